@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringView>
+
+namespace ipv4 {
+
+// An octet box of the wildcard mask checker as the computation counts it.
+struct CheckedOctet {
+    double value;
+    bool rewrite; // the box must be set to "0"
+};
+
+// A box counts by its numeric value if that lies in 1..255, fraction and
+// all; anything else (0, negative, above 255, no number, overflow) counts
+// as 0 and the box is rewritten, even when it already reads 0.
+CheckedOctet apply_range_rule(QStringView text);
+
+} // namespace ipv4
