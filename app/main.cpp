@@ -1,7 +1,12 @@
+#include "app/application.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    return 0;
+    QApplication qt(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false); // the window manager decides
+    ipv4::Application program;
+    program.start();
+    return QApplication::exec();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/message_boxes.h"
+#include "app/shell.h"
+#include "app/window_manager.h"
+
+namespace ipv4 {
+
+// The running program: the platform's shell and message boxes, the window
+// manager, and the start-up that shows the launcher.
+class Application
+{
+public:
+    Application();
+    void start();
+
+private:
+    DesktopShell m_shell;
+    DesktopMessageBoxes m_messages;
+    WindowManager m_windows;
+};
+
+} // namespace ipv4

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringView>
+
+namespace ipv4 {
+
+// The program's own name, shown where window captions name their maker,
+// and the names the credit lines give.
+inline constexpr QStringView maker_address = u"ipv4-toolkit";
+inline constexpr QStringView author_name = u"ipv4-toolkit";
+inline constexpr QStringView translator_name = u"ipv4-toolkit";
+
+} // namespace ipv4

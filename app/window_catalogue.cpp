@@ -1,0 +1,16 @@
+#include "app/window_catalogue.h"
+
+#include "app/menu_window.h"
+#include "app/window_manager.h"
+#include "app/window_names.h"
+#include "decimal/decimal_window.h"
+
+namespace ipv4 {
+
+void register_windows(WindowManager& manager)
+{
+    manager.register_window(window_names::menu, [](WindowManager& m) { return new MenuWindow(m); });
+    manager.register_window(window_names::decimal, [](WindowManager& m) { return new DecimalWindow(m); });
+}
+
+} // namespace ipv4

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/message_boxes.h"
+#include "app/shell.h"
+
+#include <QList>
+#include <QString>
+
+namespace ipv4::test {
+
+// A shell that starts nothing and remembers what it was asked to run.
+class RecordingShell final : public Shell
+{
+public:
+    bool run(const ShellRequest& request) override
+    {
+        requests.append(request);
+        return succeed;
+    }
+
+    QList<ShellRequest> requests;
+    bool succeed = true;
+};
+
+struct ShownMessage {
+    QString title;
+    QString text;
+};
+
+// Message boxes that return at once and remember what they said.
+class RecordingMessageBoxes final : public MessageBoxes
+{
+public:
+    void show(QWidget*, const QString& title, const QString& text) override
+    {
+        messages.append({title, text});
+    }
+
+    QList<ShownMessage> messages;
+};
+
+} // namespace ipv4::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/window.h"
+#include "app/window_manager.h"
+#include "tests/support/recording_shell.h"
+
+#include <QString>
+
+namespace ipv4::test {
+
+// The whole program with every window registered, a recording shell and
+// message boxes, and an end that only takes note. Each test makes its own.
+class TestDesktop
+{
+public:
+    explicit TestDesktop(FileEncoding encoding = FileEncoding::named("UTF-8"));
+    ~TestDesktop();
+
+    // Shows a window as the program would and waits until it is active.
+    Window* show(const QString& name);
+    // Lets the event loop destroy unloaded windows.
+    static void flush_deleted_windows();
+    // The one loaded window of that name, or null.
+    Window* loaded(const QString& name) const { return windows.loaded(name); }
+
+    RecordingShell shell;
+    RecordingMessageBoxes messages;
+    WindowManager windows;
+    int ended = 0;
+};
+
+// Types the text key by key into whichever widget has the focus at each
+// key, as a user's typing goes wherever the focus has moved.
+void type_keys(const QString& text);
+
+} // namespace ipv4::test
