@@ -40,7 +40,7 @@ QFont design_font(QStringView design_family, double points, bool bold)
 
 QFont window_default_font()
 {
-    return design_font(u"MS Sans Serif", 9);
+    return design_font(u"MS Sans Serif", 8);
 }
 
 } // namespace ipv4
