@@ -1,0 +1,97 @@
+#include "bench/keystroke_figures.h"
+
+#include "app/fonts.h"
+#include "app/text_box.h"
+#include "app/window.h"
+#include "app/window_names.h"
+#include "bench/bench_desktop.h"
+#include "bench/samples.h"
+#include "bench/window_settling.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::bench {
+namespace {
+
+// Types "2" and Backspace in turn at the end of "19", each key followed by
+// the repaint it asked for.
+Samples time_keystrokes(QLineEdit& box, int keystrokes)
+{
+    Samples times;
+    for (int n = -10; n < keystrokes; ++n) {
+        const bool digit = (n & 1) == 0;
+        const double ns = time_once([&] {
+            if (digit)
+                QTest::keyClick(&box, Qt::Key_2);
+            else
+                QTest::keyClick(&box, Qt::Key_Backspace);
+            flush_repaint();
+        });
+        if (n >= 0)
+            times.add(ns);
+    }
+    return times;
+}
+
+bool type_starting_text(QLineEdit& box)
+{
+    box.setFocus(Qt::OtherFocusReason);
+    box.end(false);
+    QTest::keyClicks(&box, u"19"_s);
+    flush_repaint();
+    return box.text() == u"19"_s;
+}
+
+} // namespace
+
+std::vector<Figure> keystroke_figures(int keystrokes)
+{
+    Figure median{.name = "subnetter keystroke + repaint, median", .goal = Goal::Below, .goal_value = 1e6};
+    Figure p99{.name = "subnetter keystroke + repaint, p99"};
+
+    // The floor first: a bare window with one box in the octet font.
+    QWidget bare_window;
+    QLineEdit bare_box(&bare_window);
+    bare_box.setFont(design_font(u"Courier", 12, true));
+    bare_box.setGeometry(88, 16, 41, 25);
+    bare_window.resize(553, 435);
+    bare_window.show();
+    wait_until_shown(bare_window);
+    QApplication::setActiveWindow(&bare_window);
+    if (!type_starting_text(bare_box)) {
+        median.missing = p99.missing = "the floor box would not take the digits";
+        return {median, p99};
+    }
+    const Samples floor_times = time_keystrokes(bare_box, keystrokes);
+    bare_window.hide();
+
+    BenchDesktop desktop;
+    Window* window = desktop.windows.show(window_names::subnetter);
+    if (!window) {
+        median.missing = p99.missing = "subnetter not registered";
+        return {median, p99};
+    }
+    auto* box = window->find<TextBox>(u"sub_address(0)");
+    if (!box || !wait_until_shown(*window)) {
+        median.missing = p99.missing = "no sub_address(0) on screen";
+        return {median, p99};
+    }
+    QApplication::setActiveWindow(window);
+    if (!type_starting_text(*box)) {
+        median.missing = p99.missing = "sub_address(0) would not take 19";
+        return {median, p99};
+    }
+    const Samples times = time_keystrokes(*box, keystrokes);
+
+    median.measured = times.median();
+    median.floor = floor_times.median();
+    p99.measured = times.percentile(99);
+    p99.floor = floor_times.percentile(99);
+    return {median, p99};
+}
+
+} // namespace ipv4::bench

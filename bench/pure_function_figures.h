@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bench/figure.h"
+
+#include <vector>
+
+namespace ipv4::bench {
+
+// The calculators' pure computations, nanoseconds per call, through Google
+// Benchmark (median of its repetitions).
+std::vector<Figure> pure_function_figures();
+
+} // namespace ipv4::bench

@@ -1,0 +1,82 @@
+#include "bench/subnet_list_figure.h"
+
+#include "app/simple_controls.h"
+#include "app/window.h"
+#include "app/window_names.h"
+#include "bench/bench_desktop.h"
+#include "bench/samples.h"
+#include "bench/window_settling.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::bench {
+namespace {
+
+// Puts the current directory back however the figure ends.
+class CurrentDirectory
+{
+public:
+    explicit CurrentDirectory(const QString& path) : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentDirectory() { QDir::setCurrent(m_previous); }
+    CurrentDirectory(const CurrentDirectory&) = delete;
+    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+private:
+    QString m_previous;
+};
+
+} // namespace
+
+Figure subnet_list_figure(int runs)
+{
+    Figure figure{.name = "subnetter 20-subnet list (Command5)", .goal = Goal::Below, .goal_value = 100e6};
+    QTemporaryDir directory;
+    if (!directory.isValid()) {
+        figure.missing = "no temporary directory";
+        return figure;
+    }
+    CurrentDirectory current(directory.path());
+
+    BenchDesktop desktop;
+    Window* window = desktop.windows.show(window_names::subnetter);
+    if (!window) {
+        figure.missing = "subnetter not registered";
+        return figure;
+    }
+    auto* list_button = window->find<CommandButton>(u"Command5");
+    if (!list_button || !wait_until_shown(*window)) {
+        figure.missing = "no Command5 on screen";
+        return figure;
+    }
+    // 192.168.1.77 with a /26 mask: the list crosses into the next /24.
+    QApplication::setActiveWindow(window);
+    QTest::keyClicks(QApplication::focusWidget(), u"192"_s);
+    flush_repaint();
+
+    Samples times;
+    for (int n = -2; n < runs; ++n) {
+        const double ns = time_once([&] {
+            list_button->click();
+            flush_repaint();
+        });
+        settle();
+        if (n >= 0)
+            times.add(ns);
+    }
+    if (desktop.shell.requests.isEmpty() || !QDir(directory.path()).exists(u"subnet.bat"_s)) {
+        figure.missing = "the command wrote or ran nothing";
+        return figure;
+    }
+    figure.measured = times.median();
+    return figure;
+}
+
+} // namespace ipv4::bench

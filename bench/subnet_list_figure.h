@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bench/figure.h"
+
+namespace ipv4::bench {
+
+// The 20-subnet list command of `subnetter` ("显示下 20 个子网") end to end:
+// its forty steps with their repaints and both files, in a temporary
+// current directory, with a shell that starts nothing. Median of `runs`.
+Figure subnet_list_figure(int runs);
+
+} // namespace ipv4::bench
