@@ -57,10 +57,13 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
     m_broadcast = find<Label>(u"lbl_the_broad");
     m_hosts = find<MultiLineTextBox>(u"txt_hosts");
 
+    // Result boxes show and copy, but take no typing: the display always
+    // belongs to the inputs, and the subnet list reads the host range back.
     for (const auto& row : {m_host_bits, m_mask_bits, m_network_bits, m_broadcast_bits}) {
         for (TextBox* box : row)
             box->setReadOnly(true);
     }
+    m_hosts->setReadOnly(true);
 
     m_mask_length->setRange(1, 32);
     m_mask_length->setSingleStep(1);

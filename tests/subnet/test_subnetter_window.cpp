@@ -271,6 +271,26 @@ private slots:
         QCOMPARE(subnetter.shown(u"lbl_the_broad"_s), u"0.0.255.255"_s);
     }
 
+    void result_boxes_take_no_typing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("host bit string") << u"sub_host_bin(2)"_s;
+        QTest::newRow("broadcast bit string") << u"txt_broad_bin(0)"_s;
+        QTest::newRow("host range") << u"txt_hosts"_s;
+    }
+
+    void result_boxes_take_no_typing()
+    {
+        QFETCH(QString, box);
+        Subnetter subnetter;
+        const QString before = subnetter.shown(box);
+        QWidget* widget = subnetter.window()->control(box)->widget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClicks(widget, u"1x"_s);
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        QCOMPARE(subnetter.shown(box), before);
+    }
+
     void stepping_data()
     {
         QTest::addColumn<QString>("address");
