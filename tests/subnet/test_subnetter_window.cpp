@@ -217,6 +217,18 @@ private slots:
         QCOMPARE(subnetter.address(to)->selectedText(), text.left(3));
     }
 
+    void tab_follows_the_designed_order_and_selects_three_characters()
+    {
+        Subnetter subnetter;
+        subnetter.address(1)->setText(u"0007"_s);
+        QTest::keyClick(subnetter.address(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), subnetter.address(1));
+        QCOMPARE(subnetter.address(1)->selectedText(), u"000"_s);
+        subnetter.address(3)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(subnetter.address(3), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"sub_mask_bin(3)"_s);
+    }
+
     void pasted_texts_go_through_change_data()
     {
         QTest::addColumn<QString>("pasted");
