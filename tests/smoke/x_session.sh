@@ -10,9 +10,11 @@ x_tools_present() {
 
 # Starts Xvfb on a display no one uses and exports DISPLAY. Xvfb writes the
 # display's number to the descriptor it is given once it accepts clients.
+# Without -noreset it would reset whenever its last client leaves, and a
+# program started during the reset could not connect.
 x_session_start() {
     x_session_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp -noreset \
         3>"$x_session_dir/display" >"$x_session_dir/xvfb.log" 2>&1 &
     x_server_pid=$!
     local tries=$((x_wait_seconds * 10))
@@ -28,12 +30,18 @@ x_session_start() {
     export XDG_RUNTIME_DIR=$x_session_dir
 }
 
+# Safe in an EXIT trap of a script under set -e: nothing here fails.
 x_session_stop() {
     x_stop_program
-    [ -n "${x_server_pid:-}" ] && kill "$x_server_pid" 2>/dev/null
-    [ -n "${x_server_pid:-}" ] && wait "$x_server_pid" 2>/dev/null
-    [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
-    return 0
+    if [ -n "${x_server_pid:-}" ]; then
+        kill "$x_server_pid" 2>/dev/null || true
+        wait "$x_server_pid" 2>/dev/null || true
+        x_server_pid=
+    fi
+    if [ -n "${x_session_dir:-}" ]; then
+        rm -rf "$x_session_dir"
+        x_session_dir=
+    fi
 }
 
 # Starts the program with Qt's X11 platform; its pid is in app_pid.
@@ -44,8 +52,8 @@ x_start_program() {
 
 x_stop_program() {
     [ -n "${app_pid:-}" ] || return 0
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
     app_pid=
 }
 
