@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -18,9 +19,28 @@ constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
 constexpr int list_runs = 20;
 
+// With group names as arguments (startup, keystroke, resize, list, pure)
+// only those run, which is what a profiler wants.
+bool wanted(int argc, char* argv[], const char* group)
+{
+    if (argc < 2)
+        return true;
+    for (int n = 1; n < argc; ++n) {
+        if (std::strcmp(argv[n], group) == 0)
+            return true;
+    }
+    return false;
+}
+
 void progress(const char* step)
 {
     std::fprintf(stderr, "measuring %s ...\n", step);
+}
+
+template <class Range>
+void append(std::vector<ipv4::bench::Figure>& figures, const Range& more)
+{
+    figures.insert(figures.end(), more.begin(), more.end());
 }
 
 } // namespace
@@ -32,28 +52,33 @@ int main(int argc, char* argv[])
 
     // Start-up comes first, while this process has no display connection of
     // its own competing with the probes.
-    progress("start-up");
-    figures = bench::startup_figures(startup_runs);
+    if (wanted(argc, argv, "startup")) {
+        progress("start-up");
+        append(figures, bench::startup_figures(startup_runs));
+    }
 
-    QApplication qt(argc, argv);
+    int qt_argc = 1;
+    QApplication qt(qt_argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    progress("keystrokes");
-    const auto keys = bench::keystroke_figures(keystrokes);
-    figures.insert(figures.end(), keys.begin(), keys.end());
-
-    progress("resizes");
-    const auto resized = bench::resize_figures(
-        {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal},
-        resizes);
-    figures.insert(figures.end(), resized.begin(), resized.end());
-
-    progress("the subnet list");
-    figures.push_back(bench::subnet_list_figure(list_runs));
-
-    progress("pure functions");
-    const auto pure = bench::pure_function_figures();
-    figures.insert(figures.end(), pure.begin(), pure.end());
+    if (wanted(argc, argv, "keystroke")) {
+        progress("keystrokes");
+        append(figures, bench::keystroke_figures(keystrokes));
+    }
+    if (wanted(argc, argv, "resize")) {
+        progress("resizes");
+        append(figures, bench::resize_figures({window_names::menu, window_names::subnetter,
+                                               window_names::mask_checker, window_names::decimal},
+                                              resizes));
+    }
+    if (wanted(argc, argv, "list")) {
+        progress("the subnet list");
+        figures.push_back(bench::subnet_list_figure(list_runs));
+    }
+    if (wanted(argc, argv, "pure")) {
+        progress("pure functions");
+        append(figures, bench::pure_function_figures());
+    }
 
     std::fputs(bench::figure_table(figures).c_str(), stdout);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));

@@ -1,6 +1,7 @@
 #include "bench/subnet_list_figure.h"
 
 #include "app/simple_controls.h"
+#include "app/text_box.h"
 #include "app/window.h"
 #include "app/window_names.h"
 #include "bench/bench_desktop.h"
@@ -58,7 +59,18 @@ Figure subnet_list_figure(int runs)
     }
     // 192.168.1.77 with a /26 mask: the list crosses into the next /24.
     QApplication::setActiveWindow(window);
-    QTest::keyClicks(QApplication::focusWidget(), u"192"_s);
+    const QString address[] = {u"192"_s, u"168"_s, u"1"_s, u"77"_s};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = window->find<TextBox>(u"sub_address(%1)"_s.arg(i));
+        if (!box) {
+            figure.missing = "no sub_address boxes";
+            return figure;
+        }
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(box, address[i]);
+    }
+    if (auto* mask_length = window->find<HorizontalScrollBar>(u"scr_mask_bits"))
+        mask_length->setValue(26);
     flush_repaint();
 
     Samples times;
@@ -71,8 +83,9 @@ Figure subnet_list_figure(int runs)
         if (n >= 0)
             times.add(ns);
     }
-    if (desktop.shell.requests.isEmpty() || !QDir(directory.path()).exists(u"subnet.bat"_s)) {
-        figure.missing = "the command wrote or ran nothing";
+    const bool walked_back = window->find<TextBox>(u"sub_address(3)")->text() == u"64"_s;
+    if (desktop.shell.requests.isEmpty() || !QDir(directory.path()).exists(u"subnet.bat"_s) || !walked_back) {
+        figure.missing = "the command did not list from 192.168.1.64 and back";
         return figure;
     }
     figure.measured = times.median();
