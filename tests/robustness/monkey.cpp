@@ -1,0 +1,353 @@
+#include "tests/robustness/monkey.h"
+
+#include "app/multi_line_text_box.h"
+#include "app/simple_controls.h"
+#include "app/text_box.h"
+#include "app/window_names.h"
+#include "subnet/host_octet.h"
+#include "subnet/subnet_computation.h"
+#include "subnet/subnetter_window.h"
+#include "tests/support/test_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::test {
+namespace {
+
+namespace names = window_names;
+
+// The buttons that end the program: they are exercised on their own.
+bool is_exit_button(const Window& window, const QString& button)
+{
+    if (window.name() == names::subnetter)
+        return button == u"Command2";
+    return window.name() != names::menu && button == u"Command4";
+}
+
+QByteArray read_file(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <class Widget>
+QList<Widget*> children_of(Window& window)
+{
+    return window.findChildren<Widget*>();
+}
+
+} // namespace
+
+Monkey::Monkey(TestDesktop& desktop, quint64 seed) : m_desktop(desktop), m_seed(seed), m_random(seed) {}
+
+int Monkey::pick(int below)
+{
+    return int(std::uniform_int_distribution<int>(0, below - 1)(m_random));
+}
+
+void Monkey::note(const QString& action)
+{
+    log.append(action);
+    if (log.size() > 12)
+        log.removeFirst();
+}
+
+bool Monkey::run(int events)
+{
+    for (events_run = 0; events_run < events; ++events_run) {
+        act();
+        TestDesktop::flush_deleted_windows();
+        if (!check()) {
+            failure = u"seed %1, event %2: %3\nlast actions:\n  %4"_s.arg(m_seed).arg(events_run)
+                          .arg(failure, log.join(u"\n  "_s));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Monkey::act()
+{
+    const int choice = pick(100);
+    if (choice < 40)
+        type_key();
+    else if (choice < 52)
+        paste_text();
+    else if (choice < 67)
+        click_button();
+    else if (choice < 77)
+        move_scroll_bar();
+    else if (choice < 85)
+        resize_window();
+    else
+        focus_box();
+}
+
+QString Monkey::random_text()
+{
+    static const QString specials[] = {
+        u""_s,     u"0"_s,      u"255"_s,     u"256"_s,    u"-5"_s,     u"-40000"_s, u"-1e999"_s,
+        u"1e999"_s, u"nan"_s,   u"inf"_s,     u"-inf"_s,   u"1.5"_s,    u"255.5"_s,  u"0.5"_s,
+        u"007"_s,  u"17abc"_s,  u"abc"_s,     u"+5"_s,     u"-0"_s,     u"1e-400"_s, u".5"_s,
+        u"１２"_s,  u"子网"_s,   u"🙂"_s,      u"   7"_s,   u"0x1F"_s,   u"1,5"_s,    u"127"_s,
+        u"192"_s,  u"224"_s,    u"4294967296"_s, u"-32768"_s, u"32767"_s, u"65535"_s, u"1\r\n2"_s,
+    };
+    switch (pick(6)) {
+    case 0:
+        return QString(10000, u'9');
+    case 1: {
+        // Latin, Chinese and full-width digits: what a user can paste here.
+        static const std::pair<char16_t, int> ranges[] = {{0x20, 0x5f}, {0x4e00, 0x5200}, {0xff10, 10}};
+        QString soup;
+        const int length = pick(10000);
+        for (int i = 0; i < length; ++i) {
+            const auto& [first, count] = ranges[pick(int(std::size(ranges)))];
+            soup.append(QChar(char16_t(first + pick(count))));
+        }
+        return soup;
+    }
+    case 2:
+    case 3: {
+        static const QString alphabet = u"0123456789.-+eE abc子"_s;
+        QString text;
+        const int length = pick(12);
+        for (int i = 0; i < length; ++i)
+            text.append(alphabet[pick(int(alphabet.size()))]);
+        return text;
+    }
+    default:
+        return specials[pick(int(std::size(specials)))];
+    }
+}
+
+void Monkey::type_key()
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_0, {}, "0"}, {Qt::Key_1, {}, "1"}, {Qt::Key_2, {}, "2"}, {Qt::Key_5, {}, "5"},
+        {Qt::Key_7, {}, "7"}, {Qt::Key_9, {}, "9"}, {Qt::Key_Period, {}, "."},
+        {Qt::Key_Period, {}, "."}, {Qt::Key_Period, Qt::KeypadModifier, "keypad ."},
+        {Qt::Key_3, Qt::KeypadModifier, "keypad 3"}, {Qt::Key_A, {}, "a"}, {Qt::Key_E, {}, "e"},
+        {Qt::Key_Minus, {}, "-"}, {Qt::Key_Plus, {}, "+"}, {Qt::Key_Space, {}, "space"},
+        {Qt::Key_Backspace, {}, "backspace"}, {Qt::Key_Backspace, {}, "backspace"},
+        {Qt::Key_Delete, {}, "delete"}, {Qt::Key_Left, {}, "left"}, {Qt::Key_Right, {}, "right"},
+        {Qt::Key_Home, {}, "home"}, {Qt::Key_End, {}, "end"}, {Qt::Key_Tab, {}, "tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "shift+tab"}, {Qt::Key_Return, {}, "enter"},
+        {Qt::Key_Escape, {}, "escape"}, {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
+        {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"}, {Qt::Key_Y, Qt::ControlModifier, "ctrl+y"},
+        {Qt::Key_V, Qt::ControlModifier, "ctrl+v"}, {Qt::Key_X, Qt::ControlModifier, "ctrl+x"},
+        {Qt::Key_Up, {}, "up"}, {Qt::Key_PageDown, {}, "page down"}, {Qt::Key_Space, {}, "space"},
+    };
+    const Key& key = keys[pick(int(std::size(keys)))];
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        const QStringList loaded = m_desktop.windows.loaded_names();
+        if (loaded.isEmpty())
+            return;
+        target = m_desktop.loaded(loaded.first());
+    }
+    note(u"key %1 into %2"_s.arg(QString::fromLatin1(key.name), target->objectName()));
+    if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)
+        QGuiApplication::clipboard()->setText(random_text().left(64));
+    QTest::keyClick(target, key.key, key.modifiers);
+}
+
+void Monkey::paste_text()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window)
+        return;
+    QList<QWidget*> boxes;
+    for (TextBox* box : children_of<TextBox>(*window)) {
+        if (!box->isReadOnly())
+            boxes.append(box);
+    }
+    for (MultiLineTextBox* box : children_of<MultiLineTextBox>(*window)) {
+        if (!box->isReadOnly())
+            boxes.append(box);
+    }
+    if (boxes.isEmpty())
+        return;
+    QWidget* box = boxes[pick(int(boxes.size()))];
+    const QString text = random_text();
+    note(u"paste %1 characters (%2) into %3"_s.arg(text.size()).arg(text.left(12), box->objectName()));
+    if (pick(2) == 0) {
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (auto* line = qobject_cast<TextBox*>(box)) {
+        line->setText(text);
+    } else {
+        static_cast<MultiLineTextBox*>(box)->setText(text);
+    }
+}
+
+void Monkey::click_button()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window)
+        return;
+    QList<CommandButton*> buttons;
+    for (CommandButton* button : children_of<CommandButton>(*window)) {
+        if (!is_exit_button(*window, button->objectName()))
+            buttons.append(button);
+    }
+    if (buttons.isEmpty())
+        return;
+    CommandButton* button = buttons[pick(int(buttons.size()))];
+    const bool list = window->name() == names::subnetter && button->objectName() == u"Command5";
+    if (list && pick(4) != 0)
+        return; // the list walks 40 subnets: keep it rarer than the other buttons
+    note(u"click %1 of %2"_s.arg(button->objectName(), window->name()));
+    m_list_written = m_list_written || list;
+    m_report_written = m_report_written
+        || (window->name() == names::mask_checker && button->objectName() == u"Command2");
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Monkey::move_scroll_bar()
+{
+    Window* window = m_desktop.loaded(names::subnetter);
+    if (!window)
+        return focus_box();
+    auto* bar = window->find<HorizontalScrollBar>(u"scr_mask_bits");
+    if (pick(2) == 0) {
+        const int value = 1 + pick(32);
+        note(u"mask length %1"_s.arg(value));
+        bar->setValue(value);
+    } else {
+        note(u"scroll bar step"_s);
+        bar->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepSub);
+    }
+}
+
+void Monkey::resize_window()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window)
+        return;
+    if (pick(6) == 0) {
+        note(u"minimise and restore %1"_s.arg(window->name()));
+        window->showMinimized();
+        QCoreApplication::processEvents();
+        window->showNormal();
+        return;
+    }
+    const QSize size(1 + pick(pick(5) == 0 ? 4000 : 900), 1 + pick(pick(5) == 0 ? 3000 : 700));
+    note(u"resize %1 to %2 × %3"_s.arg(window->name()).arg(size.width()).arg(size.height()));
+    window->resize(size);
+    QCoreApplication::processEvents();
+}
+
+void Monkey::focus_box()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window)
+        return;
+    const QList<TextBox*> boxes = children_of<TextBox>(*window);
+    if (boxes.isEmpty())
+        return;
+    TextBox* box = boxes[pick(int(boxes.size()))];
+    note(u"click into %1"_s.arg(box->objectName()));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1 + pick(std::max(1, box->width() - 1)), box->height() / 2));
+}
+
+bool Monkey::check()
+{
+    const QStringList loaded = m_desktop.windows.loaded_names();
+    if (loaded.size() != 1 || m_desktop.ended != 0) {
+        failure = u"%1 windows loaded (%2), program ended %3 times"_s.arg(loaded.size())
+                      .arg(loaded.join(u", "_s)).arg(m_desktop.ended);
+        return false;
+    }
+    for (const ShownMessage& message : m_desktop.messages.messages) {
+        if (message.title != u"为什么比预期的多了 2 个 ?"_s) {
+            failure = u"unexpected message: %1"_s.arg(message.text);
+            return false;
+        }
+    }
+
+    if (auto* subnetter = qobject_cast<SubnetterWindow*>(m_desktop.loaded(names::subnetter))) {
+        auto text = [subnetter](const QString& name) {
+            if (auto* label = subnetter->find<Label>(name))
+                return label->text();
+            if (auto* box = subnetter->find<TextBox>(name))
+                return box->text();
+            if (auto* box = subnetter->find<MultiLineTextBox>(name))
+                return box->text();
+            return u"<missing>"_s;
+        };
+        std::array<QString, 4> host_bits;
+        for (int i = 0; i < 4; ++i) {
+            host_bits[std::size_t(i)] = text(u"sub_host_bin(%1)"_s.arg(i));
+            const QString address = text(u"sub_address(%1)"_s.arg(i));
+            if (exceeds_octet(address)) {
+                failure = u"sub_address(%1) holds %2, above 255"_s.arg(i).arg(address.left(20));
+                return false;
+            }
+            if (!host_bits[std::size_t(i)].isEmpty() && host_bits[std::size_t(i)] != host_octet_bits(address)) {
+                failure = u"sub_host_bin(%1) is %2 for the octet %3"_s.arg(i).arg(host_bits[std::size_t(i)], address.left(20));
+                return false;
+            }
+        }
+        const int length = subnetter->find<HorizontalScrollBar>(u"scr_mask_bits")->value();
+        const SubnetDisplay expected = compute_subnet(qint16(length), subnetter->class_octets(), host_bits);
+        const std::pair<QString, QString> shown[] = {
+            {u"lbl_mask_bits"_s, expected.mask_length},   {u"lbl_subnet_mask"_s, expected.subnet_mask},
+            {u"lbl_bonus2"_s, expected.subnet_mask},      {u"lbl_info(0)"_s, expected.subnet_bits},
+            {u"lbl_info(1)"_s, expected.subnet_count},    {u"lbl_info(2)"_s, expected.host_count},
+            {u"lbl_info(3)"_s, expected.host_bits},       {u"lbl_sub2"_s, expected.shown_remark()},
+            {u"lbl_the_subnet"_s, expected.network},      {u"lbl_bonus"_s, expected.network},
+            {u"lbl_the_broad"_s, expected.broadcast},     {u"txt_hosts"_s, expected.host_range},
+        };
+        for (const auto& [name, value] : shown) {
+            if (text(name) != value) {
+                failure = u"%1 shows %2, a fresh computation gives %3"_s.arg(name, text(name), value);
+                return false;
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            const std::size_t o = std::size_t(i);
+            if (text(u"sub_mask_bin(%1)"_s.arg(i)) != expected.mask_octets[o]
+                || text(u"txt_act_subnet(%1)"_s.arg(i)) != expected.network_octets[o]
+                || text(u"txt_broad_bin(%1)"_s.arg(i)) != expected.broadcast_octets[o]) {
+                failure = u"bit strings of octet %1 differ from a fresh computation"_s.arg(i);
+                return false;
+            }
+        }
+    }
+
+    if (m_list_written) {
+        const QByteArray bat = read_file(u"subnet.bat"_s);
+        const QStringList lines = QString::fromUtf8(read_file(u"子网.txt"_s)).split(u"\r\n"_s);
+        bool well_formed = bat == QByteArray("start \xe5\xad\x90\xe7\xbd\x91.txt\r\n") && lines.size() == 22
+            && lines.last().isEmpty();
+        for (int i = 0; well_formed && i < 21; ++i)
+            well_formed = lines[i].size() == 74;
+        if (!well_formed) {
+            failure = u"the subnet list is not 21 lines of 74 characters, or the batch file is off"_s;
+            return false;
+        }
+    }
+    if (m_report_written) {
+        const QString report = QString::fromUtf8(read_file(u"temp.txt"_s));
+        const bool well_formed = report.startsWith(u"ipv4-toolkit 通配符掩码检测器\r\n\r\n\r\nIP 地址:"_s)
+            && report.endsWith(u"\r\n \r\n"_s) && report.count(u"个 8 位组匹配\r\n"_s) == 4;
+        if (!well_formed) {
+            failure = u"the match report is incomplete"_s;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace ipv4::test

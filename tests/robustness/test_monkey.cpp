@@ -1,0 +1,101 @@
+#include "app/simple_controls.h"
+#include "app/window_names.h"
+#include "tests/robustness/monkey.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// IPV4_MONKEY_SEEDS="7,8" and IPV4_MONKEY_EVENTS=100000 replay or extend a
+// run; by default a few fixed seeds keep the suite quick and repeatable.
+QList<quint64> seeds()
+{
+    const QString given = qEnvironmentVariable("IPV4_MONKEY_SEEDS");
+    if (given.isEmpty())
+        return {1, 2, 3, 4};
+    QList<quint64> result;
+    for (const QString& seed : given.split(u',', Qt::SkipEmptyParts))
+        result.append(seed.trimmed().toULongLong());
+    return result;
+}
+
+int events_per_seed()
+{
+    bool ok = false;
+    const int given = qEnvironmentVariableIntValue("IPV4_MONKEY_EVENTS", &ok);
+    return ok && given > 0 ? given : 1500;
+}
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ipv4::test::pin_locale();
+        QVERIFY(m_work.isValid());
+        m_previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_work.path()));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(m_previous); }
+
+    void random_actions_keep_every_invariant_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (const quint64 seed : seeds())
+            QTest::newRow(qPrintable(u"seed %1"_s.arg(seed))) << seed;
+    }
+
+    void random_actions_keep_every_invariant()
+    {
+        QFETCH(quint64, seed);
+        ipv4::test::TestDesktop desktop;
+        QVERIFY(desktop.show(ipv4::window_names::menu));
+        ipv4::test::Monkey monkey(desktop, seed);
+        const bool kept = monkey.run(events_per_seed());
+        qInfo("seed %llu: %d events", static_cast<unsigned long long>(seed), monkey.events_run);
+        QVERIFY2(kept, qPrintable(monkey.failure));
+    }
+
+    void the_exit_button_ends_the_program_after_random_actions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("subnet calculator") << ipv4::window_names::subnetter << u"Command2"_s;
+        QTest::newRow("wildcard checker") << ipv4::window_names::mask_checker << u"Command4"_s;
+        QTest::newRow("decimal converter") << ipv4::window_names::decimal << u"Command4"_s;
+    }
+
+    void the_exit_button_ends_the_program_after_random_actions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        ipv4::test::TestDesktop desktop;
+        QVERIFY(desktop.show(window));
+        ipv4::test::Monkey monkey(desktop, 99);
+        // Random actions may leave the window; come back to it if they do.
+        (void)monkey.run(200);
+        if (!desktop.loaded(window))
+            QVERIFY(desktop.show(window));
+        QTest::mouseClick(desktop.loaded(window)->find<ipv4::CommandButton>(button), Qt::LeftButton);
+        QCOMPARE(desktop.ended, 1);
+        QCOMPARE(desktop.windows.loaded_names(), QStringList{});
+    }
+
+private:
+    QTemporaryDir m_work;
+    QString m_previous;
+};
+
+QTEST_MAIN(TestMonkey)
+#include "test_monkey.moc"
