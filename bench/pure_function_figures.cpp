@@ -2,6 +2,8 @@
 
 #include "decimal/decimal_conversion.h"
 #include "mask_checker/octet_match_list.h"
+#include "subnet/host_octet.h"
+#include "subnet/subnet_computation.h"
 
 #include <QString>
 #include <array>
@@ -63,6 +65,36 @@ void decimal_to_dotted_call(benchmark::State& state)
         benchmark::DoNotOptimize(decimal_to_dotted(number));
 }
 
+struct SubnetCase {
+    qint16 mask_length;
+    qint16 class_octets;
+    std::array<QString, 4> host_bits;
+};
+
+SubnetCase subnet_case(qint16 mask_length, qint16 class_octets, std::array<QStringView, 4> octets)
+{
+    SubnetCase made{mask_length, class_octets, {}};
+    for (std::size_t i = 0; i < 4; ++i)
+        made.host_bits[i] = host_octet_bits(octets[i]);
+    return made;
+}
+
+// Subnetting, supernetting and a host route, as the window's boxes hold them.
+void compute_subnet_call(benchmark::State& state)
+{
+    const std::array<SubnetCase, 4> cases{
+        subnet_case(26, 3, {u"192", u"168", u"1", u"77"}),
+        subnet_case(8, 1, {u"10", u"0", u"0", u"0"}),
+        subnet_case(20, 2, {u"172", u"16", u"128", u"14"}),
+        subnet_case(32, 3, {u"200", u"1", u"2", u"3"}),
+    };
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const SubnetCase& next = cases[n++ % cases.size()];
+        benchmark::DoNotOptimize(compute_subnet(next.mask_length, next.class_octets, next.host_bits));
+    }
+}
+
 struct PureFunction {
     const char* benchmark;
     const char* figure;
@@ -71,6 +103,7 @@ struct PureFunction {
 
 const PureFunction pure_functions[] = {
     {"octet_match_list", "octet_match_list, per call (mixed masks)", octet_match_list_call},
+    {"compute_subnet", "subnet computation, per call (mixed masks)", compute_subnet_call},
     {"dotted_to_decimal", "dotted_to_decimal, per call", dotted_to_decimal_call},
     {"decimal_to_dotted", "decimal_to_dotted, per call", decimal_to_dotted_call},
 };
