@@ -61,6 +61,12 @@ desktop-file-validate "$entry" || fail "desktop-file-validate rejects the instal
 grep -q -x "Icon=$icon" "$entry" || fail "the entry does not name the icon $icon"
 grep -q -x "Exec=ipv4-toolkit" "$entry" || fail "the entry does not start ipv4-toolkit"
 
+# A software centre shows the metainfo's releases: the package's own version
+# must be among them.
+version=$(dpkg-deb --field "$deb" Version)
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" \
+    || fail "the metainfo lists no release $version"
+
 # The tree as a software centre reads it: the metainfo, the desktop entry it
 # launches and the icon, together.
 appstreamcli validate-tree --no-net --pedantic "$root" || fail "appstreamcli rejects the installed tree"
