@@ -44,7 +44,9 @@ public:
     explicit Frame(QWidget* container) : QGroupBox(container) {}
 };
 
-// A horizontal scroll bar that takes the focus, so the keyboard can move it.
+// A horizontal scroll bar that takes the focus, so the keyboard can move
+// it: the right arrow raises the value, as on Windows (Qt's own scroll bars
+// invert their keys).
 class HorizontalScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ public:
     explicit HorizontalScrollBar(QWidget* container) : QScrollBar(Qt::Horizontal, container)
     {
         setFocusPolicy(Qt::StrongFocus);
+        setInvertedControls(false);
     }
 };
 

@@ -68,9 +68,6 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
     m_mask_length->setRange(1, 32);
     m_mask_length->setSingleStep(1);
     m_mask_length->setPageStep(1);
-    // Qt's scroll bars run their arrow keys the other way by default; here
-    // the right arrow must lengthen the mask.
-    m_mask_length->setInvertedControls(false);
     m_mask_length->setValue(16);
     connect(m_mask_length, &QScrollBar::valueChanged, this, [this] { show_subnet(); });
 
