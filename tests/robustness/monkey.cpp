@@ -155,6 +155,11 @@ void Monkey::type_key()
             return;
         target = m_desktop.loaded(loaded.first());
     }
+    // Space on a focused exit button would end the program: that is
+    // exercised on its own.
+    if (auto* window = qobject_cast<Window*>(target->window());
+        window && key.key == Qt::Key_Space && is_exit_button(*window, target->objectName()))
+        return;
     note(u"key %1 into %2"_s.arg(QString::fromLatin1(key.name), target->objectName()));
     if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)
         QGuiApplication::clipboard()->setText(random_text().left(64));
