@@ -8,6 +8,7 @@
 #include "app/simple_controls.h"
 #include "app/text_box.h"
 #include "app/window_manager.h"
+#include "app/window_names.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -36,6 +37,22 @@ Control* Window::control(QStringView name)
     const auto found = std::find_if(m_controls.begin(), m_controls.end(),
                                     [name](const Control& c) { return c.name() == name; });
     return found == m_controls.end() ? nullptr : &*found;
+}
+
+QString Window::array_element_name(QStringView name, int index)
+{
+    return name.toString() + u'(' + QString::number(index) + u')';
+}
+
+void Window::connect_menu_command(QStringView button)
+{
+    connect(find<CommandButton>(button), &QPushButton::clicked, this,
+            [this] { m_manager.show(window_names::menu); });
+}
+
+void Window::connect_exit_command(QStringView button)
+{
+    connect(find<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
 }
 
 QSizeF Window::layout_size_twips() const

@@ -50,6 +50,22 @@ public:
         return found ? qobject_cast<Widget*>(found->widget()) : nullptr;
     }
 
+    // The elements name(0) .. name(count - 1) of a control array.
+    template <class Widget>
+    std::vector<Widget*> find_array(QStringView name, int count)
+    {
+        std::vector<Widget*> elements;
+        for (int i = 0; i < count; ++i)
+            elements.push_back(find<Widget>(array_element_name(name, i)));
+        return elements;
+    }
+    static QString array_element_name(QStringView name, int index);
+
+    // The commands every calculator has: back to the launcher, and the end
+    // of the program.
+    void connect_menu_command(QStringView button);
+    void connect_exit_command(QStringView button);
+
     // The window's own start-up work, the last step of its load.
     virtual void on_load() {}
 

@@ -82,8 +82,7 @@ DecimalWindow::DecimalWindow(WindowManager& manager) : Window(manager, decimal_d
 {
     build(decimal_controls);
 
-    for (int i = 0; i < 4; ++i)
-        m_octets.push_back(find<TextBox>(u"ipadd1(%1)"_s.arg(i)));
+    m_octets = find_array<TextBox>(u"ipadd1", 4);
     attach_octet_entry_boxes(m_octets);
 
     auto* decout = find<TextBox>(u"decout");
@@ -96,10 +95,8 @@ DecimalWindow::DecimalWindow(WindowManager& manager) : Window(manager, decimal_d
     });
     connect(find<CommandButton>(u"Command2"), &QPushButton::clicked, this,
             [decin, ipout] { ipout->setText(decimal_to_dotted(decin->text())); });
-    connect(find<CommandButton>(u"Command3"), &QPushButton::clicked, this,
-            [this] { this->manager().show(window_names::menu); });
-    connect(find<CommandButton>(u"Command4"), &QPushButton::clicked, this,
-            [this] { this->manager().end_program(); });
+    connect_menu_command(u"Command3");
+    connect_exit_command(u"Command4");
 }
 
 } // namespace ipv4

@@ -86,20 +86,16 @@ MaskCheckerWindow::MaskCheckerWindow(WindowManager& manager) : Window(manager, m
 {
     build(mask_checker_controls);
 
-    for (int i = 0; i < 8; ++i)
-        m_octets[i] = find<TextBox>(u"ipadd1(%1)"_s.arg(i));
-    for (int i = 0; i < 4; ++i)
-        m_match_lists[i] = find<MultiLineTextBox>(u"validip(%1)"_s.arg(i));
-    attach_octet_entry_boxes({m_octets.begin(), m_octets.end()});
+    m_octets = find_array<TextBox>(u"ipadd1", 8);
+    m_match_lists = find_array<MultiLineTextBox>(u"validip", 4);
+    attach_octet_entry_boxes(m_octets);
 
     connect(find<CommandButton>(u"Command1"), &QPushButton::clicked, this,
             [this] { compute_match_lists(); });
     connect(find<CommandButton>(u"Command2"), &QPushButton::clicked, this,
             [this] { send_report_to_editor(); });
-    connect(find<CommandButton>(u"Command3"), &QPushButton::clicked, this,
-            [this] { this->manager().show(window_names::menu); });
-    connect(find<CommandButton>(u"Command4"), &QPushButton::clicked, this,
-            [this] { this->manager().end_program(); });
+    connect_menu_command(u"Command3");
+    connect_exit_command(u"Command4");
 }
 
 void MaskCheckerWindow::compute_match_lists()

@@ -2,7 +2,7 @@
 
 #include "app/window.h"
 
-#include <array>
+#include <vector>
 
 namespace ipv4 {
 
@@ -23,8 +23,8 @@ private:
     void send_report_to_editor();
 
     // Address octets 1..4, then wildcard mask octets 1..4.
-    std::array<TextBox*, 8> m_octets{};
-    std::array<MultiLineTextBox*, 4> m_match_lists{};
+    std::vector<TextBox*> m_octets;          // ipadd1(0..7): address, then wildcard mask
+    std::vector<MultiLineTextBox*> m_match_lists; // validip(0..3)
 };
 
 } // namespace ipv4

@@ -37,7 +37,7 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
 
     const auto boxes = [this](QStringView array, std::array<TextBox*, 4>& into) {
         for (int i = 0; i < 4; ++i)
-            into[std::size_t(i)] = find<TextBox>(QString(array + u"(%1)"_s.arg(i)));
+            into[std::size_t(i)] = find<TextBox>(array_element_name(array, i));
     };
     boxes(u"sub_address", m_address);
     boxes(u"sub_host_bin", m_host_bits);
@@ -79,10 +79,8 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
         connect(box, &QLineEdit::textChanged, this, [this, i] { on_address_change(i); });
     }
 
-    connect(find<CommandButton>(u"Command1"), &QPushButton::clicked, this,
-            [this] { this->manager().show(window_names::menu); });
-    connect(find<CommandButton>(u"Command2"), &QPushButton::clicked, this,
-            [this] { this->manager().end_program(); });
+    connect_menu_command(u"Command1");
+    connect_exit_command(u"Command2");
     connect(find<CommandButton>(u"Command3"), &QPushButton::clicked, this, [this] { next_subnet(); });
     connect(find<CommandButton>(u"Command4"), &QPushButton::clicked, this, [this] { previous_subnet(); });
     connect(find<CommandButton>(u"Command5"), &QPushButton::clicked, this, [this] { list_subnets(); });
