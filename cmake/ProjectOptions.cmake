@@ -17,3 +17,19 @@ if(IPV4_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# libFuzzer comes with clang only. Every target gets the coverage hooks and
+# both sanitizers; only the fuzz executables link libFuzzer's main(), through
+# fuzz_options.
+option(IPV4_FUZZ "Build the libFuzzer targets" OFF)
+add_library(fuzz_options INTERFACE)
+if(IPV4_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "IPV4_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
+    endif()
+    target_compile_options(project_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+    target_link_options(fuzz_options INTERFACE -fsanitize=fuzzer)
+endif()

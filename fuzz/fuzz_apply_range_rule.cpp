@@ -1,0 +1,24 @@
+// apply_range_rule keeps a numeric value, fraction and all, whose octet (the
+// value rounded half to even) lies in 1..255, and turns anything else
+// (overflow included) into 0 with a rewrite.
+
+#include "fuzz/fuzz_input.h"
+#include "mask_checker/range_rule.h"
+#include "notation/number_text.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace ipv4::fuzz;
+    const QString text = text_of(bytes_of(data, size));
+    const double value = ipv4::numeric_value(text);
+    const ipv4::CheckedOctet octet = ipv4::apply_range_rule(text);
+
+    const double rounded = std::nearbyint(value);
+    const bool in_range = rounded >= 1.0 && rounded <= 255.0;
+    CHECK_EQ(octet.rewrite, !in_range);
+    CHECK_EQ(octet.value, in_range ? value : 0.0);
+    CHECK(octet.value == 0.0 || (octet.value >= 0.5 && octet.value <= 255.5));
+    return 0;
+}

@@ -1,0 +1,60 @@
+// decimal_to_dotted splits a number into a first part that takes whatever is
+// left and three parts that are never negative; the four parts put together
+// give the number back to within the rounding of the last part, and every
+// 32-bit address comes back unchanged through dotted_to_decimal.
+
+#include "decimal/decimal_conversion.h"
+#include "fuzz/decimal_text_form.h"
+#include "fuzz/fuzz_input.h"
+#include "notation/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace ipv4::fuzz;
+    const QString number = text_of(bytes_of(data, size));
+    const double x = ipv4::numeric_value(number);
+    const QString dotted = ipv4::decimal_to_dotted(number);
+
+    if (!std::isfinite(x)) {
+        CHECK_EQ(dotted, u"溢出"_s);
+        return 0;
+    }
+    // The first part can be in exponent form and hold a "." of its own.
+    const qsizetype third_dot = dotted.lastIndexOf(u'.');
+    const qsizetype second_dot = third_dot > 0 ? dotted.lastIndexOf(u'.', third_dot - 1) : -1;
+    const qsizetype first_dot = second_dot > 0 ? dotted.lastIndexOf(u'.', second_dot - 1) : -1;
+    CHECK(first_dot > 0);
+    const QString first = dotted.first(first_dot);
+    const QString second = dotted.sliced(first_dot + 1, second_dot - first_dot - 1);
+    const QString third = dotted.sliced(second_dot + 1, third_dot - second_dot - 1);
+    const QString fourth = dotted.sliced(third_dot + 1);
+    CHECK(is_decimal_text(first));
+    for (const QString &part : {second, third, fourth}) {
+        CHECK(is_plain_whole_number(part));
+        CHECK(part.toInt() >= 0 && part.toInt() <= 256);
+    }
+
+    const double whole_first = ipv4::numeric_value(first);
+    if (std::abs(x) < 4503599627370496.0) { // 2^52: every part and sum is exact
+        // x / 2^24 can underflow to zero for a tiny negative x, whose first
+        // part is still -1.
+        const double floor_first = x < 0.0 ? std::min(std::floor(x / 16777216.0), -1.0)
+                                            : std::floor(x / 16777216.0);
+        CHECK_EQ(whole_first, floor_first);
+        const double rebuilt = whole_first * 16777216.0 + second.toInt() * 65536.0
+            + third.toInt() * 256.0 + fourth.toInt();
+        if (!(std::abs(rebuilt - x) <= 0.5))
+            CHECK_EQ(rebuilt, x);
+    }
+    if (x >= 0.0 && x <= 4294967295.0 && x == std::trunc(x)) {
+        for (const QString &part : {first, second, third, fourth})
+            CHECK(part.toInt() <= 255);
+        CHECK_EQ(ipv4::dotted_to_decimal(first, second, third, fourth), ipv4::decimal_text(x));
+    }
+    return 0;
+}

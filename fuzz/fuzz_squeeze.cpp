@@ -1,0 +1,20 @@
+// squeeze drops every U+0020 blank and keeps every other character, in order.
+
+#include "fuzz/fuzz_input.h"
+#include "subnet/subnet_list.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace ipv4::fuzz;
+    const QString text = text_of(bytes_of(data, size));
+    const QString squeezed = ipv4::squeeze(text);
+
+    QString expected;
+    for (const QChar c : text) {
+        if (c != u' ')
+            expected.append(c);
+    }
+    CHECK_EQ(squeezed, expected);
+    CHECK_EQ(int(squeezed.size()), int(text.size() - text.count(u' ')));
+    return 0;
+}
