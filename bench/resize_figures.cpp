@@ -70,7 +70,14 @@ QWidget* plain_widget_like(const Control& control, QWidget* parent)
         break;
     }
     case ControlKind::Frame:
-        plain = new QGroupBox(parent);
+        if (qobject_cast<QGroupBox*>(real)) {
+            plain = new QGroupBox(parent);
+        } else {
+            auto* frame = new QFrame(parent);
+            if (auto* original = qobject_cast<QFrame*>(real))
+                frame->setFrameStyle(original->frameStyle());
+            plain = frame;
+        }
         break;
     case ControlKind::HorizontalScrollBar: {
         auto* original = static_cast<QScrollBar*>(real);
