@@ -37,22 +37,27 @@ build() {
 xvfb_pid=
 runtime_dir=
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
 
-# Starts Xvfb on the first free display from :90 on and prints its number.
+# Starts Xvfb on the first free display from :90 on and sets `display`.
+# It runs in this shell, not a subshell, so the EXIT trap knows its pid.
+display=
 start_xvfb() {
     command -v Xvfb >/dev/null || return 1
-    local display
-    for display in $(seq 90 160); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    local candidate
+    for candidate in $(seq 90 160); do
+        [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] && continue
+        Xvfb ":$candidate" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 50); do
-            if [ -e "/tmp/.X11-unix/X$display" ]; then
-                echo "$display"
+            if [ -e "/tmp/.X11-unix/X$candidate" ]; then
+                display=$candidate
                 return 0
             fi
             kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -70,7 +75,7 @@ build
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$runtime_dir QT_LOGGING_RULES='qt.qpa.*=false'
-if display=$(start_xvfb); then
+if start_xvfb; then
     export QT_QPA_PLATFORM=xcb DISPLAY=":$display"
     echo "Benchmarks on xcb, Xvfb :$display ($(nproc) cores)" >&2
 else
