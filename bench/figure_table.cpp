@@ -92,7 +92,7 @@ std::string figure_table(const std::vector<Figure>& figures)
                                  : "missing: " + figure.missing;
         row[2] = figure.floor ? quantity_text(figure.quantity, *figure.floor) : "—";
         const auto ratio = ratio_of(figure);
-        row[3] = ratio ? format("%.2f", *ratio, "×") : "—";
+        row[3] = ratio ? format("%.3f", *ratio, "×") : "—";
         row[4] = goal_text(figure);
         row[5] = met_text(figure);
         rows.push_back(row);
