@@ -133,9 +133,19 @@ bool Control::apply_box(const QRectF& twips)
         return false;
     m_box = twips;
     const QRect pixels(*left, *top, *right - *left, *bottom - *top);
-    if (m_widget->geometry() != pixels)
+    if (m_held)
+        m_pending = pixels;
+    else if (m_widget->geometry() != pixels)
         m_widget->setGeometry(pixels);
     return true;
+}
+
+void Control::release_geometry()
+{
+    m_held = false;
+    if (m_pending && m_widget && m_widget->geometry() != *m_pending)
+        m_widget->setGeometry(*m_pending);
+    m_pending.reset();
 }
 
 bool Control::apply_line(const QLineF& twips)

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] bool set_property(ControlProperty property, double value);
     [[nodiscard]] bool set_property(QStringView name, double value);
 
+    // While held, geometry writes are checked and recorded but the widget
+    // moves only once, on release: a rescale writes four properties in a row.
+    void hold_geometry() { m_held = true; }
+    void release_geometry();
+
     // Puts the control at its designed place (lines: their end points).
     void place(const QRectF& twips);
     void place_line(const QLineF& twips);
@@ -47,6 +52,8 @@ private:
     QPointer<QWidget> m_widget;
     QRectF m_box;
     QLineF m_line;
+    bool m_held = false;
+    std::optional<QRect> m_pending;
 };
 
 } // namespace ipv4

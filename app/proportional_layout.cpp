@@ -59,6 +59,7 @@ void rescale_layout(const LayoutRecord& record, QSizeF window_twips, std::vector
         const auto down = [&](ControlProperty property) {
             return double(entry[property]) * height_ratio;
         };
+        control.hold_geometry();
         const qint16 points = entry[ControlProperty::FontSize];
         write(ControlProperty::FontSize, font_follows_width ? double(width_ratio * float(points))
                                                             : points * height_ratio);
@@ -70,6 +71,7 @@ void rescale_layout(const LayoutRecord& record, QSizeF window_twips, std::vector
         write(ControlProperty::X2, across(ControlProperty::X2));
         write(ControlProperty::Y1, down(ControlProperty::Y1));
         write(ControlProperty::Y2, down(ControlProperty::Y2));
+        control.release_geometry();
     }
 }
 

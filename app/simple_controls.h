@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,13 +35,18 @@ public:
 };
 
 // A frame without a caption that groups controls; their positions are
-// relative to its top left corner.
-class Frame : public QGroupBox
+// relative to its top left corner. A plain etched box: it repaints far
+// faster than a group box, which the subnet calculator's nested frames and
+// every keystroke's repaint feel.
+class Frame : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit Frame(QWidget* container) : QGroupBox(container) {}
+    explicit Frame(QWidget* container) : QFrame(container)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Sunken);
+    }
 };
 
 // A horizontal scroll bar that takes the focus, so the keyboard can move
