@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QPixmap m_still_art;
     QTimer m_timer;
     int m_frame = 0;
 };
