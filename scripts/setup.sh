@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a Debian or Ubuntu machine lacks, builds the toolkit, then
-# starts it ("run", the default) or runs every test ("test").
+# starts it ("run", the default) or runs every test ("test"): the suite, a
+# bounded run of every fuzz target, and the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 
 mode=${1:-run}
@@ -36,8 +38,9 @@ run)
 test)
     install_missing_packages
     build
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+    bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+    QT_QPA_PLATFORM=offscreen bash "$root/scripts/sanitize.sh"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2
