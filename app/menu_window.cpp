@@ -56,7 +56,8 @@ MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
         {u"Command2", &window_names::decimal},
         {u"Command3", &window_names::subnetter},
     };
-    for (const auto& [button, target] : buttons) {
+    for (const auto& [button, window] : buttons) {
+        const QString* target = window; // clang 14 cannot capture a structured binding
         connect(find<ipv4::CommandButton>(button), &QPushButton::clicked, this,
                 [this, target] { this->manager().show(*target); });
     }
