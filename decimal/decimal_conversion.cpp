@@ -13,7 +13,12 @@ namespace {
 // infinity); `x` keeps the remainder.
 double take_part(double &x, double unit)
 {
-    const double part = std::floor(x / unit);
+    double part = std::floor(x / unit);
+    // A negative x too tiny for the quotient to survive still lies below 0:
+    // the part is -1, and what is left becomes positive as for any other
+    // negative number.
+    if (part == 0.0 && x < 0.0)
+        part = -1.0;
     x -= unit * part;
     return part;
 }

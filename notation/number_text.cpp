@@ -110,7 +110,19 @@ QString decimal_text(double value)
         return QString::number(value, 'f', 0);
 
     QString text = QString::number(value, 'G', 15);
-    return text;
+    if (std::abs(value) < 1.0e308 || std::isfinite(numeric_value(text)))
+        return text;
+    // Within a hair of the largest double, rounding to 15 digits lands
+    // beyond it; cutting the digits instead keeps a number that reads back.
+    const QString exact = QString::number(value, 'e', 16); // d.dddddddddddddddde+308
+    const qsizetype exponent = exact.indexOf(u'e');
+    QString mantissa = exact.first(exponent);
+    mantissa.truncate(mantissa.indexOf(u'.') + 15);
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    if (mantissa.endsWith(u'.'))
+        mantissa.chop(1);
+    return mantissa + u'E' + exact.sliced(exponent + 1);
 }
 
 } // namespace ipv4

@@ -92,6 +92,8 @@ private slots:
             << u"1e300"_s << u"5.96046447753906E+292.0.0.0"_s;
         QTest::newRow("tiny negative leaves the top of the remainder")
             << u"-1e-300"_s << u"-1.256.0.0"_s;
+        QTest::newRow("negative too tiny to divide still floors to -1")
+            << u"-2e-317"_s << u"-1.256.0.0"_s;
         QTest::newRow("beyond a double") << u"1e999"_s << u"溢出"_s;
         QTest::newRow("negative beyond a double") << u"-1e999"_s << u"溢出"_s;
         QTest::newRow("ten thousand digits") << QString(10000, u'9') << u"溢出"_s;
