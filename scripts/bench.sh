@@ -8,21 +8,6 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-bench
 
-install_missing_packages() {
-    local wanted missing=()
-    wanted="$(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt") libbenchmark-dev xvfb"
-    for package in $wanted; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    ((${#missing[@]} == 0)) && return 0
-    local sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    echo "Installing: ${missing[*]}" >&2
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-}
-
 build() {
     local log=$build/bench-build.log
     mkdir -p "$build"
@@ -69,7 +54,7 @@ start_xvfb() {
     return 1
 }
 
-install_missing_packages
+bash "$root/scripts/install-packages.sh" libbenchmark-dev xvfb
 build
 
 runtime_dir=$(mktemp -d)

@@ -9,21 +9,6 @@ mode=${1:-run}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 
-install_missing_packages() {
-    local wanted missing=()
-    wanted=$(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt")
-    for package in $wanted; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    ((${#missing[@]} == 0)) && return 0
-    local sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
 build() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$build" --parallel "$(nproc)"
@@ -31,12 +16,12 @@ build() {
 
 case "$mode" in
 run)
-    install_missing_packages
+    bash "$root/scripts/install-packages.sh"
     build
     exec "$build/app/ipv4-toolkit"
     ;;
 test)
-    install_missing_packages
+    bash "$root/scripts/install-packages.sh"
     build
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
