@@ -17,7 +17,6 @@ public:
     explicit NetworkPicture(QWidget* container);
 
     static constexpr int frame_count = 24;
-    int frame() const { return m_frame; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

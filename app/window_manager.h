@@ -45,7 +45,6 @@ public:
 
     // Ends the program at once: every window disappears, no question asked.
     void end_program();
-    bool program_ended() const { return m_ended; }
 
     // What ending the program does; by default it leaves the event loop.
     std::function<void()> on_program_end;

@@ -15,11 +15,10 @@ public:
     bool run(const ShellRequest& request) override
     {
         requests.append(request);
-        return succeed;
+        return true;
     }
 
     QList<ShellRequest> requests;
-    bool succeed = true;
 };
 
 struct ShownMessage {
