@@ -1,6 +1,6 @@
 // Runs every benchmark of the toolkit and prints one table: each figure,
 // the floor built beside it in the same run, their ratio and the goal.
-#include "app/window_names.h"
+#include "calculators/window_names.h"
 #include "bench/figure_table.h"
 #include "bench/keystroke_figures.h"
 #include "bench/pure_function_figures.h"

@@ -1,9 +1,9 @@
 #include "bench/pure_function_figures.h"
 
-#include "decimal/decimal_conversion.h"
-#include "mask_checker/octet_match_list.h"
-#include "subnet/host_octet.h"
-#include "subnet/subnet_computation.h"
+#include "core/decimal/decimal_conversion.h"
+#include "core/mask_checker/octet_match_list.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #include "bench/resize_figures.h"
 
-#include "app/control.h"
-#include "app/window.h"
+#include "forms/control.h"
+#include "forms/window.h"
 #include "bench/bench_desktop.h"
 #include "bench/samples.h"
 #include "bench/window_settling.h"

@@ -3,8 +3,8 @@
 // (overflow included) into 0 with a rewrite.
 
 #include "fuzz/fuzz_input.h"
-#include "mask_checker/range_rule.h"
-#include "notation/number_text.h"
+#include "core/mask_checker/range_rule.h"
+#include "core/notation/number_text.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
+#include "core/notation/ip_routines.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // its outer blanks as a base-2 number of their own length; only "1" is a one.
 
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
+#include "core/notation/ip_routines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -10,8 +10,8 @@
 
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
-#include "subnet/subnet_computation.h"
+#include "core/notation/ip_routines.h"
+#include "core/subnet/subnet_computation.h"
 
 #include <QStringList>
 

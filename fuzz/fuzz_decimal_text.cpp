@@ -4,7 +4,7 @@
 
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
+#include "core/notation/number_text.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 // give the number back to within the rounding of the last part, and every
 // 32-bit address comes back unchanged through dotted_to_decimal.
 
-#include "decimal/decimal_conversion.h"
+#include "core/decimal/decimal_conversion.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
+#include "core/notation/number_text.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // small whole octets, in range or not, give the exact sum, and an address of
 // whole octets 0..255 comes back unchanged through decimal_to_dotted.
 
-#include "decimal/decimal_conversion.h"
+#include "core/decimal/decimal_conversion.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
+#include "core/notation/number_text.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 // it is an upper-case hexadecimal digit, and "" for anything else.
 
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
+#include "core/notation/ip_routines.h"
 
 using namespace Qt::Literals::StringLiterals;
 

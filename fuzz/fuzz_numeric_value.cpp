@@ -2,7 +2,7 @@
 // that number alone, and never gives NaN.
 
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
+#include "core/notation/number_text.h"
 
 #include <cmath>
 #include <string>

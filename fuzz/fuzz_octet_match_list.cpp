@@ -5,7 +5,7 @@
 
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "mask_checker/octet_match_list.h"
+#include "core/mask_checker/octet_match_list.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // first and last hexadecimal digits of its 16-bit two's complement.
 
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
+#include "core/notation/ip_routines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // squeeze drops every U+0020 blank and keeps every other character, in order.
 
 #include "fuzz/fuzz_input.h"
-#include "subnet/subnet_list.h"
+#include "core/subnet/subnet_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,12 +1,12 @@
 #include "tests/robustness/monkey.h"
 
-#include "app/multi_line_text_box.h"
-#include "app/simple_controls.h"
-#include "app/text_box.h"
-#include "app/window_names.h"
-#include "subnet/host_octet.h"
-#include "subnet/subnet_computation.h"
-#include "subnet/subnetter_window.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "calculators/window_names.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
+#include "calculators/subnet/subnetter_window.h"
 #include "tests/support/test_desktop.h"
 
 #include <QApplication>

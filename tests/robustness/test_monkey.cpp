@@ -1,5 +1,5 @@
-#include "app/simple_controls.h"
-#include "app/window_names.h"
+#include "forms/simple_controls.h"
+#include "calculators/window_names.h"
 #include "tests/robustness/monkey.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"

@@ -1,6 +1,6 @@
 #include "tests/support/test_desktop.h"
 
-#include "app/window_catalogue.h"
+#include "program/window_catalogue.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window.h"
-#include "app/window_manager.h"
+#include "forms/window.h"
+#include "forms/window_manager.h"
 #include "tests/support/recording_shell.h"
 
 #include <QString>

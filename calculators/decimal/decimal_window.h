@@ -1,0 +1,22 @@
+#pragma once
+
+#include "forms/window.h"
+
+namespace ipv4 {
+
+class TextBox;
+
+// The decimal address converter: a dotted quad to the decimal number of its
+// 32 bits, and such a number back to a dotted quad.
+class DecimalWindow : public Window
+{
+    Q_OBJECT
+
+public:
+    explicit DecimalWindow(WindowManager& manager);
+
+private:
+    std::vector<TextBox*> m_octets;
+};
+
+} // namespace ipv4

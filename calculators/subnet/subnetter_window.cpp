@@ -1,0 +1,216 @@
+#include "calculators/subnet/subnetter_window.h"
+
+#include "forms/file_commands.h"
+#include "forms/message_boxes.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/shell.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "forms/window_manager.h"
+#include "calculators/window_names.h"
+#include "core/subnet/address_class.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
+#include "core/subnet/subnet_list.h"
+#include "calculators/subnet/subnetter_design.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+namespace {
+
+constexpr int listed_subnets = 20;
+
+// A bit string is read from its first bit, even where the box is too
+// narrow for all eight.
+void show_bits(TextBox* box, const QString& bits)
+{
+    box->setText(bits);
+    box->setCursorPosition(0);
+}
+
+} // namespace
+
+SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subnetter_design())
+{
+    build(subnetter_controls());
+
+    const auto boxes = [this](QStringView array, std::array<TextBox*, 4>& into) {
+        for (int i = 0; i < 4; ++i)
+            into[std::size_t(i)] = find<TextBox>(array_element_name(array, i));
+    };
+    boxes(u"sub_address", m_address);
+    boxes(u"sub_host_bin", m_host_bits);
+    boxes(u"sub_mask_bin", m_mask_bits);
+    boxes(u"txt_act_subnet", m_network_bits);
+    boxes(u"txt_broad_bin", m_broadcast_bits);
+    for (int i = 0; i < 4; ++i)
+        m_info[std::size_t(i)] = find<Label>(u"lbl_info(%1)"_s.arg(i));
+    m_mask_length = find<HorizontalScrollBar>(u"scr_mask_bits");
+    m_class = find<Label>(u"sub_class");
+    m_mask_length_shown = find<Label>(u"lbl_mask_bits");
+    m_subnet_mask = find<Label>(u"lbl_subnet_mask");
+    m_subnet_mask_again = find<Label>(u"lbl_bonus2");
+    m_remark = find<Label>(u"lbl_sub2");
+    m_network = find<Label>(u"lbl_the_subnet");
+    m_network_again = find<Label>(u"lbl_bonus");
+    m_broadcast = find<Label>(u"lbl_the_broad");
+    m_hosts = find<MultiLineTextBox>(u"txt_hosts");
+
+    // Result boxes show and copy, but take no typing: the display always
+    // belongs to the inputs, and the subnet list reads the host range back.
+    for (const auto& row : {m_host_bits, m_mask_bits, m_network_bits, m_broadcast_bits}) {
+        for (TextBox* box : row)
+            box->setReadOnly(true);
+    }
+    m_hosts->setReadOnly(true);
+
+    m_mask_length->setRange(1, 32);
+    m_mask_length->setSingleStep(1);
+    m_mask_length->setPageStep(1);
+    m_mask_length->setValue(16);
+    connect(m_mask_length, &QScrollBar::valueChanged, this, [this] { show_subnet(); });
+
+    for (int i = 0; i < 4; ++i) {
+        TextBox* box = m_address[std::size_t(i)];
+        box->on_key_press = [this, i](char16_t& key) { on_address_key_press(i, key); };
+        // Typing then replaces an octet of up to three digits.
+        box->on_got_focus = [box] { box->select_range(0, 3); };
+        connect(box, &QLineEdit::textChanged, this, [this, i] { on_address_change(i); });
+    }
+
+    connect_menu_command(u"Command1");
+    connect_exit_command(u"Command2");
+    connect(find<CommandButton>(u"Command3"), &QPushButton::clicked, this, [this] { next_subnet(); });
+    connect(find<CommandButton>(u"Command4"), &QPushButton::clicked, this, [this] { previous_subnet(); });
+    connect(find<CommandButton>(u"Command5"), &QPushButton::clicked, this, [this] { list_subnets(); });
+    connect(find<CommandButton>(u"Command6"), &QPushButton::clicked, this, [this] { show_help(); });
+}
+
+void SubnetterWindow::on_load()
+{
+    m_class_octets = 1;
+    show_subnet();
+}
+
+void SubnetterWindow::on_address_key_press(int index, char16_t& key)
+{
+    if (key == u'.')
+        m_address[std::size_t((index + 1) % 4)]->setFocus(Qt::OtherFocusReason);
+    const bool digit = key >= u'0' && key <= u'9';
+    const bool backspace = key == 8;
+    if (!digit && !backspace)
+        key = 0;
+}
+
+void SubnetterWindow::on_address_change(int index)
+{
+    TextBox* box = m_address[std::size_t(index)];
+    // Setting the text runs this handler again for "255" before going on.
+    if (exceeds_octet(box->text()))
+        box->setText(u"255"_s);
+
+    const QString text = box->text();
+    show_bits(m_host_bits[std::size_t(index)], host_octet_bits(text));
+
+    if (index == 0) {
+        const qint16 previous = m_class_octets;
+        const AddressClass found = address_class(host_octet_value(text));
+        m_class->setText(found.caption);
+        m_class_octets = found.class_octets;
+        // Only a change of class resets the mask: within a class the user's
+        // choice stays. Moving the scroll bar recomputes on its own.
+        if (m_class_octets != previous)
+            m_mask_length->setValue(found.default_mask_length);
+    }
+    show_subnet();
+}
+
+void SubnetterWindow::show_subnet()
+{
+    std::array<QString, 4> host_bits;
+    for (std::size_t i = 0; i < 4; ++i)
+        host_bits[i] = m_host_bits[i]->text();
+    const SubnetDisplay shown = compute_subnet(qint16(m_mask_length->value()), m_class_octets, host_bits);
+
+    m_mask_length_shown->setText(shown.mask_length);
+    m_subnet_mask->setText(shown.subnet_mask);
+    m_subnet_mask_again->setText(shown.subnet_mask);
+    if (shown.supernetting) {
+        for (Label* info : m_info)
+            info->clear();
+    } else {
+        m_info[0]->setText(shown.subnet_bits);
+        m_info[1]->setText(shown.subnet_count);
+        m_info[3]->setText(shown.host_bits);
+        m_info[2]->setText(shown.host_count);
+    }
+    m_remark->setText(shown.remark);
+    for (std::size_t i = 0; i < 4; ++i)
+        show_bits(m_mask_bits[i], shown.mask_octets[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        show_bits(m_network_bits[i], shown.network_octets[i]);
+    m_network->setText(shown.network);
+    m_network_again->setText(shown.network);
+    for (std::size_t i = 0; i < 4; ++i)
+        show_bits(m_broadcast_bits[i], shown.broadcast_octets[i]);
+    m_broadcast->setText(shown.broadcast);
+    if (shown.field_warning)
+        m_remark->setText(*shown.field_warning);
+    m_hosts->setText(shown.host_range);
+}
+
+std::array<double, 4> SubnetterWindow::octet_values() const
+{
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < 4; ++i)
+        values[i] = host_octet_value(m_address[i]->text());
+    return values;
+}
+
+// Each text set raises its box's Change, which may change the class and
+// the mask length before the next box is written.
+void SubnetterWindow::write_octets(const QList<OctetWrite>& writes)
+{
+    for (const OctetWrite& write : writes)
+        m_address[std::size_t(write.box)]->setText(write.text);
+}
+
+void SubnetterWindow::next_subnet()
+{
+    write_octets(next_subnet_writes(m_mask_length->value(), octet_values()));
+}
+
+void SubnetterWindow::previous_subnet()
+{
+    write_octets(previous_subnet_writes(m_mask_length->value(), octet_values()));
+}
+
+void SubnetterWindow::list_subnets()
+{
+    QStringList lines{subnet_list_header()};
+    for (int i = 0; i < listed_subnets; ++i) {
+        lines.append(subnet_list_row(m_network->text(), m_hosts->text(), m_broadcast->text()));
+        next_subnet();
+        repaint(); // the user sees the subnets go by
+    }
+    for (int i = 0; i < listed_subnets; ++i)
+        previous_subnet();
+
+    // A list that could not be written is never opened: the launcher would
+    // show whatever an earlier run left behind.
+    const QString list_file = u"子网.txt"_s;
+    const QString launcher = u"subnet.bat"_s;
+    if (write_command_file(*this, list_file, lines)
+        && write_command_file(*this, launcher, {u"start "_s + list_file})) {
+        manager().shell().run({launcher, list_file, ShellWindow::MinimisedWithoutFocus});
+    }
+}
+
+void SubnetterWindow::show_help()
+{
+    manager().messages().show(this, u"为什么比预期的多了 2 个 ?"_s,
+                              u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
+}
+
+} // namespace ipv4

@@ -1,0 +1,551 @@
+#include "forms/control.h"
+#include "forms/file_commands.h"
+#include "forms/fonts.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "calculators/window_names.h"
+#include "core/mask_checker/octet_match_list.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+namespace names = ipv4::window_names;
+using ipv4::MultiLineTextBox;
+using ipv4::TextBox;
+using ipv4::test::TestDesktop;
+
+namespace {
+
+// Commands write into the current directory: each test gets its own.
+class InTemporaryDirectory
+{
+public:
+    InTemporaryDirectory() { QDir::setCurrent(m_dir.path()); }
+    ~InTemporaryDirectory() { QDir::setCurrent(m_old); }
+    InTemporaryDirectory(const InTemporaryDirectory&) = delete;
+    InTemporaryDirectory& operator=(const InTemporaryDirectory&) = delete;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QString m_old = QDir::currentPath();
+    QTemporaryDir m_dir;
+};
+
+TextBox* octet(ipv4::Window* window, int index)
+{
+    return window->find<TextBox>(u"ipadd1(%1)"_s.arg(index));
+}
+
+MultiLineTextBox* list(ipv4::Window* window, int index)
+{
+    return window->find<MultiLineTextBox>(u"validip(%1)"_s.arg(index));
+}
+
+QStringList octet_texts(ipv4::Window* window)
+{
+    QStringList texts;
+    for (int i = 0; i < 8; ++i)
+        texts << octet(window, i)->text();
+    return texts;
+}
+
+QStringList list_texts(ipv4::Window* window)
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << list(window, i)->text();
+    return texts;
+}
+
+void click(ipv4::Window* window, QStringView button)
+{
+    auto* target = window->find<ipv4::CommandButton>(button);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+    TestDesktop::flush_deleted_windows();
+}
+
+// Replaces a box's text by typing, the full stop on the keypad so that it
+// stays in the box.
+void retype(TextBox* box, const QString& text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        if (c == u'.')
+            QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
+        else
+            QTest::keyClick(box, c.toLatin1());
+    }
+    QCOMPARE(box->text(), text);
+}
+
+QByteArray read_all(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool is_centred(const QWidget& window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint offset = window.frameGeometry().center() - area.center();
+    return std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4;
+}
+
+const QStringList default_octets = {u"172"_s, u"16"_s, u"128"_s, u"0"_s,
+                                    u"0"_s,   u"0"_s,  u"31"_s,  u"255"_s};
+const QStringList default_lists = {u" 172\r\n"_s, u" 16\r\n"_s, u" 128- 159\r\n"_s, u" 0- 255\r\n"_s};
+
+QString report_text(const QStringList& lists)
+{
+    return u"ipv4-toolkit 通配符掩码检测器\r\n"
+           u"\r\n"
+           u"\r\n"
+           u"IP 地址:172.16.128.0\r\n"
+           u"通配符掩码:0.0.31.255\r\n"
+           u" \r\n"
+           u"第一个 8 位组匹配\r\n"_s + lists[0] + u"\r\n"
+           u" \r\n"
+           u"第二个 8 位组匹配\r\n"_s + lists[1] + u"\r\n"
+           u" \r\n"
+           u"第三个 8 位组匹配\r\n"_s + lists[2] + u"\r\n"
+           u" \r\n"
+           u"第四个 8 位组匹配\r\n"_s + lists[3] + u"\r\n"
+           u" \r\n"_s;
+}
+
+} // namespace
+
+class TestMaskCheckerWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void opens_from_the_menu_centred_with_its_design()
+    {
+        TestDesktop desktop;
+        click(desktop.show(names::menu), u"Command1");
+        ipv4::Window* window = desktop.loaded(names::mask_checker);
+        QVERIFY(window);
+        QCOMPARE(desktop.windows.loaded_names(), QStringList{names::mask_checker});
+        QCOMPARE(window->windowTitle(), u"通配符掩码检测器  -- ipv4-toolkit"_s);
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(is_centred(*window));
+        QCOMPARE(window->layout_size_twips(), QSizeF(6780, 5655));
+
+        QCOMPARE(octet_texts(window), default_octets);
+        QCOMPARE(list_texts(window), QStringList(4, QString()));
+        QTRY_COMPARE(QApplication::focusWidget(), octet(window, 0));
+        QCOMPARE(octet(window, 0)->selectedText(), u"172"_s);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!list(window, i)->isReadOnly());
+            QCOMPARE(list(window, i)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(list(window, i)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
+
+    void controls_have_their_designed_place_and_caption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRectF>("twips");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ipadd1(0)") << u"ipadd1(0)"_s << QRectF(2160, 360, 855, 495) << u"172"_s;
+        QTest::newRow("ipadd1(1)") << u"ipadd1(1)"_s << QRectF(3120, 360, 855, 495) << u"16"_s;
+        QTest::newRow("ipadd1(2)") << u"ipadd1(2)"_s << QRectF(4080, 360, 855, 495) << u"128"_s;
+        QTest::newRow("ipadd1(3)") << u"ipadd1(3)"_s << QRectF(5040, 360, 855, 495) << u"0"_s;
+        QTest::newRow("Label1(0)") << u"Label1(0)"_s << QRectF(360, 360, 1695, 495) << u"IP 地址"_s;
+        QTest::newRow("Label1(1)") << u"Label1(1)"_s << QRectF(120, 960, 1935, 495) << u"通配符掩码"_s;
+        QTest::newRow("ipadd1(4)") << u"ipadd1(4)"_s << QRectF(2160, 960, 855, 495) << u"0"_s;
+        QTest::newRow("ipadd1(5)") << u"ipadd1(5)"_s << QRectF(3120, 960, 855, 495) << u"0"_s;
+        QTest::newRow("ipadd1(6)") << u"ipadd1(6)"_s << QRectF(4080, 960, 855, 495) << u"31"_s;
+        QTest::newRow("ipadd1(7)") << u"ipadd1(7)"_s << QRectF(5040, 960, 855, 495) << u"255"_s;
+        QTest::newRow("Command1") << u"Command1"_s << QRectF(120, 2640, 1815, 375) << u"计     算"_s;
+        QTest::newRow("validip(0)") << u"validip(0)"_s << QRectF(2160, 1920, 855, 3333) << QString();
+        QTest::newRow("validip(1)") << u"validip(1)"_s << QRectF(3120, 1920, 855, 3333) << QString();
+        QTest::newRow("validip(2)") << u"validip(2)"_s << QRectF(4080, 1920, 855, 3333) << QString();
+        QTest::newRow("validip(3)") << u"validip(3)"_s << QRectF(5040, 1920, 855, 3333) << QString();
+        QTest::newRow("Label2") << u"Label2"_s << QRectF(2280, 1560, 3015, 255) << u"匹配这些地址:"_s;
+        QTest::newRow("Command2") << u"Command2"_s << QRectF(120, 3480, 1815, 375) << u"发送到记事本"_s;
+        QTest::newRow("Command3") << u"Command3"_s << QRectF(0, 5400, 1935, 255) << u"菜   单"_s;
+        QTest::newRow("Command4") << u"Command4"_s << QRectF(4800, 5400, 1935, 255) << u"退   出"_s;
+    }
+
+    void controls_have_their_designed_place_and_caption()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRectF, twips);
+        QFETCH(QString, caption);
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        QCOMPARE(window->controls().size(), std::size_t(20));
+        ipv4::Control* control = window->control(name);
+        QVERIFY(control);
+        QCOMPARE(control->property(u"Left"), twips.left());
+        QCOMPARE(control->property(u"Top"), twips.top());
+        QCOMPARE(control->property(u"Width"), twips.width());
+        QCOMPARE(control->property(u"Height"), twips.height());
+        QWidget* widget = control->widget();
+        if (auto* box = qobject_cast<TextBox*>(widget)) {
+            QCOMPARE(box->text(), caption);
+            QCOMPARE(box->font().family(), ipv4::design_font(u"Courier New", 14.25, true).family());
+            QVERIFY(box->font().bold());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(label->text(), caption);
+            const bool tahoma = name.startsWith(u"Label1"_s);
+            QCOMPARE(label->font().bold(), tahoma);
+            if (tahoma)
+                QCOMPARE(label->font().family(), ipv4::design_font(u"Tahoma", 13.5, true).family());
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        }
+    }
+
+    void the_line_runs_above_the_bottom_buttons()
+    {
+        TestDesktop desktop;
+        ipv4::Control* line = desktop.show(names::mask_checker)->control(u"Line1");
+        QVERIFY(line);
+        QCOMPARE(line->property(u"X1"), 120.0);
+        QCOMPARE(line->property(u"Y1"), 5280.0);
+        QCOMPARE(line->property(u"X2"), 6480.0);
+        QCOMPARE(line->property(u"Y2"), 5280.0);
+    }
+
+    void tab_passes_over_the_labels_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("address row to mask row") << u"ipadd1(3)"_s << u"ipadd1(4)"_s;
+        QTest::newRow("mask row to the compute button") << u"ipadd1(7)"_s << u"Command1"_s;
+        QTest::newRow("compute button to the first list") << u"Command1"_s << u"validip(0)"_s;
+        QTest::newRow("a list moves on") << u"validip(3)"_s << u"Command2"_s;
+    }
+
+    void tab_passes_over_the_labels()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        QWidget* start = window->control(from)->widget();
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->control(to)->widget());
+        if (auto* box = qobject_cast<TextBox*>(QApplication::focusWidget()))
+            QCOMPARE(box->selectedText(), box->text());
+    }
+
+    void the_defaults_give_the_designed_lists()
+    {
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        click(window, u"Command1");
+        QCOMPARE(list_texts(window), default_lists);
+        QCOMPARE(octet_texts(window), default_octets);
+
+        // A second click replaces the lists instead of adding to them.
+        click(window, u"Command1");
+        QCOMPARE(list_texts(window), default_lists);
+    }
+
+    void typed_octets_follow_the_range_rule_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("matches");
+
+        // Address octet 1, under mask octet 0: the list is the octet itself.
+        QTest::newRow("empty") << 0 << u""_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("0") << 0 << u"0"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("00") << 0 << u"00"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("letters only") << 0 << u"abc"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("negative") << 0 << u"-5"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("0.5 rounds to 0") << 0 << u"0.5"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("256") << 0 << u"256"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("255.5 rounds to 256") << 0 << u"255.5"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("beyond a double") << 0 << u"1e999"_s << u"0"_s << u" 0\r\n"_s;
+        QTest::newRow("leading zero kept") << 0 << u"017"_s << u"017"_s << u" 17\r\n"_s;
+        QTest::newRow("trailing letters kept") << 0 << u"17abc"_s << u"17abc"_s << u" 17\r\n"_s;
+        QTest::newRow("1.5 kept, matches as 2") << 0 << u"1.5"_s << u"1.5"_s << u" 2\r\n"_s;
+        QTest::newRow("255 kept") << 0 << u"255"_s << u"255"_s << u" 255\r\n"_s;
+        QTest::newRow("255.4 kept as 255") << 0 << u"255.4"_s << u"255.4"_s << u" 255\r\n"_s;
+
+        // Mask octet 1, over address octet 172.
+        QTest::newRow("mask 1.5 behaves like 1") << 4 << u"1.5"_s << u"1.5"_s << u" 172- 173\r\n"_s;
+        // Left unrounded, 0.5 would leave care 254.5, which rounds to 254.
+        QTest::newRow("mask 0.5 is rewritten") << 4 << u"0.5"_s << u"0"_s << u" 172\r\n"_s;
+        QTest::newRow("mask 255.4 kept") << 4 << u"255.4"_s << u"255.4"_s << u" 0- 255\r\n"_s;
+        QTest::newRow("mask 255.5 is rewritten") << 4 << u"255.5"_s << u"0"_s << u" 172\r\n"_s;
+        QTest::newRow("mask 256 is rewritten") << 4 << u"256"_s << u"0"_s << u" 172\r\n"_s;
+        QTest::newRow("mask of letters") << 4 << u"abc"_s << u"0"_s << u" 172\r\n"_s;
+    }
+
+    void typed_octets_follow_the_range_rule()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, matches);
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        retype(octet(window, box), typed);
+        click(window, u"Command1");
+        QCOMPARE(octet(window, box)->text(), shown);
+        QCOMPARE(list(window, box % 4)->text(), matches);
+
+        QStringList others = default_octets;
+        others[box] = shown;
+        QCOMPARE(octet_texts(window), others);
+    }
+
+    void every_box_is_corrected_before_a_list_changes()
+    {
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        retype(octet(window, 3), u"abc"_s);
+        retype(octet(window, 7), u"-1"_s);
+        QStringList seen;
+        QObject::connect(list(window, 0), &QPlainTextEdit::textChanged, window, [&] {
+            if (seen.isEmpty())
+                seen = octet_texts(window);
+        });
+        click(window, u"Command1");
+        QStringList corrected = default_octets;
+        corrected[3] = u"0"_s;
+        corrected[7] = u"0"_s;
+        QCOMPARE(seen, corrected);
+        QCOMPARE(list(window, 3)->text(), u" 0\r\n"_s);
+    }
+
+    void a_list_of_128_lines_is_held_in_full()
+    {
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        retype(octet(window, 2), u"7"_s);
+        retype(octet(window, 6), u"254"_s);
+        click(window, u"Command1");
+        const QString held = list(window, 2)->text();
+        QCOMPARE(held, ipv4::octet_match_list(7, 254));
+        QCOMPARE(held.count(u"\r\n"_s), qsizetype(128));
+    }
+
+    void an_address_typed_with_full_stops_fills_both_rows()
+    {
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        QTRY_COMPARE(QApplication::focusWidget(), octet(window, 0));
+
+        ipv4::test::type_keys(u"10.20.30.40."_s);
+        QCOMPARE(QApplication::focusWidget(), octet(window, 4));
+        ipv4::test::type_keys(u"5.6.7.8."_s);
+        // The last mask octet leads back to the first address octet.
+        QCOMPARE(QApplication::focusWidget(), octet(window, 0));
+        QCOMPARE(octet(window, 0)->selectedText(), u"10"_s);
+        ipv4::test::type_keys(u"172.16.128.0"_s);
+        QCOMPARE(QApplication::focusWidget(), octet(window, 3));
+        QCOMPARE(octet_texts(window), (QStringList{u"172"_s, u"16"_s, u"128"_s, u"0"_s,
+                                                   u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
+
+        click(window, u"Command1");
+        QCOMPARE(list_texts(window), (QStringList{u" 168- 169\r\n 172- 173\r\n"_s,
+                                                  u" 16\r\n 18\r\n 20\r\n 22\r\n"_s,
+                                                  u" 128- 135\r\n"_s,
+                                                  u" 0\r\n 8\r\n"_s}));
+    }
+
+    void the_keypad_decimal_point_stays_in_the_box()
+    {
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        TextBox* box = octet(window, 7);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(box->text(), u"255."_s);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    void the_report_is_written_byte_for_byte_and_opened_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("heading");
+        QTest::addColumn<bool>("computed");
+        const QByteArray gbk_heading = "ipv4-toolkit " + QByteArray::fromHex("cda8c5e4b7fbd1dac2ebbcecb2e2c6f7") + "\r\n";
+        const QByteArray utf8_heading = "ipv4-toolkit \xe9\x80\x9a\xe9\x85\x8d\xe7\xac\xa6\xe6\x8e\xa9"
+                                        "\xe7\xa0\x81\xe6\xa3\x80\xe6\xb5\x8b\xe5\x99\xa8\r\n";
+        QTest::newRow("GBK, no computation yet") << QByteArray("GBK") << gbk_heading << false;
+        QTest::newRow("GBK, after a computation") << QByteArray("GBK") << gbk_heading << true;
+        QTest::newRow("UTF-8, no computation yet") << QByteArray("UTF-8") << utf8_heading << false;
+        QTest::newRow("UTF-8, after a computation") << QByteArray("UTF-8") << utf8_heading << true;
+    }
+
+    void the_report_is_written_byte_for_byte_and_opened()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, heading);
+        QFETCH(bool, computed);
+        InTemporaryDirectory dir;
+        TestDesktop desktop(ipv4::FileEncoding::named(encoding));
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        if (computed)
+            click(window, u"Command1");
+        click(window, u"Command2");
+
+        QStringEncoder encoder(encoding.constData());
+        const QByteArray expected = encoder.encode(report_text(computed ? default_lists
+                                                                        : QStringList(4, QString())));
+        const QByteArray bytes = read_all(dir.path(u"temp.txt"_s));
+        QCOMPARE(bytes, expected);
+        QVERIFY(bytes.startsWith(heading));
+
+        QCOMPARE(desktop.shell.requests.size(), 1);
+        const ipv4::ShellRequest& request = desktop.shell.requests.first();
+        QCOMPARE(request.command_line, u"notepad temp.txt"_s);
+        QCOMPARE(request.file, u"temp.txt"_s);
+        QCOMPARE(request.window, ipv4::ShellWindow::MaximisedWithFocus);
+        QVERIFY(desktop.messages.messages.isEmpty());
+    }
+
+    void the_report_takes_the_boxes_as_they_stand()
+    {
+        InTemporaryDirectory dir;
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        retype(octet(window, 3), u"abc"_s);
+        click(window, u"Command1");
+        // Edited after the computation: the report pairs them with the old lists.
+        retype(octet(window, 0), u"12abc"_s);
+        retype(octet(window, 5), u"017"_s);
+        MultiLineTextBox* second = list(window, 1);
+        second->setFocus();
+        second->moveCursor(QTextCursor::End);
+        QTest::keyClicks(second, u"x"_s);
+        click(window, u"Command2");
+
+        const QStringList lines = QString::fromUtf8(read_all(dir.path(u"temp.txt"_s))).split(u"\r\n"_s);
+        QCOMPARE(lines.mid(3, 2), (QStringList{u"IP 地址:12abc.16.128.0"_s, u"通配符掩码:0.017.31.255"_s}));
+        QCOMPARE(lines.mid(6, 3), (QStringList{u"第一个 8 位组匹配"_s, u" 172"_s, QString()}));
+        QCOMPARE(lines.mid(11, 3), (QStringList{u" 16"_s, u"x"_s, u" "_s}));
+    }
+
+    void two_reports_leave_one_in_the_file()
+    {
+        InTemporaryDirectory dir;
+        {
+            QFile old(dir.path(u"temp.txt"_s));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(5000, 'x'));
+        }
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        click(window, u"Command1");
+        click(window, u"Command2");
+        click(window, u"Command2");
+        QCOMPARE(read_all(dir.path(u"temp.txt"_s)), report_text(default_lists).toUtf8());
+        QCOMPARE(desktop.shell.requests.size(), 2);
+    }
+
+    void a_report_that_cannot_be_written_is_not_opened_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a directory named temp.txt") << u"directory"_s;
+        QTest::newRow("a full disk") << u"full disk"_s;
+    }
+
+    void a_report_that_cannot_be_written_is_not_opened()
+    {
+        QFETCH(QString, obstacle);
+        InTemporaryDirectory dir;
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        click(window, u"Command1");
+        click(window, u"Command2");
+        QCOMPARE(desktop.shell.requests.size(), 1);
+
+        // A report from the earlier click is there; the next must not open it.
+        QVERIFY(QFile::remove(dir.path(u"temp.txt"_s)));
+        if (obstacle == u"directory") {
+            QVERIFY(QDir(dir.path(u""_s)).mkdir(u"temp.txt"_s));
+        } else {
+            if (!QFile::exists(u"/dev/full"_s))
+                QSKIP("No /dev/full here");
+            QVERIFY(QFile::link(u"/dev/full"_s, dir.path(u"temp.txt"_s)));
+        }
+        retype(octet(window, 0), u"10"_s);
+        click(window, u"Command2");
+
+        QCOMPARE(desktop.shell.requests.size(), 1);
+        QCOMPARE(desktop.messages.messages.size(), 1);
+        const ipv4::test::ShownMessage& message = desktop.messages.messages.first();
+        QCOMPARE(message.title, window->windowTitle());
+        const QString without_reason = ipv4::write_failure_message(u"temp.txt"_s, QString());
+        QVERIFY2(message.text.startsWith(without_reason) && message.text.size() > without_reason.size(),
+                 qPrintable(message.text));
+
+        QStringList octets = default_octets;
+        octets[0] = u"10"_s;
+        QCOMPARE(octet_texts(window), octets);
+        QCOMPARE(list_texts(window), default_lists);
+    }
+
+    void the_menu_button_leaves_for_the_menu_and_back_starts_fresh()
+    {
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        retype(octet(window, 0), u"10"_s);
+        click(window, u"Command1");
+        click(window, u"Command3");
+        QCOMPARE(desktop.windows.loaded_names(), QStringList{names::menu});
+        QVERIFY(desktop.loaded(names::menu)->isVisible());
+
+        click(desktop.loaded(names::menu), u"Command1");
+        window = desktop.loaded(names::mask_checker);
+        QVERIFY(window);
+        QCOMPARE(octet_texts(window), default_octets);
+        QCOMPARE(list_texts(window), QStringList(4, QString()));
+        QCOMPARE(desktop.ended, 0);
+    }
+
+    void the_program_ends_at_once_data()
+    {
+        QTest::addColumn<bool>("by_exit_button");
+        QTest::newRow("exit button") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void the_program_ends_at_once()
+    {
+        QFETCH(bool, by_exit_button);
+        InTemporaryDirectory dir;
+        TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::mask_checker);
+        window->resize(900, 700);
+        if (by_exit_button)
+            click(window, u"Command4");
+        else
+            QVERIFY(window->close());
+        QCOMPARE(desktop.ended, 1);
+        QCOMPARE(desktop.windows.loaded_names(), QStringList{});
+        QVERIFY(desktop.shell.requests.isEmpty());
+        QVERIFY(desktop.messages.messages.isEmpty());
+        QVERIFY(QDir(dir.path(u""_s)).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMaskCheckerWindow)
+#include "test_mask_checker_window.moc"
