@@ -15,6 +15,19 @@
 #include <map>
 
 namespace ipv4 {
+namespace {
+
+QString accessible_name(const ControlSpec& spec)
+{
+    if (spec.accessible_name.isEmpty())
+        return spec.full_name();
+    QString name = spec.accessible_name.toString();
+    if (spec.ordinal > 0)
+        name.replace(QStringLiteral("%1"), QString::number(spec.ordinal));
+    return name;
+}
+
+} // namespace
 
 Window::Window(WindowManager& manager, WindowDesign design)
     : m_manager(manager), m_design(std::move(design))
@@ -38,20 +51,21 @@ Control* Window::control(QStringView name)
     return found == m_controls.end() ? nullptr : &*found;
 }
 
-QString Window::array_element_name(QStringView name, int index)
+void Window::fail_missing(QStringView name, const char* class_name) const
 {
-    return name.toString() + u'(' + QString::number(index) + u')';
+    qFatal("window %s has no control %s of class %s", qPrintable(objectName()),
+           qPrintable(name.toString()), class_name);
 }
 
 void Window::connect_menu_command(QStringView button)
 {
-    connect(find<CommandButton>(button), &QPushButton::clicked, this,
+    connect(require<CommandButton>(button), &QPushButton::clicked, this,
             [this] { m_manager.show_home(); });
 }
 
 void Window::connect_exit_command(QStringView button)
 {
-    connect(find<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
+    connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
 }
 
 QSizeF Window::layout_size_twips() const
@@ -85,7 +99,7 @@ void Window::build(std::span<const ControlSpec> table)
                 container = frame->widget();
         }
         QWidget* widget = create_widget(spec, container);
-        m_controls.emplace_back(spec.name.toString(), spec.kind, widget);
+        m_controls.emplace_back(spec.full_name(), spec.kind, widget);
         Control& control = m_controls.back();
         if (spec.kind == ControlKind::Line)
             control.place_line(QLineF(spec.left, spec.top, spec.width, spec.height));
@@ -172,7 +186,7 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         || spec.kind == ControlKind::MultiLineTextBox || spec.kind == ControlKind::Label
         || spec.kind == ControlKind::HorizontalScrollBar;
     if (is_input_or_result)
-        widget->setAccessibleName((spec.accessible_name.isEmpty() ? spec.name : spec.accessible_name).toString());
+        widget->setAccessibleName(accessible_name(spec));
     return widget;
 }
 
