@@ -1,4 +1,5 @@
 #include "forms/text_file.h"
+#include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QDir>
@@ -7,17 +8,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using ipv4::test::read_all;
 using ipv4::FileEncoding;
-
-namespace {
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestTextFile : public QObject
 {

@@ -2,8 +2,11 @@
 
 #include "program/window_catalogue.h"
 
+#include "forms/simple_controls.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTest>
 
 namespace ipv4::test {
@@ -26,6 +29,22 @@ Window* TestDesktop::show(const QString& name)
         (void)QTest::qWaitForWindowActive(window);
     flush_deleted_windows();
     return window;
+}
+
+void click(Window* window, QStringView button)
+{
+    QVERIFY(window);
+    auto* target = window->find<CommandButton>(button);
+    QVERIFY2(target, qPrintable(button.toString()));
+    QTest::mouseClick(target, Qt::LeftButton);
+    TestDesktop::flush_deleted_windows();
+}
+
+bool is_centred(const QWidget& window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint offset = window.frameGeometry().center() - area.center();
+    return std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4;
 }
 
 void type_keys(const QString& text)

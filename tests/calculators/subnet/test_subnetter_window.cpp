@@ -13,6 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 using ipv4::test::Subnetter;
 namespace names = ipv4::window_names;
+namespace controls = ipv4::subnetter_names;
 
 namespace {
 
@@ -259,8 +260,8 @@ private slots:
         QCOMPARE(subnetter.shown(u"sub_host_bin(0)"_s), bits);
         QCOMPARE(subnetter.shown(u"sub_class"_s), caption);
         // And the stepping commands step from it without trouble.
-        subnetter.click(u"Command3"_s);
-        subnetter.click(u"Command4"_s);
+        subnetter.click(controls::next_subnet);
+        subnetter.click(controls::previous_subnet);
         QVERIFY(!subnetter.shown(u"lbl_the_subnet"_s).isEmpty());
     }
 
@@ -342,7 +343,7 @@ private slots:
         Subnetter subnetter;
         subnetter.enter(address, mask_length);
         for (const QChar click : clicks)
-            subnetter.click(click == u'>' ? u"Command3"_s : u"Command4"_s);
+            subnetter.click(click == u'>' ? controls::next_subnet : controls::previous_subnet);
         QCOMPARE(subnetter.address_text(), after);
         QCOMPARE(subnetter.mask_length()->value(), mask_after);
         QCOMPARE(subnetter.shown(u"sub_class"_s), caption_after);
@@ -357,7 +358,7 @@ private slots:
     void help_explains_the_subnet_count()
     {
         Subnetter subnetter;
-        subnetter.click(u"Command6"_s);
+        subnetter.click(controls::help);
         QCOMPARE(subnetter.desktop.messages.messages.size(), 1);
         QCOMPARE(subnetter.desktop.messages.messages[0].title, u"为什么比预期的多了 2 个 ?"_s);
         QCOMPARE(subnetter.desktop.messages.messages[0].text,
@@ -368,7 +369,7 @@ private slots:
     {
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
-        subnetter.click(u"Command1"_s);
+        subnetter.click(controls::menu);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
 
         QTest::mouseClick(subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"),
@@ -386,7 +387,7 @@ private slots:
     void exit_ends_the_program_at_once()
     {
         Subnetter subnetter;
-        subnetter.click(u"Command2"_s);
+        subnetter.click(controls::exit);
         QCOMPARE(subnetter.desktop.ended, 1);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{});
         QVERIFY(subnetter.desktop.shell.requests.isEmpty());
