@@ -2,8 +2,8 @@
 
 #include "forms/message_boxes.h"
 #include "forms/shell.h"
-#include "program/window_catalogue.h"
 #include "forms/window_manager.h"
+#include "program/window_catalogue.h"
 
 #include <QList>
 

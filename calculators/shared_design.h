@@ -11,11 +11,18 @@ inline constexpr FontSpec octet_font{u"Courier New", 14.25, true};
 
 // Four octet boxes of the array `array` from element `first_index` on, as
 // both windows draw an address: 855 × 495 twips each, 960 twips apart.
-constexpr BoxRow octet_row(QStringView array, int first_index, double left, double top,
-                           QStringView accessible_name)
+constexpr BoxRow octet_row(
+    QStringView array, int first_index, double left, double top, QStringView accessible_name)
 {
-    return {.array = array, .first_index = first_index, .left = left, .top = top, .width = 855,
-            .height = 495, .pitch = 960, .font = octet_font, .accessible_name = accessible_name};
+    return {.array = array,
+        .first_index = first_index,
+        .left = left,
+        .top = top,
+        .width = 855,
+        .height = 495,
+        .pitch = 960,
+        .font = octet_font,
+        .accessible_name = accessible_name};
 }
 
 } // namespace ipv4::shared_design

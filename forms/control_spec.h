@@ -67,11 +67,21 @@ struct BoxRow {
 constexpr ControlSpec row_element(const BoxRow& row, int index, int tab_index, QStringView text = {})
 {
     const int place = index - row.first_index;
-    return {.name = row.array, .index = index, .kind = row.kind, .container = row.container,
-            .left = row.left + row.pitch * place, .top = row.top, .width = row.width,
-            .height = row.height, .tab_index = tab_index, .text = text, .font = row.font,
-            .background = row.background, .borderless = row.borderless,
-            .accessible_name = row.accessible_name, .ordinal = place + 1};
+    return {.name = row.array,
+        .index = index,
+        .kind = row.kind,
+        .container = row.container,
+        .left = row.left + row.pitch * place,
+        .top = row.top,
+        .width = row.width,
+        .height = row.height,
+        .tab_index = tab_index,
+        .text = text,
+        .font = row.font,
+        .background = row.background,
+        .borderless = row.borderless,
+        .accessible_name = row.accessible_name,
+        .ordinal = place + 1};
 }
 
 namespace colours {

@@ -11,8 +11,8 @@ void attach_octet_entry_boxes(std::span<TextBox* const> boxes)
     for (std::size_t index = 0; index < count; ++index) {
         TextBox* box = boxes[index];
         TextBox* successor = boxes[(index + 1) % count];
-        QObject::connect(box, &TextBox::gotFocus, box,
-                         [box] { box->select_range(0, int(box->text().size())); });
+        QObject::connect(
+            box, &TextBox::gotFocus, box, [box] { box->select_range(0, int(box->text().size())); });
         QObject::connect(box, &TextBox::keyUp, box, [box, successor](int key_code) {
             if (key_code != vk_oem_period)
                 return;

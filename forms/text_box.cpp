@@ -34,7 +34,7 @@ char16_t typed_character(const QKeyEvent& event)
 
 } // namespace
 
-TextBox::TextBox(QWidget* container) : QLineEdit(container) {}
+TextBox::TextBox(QWidget* container) : QLineEdit(container) { }
 
 void TextBox::select_range(int start, int length)
 {

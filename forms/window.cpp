@@ -29,8 +29,7 @@ QString accessible_name(const ControlSpec& spec)
 
 } // namespace
 
-Window::Window(WindowManager& manager, WindowDesign design)
-    : m_manager(manager), m_design(std::move(design))
+Window::Window(WindowManager& manager, WindowDesign design) : m_manager(manager), m_design(std::move(design))
 {
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
@@ -46,21 +45,20 @@ Window::~Window() = default;
 
 Control* Window::control(QStringView name)
 {
-    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [name](const Control& c) { return c.name() == name; });
+    const auto found = std::find_if(
+        m_controls.begin(), m_controls.end(), [name](const Control& c) { return c.name() == name; });
     return found == m_controls.end() ? nullptr : &*found;
 }
 
 void Window::fail_missing(QStringView name, const char* class_name) const
 {
-    qFatal("window %s has no control %s of class %s", qPrintable(objectName()),
-           qPrintable(name.toString()), class_name);
+    qFatal("window %s has no control %s of class %s", qPrintable(objectName()), qPrintable(name.toString()),
+        class_name);
 }
 
 void Window::connect_menu_command(QStringView button)
 {
-    connect(require<CommandButton>(button), &QPushButton::clicked, this,
-            [this] { m_manager.show_home(); });
+    connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.show_home(); });
 }
 
 void Window::connect_exit_command(QStringView button)
@@ -68,10 +66,7 @@ void Window::connect_exit_command(QStringView button)
     connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
 }
 
-QSizeF Window::layout_size_twips() const
-{
-    return {pixels_to_twips(width()), pixels_to_twips(height())};
-}
+QSizeF Window::layout_size_twips() const { return {pixels_to_twips(width()), pixels_to_twips(height())}; }
 
 void Window::record_layout()
 {

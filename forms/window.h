@@ -81,7 +81,7 @@ public:
     void connect_exit_command(QStringView button);
 
     // The window's own start-up work, the last step of its load.
-    virtual void on_load() {}
+    virtual void on_load() { }
 
     // The window's size for the layout, in twips. The client area is
     // measured, not the frame: the frame is unknown until the window is

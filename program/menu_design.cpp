@@ -15,6 +15,7 @@ namespace names = menu_names;
 
 const QString author_credit = u"By "_s + author_name;
 
+// clang-format off
 const ControlSpec controls[] = {
     {.name = names::open_subnetter, .kind = K::CommandButton, .left = 960, .top = 360, .width = 3615,
      .height = 495, .tab_index = 0, .text = u"子网掩码计算器"},
@@ -29,6 +30,7 @@ const ControlSpec controls[] = {
     {.name = names::pictures, .index = 0, .kind = K::Picture, .left = 0, .top = 600, .width = 960,
      .height = 720},
 };
+// clang-format on
 
 } // namespace
 
@@ -44,9 +46,6 @@ WindowDesign menu_design()
     };
 }
 
-std::span<const ControlSpec> menu_controls()
-{
-    return controls;
-}
+std::span<const ControlSpec> menu_controls() { return controls; }
 
 } // namespace ipv4

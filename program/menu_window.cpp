@@ -25,7 +25,7 @@ MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
     for (const auto& [button, window] : buttons) {
         const QString* target = window; // clang 14 cannot capture a structured binding
         connect(require<CommandButton>(button), &QPushButton::clicked, this,
-                [this, target] { this->manager().show(*target); });
+            [this, target] { this->manager().show(*target); });
     }
 }
 

@@ -25,6 +25,7 @@ const QString explanation = u"我们通常想到如下方式转到 Web 站点:\r
 
 // Tab indexes follow the designed focus order: the octet boxes interleave
 // with the two buttons.
+// clang-format off
 const ControlSpec controls[] = {
     {.name = names::captions, .index = 0, .kind = K::Label, .left = 240, .top = 360, .width = 1695,
      .height = 495, .text = u"IP 地址", .font = caption_font},
@@ -58,6 +59,7 @@ const ControlSpec controls[] = {
     {.name = names::exit, .kind = K::CommandButton, .left = 4440, .top = 4680, .width = 1935,
      .height = 255, .tab_index = 11, .text = u"退   出"},
 };
+// clang-format on
 
 } // namespace
 
@@ -73,9 +75,6 @@ WindowDesign decimal_design()
     };
 }
 
-std::span<const ControlSpec> decimal_controls()
-{
-    return controls;
-}
+std::span<const ControlSpec> decimal_controls() { return controls; }
 
 } // namespace ipv4

@@ -16,15 +16,23 @@ namespace names = mask_checker_names;
 using shared_design::caption_font;
 
 constexpr BoxRow address = shared_design::octet_row(names::octets, 0, 2160, 360, u"IP 地址第 %1 个 8 位组");
-constexpr BoxRow wildcard = shared_design::octet_row(names::octets, 4, 2160, 960, u"通配符掩码第 %1 个 8 位组");
+constexpr BoxRow wildcard
+    = shared_design::octet_row(names::octets, 4, 2160, 960, u"通配符掩码第 %1 个 8 位组");
 
 constexpr ControlSpec match_list(int index, QStringView accessible_name)
 {
-    return {.name = names::match_lists, .index = index, .kind = K::MultiLineTextBox,
-            .left = 2160 + 960.0 * index, .top = 1920, .width = 855, .height = 3333,
-            .tab_index = 11 + index, .accessible_name = accessible_name};
+    return {.name = names::match_lists,
+        .index = index,
+        .kind = K::MultiLineTextBox,
+        .left = 2160 + 960.0 * index,
+        .top = 1920,
+        .width = 855,
+        .height = 3333,
+        .tab_index = 11 + index,
+        .accessible_name = accessible_name};
 }
 
+// clang-format off
 const ControlSpec controls[] = {
     row_element(address, 0, 0, u"172"),
     row_element(address, 1, 1, u"16"),
@@ -54,6 +62,7 @@ const ControlSpec controls[] = {
      .height = 255, .tab_index = 18, .text = u"退   出"},
     {.name = names::line, .kind = K::Line, .left = 120, .top = 5280, .width = 6480, .height = 5280},
 };
+// clang-format on
 
 } // namespace
 
@@ -69,9 +78,6 @@ WindowDesign mask_checker_design()
     };
 }
 
-std::span<const ControlSpec> mask_checker_controls()
-{
-    return controls;
-}
+std::span<const ControlSpec> mask_checker_controls() { return controls; }
 
 } // namespace ipv4

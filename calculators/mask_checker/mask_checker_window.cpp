@@ -32,9 +32,9 @@ MaskCheckerWindow::MaskCheckerWindow(WindowManager& manager) : Window(manager, m
     attach_octet_entry_boxes(m_octets);
 
     connect(require<CommandButton>(names::compute), &QPushButton::clicked, this,
-            [this] { compute_match_lists(); });
+        [this] { compute_match_lists(); });
     connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
-            [this] { send_report_to_editor(); });
+        [this] { send_report_to_editor(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
 }

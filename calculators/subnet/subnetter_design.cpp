@@ -28,22 +28,36 @@ using names::mask_frame;
 using names::network_frame;
 using names::window_frame;
 
-constexpr BoxRow address = {.array = names::address, .container = window_frame, .left = 1320,
-                            .top = 240, .width = 615, .height = 375, .pitch = 600, .font = octet_font,
-                            .accessible_name = u"主机 IP 第 %1 个 8 位组"};
+constexpr BoxRow address = {.array = names::address,
+    .container = window_frame,
+    .left = 1320,
+    .top = 240,
+    .width = 615,
+    .height = 375,
+    .pitch = 600,
+    .font = octet_font,
+    .accessible_name = u"主机 IP 第 %1 个 8 位组"};
 
 // Bit-string rows: the computation writes them, they take no typing.
 constexpr BoxRow bits_row(QStringView array, double top)
 {
-    return {.array = array, .container = bits_frame, .left = 960, .top = top, .width = 975,
-            .height = 285, .pitch = 1080, .font = bits_font, .background = colours::yellow,
-            .borderless = true};
+    return {.array = array,
+        .container = bits_frame,
+        .left = 960,
+        .top = top,
+        .width = 975,
+        .height = 285,
+        .pitch = 1080,
+        .font = bits_font,
+        .background = colours::yellow,
+        .borderless = true};
 }
 constexpr BoxRow host_bits = bits_row(names::host_bits, 240);
 constexpr BoxRow mask_bits = bits_row(names::mask_bits, 600);
 constexpr BoxRow network_bits = bits_row(names::network_bits, 1080);
 constexpr BoxRow broadcast_bits = bits_row(names::broadcast_bits, 2160);
 
+// clang-format off
 const ControlSpec controls[] = {
     {.name = window_frame, .kind = K::Frame, .width = 8295, .height = 6015, .tab_index = 0},
     {.name = names::previous_subnet, .kind = K::CommandButton, .left = 3960, .top = 4560, .width = 1335, .height = 255,
@@ -153,6 +167,7 @@ const ControlSpec controls[] = {
     {.name = names::broadcast, .kind = K::Label, .container = bits_frame, .left = 1080, .top = 2520,
      .width = 2055, .height = 255, .tab_index = 42, .font = broadcast_font},
 };
+// clang-format on
 
 } // namespace
 
@@ -169,9 +184,6 @@ WindowDesign subnetter_design()
     };
 }
 
-std::span<const ControlSpec> subnetter_controls()
-{
-    return controls;
-}
+std::span<const ControlSpec> subnetter_controls() { return controls; }
 
 } // namespace ipv4

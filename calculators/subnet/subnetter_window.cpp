@@ -1,5 +1,11 @@
 #include "calculators/subnet/subnetter_window.h"
 
+#include "calculators/subnet/subnetter_design.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "core/subnet/address_class.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
+#include "core/subnet/subnet_list.h"
 #include "forms/file_commands.h"
 #include "forms/message_boxes.h"
 #include "forms/multi_line_text_box.h"
@@ -7,12 +13,6 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "forms/window_manager.h"
-#include "core/subnet/address_class.h"
-#include "core/subnet/host_octet.h"
-#include "core/subnet/subnet_computation.h"
-#include "core/subnet/subnet_list.h"
-#include "calculators/subnet/subnetter_design.h"
-#include "calculators/subnet/subnetter_names.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,10 +78,12 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
 
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
-    connect(require<CommandButton>(names::next_subnet), &QPushButton::clicked, this, [this] { next_subnet(); });
+    connect(
+        require<CommandButton>(names::next_subnet), &QPushButton::clicked, this, [this] { next_subnet(); });
     connect(require<CommandButton>(names::previous_subnet), &QPushButton::clicked, this,
-            [this] { previous_subnet(); });
-    connect(require<CommandButton>(names::list_subnets), &QPushButton::clicked, this, [this] { list_subnets(); });
+        [this] { previous_subnet(); });
+    connect(
+        require<CommandButton>(names::list_subnets), &QPushButton::clicked, this, [this] { list_subnets(); });
     connect(require<CommandButton>(names::help), &QPushButton::clicked, this, [this] { show_help(); });
 }
 
@@ -208,7 +210,7 @@ void SubnetterWindow::list_subnets()
 void SubnetterWindow::show_help()
 {
     manager().messages().show(this, u"为什么比预期的多了 2 个 ?"_s,
-                              u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
+        u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
 }
 
 } // namespace ipv4

@@ -12,10 +12,7 @@ namespace {
 // A pasted octet too negative for 16 bits steps from -32768, the value its
 // bit string shows; this also keeps an infinite paste from stepping to an
 // infinite text.
-double stepping_value(double octet)
-{
-    return std::max(octet, -32768.0);
-}
+double stepping_value(double octet) { return std::max(octet, -32768.0); }
 
 } // namespace
 

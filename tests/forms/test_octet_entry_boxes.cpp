@@ -1,6 +1,6 @@
-#include "forms/text_box.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/window_names.h"
+#include "forms/text_box.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 

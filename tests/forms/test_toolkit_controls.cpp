@@ -84,7 +84,7 @@ private slots:
         label.place({150, 150, 300, 300});
         QVERIFY(!label.set_property(property, value));
         QCOMPARE(label.property(property == u"FontSize" ? u"Left"_s : property).value_or(-1),
-                 property == u"Width" ? 300.0 : 150.0);
+            property == u"Width" ? 300.0 : 150.0);
     }
 
     void a_line_spans_its_end_points()

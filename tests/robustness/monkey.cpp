@@ -1,15 +1,15 @@
 #include "tests/robustness/monkey.h"
 
-#include "forms/multi_line_text_box.h"
-#include "forms/simple_controls.h"
-#include "forms/text_box.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/subnet/subnetter_window.h"
 #include "calculators/window_names.h"
 #include "core/subnet/host_octet.h"
 #include "core/subnet/subnet_computation.h"
-#include "calculators/subnet/subnetter_window.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
 #include "tests/support/files.h"
 #include "tests/support/test_desktop.h"
 
@@ -43,12 +43,9 @@ QList<Widget*> children_of(Window& window)
 
 } // namespace
 
-Monkey::Monkey(TestDesktop& desktop, quint64 seed) : m_desktop(desktop), m_seed(seed), m_random(seed) {}
+Monkey::Monkey(TestDesktop& desktop, quint64 seed) : m_desktop(desktop), m_seed(seed), m_random(seed) { }
 
-int Monkey::pick(int below)
-{
-    return int(std::uniform_int_distribution<int>(0, below - 1)(m_random));
-}
+int Monkey::pick(int below) { return int(std::uniform_int_distribution<int>(0, below - 1)(m_random)); }
 
 void Monkey::note(const QString& action)
 {
@@ -63,7 +60,8 @@ bool Monkey::run(int events)
         act();
         TestDesktop::flush_deleted_windows();
         if (!check()) {
-            failure = u"seed %1, event %2: %3\nlast actions:\n  %4"_s.arg(m_seed).arg(events_run)
+            failure = u"seed %1, event %2: %3\nlast actions:\n  %4"_s.arg(m_seed)
+                          .arg(events_run)
                           .arg(failure, log.join(u"\n  "_s));
             return false;
         }
@@ -90,6 +88,7 @@ void Monkey::act()
 
 QString Monkey::random_text()
 {
+    // clang-format off
     static const QString specials[] = {
         u""_s,     u"0"_s,      u"255"_s,     u"256"_s,    u"-5"_s,     u"-40000"_s, u"-1e999"_s,
         u"1e999"_s, u"nan"_s,   u"inf"_s,     u"-inf"_s,   u"1.5"_s,    u"255.5"_s,  u"0.5"_s,
@@ -97,6 +96,7 @@ QString Monkey::random_text()
         u"１２"_s,  u"子网"_s,   u"🙂"_s,      u"   7"_s,   u"0x1F"_s,   u"1,5"_s,    u"127"_s,
         u"192"_s,  u"224"_s,    u"4294967296"_s, u"-32768"_s, u"32767"_s, u"65535"_s, u"1\r\n2"_s,
     };
+    // clang-format on
     switch (pick(6)) {
     case 0:
         return QString(10000, u'9');
@@ -133,19 +133,40 @@ void Monkey::type_key()
         const char* name;
     };
     static const Key keys[] = {
-        {Qt::Key_0, {}, "0"}, {Qt::Key_1, {}, "1"}, {Qt::Key_2, {}, "2"}, {Qt::Key_5, {}, "5"},
-        {Qt::Key_7, {}, "7"}, {Qt::Key_9, {}, "9"}, {Qt::Key_Period, {}, "."},
-        {Qt::Key_Period, {}, "."}, {Qt::Key_Period, Qt::KeypadModifier, "keypad ."},
-        {Qt::Key_3, Qt::KeypadModifier, "keypad 3"}, {Qt::Key_A, {}, "a"}, {Qt::Key_E, {}, "e"},
-        {Qt::Key_Minus, {}, "-"}, {Qt::Key_Plus, {}, "+"}, {Qt::Key_Space, {}, "space"},
-        {Qt::Key_Backspace, {}, "backspace"}, {Qt::Key_Backspace, {}, "backspace"},
-        {Qt::Key_Delete, {}, "delete"}, {Qt::Key_Left, {}, "left"}, {Qt::Key_Right, {}, "right"},
-        {Qt::Key_Home, {}, "home"}, {Qt::Key_End, {}, "end"}, {Qt::Key_Tab, {}, "tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "shift+tab"}, {Qt::Key_Return, {}, "enter"},
-        {Qt::Key_Escape, {}, "escape"}, {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
-        {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"}, {Qt::Key_Y, Qt::ControlModifier, "ctrl+y"},
-        {Qt::Key_V, Qt::ControlModifier, "ctrl+v"}, {Qt::Key_X, Qt::ControlModifier, "ctrl+x"},
-        {Qt::Key_Up, {}, "up"}, {Qt::Key_PageDown, {}, "page down"}, {Qt::Key_Space, {}, "space"},
+        {Qt::Key_0, {}, "0"},
+        {Qt::Key_1, {}, "1"},
+        {Qt::Key_2, {}, "2"},
+        {Qt::Key_5, {}, "5"},
+        {Qt::Key_7, {}, "7"},
+        {Qt::Key_9, {}, "9"},
+        {Qt::Key_Period, {}, "."},
+        {Qt::Key_Period, {}, "."},
+        {Qt::Key_Period, Qt::KeypadModifier, "keypad ."},
+        {Qt::Key_3, Qt::KeypadModifier, "keypad 3"},
+        {Qt::Key_A, {}, "a"},
+        {Qt::Key_E, {}, "e"},
+        {Qt::Key_Minus, {}, "-"},
+        {Qt::Key_Plus, {}, "+"},
+        {Qt::Key_Space, {}, "space"},
+        {Qt::Key_Backspace, {}, "backspace"},
+        {Qt::Key_Backspace, {}, "backspace"},
+        {Qt::Key_Delete, {}, "delete"},
+        {Qt::Key_Left, {}, "left"},
+        {Qt::Key_Right, {}, "right"},
+        {Qt::Key_Home, {}, "home"},
+        {Qt::Key_End, {}, "end"},
+        {Qt::Key_Tab, {}, "tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "shift+tab"},
+        {Qt::Key_Return, {}, "enter"},
+        {Qt::Key_Escape, {}, "escape"},
+        {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
+        {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"},
+        {Qt::Key_Y, Qt::ControlModifier, "ctrl+y"},
+        {Qt::Key_V, Qt::ControlModifier, "ctrl+v"},
+        {Qt::Key_X, Qt::ControlModifier, "ctrl+x"},
+        {Qt::Key_Up, {}, "up"},
+        {Qt::Key_PageDown, {}, "page down"},
+        {Qt::Key_Space, {}, "space"},
     };
     const Key& key = keys[pick(int(std::size(keys)))];
     QWidget* target = QApplication::focusWidget();
@@ -209,7 +230,8 @@ void Monkey::click_button()
     if (buttons.isEmpty())
         return;
     CommandButton* button = buttons[pick(int(buttons.size()))];
-    const bool list = window->name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
+    const bool list
+        = window->name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
     if (list && pick(4) != 0)
         return; // the list walks 40 subnets: keep it rarer than the other buttons
     note(u"click %1 of %2"_s.arg(button->objectName(), window->name()));
@@ -231,7 +253,8 @@ void Monkey::move_scroll_bar()
         bar->setValue(value);
     } else {
         note(u"scroll bar step"_s);
-        bar->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepSub);
+        bar->triggerAction(
+            pick(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepSub);
     }
 }
 
@@ -263,7 +286,8 @@ void Monkey::focus_box()
         return;
     TextBox* box = boxes[pick(int(boxes.size()))];
     note(u"click into %1"_s.arg(box->objectName()));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1 + pick(std::max(1, box->width() - 1)), box->height() / 2));
+    QTest::mouseClick(
+        box, Qt::LeftButton, {}, QPoint(1 + pick(std::max(1, box->width() - 1)), box->height() / 2));
 }
 
 bool Monkey::check()
@@ -271,7 +295,8 @@ bool Monkey::check()
     const QStringList loaded = m_desktop.windows.loaded_names();
     if (loaded.size() != 1 || m_desktop.ended != 0) {
         failure = u"%1 windows loaded (%2), program ended %3 times"_s.arg(loaded.size())
-                      .arg(loaded.join(u", "_s)).arg(m_desktop.ended);
+                      .arg(loaded.join(u", "_s))
+                      .arg(m_desktop.ended);
         return false;
     }
     for (const ShownMessage& message : m_desktop.messages.messages) {
@@ -299,8 +324,10 @@ bool Monkey::check()
                 failure = u"sub_address(%1) holds %2, above 255"_s.arg(i).arg(address.left(20));
                 return false;
             }
-            if (!host_bits[std::size_t(i)].isEmpty() && host_bits[std::size_t(i)] != host_octet_bits(address)) {
-                failure = u"sub_host_bin(%1) is %2 for the octet %3"_s.arg(i).arg(host_bits[std::size_t(i)], address.left(20));
+            if (!host_bits[std::size_t(i)].isEmpty()
+                && host_bits[std::size_t(i)] != host_octet_bits(address)) {
+                failure = u"sub_host_bin(%1) is %2 for the octet %3"_s.arg(i).arg(
+                    host_bits[std::size_t(i)], address.left(20));
                 return false;
             }
         }
@@ -308,12 +335,18 @@ bool Monkey::check()
         const SubnetDisplay expected = compute_subnet(qint16(length), subnetter->class_octets(), host_bits);
         namespace c = subnetter_names;
         const std::pair<QString, QString> shown[] = {
-            {c::mask_length_shown.toString(), expected.mask_length},   {c::subnet_mask.toString(), expected.subnet_mask},
-            {c::subnet_mask_shown.toString(), expected.subnet_mask},      {element_name(c::figures, 0), expected.subnet_bits},
-            {element_name(c::figures, 1), expected.subnet_count},    {element_name(c::figures, 2), expected.host_count},
-            {element_name(c::figures, 3), expected.host_bits},       {c::remark.toString(), expected.shown_remark()},
-            {c::network.toString(), expected.network},      {c::network_shown.toString(), expected.network},
-            {c::broadcast.toString(), expected.broadcast},     {c::host_range.toString(), expected.host_range},
+            {c::mask_length_shown.toString(), expected.mask_length},
+            {c::subnet_mask.toString(), expected.subnet_mask},
+            {c::subnet_mask_shown.toString(), expected.subnet_mask},
+            {element_name(c::figures, 0), expected.subnet_bits},
+            {element_name(c::figures, 1), expected.subnet_count},
+            {element_name(c::figures, 2), expected.host_count},
+            {element_name(c::figures, 3), expected.host_bits},
+            {c::remark.toString(), expected.shown_remark()},
+            {c::network.toString(), expected.network},
+            {c::network_shown.toString(), expected.network},
+            {c::broadcast.toString(), expected.broadcast},
+            {c::host_range.toString(), expected.host_range},
         };
         for (const auto& [name, value] : shown) {
             if (text(name) != value) {

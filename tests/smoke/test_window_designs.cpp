@@ -23,22 +23,20 @@ namespace {
 QString design_field(const QString& window, const QString& field)
 {
     QProcess bash;
-    bash.start(u"bash"_s, {u"-c"_s, u". \"$1\" && design \"$2\" \"$3\""_s, u"bash"_s,
-                           QStringLiteral(IPV4_WINDOW_DESIGNS), window, field});
+    bash.start(u"bash"_s,
+        {u"-c"_s, u". \"$1\" && design \"$2\" \"$3\""_s, u"bash"_s, QStringLiteral(IPV4_WINDOW_DESIGNS),
+            window, field});
     if (!bash.waitForFinished(10000) || bash.exitCode() != 0)
         return u"<bash failed: %1>"_s.arg(QString::fromUtf8(bash.readAllStandardError()));
     return QString::fromUtf8(bash.readAllStandardOutput()).chopped(1); // echo's newline
 }
 
-QString twips_text(double a, double b)
-{
-    return QString::number(a) + u' ' + QString::number(b);
-}
+QString twips_text(double a, double b) { return QString::number(a) + u' ' + QString::number(b); }
 
 QString geometry_text(std::span<const ipv4::ControlSpec> controls, QStringView name)
 {
     const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [name](const ipv4::ControlSpec& c) { return c.full_name() == name; });
+        [name](const ipv4::ControlSpec& c) { return c.full_name() == name; });
     if (found == controls.end())
         return u"<no control %1>"_s.arg(name.toString());
     return twips_text(found->left, found->top) + u' ' + twips_text(found->width, found->height);
@@ -66,7 +64,7 @@ private slots:
         const ipv4::WindowDesign menu = ipv4::menu_design();
         QCOMPARE(design_field(u"menu"_s, u"title"_s), menu.caption);
         QCOMPARE(design_field(u"menu"_s, u"client"_s),
-                 twips_text(menu.client_twips.width(), menu.client_twips.height()));
+            twips_text(menu.client_twips.width(), menu.client_twips.height()));
     }
 
     void each_calculator_matches_its_copy_data()
@@ -83,26 +81,26 @@ private slots:
         namespace menu = ipv4::menu_names;
         const Calculator calculators[] = {
             {ipv4::subnetter_design(), ipv4::subnetter_controls(), menu::open_subnetter,
-             ipv4::subnetter_names::menu, ipv4::subnetter_names::exit},
+                ipv4::subnetter_names::menu, ipv4::subnetter_names::exit},
             {ipv4::mask_checker_design(), ipv4::mask_checker_controls(), menu::open_mask_checker,
-             ipv4::mask_checker_names::menu, ipv4::mask_checker_names::exit},
-            {ipv4::decimal_design(), ipv4::decimal_controls(), menu::open_decimal,
-             ipv4::decimal_names::menu, ipv4::decimal_names::exit},
+                ipv4::mask_checker_names::menu, ipv4::mask_checker_names::exit},
+            {ipv4::decimal_design(), ipv4::decimal_controls(), menu::open_decimal, ipv4::decimal_names::menu,
+                ipv4::decimal_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
-                                        [&](const Calculator& c) { return c.design.name == window; });
+            [&](const Calculator& c) { return c.design.name == window; });
         QVERIFY(found != std::end(calculators));
         const Calculator& calculator = *found;
 
         QCOMPARE(design_field(window, u"title"_s), calculator.design.caption);
         QCOMPARE(design_field(window, u"client"_s),
-                 twips_text(calculator.design.client_twips.width(), calculator.design.client_twips.height()));
+            twips_text(calculator.design.client_twips.width(), calculator.design.client_twips.height()));
         QCOMPARE(design_field(window, u"opened_by"_s).simplified(),
-                 geometry_text(ipv4::menu_controls(), calculator.opened_by));
+            geometry_text(ipv4::menu_controls(), calculator.opened_by));
         QCOMPARE(design_field(window, u"menu_button"_s).simplified(),
-                 geometry_text(calculator.controls, calculator.menu_button));
+            geometry_text(calculator.controls, calculator.menu_button));
         QCOMPARE(design_field(window, u"exit_button"_s).simplified(),
-                 geometry_text(calculator.controls, calculator.exit_button));
+            geometry_text(calculator.controls, calculator.exit_button));
     }
 };
 

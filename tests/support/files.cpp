@@ -10,10 +10,7 @@ InTemporaryDirectory::InTemporaryDirectory() : m_previous(QDir::currentPath())
     QDir::setCurrent(m_dir.path());
 }
 
-InTemporaryDirectory::~InTemporaryDirectory()
-{
-    QDir::setCurrent(m_previous);
-}
+InTemporaryDirectory::~InTemporaryDirectory() { QDir::setCurrent(m_previous); }
 
 QByteArray read_all(const QString& path)
 {

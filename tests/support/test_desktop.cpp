@@ -1,8 +1,7 @@
 #include "tests/support/test_desktop.h"
 
-#include "program/window_catalogue.h"
-
 #include "forms/simple_controls.h"
+#include "program/window_catalogue.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,10 +16,7 @@ TestDesktop::TestDesktop(FileEncoding encoding) : windows(shell, messages, std::
     windows.on_program_end = [this] { ++ended; };
 }
 
-TestDesktop::~TestDesktop()
-{
-    flush_deleted_windows();
-}
+TestDesktop::~TestDesktop() { flush_deleted_windows(); }
 
 Window* TestDesktop::show(const QString& name)
 {

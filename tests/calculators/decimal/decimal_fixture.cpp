@@ -5,16 +5,10 @@
 
 namespace ipv4::test {
 
-DecimalConverter::DecimalConverter() : m_window(desktop.show(window_names::decimal)) {}
+DecimalConverter::DecimalConverter() : m_window(desktop.show(window_names::decimal)) { }
 
-TextBox* DecimalConverter::octet(int index) const
-{
-    return box(element_name(decimal_names::octets, index));
-}
+TextBox* DecimalConverter::octet(int index) const { return box(element_name(decimal_names::octets, index)); }
 
-TextBox* DecimalConverter::box(QStringView name) const
-{
-    return m_window->find<TextBox>(name);
-}
+TextBox* DecimalConverter::box(QStringView name) const { return m_window->find<TextBox>(name); }
 
 } // namespace ipv4::test

@@ -24,12 +24,13 @@ private slots:
         DecimalConverter converter;
         QCOMPARE(converter.window()->windowTitle(), u"十进制  IP -  ipv4-toolkit"_s);
         const QStringList octets{converter.octet(0)->text(), converter.octet(1)->text(),
-                                 converter.octet(2)->text(), converter.octet(3)->text()};
+            converter.octet(2)->text(), converter.octet(3)->text()};
         QCOMPARE(octets, (QStringList{u"172"_s, u"16"_s, u"128"_s, u"14"_s}));
         QCOMPARE(converter.box(names::decimal_input)->text(), u"1062654075"_s);
         QCOMPARE(converter.box(names::decimal_result)->text(), QString());
         QCOMPARE(converter.box(names::dotted_result)->text(), QString());
-        const QString explanation = converter.window()->find<ipv4::MultiLineTextBox>(names::explanation)->text();
+        const QString explanation
+            = converter.window()->find<ipv4::MultiLineTextBox>(names::explanation)->text();
         QVERIFY(explanation.startsWith(u"我们通常想到如下方式转到 Web 站点:\r\n"_s));
         QVERIFY(explanation.contains(u"172.16.128.14"_s));
         QVERIFY(explanation.contains(u"2886762510"_s));
@@ -104,9 +105,10 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{u"ipadd1(0)"_s, u"ipadd1(1)"_s, u"Command1"_s, u"ipadd1(2)"_s,
-                                       u"Command2"_s, u"ipadd1(3)"_s, u"decin"_s, u"decout"_s, u"ipout"_s,
-                                       u"Command3"_s, u"Text1"_s, u"Command4"_s}));
+        QCOMPARE(visited,
+            (QStringList{u"ipadd1(0)"_s, u"ipadd1(1)"_s, u"Command1"_s, u"ipadd1(2)"_s, u"Command2"_s,
+                u"ipadd1(3)"_s, u"decin"_s, u"decout"_s, u"ipout"_s, u"Command3"_s, u"Text1"_s,
+                u"Command4"_s}));
     }
 };
 

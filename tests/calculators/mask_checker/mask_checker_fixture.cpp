@@ -14,8 +14,7 @@ namespace names = mask_checker_names;
 
 MaskChecker::MaskChecker(FileEncoding encoding)
     : desktop(std::move(encoding)), m_window(desktop.show(window_names::mask_checker))
-{
-}
+{ }
 
 void MaskChecker::open_from_menu()
 {

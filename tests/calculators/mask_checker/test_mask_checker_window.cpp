@@ -1,11 +1,11 @@
+#include "calculators/window_names.h"
+#include "core/mask_checker/octet_match_list.h"
 #include "forms/control.h"
 #include "forms/file_commands.h"
 #include "forms/fonts.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
-#include "calculators/window_names.h"
-#include "core/mask_checker/octet_match_list.h"
 #include "program/menu_names.h"
 #include "tests/calculators/mask_checker/mask_checker_fixture.h"
 #include "tests/support/files.h"
@@ -33,8 +33,7 @@ using ipv4::test::TestDesktop;
 
 namespace {
 
-const QStringList default_octets = {u"172"_s, u"16"_s, u"128"_s, u"0"_s,
-                                    u"0"_s,   u"0"_s,  u"31"_s,  u"255"_s};
+const QStringList default_octets = {u"172"_s, u"16"_s, u"128"_s, u"0"_s, u"0"_s, u"0"_s, u"31"_s, u"255"_s};
 const QStringList default_lists = {u" 172\r\n"_s, u" 16\r\n"_s, u" 128- 159\r\n"_s, u" 0- 255\r\n"_s};
 
 QString report_text(const QStringList& lists)
@@ -45,14 +44,22 @@ QString report_text(const QStringList& lists)
            u"IP 地址:172.16.128.0\r\n"
            u"通配符掩码:0.0.31.255\r\n"
            u" \r\n"
-           u"第一个 8 位组匹配\r\n"_s + lists[0] + u"\r\n"
-           u" \r\n"
-           u"第二个 8 位组匹配\r\n"_s + lists[1] + u"\r\n"
-           u" \r\n"
-           u"第三个 8 位组匹配\r\n"_s + lists[2] + u"\r\n"
-           u" \r\n"
-           u"第四个 8 位组匹配\r\n"_s + lists[3] + u"\r\n"
-           u" \r\n"_s;
+           u"第一个 8 位组匹配\r\n"_s
+        + lists[0]
+        + u"\r\n"
+          u" \r\n"
+          u"第二个 8 位组匹配\r\n"_s
+        + lists[1]
+        + u"\r\n"
+          u" \r\n"
+          u"第三个 8 位组匹配\r\n"_s
+        + lists[2]
+        + u"\r\n"
+          u" \r\n"
+          u"第四个 8 位组匹配\r\n"_s
+        + lists[3]
+        + u"\r\n"
+          u" \r\n"_s;
 }
 
 } // namespace
@@ -282,14 +289,13 @@ private slots:
         QCOMPARE(checker.octet(0)->selectedText(), u"10"_s);
         ipv4::test::type_keys(u"172.16.128.0"_s);
         QCOMPARE(QApplication::focusWidget(), checker.octet(3));
-        QCOMPARE(checker.octet_texts(), (QStringList{u"172"_s, u"16"_s, u"128"_s, u"0"_s,
-                                                   u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
+        QCOMPARE(checker.octet_texts(),
+            (QStringList{u"172"_s, u"16"_s, u"128"_s, u"0"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
 
         checker.click(controls::compute);
-        QCOMPARE(checker.list_texts(), (QStringList{u" 168- 169\r\n 172- 173\r\n"_s,
-                                                  u" 16\r\n 18\r\n 20\r\n 22\r\n"_s,
-                                                  u" 128- 135\r\n"_s,
-                                                  u" 0\r\n 8\r\n"_s}));
+        QCOMPARE(checker.list_texts(),
+            (QStringList{u" 168- 169\r\n 172- 173\r\n"_s, u" 16\r\n 18\r\n 20\r\n 22\r\n"_s,
+                u" 128- 135\r\n"_s, u" 0\r\n 8\r\n"_s}));
     }
 
     void the_keypad_decimal_point_stays_in_the_box()
@@ -308,7 +314,8 @@ private slots:
         QTest::addColumn<QByteArray>("encoding");
         QTest::addColumn<QByteArray>("heading");
         QTest::addColumn<bool>("computed");
-        const QByteArray gbk_heading = "ipv4-toolkit " + QByteArray::fromHex("cda8c5e4b7fbd1dac2ebbcecb2e2c6f7") + "\r\n";
+        const QByteArray gbk_heading
+            = "ipv4-toolkit " + QByteArray::fromHex("cda8c5e4b7fbd1dac2ebbcecb2e2c6f7") + "\r\n";
         const QByteArray utf8_heading = "ipv4-toolkit \xe9\x80\x9a\xe9\x85\x8d\xe7\xac\xa6\xe6\x8e\xa9"
                                         "\xe7\xa0\x81\xe6\xa3\x80\xe6\xb5\x8b\xe5\x99\xa8\r\n";
         QTest::newRow("GBK, no computation yet") << QByteArray("GBK") << gbk_heading << false;
@@ -329,8 +336,8 @@ private slots:
         checker.click(controls::send_report);
 
         QStringEncoder encoder(encoding.constData());
-        const QByteArray expected = encoder.encode(report_text(computed ? default_lists
-                                                                        : QStringList(4, QString())));
+        const QByteArray expected
+            = encoder.encode(report_text(computed ? default_lists : QStringList(4, QString())));
         const QByteArray bytes = read_all(dir.path(u"temp.txt"_s));
         QCOMPARE(bytes, expected);
         QVERIFY(bytes.startsWith(heading));
@@ -414,7 +421,7 @@ private slots:
         QCOMPARE(message.title, checker.window()->windowTitle());
         const QString without_reason = ipv4::write_failure_message(u"temp.txt"_s, QString());
         QVERIFY2(message.text.startsWith(without_reason) && message.text.size() > without_reason.size(),
-                 qPrintable(message.text));
+            qPrintable(message.text));
 
         QStringList octets = default_octets;
         octets[0] = u"10"_s;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calculators/subnet/subnetter_names.h"
-#include "calculators/window_names.h"
 #include "calculators/subnet/subnetter_window.h"
+#include "calculators/window_names.h"
 #include "tests/support/test_desktop.h"
 
 #include <QString>

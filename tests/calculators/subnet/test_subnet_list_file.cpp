@@ -61,10 +61,7 @@ QByteArray in_gbk(const QStringList& lines)
     return utf8;
 }
 
-QByteArray in_utf8(const QStringList& lines)
-{
-    return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
-}
+QByteArray in_utf8(const QStringList& lines) { return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(); }
 
 } // namespace
 
