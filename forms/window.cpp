@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include "forms/designed_colours.h"
 #include "forms/fonts.h"
 #include "forms/layout_units.h"
 #include "forms/line_control.h"
@@ -169,12 +170,8 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         widget->setFont(font()); // each control owns its font, so it scales alone
 
     if (spec.background) {
-        QPalette palette = widget->palette();
-        const QColor colour = QColor::fromRgb(*spec.background);
         const bool is_box = spec.kind == ControlKind::TextBox || spec.kind == ControlKind::MultiLineTextBox;
-        palette.setColor(is_box ? QPalette::Base : QPalette::Window, colour);
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(!is_box);
+        set_designed_background(*widget, *spec.background, is_box);
     }
 
     const bool is_input_or_result = spec.kind == ControlKind::TextBox

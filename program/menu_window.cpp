@@ -1,6 +1,7 @@
 #include "program/menu_window.h"
 
 #include "calculators/window_names.h"
+#include "forms/designed_colours.h"
 #include "forms/simple_controls.h"
 #include "forms/window_manager.h"
 #include "program/menu_design.h"
@@ -10,10 +11,7 @@ namespace ipv4 {
 
 MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
 {
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    set_designed_background(*this, colours::white, false);
 
     build(menu_controls());
 
