@@ -4,6 +4,8 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace ipv4 {
@@ -35,6 +37,40 @@ char16_t typed_character(const QKeyEvent& event)
 } // namespace
 
 TextBox::TextBox(QWidget* container) : QLineEdit(container) { }
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    keep_classic_text_room();
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        keep_classic_text_room();
+}
+
+void TextBox::keep_classic_text_room()
+{
+    // The classic edit control keeps a 2-pixel frame, or none without a
+    // border; the text then starts at once. QLineEdit adds 2 pixels of its
+    // own on each side, which a borderless box gives back, so an octet's
+    // eight bit digits fit the designed 65 pixels. Styles with generous
+    // padding (Adwaita, the high-contrast ones) would hide digits and cut
+    // the text's height; their frames are still drawn, only the text gets
+    // the room the design gave it.
+    const int frame = hasFrame() ? 2 : 0;
+    const int horizontal = hasFrame() ? frame : -1;
+    const QRect wanted = rect().adjusted(horizontal, frame, -horizontal, -frame);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins(std::min(0, wanted.left() - contents.left()), std::min(0, wanted.top() - contents.top()),
+        std::min(0, contents.right() - wanted.right()), std::min(0, contents.bottom() - wanted.bottom()));
+    if (margins != textMargins())
+        setTextMargins(margins);
+}
 
 void TextBox::select_range(int start, int length)
 {

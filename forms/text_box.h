@@ -39,8 +39,14 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Takes back from the style any padding beyond the classic edit
+    // control's, whose geometry the designs assume.
+    void keep_classic_text_room();
+
     KeyFilter m_key_filter;
 };
 

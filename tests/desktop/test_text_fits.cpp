@@ -1,0 +1,292 @@
+#include "calculators/decimal/decimal_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "calculators/window_names.h"
+#include "forms/fonts.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <map>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::Control;
+using ipv4::ControlKind;
+using ipv4::Window;
+
+namespace {
+
+// Every text each control of a window has shown, by control name.
+using ShownTexts = std::map<QString, std::set<QString>>;
+
+QString text_of(const Control& control)
+{
+    QWidget* widget = control.widget();
+    switch (control.kind()) {
+    case ControlKind::Label:
+        return static_cast<QLabel*>(widget)->text();
+    case ControlKind::TextBox:
+        return static_cast<ipv4::TextBox*>(widget)->text();
+    case ControlKind::MultiLineTextBox:
+        return static_cast<ipv4::MultiLineTextBox*>(widget)->toPlainText();
+    default:
+        return {};
+    }
+}
+
+void note_texts(Window& window, ShownTexts& shown)
+{
+    for (const Control& control : window.controls()) {
+        const QString text = text_of(control);
+        if (!text.isEmpty())
+            shown[control.name()].insert(text);
+    }
+}
+
+void set_box(Window& window, QStringView array, int index, const QString& text)
+{
+    window.require<ipv4::TextBox>(ipv4::element_name(array, index))->setText(text);
+}
+
+// The subnet calculator across the address classes at every mask length:
+// the widest addresses, masks, counts, class texts and remarks it writes.
+void sweep_subnetter(Window& window, ShownTexts& shown)
+{
+    namespace names = ipv4::subnetter_names;
+    const QStringList addresses = {u"..."_s, u"10.255.255.255"_s, u"172.16.200.128"_s, u"223.255.200.128"_s,
+        u"224.0.0.1"_s, u"240.255.255.255"_s, u"0.0.0.0"_s, u"127.0.0.1"_s, u"255.255.255.255"_s,
+        u"192.168.1.999"_s};
+    auto* mask = window.require<ipv4::HorizontalScrollBar>(names::mask_length);
+    for (const QString& address : addresses) {
+        const QStringList octets = address.split(u'.');
+        for (int i = 0; i < 4; ++i)
+            set_box(window, names::address, i, octets[i]);
+        for (int bits = mask->minimum(); bits <= mask->maximum(); ++bits) {
+            mask->setValue(bits);
+            note_texts(window, shown);
+        }
+    }
+}
+
+// The checker listing every value of an octet, and the converter at the
+// widest decimal and dotted forms.
+void sweep_mask_checker(Window& window, ShownTexts& shown)
+{
+    namespace names = ipv4::mask_checker_names;
+    const QStringList octets = {u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s};
+    for (int i = 0; i < names::octet_count; ++i)
+        set_box(window, names::octets, i, octets[i]);
+    window.require<ipv4::CommandButton>(names::compute)->click();
+    note_texts(window, shown);
+}
+
+void sweep_decimal(Window& window, ShownTexts& shown)
+{
+    namespace names = ipv4::decimal_names;
+    for (const QString& octet : {u"255"_s, u"188"_s}) {
+        for (int i = 0; i < names::octet_count; ++i)
+            set_box(window, names::octets, i, octet);
+        window.require<ipv4::TextBox>(names::decimal_input)->setText(octet == u"255" ? u"4294967295"_s : u"3166485692"_s);
+        window.require<ipv4::CommandButton>(names::to_decimal)->click();
+        window.require<ipv4::CommandButton>(names::to_dotted)->click();
+        note_texts(window, shown);
+    }
+}
+
+// The room a single-line box leaves its text: the style's contents area
+// less the box's text margins and the two pixels QLineEdit keeps on each
+// side, one of which the caret takes at the end of the text.
+QRect line_edit_text_room(const ipv4::TextBox& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    return contents.marginsRemoved(box.textMargins()).adjusted(2, 0, -3, 0);
+}
+
+// Why the text does not fit the control, or empty when it does.
+QString misfit(const Control& control, const QString& text)
+{
+    QWidget* widget = control.widget();
+    const QFontMetrics metrics(widget->font());
+    QRect room;
+    QStringList lines = text.split(u'\n');
+    switch (control.kind()) {
+    case ControlKind::Label:
+        room = widget->contentsRect();
+        room.setHeight(QWIDGETSIZE_MAX); // a label's captions only need their width
+        break;
+    case ControlKind::TextBox:
+        room = line_edit_text_room(*static_cast<ipv4::TextBox*>(widget));
+        break;
+    case ControlKind::MultiLineTextBox: {
+        auto* box = static_cast<ipv4::MultiLineTextBox*>(widget);
+        const int margin = qCeil(box->document()->documentMargin());
+        room = box->viewport()->rect().adjusted(margin, margin, -margin - 1, -margin);
+        lines = lines.mid(0, qMax(1, room.height() / metrics.lineSpacing()));
+        if (lines.size() > 1)
+            room.setHeight(QWIDGETSIZE_MAX); // a list may run on past the box's foot
+        break;
+    }
+    default:
+        return {};
+    }
+    for (const QString& line : lines) {
+        const int width = metrics.horizontalAdvance(line);
+        if (width > room.width() || metrics.height() > room.height()) {
+            return u"\"%1\" needs %2 × %3 px in %4, has %5 × %6 (%7 %8 pt)"_s.arg(line)
+                .arg(width)
+                .arg(metrics.height())
+                .arg(control.name())
+                .arg(room.width())
+                .arg(room.height())
+                .arg(QFontInfo(widget->font()).family())
+                .arg(widget->font().pointSizeF());
+        }
+    }
+    return {};
+}
+
+// The ink of every text a label has shown, in window coordinates: top
+// left aligned, from its first visible character.
+QRect painted_text(const Control& label, const std::set<QString>& texts)
+{
+    auto* widget = static_cast<QLabel*>(label.widget());
+    const QFontMetrics metrics(widget->font());
+    QRect painted;
+    for (const QString& text : texts) {
+        const QString visible = text.trimmed();
+        if (visible.isEmpty())
+            continue;
+        const int lead = metrics.horizontalAdvance(text.left(text.indexOf(visible)));
+        const QPoint baseline(widget->contentsRect().left() + lead, widget->contentsRect().top() + metrics.ascent());
+        painted |= metrics.tightBoundingRect(visible).translated(baseline);
+    }
+    return painted.translated(widget->mapTo(widget->window(), QPoint()));
+}
+
+// What a control covers that a label's text must keep off: a box or a
+// button the whole of it, another label its painted text.
+QRect covered(const Control& control, const ShownTexts& texts)
+{
+    QWidget* widget = control.widget();
+    switch (control.kind()) {
+    case ControlKind::Label: {
+        const auto found = texts.find(control.name());
+        return found == texts.end() ? QRect() : painted_text(control, found->second);
+    }
+    case ControlKind::TextBox:
+    case ControlKind::MultiLineTextBox:
+    case ControlKind::CommandButton:
+    case ControlKind::HorizontalScrollBar:
+        return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+class TestTextFits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void designed_families_resolve_to_their_metric_twins_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("Arial") << u"Arial"_s << u"Liberation Sans"_s;
+        QTest::newRow("Tahoma") << u"Tahoma"_s << u"Liberation Sans"_s;
+        QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << u"Liberation Sans"_s;
+        QTest::newRow("Courier New") << u"Courier New"_s << u"Liberation Mono"_s;
+        QTest::newRow("Courier") << u"Courier"_s << u"Liberation Mono"_s;
+    }
+
+    // Where the machine lacks the designed typeface (these test machines
+    // do), the font is one with its widths, never fontconfig's default.
+    void designed_families_resolve_to_their_metric_twins()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, resolved);
+        if (QFontInfo(QFont(design)).family() == design)
+            QSKIP("the designed typeface itself is installed");
+        QCOMPARE(QFontInfo(ipv4::design_font(design, 10)).family(), resolved);
+    }
+
+    void every_text_fits_its_control_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("window");
+        for (const QString& style : QStyleFactory::keys()) {
+            for (const QString& window : {ipv4::window_names::menu, ipv4::window_names::subnetter,
+                     ipv4::window_names::mask_checker, ipv4::window_names::decimal})
+                QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
+        }
+    }
+
+    // At design size, with the fonts the designed families resolve to.
+    void every_text_fits_its_control()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, window);
+        QApplication::setStyle(QStyleFactory::create(style));
+        ipv4::test::TestDesktop desktop;
+        Window* shown = desktop.show(window);
+        QVERIFY(shown);
+        ShownTexts texts;
+        note_texts(*shown, texts);
+        if (window == ipv4::window_names::subnetter)
+            sweep_subnetter(*shown, texts);
+        else if (window == ipv4::window_names::mask_checker)
+            sweep_mask_checker(*shown, texts);
+        else if (window == ipv4::window_names::decimal)
+            sweep_decimal(*shown, texts);
+
+        QStringList misfits;
+        for (const Control& control : shown->controls()) {
+            for (const QString& text : texts[control.name()]) {
+                const QString why = misfit(control, text);
+                if (!why.isEmpty()) {
+                    misfits.append(why);
+                    break; // one text tells the control is too small
+                }
+            }
+        }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"\n"_s)));
+
+        // Some designed labels overlap their neighbours; their texts must not.
+        QStringList collisions;
+        for (const Control& label : shown->controls()) {
+            if (label.kind() != ControlKind::Label || !texts.contains(label.name()))
+                continue;
+            const QRect text = painted_text(label, texts[label.name()]);
+            for (const Control& other : shown->controls()) {
+                if (&other == &label)
+                    continue;
+                const QRect other_area = covered(other, texts);
+                if (text.intersects(other_area))
+                    collisions.append(u"%1 runs into %2"_s.arg(label.name(), other.name()));
+            }
+        }
+        QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(u"\n"_s)));
+    }
+};
+
+QTEST_MAIN(TestTextFits)
+#include "test_text_fits.moc"
