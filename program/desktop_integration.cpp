@@ -1,0 +1,34 @@
+#include "program/desktop_integration.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <string_view>
+
+namespace ipv4 {
+
+bool style_chosen_by_user(int argc, const char* const* argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        for (const std::string_view option : {"-style", "--style"}) {
+            if (argument == option || (argument.starts_with(option) && argument[option.size()] == '='))
+                return true;
+        }
+    }
+    return false;
+}
+
+void settle_on_desktop(bool user_chose_style)
+{
+    // Fusion takes the palette of the desktop's platform theme when there
+    // is one, so a dark scheme stays dark.
+    if (!user_chose_style) {
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
+    }
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ipv4_toolkit"));
+}
+
+} // namespace ipv4
