@@ -8,10 +8,7 @@
 
 namespace ipv4 {
 
-float centred_position(float screen, float window, float offset)
-{
-    return (screen - window) / 2.0f - offset;
-}
+float centred_position(float screen, float window, float offset) { return (screen - window) / 2.0f - offset; }
 
 void centre_form(QWidget& window, float offset_x, float offset_y)
 {
@@ -22,10 +19,10 @@ void centre_form(QWidget& window, float offset_x, float offset_y)
     // Before the window is mapped its frame is unknown and the frame
     // geometry is the client area; that is the size the design gives.
     const QRect outer = window.frameGeometry();
-    const auto left = twips_to_pixels(centred_position(float(pixels_to_twips(area.width())),
-                                                       float(pixels_to_twips(outer.width())), offset_x));
-    const auto top = twips_to_pixels(centred_position(float(pixels_to_twips(area.height())),
-                                                      float(pixels_to_twips(outer.height())), offset_y));
+    const auto left = twips_to_pixels(centred_position(
+        float(pixels_to_twips(area.width())), float(pixels_to_twips(outer.width())), offset_x));
+    const auto top = twips_to_pixels(centred_position(
+        float(pixels_to_twips(area.height())), float(pixels_to_twips(outer.height())), offset_y));
     if (left && top)
         window.move(area.left() + *left, area.top() + *top);
 }

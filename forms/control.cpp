@@ -109,15 +109,9 @@ bool Control::set_property(QStringView name, double value)
     return known && set_property(*known, value);
 }
 
-void Control::place(const QRectF& twips)
-{
-    (void)apply_box(twips);
-}
+void Control::place(const QRectF& twips) { (void)apply_box(twips); }
 
-void Control::place_line(const QLineF& twips)
-{
-    (void)apply_line(twips);
-}
+void Control::place_line(const QLineF& twips) { (void)apply_line(twips); }
 
 bool Control::apply_box(const QRectF& twips)
 {

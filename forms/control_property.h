@@ -11,9 +11,15 @@ namespace ipv4 {
 enum class ControlProperty { FontSize, Height, Left, Top, Width, X1, X2, Y1, Y2 };
 
 inline constexpr std::array all_control_properties{
-    ControlProperty::FontSize, ControlProperty::Height, ControlProperty::Left,
-    ControlProperty::Top,      ControlProperty::Width,  ControlProperty::X1,
-    ControlProperty::X2,       ControlProperty::Y1,     ControlProperty::Y2,
+    ControlProperty::FontSize,
+    ControlProperty::Height,
+    ControlProperty::Left,
+    ControlProperty::Top,
+    ControlProperty::Width,
+    ControlProperty::X1,
+    ControlProperty::X2,
+    ControlProperty::Y1,
+    ControlProperty::Y2,
 };
 
 // Looks a property up by its name, ignoring case ("fontsize", "x1").

@@ -19,7 +19,8 @@ bool write_command_file(Window& window, const QString& file_name, const QStringL
     WindowManager& manager = window.manager();
     const FileWriteResult result = write_text_file(file_name, lines, manager.file_encoding());
     if (!result.ok)
-        manager.messages().show(&window, window.windowTitle(), write_failure_message(file_name, result.error));
+        manager.messages().show(
+            &window, window.windowTitle(), write_failure_message(file_name, result.error));
     return result.ok;
 }
 

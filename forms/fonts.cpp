@@ -7,23 +7,19 @@ using namespace Qt::Literals::StringLiterals;
 namespace ipv4 {
 namespace {
 
-bool is_monospace(QStringView family)
-{
-    return family.startsWith(u"Courier", Qt::CaseInsensitive);
-}
+bool is_monospace(QStringView family) { return family.startsWith(u"Courier", Qt::CaseInsensitive); }
 
 QStringList families_for(QStringView design_family)
 {
     // Qt takes the first family that is installed and falls back along the
     // list for characters it lacks, so the Chinese families close it.
     if (is_monospace(design_family)) {
-        return {design_family.toString(), u"Liberation Mono"_s, u"DejaVu Sans Mono"_s,
-                u"Noto Sans Mono"_s, u"WenQuanYi Micro Hei Mono"_s, u"WenQuanYi Micro Hei"_s,
-                u"Noto Sans Mono CJK SC"_s, u"SimSun"_s, u"monospace"_s};
+        return {design_family.toString(), u"Liberation Mono"_s, u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s,
+            u"WenQuanYi Micro Hei Mono"_s, u"WenQuanYi Micro Hei"_s, u"Noto Sans Mono CJK SC"_s, u"SimSun"_s,
+            u"monospace"_s};
     }
     return {design_family.toString(), u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Noto Sans"_s,
-            u"WenQuanYi Micro Hei"_s, u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s,
-            u"SimSun"_s, u"sans-serif"_s};
+        u"WenQuanYi Micro Hei"_s, u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s, u"SimSun"_s, u"sans-serif"_s};
 }
 
 } // namespace
@@ -38,9 +34,6 @@ QFont design_font(QStringView design_family, double points, bool bold)
     return font;
 }
 
-QFont window_default_font()
-{
-    return design_font(u"MS Sans Serif", 8);
-}
+QFont window_default_font() { return design_font(u"MS Sans Serif", 8); }
 
 } // namespace ipv4

@@ -23,9 +23,8 @@ bool LineControl::set_end_points(const QLineF& twips)
         return false;
     // One pixel of room on every side for the pen.
     const QRect box(QPoint(std::min(*x1, *x2) - 1, std::min(*y1, *y2) - 1),
-                    QPoint(std::max(*x1, *x2) + 1, std::max(*y1, *y2) + 1));
-    m_local = QLineF(QPointF(*x1 - box.left(), *y1 - box.top()),
-                     QPointF(*x2 - box.left(), *y2 - box.top()));
+        QPoint(std::max(*x1, *x2) + 1, std::max(*y1, *y2) + 1));
+    m_local = QLineF(QPointF(*x1 - box.left(), *y1 - box.top()), QPointF(*x2 - box.left(), *y2 - box.top()));
     if (geometry() != box)
         setGeometry(box);
     update();

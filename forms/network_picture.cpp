@@ -15,15 +15,9 @@ NetworkPicture::NetworkPicture(QWidget* container) : QWidget(container)
     });
 }
 
-void NetworkPicture::showEvent(QShowEvent*)
-{
-    m_timer.start();
-}
+void NetworkPicture::showEvent(QShowEvent*) { m_timer.start(); }
 
-void NetworkPicture::hideEvent(QHideEvent*)
-{
-    m_timer.stop();
-}
+void NetworkPicture::hideEvent(QHideEvent*) { m_timer.stop(); }
 
 namespace {
 

@@ -5,14 +5,15 @@
 
 namespace ipv4 {
 
-void attach_octet_entry_boxes(const std::vector<TextBox*>& boxes)
+void attach_octet_entry_boxes(std::span<TextBox* const> boxes)
 {
     const std::size_t count = boxes.size();
     for (std::size_t index = 0; index < count; ++index) {
         TextBox* box = boxes[index];
         TextBox* successor = boxes[(index + 1) % count];
-        box->on_got_focus = [box] { box->select_range(0, int(box->text().size())); };
-        box->on_key_up = [box, successor](int key_code, Qt::KeyboardModifiers) {
+        QObject::connect(
+            box, &TextBox::gotFocus, box, [box] { box->select_range(0, int(box->text().size())); });
+        QObject::connect(box, &TextBox::keyUp, box, [box, successor](int key_code) {
             if (key_code != vk_oem_period)
                 return;
             // The box has already taken the full stop when the key comes up;
@@ -21,7 +22,7 @@ void attach_octet_entry_boxes(const std::vector<TextBox*>& boxes)
             if (!text.isEmpty())
                 box->setText(text.chopped(1));
             successor->setFocus(Qt::TabFocusReason);
-        };
+        });
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace ipv4 {
 
@@ -11,6 +11,6 @@ class TextBox;
 // keyboard moves on to the next box (the last box leads back to the first)
 // instead of staying in the text. The keypad's decimal point types a point
 // like any other character.
-void attach_octet_entry_boxes(const std::vector<TextBox*>& boxes);
+void attach_octet_entry_boxes(std::span<TextBox* const> boxes);
 
 } // namespace ipv4

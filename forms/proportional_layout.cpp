@@ -53,16 +53,13 @@ void rescale_layout(const LayoutRecord& record, QSizeF window_twips, std::vector
             if (control.has(property))
                 (void)control.set_property(property, value);
         };
-        const auto across = [&](ControlProperty property) {
-            return double(width_ratio * float(entry[property]));
-        };
-        const auto down = [&](ControlProperty property) {
-            return double(entry[property]) * height_ratio;
-        };
+        const auto across
+            = [&](ControlProperty property) { return double(width_ratio * float(entry[property])); };
+        const auto down = [&](ControlProperty property) { return double(entry[property]) * height_ratio; };
         control.hold_geometry();
         const qint16 points = entry[ControlProperty::FontSize];
-        write(ControlProperty::FontSize, font_follows_width ? double(width_ratio * float(points))
-                                                            : points * height_ratio);
+        write(ControlProperty::FontSize,
+            font_follows_width ? double(width_ratio * float(points)) : points * height_ratio);
         write(ControlProperty::Height, down(ControlProperty::Height));
         write(ControlProperty::Left, across(ControlProperty::Left));
         write(ControlProperty::Top, down(ControlProperty::Top));

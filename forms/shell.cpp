@@ -33,8 +33,8 @@ bool DesktopShell::run(const ShellRequest& request)
         process.setProgram(program);
         process.setNativeArguments(arguments);
     }
-    const WORD show = request.window == ShellWindow::MaximisedWithFocus ? SW_SHOWMAXIMIZED
-                                                                         : SW_SHOWMINNOACTIVE;
+    const WORD show
+        = request.window == ShellWindow::MaximisedWithFocus ? SW_SHOWMAXIMIZED : SW_SHOWMINNOACTIVE;
     process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = show;

@@ -43,10 +43,7 @@ class Frame : public QFrame
     Q_OBJECT
 
 public:
-    explicit Frame(QWidget* container) : QFrame(container)
-    {
-        setFrameStyle(QFrame::Box | QFrame::Sunken);
-    }
+    explicit Frame(QWidget* container) : QFrame(container) { setFrameStyle(QFrame::Box | QFrame::Sunken); }
 };
 
 // A horizontal scroll bar that takes the focus, so the keyboard can move

@@ -34,7 +34,7 @@ char16_t typed_character(const QKeyEvent& event)
 
 } // namespace
 
-TextBox::TextBox(QWidget* container) : QLineEdit(container) {}
+TextBox::TextBox(QWidget* container) : QLineEdit(container) { }
 
 void TextBox::select_range(int start, int length)
 {
@@ -47,8 +47,8 @@ void TextBox::select_range(int start, int length)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     char16_t key = typed_character(*event);
-    if (key != 0 && on_key_press) {
-        on_key_press(key);
+    if (key != 0 && m_key_filter) {
+        m_key_filter(key);
         if (key == 0) {
             event->accept();
             return;
@@ -61,23 +61,23 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
     // A held key repeats its press, not its release.
-    if (event->isAutoRepeat() || !on_key_up)
+    if (event->isAutoRepeat())
         return;
-    on_key_up(virtual_key_code(event->key(), event->modifiers()), event->modifiers());
+    emit keyUp(virtual_key_code(event->key(), event->modifiers()), event->modifiers());
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text composed with an input method is typed too: it passes the same
     // filter, character by character.
-    if (!on_key_press || event->commitString().isEmpty()) {
+    if (!m_key_filter || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     QString kept;
     for (const QChar c : event->commitString()) {
         char16_t key = c.unicode();
-        on_key_press(key);
+        m_key_filter(key);
         if (key != 0)
             kept.append(QChar(key));
     }
@@ -89,8 +89,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (on_got_focus)
-        on_got_focus();
+    emit gotFocus();
 }
 
 } // namespace ipv4

@@ -9,9 +9,8 @@ namespace ipv4 {
 
 QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding)
 {
-    QStringEncoder encoder = encoding.name.isEmpty()
-        ? QStringEncoder(QStringConverter::System)
-        : QStringEncoder(encoding.name.constData());
+    QStringEncoder encoder = encoding.name.isEmpty() ? QStringEncoder(QStringConverter::System)
+                                                     : QStringEncoder(encoding.name.constData());
     if (!encoder.isValid())
         encoder = QStringEncoder(QStringConverter::Utf8);
     QByteArray bytes;
@@ -22,8 +21,7 @@ QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding)
     return bytes;
 }
 
-FileWriteResult write_text_file(const QString& path, const QStringList& lines,
-                                const FileEncoding& encoding)
+FileWriteResult write_text_file(const QString& path, const QStringList& lines, const FileEncoding& encoding)
 {
     const QByteArray bytes = encode_lines(lines, encoding);
     QFile file(path);

@@ -24,8 +24,7 @@ struct FileWriteResult {
 
 // Writes `lines` to `path`, each followed by CR LF, replacing whatever the
 // file held. The result says whether every byte reached the file.
-FileWriteResult write_text_file(const QString& path, const QStringList& lines,
-                                const FileEncoding& encoding);
+FileWriteResult write_text_file(const QString& path, const QStringList& lines, const FileEncoding& encoding);
 
 // The bytes that write_text_file puts into the file.
 QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding);

@@ -6,7 +6,7 @@ namespace ipv4 {
 
 // Windows virtual-key codes of the keys the handlers tell apart.
 inline constexpr int vk_backspace = 8;
-inline constexpr int vk_decimal = 110; // decimal point of the numeric keypad
+inline constexpr int vk_decimal = 110;    // decimal point of the numeric keypad
 inline constexpr int vk_oem_period = 190; // full stop of the main keyboard
 
 // The Windows virtual-key code of a Qt key: the octet boxes react to the

@@ -15,9 +15,21 @@
 #include <map>
 
 namespace ipv4 {
+namespace {
 
-Window::Window(WindowManager& manager, WindowDesign design)
-    : m_manager(manager), m_design(std::move(design))
+QString accessible_name(const ControlSpec& spec)
+{
+    if (spec.accessible_name.isEmpty())
+        return spec.full_name();
+    QString name = spec.accessible_name.toString();
+    if (spec.ordinal > 0)
+        name.replace(QStringLiteral("%1"), QString::number(spec.ordinal));
+    return name;
+}
+
+} // namespace
+
+Window::Window(WindowManager& manager, WindowDesign design) : m_manager(manager), m_design(std::move(design))
 {
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
@@ -33,31 +45,28 @@ Window::~Window() = default;
 
 Control* Window::control(QStringView name)
 {
-    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [name](const Control& c) { return c.name() == name; });
+    const auto found = std::find_if(
+        m_controls.begin(), m_controls.end(), [name](const Control& c) { return c.name() == name; });
     return found == m_controls.end() ? nullptr : &*found;
 }
 
-QString Window::array_element_name(QStringView name, int index)
+void Window::fail_missing(QStringView name, const char* class_name) const
 {
-    return name.toString() + u'(' + QString::number(index) + u')';
+    qFatal("window %s has no control %s of class %s", qPrintable(objectName()), qPrintable(name.toString()),
+        class_name);
 }
 
 void Window::connect_menu_command(QStringView button)
 {
-    connect(find<CommandButton>(button), &QPushButton::clicked, this,
-            [this] { m_manager.show_home(); });
+    connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.show_home(); });
 }
 
 void Window::connect_exit_command(QStringView button)
 {
-    connect(find<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
+    connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
 }
 
-QSizeF Window::layout_size_twips() const
-{
-    return {pixels_to_twips(width()), pixels_to_twips(height())};
-}
+QSizeF Window::layout_size_twips() const { return {pixels_to_twips(width()), pixels_to_twips(height())}; }
 
 void Window::record_layout()
 {
@@ -85,7 +94,7 @@ void Window::build(std::span<const ControlSpec> table)
                 container = frame->widget();
         }
         QWidget* widget = create_widget(spec, container);
-        m_controls.emplace_back(spec.name.toString(), spec.kind, widget);
+        m_controls.emplace_back(spec.full_name(), spec.kind, widget);
         Control& control = m_controls.back();
         if (spec.kind == ControlKind::Line)
             control.place_line(QLineF(spec.left, spec.top, spec.width, spec.height));
@@ -172,7 +181,7 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         || spec.kind == ControlKind::MultiLineTextBox || spec.kind == ControlKind::Label
         || spec.kind == ControlKind::HorizontalScrollBar;
     if (is_input_or_result)
-        widget->setAccessibleName((spec.accessible_name.isEmpty() ? spec.name : spec.accessible_name).toString());
+        widget->setAccessibleName(accessible_name(spec));
     return widget;
 }
 

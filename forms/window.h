@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     std::vector<Control>& controls() { return m_controls; }
     Control* control(QStringView name);
+
+    // The control of that name as its widget class, or null when the window
+    // has none (or it is of another class).
     template <class Widget>
     Widget* find(QStringView name)
     {
@@ -50,16 +54,26 @@ public:
         return found ? qobject_cast<Widget*>(found->widget()) : nullptr;
     }
 
-    // The elements name(0) .. name(count - 1) of a control array.
+    // The same for a control the window's own design table holds: a name
+    // or class that is not there is a programming error, reported at once.
     template <class Widget>
-    std::vector<Widget*> find_array(QStringView name, int count)
+    Widget* require(QStringView name)
     {
-        std::vector<Widget*> elements;
-        for (int i = 0; i < count; ++i)
-            elements.push_back(find<Widget>(array_element_name(name, i)));
+        Widget* widget = find<Widget>(name);
+        if (!widget)
+            fail_missing(name, Widget::staticMetaObject.className());
+        return widget;
+    }
+
+    // The elements name(0) .. name(N - 1) of a control array, required.
+    template <class Widget, std::size_t N>
+    std::array<Widget*, N> require_array(QStringView name)
+    {
+        std::array<Widget*, N> elements{};
+        for (std::size_t i = 0; i < N; ++i)
+            elements[i] = require<Widget>(element_name(name, int(i)));
         return elements;
     }
-    static QString array_element_name(QStringView name, int index);
 
     // The commands every calculator has: back to the home window, and the
     // end of the program.
@@ -67,7 +81,7 @@ public:
     void connect_exit_command(QStringView button);
 
     // The window's own start-up work, the last step of its load.
-    virtual void on_load() {}
+    virtual void on_load() { }
 
     // The window's size for the layout, in twips. The client area is
     // measured, not the frame: the frame is unknown until the window is
@@ -86,6 +100,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    [[noreturn]] void fail_missing(QStringView name, const char* class_name) const;
     QWidget* create_widget(const ControlSpec& spec, QWidget* container);
 
     WindowManager& m_manager;

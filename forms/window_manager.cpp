@@ -13,8 +13,7 @@ WindowManager::WindowManager(Shell& shell, MessageBoxes& messages, FileEncoding 
       m_shell(shell),
       m_messages(messages),
       m_file_encoding(std::move(file_encoding))
-{
-}
+{ }
 
 WindowManager::~WindowManager()
 {

@@ -23,8 +23,7 @@ class WindowManager
 public:
     using Factory = std::function<Window*(WindowManager&)>;
 
-    WindowManager(Shell& shell, MessageBoxes& messages,
-                  FileEncoding file_encoding = FileEncoding::system());
+    WindowManager(Shell& shell, MessageBoxes& messages, FileEncoding file_encoding = FileEncoding::system());
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;

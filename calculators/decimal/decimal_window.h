@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calculators/decimal/decimal_names.h"
 #include "forms/window.h"
+
+#include <array>
 
 namespace ipv4 {
 
@@ -16,7 +19,7 @@ public:
     explicit DecimalWindow(WindowManager& manager);
 
 private:
-    std::vector<TextBox*> m_octets;
+    std::array<TextBox*, decimal_names::octet_count> m_octets{};
 };
 
 } // namespace ipv4

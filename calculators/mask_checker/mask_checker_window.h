@@ -1,8 +1,9 @@
 #pragma once
 
+#include "calculators/mask_checker/mask_checker_names.h"
 #include "forms/window.h"
 
-#include <vector>
+#include <array>
 
 namespace ipv4 {
 
@@ -23,8 +24,8 @@ private:
     void send_report_to_editor();
 
     // Address octets 1..4, then wildcard mask octets 1..4.
-    std::vector<TextBox*> m_octets;          // ipadd1(0..7): address, then wildcard mask
-    std::vector<MultiLineTextBox*> m_match_lists; // validip(0..3)
+    std::array<TextBox*, mask_checker_names::octet_count> m_octets{};
+    std::array<MultiLineTextBox*, mask_checker_names::match_list_count> m_match_lists{};
 };
 
 } // namespace ipv4

@@ -1,5 +1,11 @@
 #include "calculators/subnet/subnetter_window.h"
 
+#include "calculators/subnet/subnetter_design.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "core/subnet/address_class.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
+#include "core/subnet/subnet_list.h"
 #include "forms/file_commands.h"
 #include "forms/message_boxes.h"
 #include "forms/multi_line_text_box.h"
@@ -7,17 +13,13 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "forms/window_manager.h"
-#include "calculators/window_names.h"
-#include "core/subnet/address_class.h"
-#include "core/subnet/host_octet.h"
-#include "core/subnet/subnet_computation.h"
-#include "core/subnet/subnet_list.h"
-#include "calculators/subnet/subnetter_design.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace ipv4 {
 namespace {
+
+namespace names = subnetter_names;
 
 constexpr int listed_subnets = 20;
 
@@ -35,27 +37,22 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
 {
     build(subnetter_controls());
 
-    const auto boxes = [this](QStringView array, std::array<TextBox*, 4>& into) {
-        for (int i = 0; i < 4; ++i)
-            into[std::size_t(i)] = find<TextBox>(array_element_name(array, i));
-    };
-    boxes(u"sub_address", m_address);
-    boxes(u"sub_host_bin", m_host_bits);
-    boxes(u"sub_mask_bin", m_mask_bits);
-    boxes(u"txt_act_subnet", m_network_bits);
-    boxes(u"txt_broad_bin", m_broadcast_bits);
-    for (int i = 0; i < 4; ++i)
-        m_info[std::size_t(i)] = find<Label>(u"lbl_info(%1)"_s.arg(i));
-    m_mask_length = find<HorizontalScrollBar>(u"scr_mask_bits");
-    m_class = find<Label>(u"sub_class");
-    m_mask_length_shown = find<Label>(u"lbl_mask_bits");
-    m_subnet_mask = find<Label>(u"lbl_subnet_mask");
-    m_subnet_mask_again = find<Label>(u"lbl_bonus2");
-    m_remark = find<Label>(u"lbl_sub2");
-    m_network = find<Label>(u"lbl_the_subnet");
-    m_network_again = find<Label>(u"lbl_bonus");
-    m_broadcast = find<Label>(u"lbl_the_broad");
-    m_hosts = find<MultiLineTextBox>(u"txt_hosts");
+    m_address = require_array<TextBox, 4>(names::address);
+    m_host_bits = require_array<TextBox, 4>(names::host_bits);
+    m_mask_bits = require_array<TextBox, 4>(names::mask_bits);
+    m_network_bits = require_array<TextBox, 4>(names::network_bits);
+    m_broadcast_bits = require_array<TextBox, 4>(names::broadcast_bits);
+    m_info = require_array<Label, 4>(names::figures);
+    m_mask_length = require<HorizontalScrollBar>(names::mask_length);
+    m_class = require<Label>(names::address_class);
+    m_mask_length_shown = require<Label>(names::mask_length_shown);
+    m_subnet_mask = require<Label>(names::subnet_mask);
+    m_subnet_mask_again = require<Label>(names::subnet_mask_shown);
+    m_remark = require<Label>(names::remark);
+    m_network = require<Label>(names::network);
+    m_network_again = require<Label>(names::network_shown);
+    m_broadcast = require<Label>(names::broadcast);
+    m_hosts = require<MultiLineTextBox>(names::host_range);
 
     // Result boxes show and copy, but take no typing: the display always
     // belongs to the inputs, and the subnet list reads the host range back.
@@ -73,18 +70,21 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
 
     for (int i = 0; i < 4; ++i) {
         TextBox* box = m_address[std::size_t(i)];
-        box->on_key_press = [this, i](char16_t& key) { on_address_key_press(i, key); };
+        box->set_key_filter([this, i](char16_t& key) { on_address_key_press(i, key); });
         // Typing then replaces an octet of up to three digits.
-        box->on_got_focus = [box] { box->select_range(0, 3); };
+        connect(box, &TextBox::gotFocus, this, [box] { box->select_range(0, 3); });
         connect(box, &QLineEdit::textChanged, this, [this, i] { on_address_change(i); });
     }
 
-    connect_menu_command(u"Command1");
-    connect_exit_command(u"Command2");
-    connect(find<CommandButton>(u"Command3"), &QPushButton::clicked, this, [this] { next_subnet(); });
-    connect(find<CommandButton>(u"Command4"), &QPushButton::clicked, this, [this] { previous_subnet(); });
-    connect(find<CommandButton>(u"Command5"), &QPushButton::clicked, this, [this] { list_subnets(); });
-    connect(find<CommandButton>(u"Command6"), &QPushButton::clicked, this, [this] { show_help(); });
+    connect_menu_command(names::menu);
+    connect_exit_command(names::exit);
+    connect(
+        require<CommandButton>(names::next_subnet), &QPushButton::clicked, this, [this] { next_subnet(); });
+    connect(require<CommandButton>(names::previous_subnet), &QPushButton::clicked, this,
+        [this] { previous_subnet(); });
+    connect(
+        require<CommandButton>(names::list_subnets), &QPushButton::clicked, this, [this] { list_subnets(); });
+    connect(require<CommandButton>(names::help), &QPushButton::clicked, this, [this] { show_help(); });
 }
 
 void SubnetterWindow::on_load()
@@ -210,7 +210,7 @@ void SubnetterWindow::list_subnets()
 void SubnetterWindow::show_help()
 {
     manager().messages().show(this, u"为什么比预期的多了 2 个 ?"_s,
-                              u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
+        u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
 }
 
 } // namespace ipv4

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/window.h"
 #include "core/subnet/subnet_stepping.h"
+#include "forms/window.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@ namespace {
 
 // The whole number of times `unit` goes into `x` (rounded towards minus
 // infinity); `x` keeps the remainder.
-double take_part(double &x, double unit)
+double take_part(double& x, double unit)
 {
     double part = std::floor(x / unit);
     // A negative x too tiny for the quotient to survive still lies below 0:
@@ -25,8 +25,7 @@ double take_part(double &x, double unit)
 
 } // namespace
 
-QString dotted_to_decimal(QStringView first, QStringView second, QStringView third,
-                          QStringView fourth)
+QString dotted_to_decimal(QStringView first, QStringView second, QStringView third, QStringView fourth)
 {
     const double a = numeric_value(first);
     const double b = numeric_value(second);
@@ -58,8 +57,7 @@ QString decimal_to_dotted(QStringView number)
         ? QString::number(qint32(rounded))
         : decimal_text(rounded);
 
-    return decimal_text(first) + u'.' + decimal_text(second) + u'.' + decimal_text(third)
-        + u'.' + fourth;
+    return decimal_text(first) + u'.' + decimal_text(second) + u'.' + decimal_text(third) + u'.' + fourth;
 }
 
 } // namespace ipv4

@@ -9,8 +9,7 @@ namespace ipv4 {
 // texts (first octet first). Nothing is checked or rounded: octets above
 // 255, negative ones and fractions go into the sum as they read, and a sum
 // beyond a double's range shows as overflow.
-QString dotted_to_decimal(QStringView first, QStringView second, QStringView third,
-                          QStringView fourth);
+QString dotted_to_decimal(QStringView first, QStringView second, QStringView third, QStringView fourth);
 
 // The dotted quad of a decimal number. The last three parts are the
 // remainders by 256 (the last one rounded half to even, so it can reach

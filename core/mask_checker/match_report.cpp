@@ -16,8 +16,8 @@ QString dotted(std::span<const QString, 4> octets)
 
 } // namespace
 
-QStringList match_report_lines(const std::array<QString, 8>& octet_texts,
-                               const std::array<QString, 4>& match_lists)
+QStringList match_report_lines(
+    const std::array<QString, 8>& octet_texts, const std::array<QString, 4>& match_lists)
 {
     const std::span<const QString, 8> octets(octet_texts);
     const QString octet_headings[] = {
@@ -29,8 +29,7 @@ QStringList match_report_lines(const std::array<QString, 8>& octet_texts,
 
     QStringList lines;
     lines << maker_address.toString() + u" 通配符掩码检测器"_s << QString() << QString()
-          << u"IP 地址:"_s + dotted(octets.first<4>())
-          << u"通配符掩码:"_s + dotted(octets.last<4>())
+          << u"IP 地址:"_s + dotted(octets.first<4>()) << u"通配符掩码:"_s + dotted(octets.last<4>())
           << u" "_s;
     for (std::size_t k = 0; k < 4; ++k)
         lines << octet_headings[k] << match_lists[k] << u" "_s;

@@ -11,7 +11,7 @@ namespace ipv4 {
 // window holds them. A match list goes in as one entry with its own CR LF
 // line ends inside; the file's own line end after it leaves an empty line
 // behind the list.
-QStringList match_report_lines(const std::array<QString, 8>& octet_texts,
-                               const std::array<QString, 4>& match_lists);
+QStringList match_report_lines(
+    const std::array<QString, 8>& octet_texts, const std::array<QString, 4>& match_lists);
 
 } // namespace ipv4

@@ -25,10 +25,7 @@ qint64 rounded_integer(double value)
 }
 
 // A non-negative number after the blank that stands for its sign.
-QString number_text(int value)
-{
-    return u' ' + QString::number(value);
-}
+QString number_text(int value) { return u' ' + QString::number(value); }
 
 QString run_line(int first, int last)
 {

@@ -20,8 +20,16 @@ QStringView trim_blanks(QStringView text)
 }
 
 // The text of an octet with the given number of leading one bits.
-constexpr std::array<char16_t const *, 9> mask_patterns = {
-    u"0", u"128", u"192", u"224", u"240", u"248", u"252", u"254", u"255",
+constexpr std::array<char16_t const*, 9> mask_patterns = {
+    u"0",
+    u"128",
+    u"192",
+    u"224",
+    u"240",
+    u"248",
+    u"252",
+    u"254",
+    u"255",
 };
 
 // Leading one bits of octet `index` (0..3) of a mask of `length` bits.

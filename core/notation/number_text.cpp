@@ -1,9 +1,9 @@
 #include "core/notation/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <algorithm>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,10 +13,7 @@ namespace {
 
 bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool is_leading_blank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool is_leading_blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 } // namespace
 
@@ -93,10 +90,7 @@ double numeric_value(QStringView text)
     return negative ? -0.0 : 0.0;
 }
 
-QString overflow_text()
-{
-    return u"溢出"_s;
-}
+QString overflow_text() { return u"溢出"_s; }
 
 QString decimal_text(double value)
 {

@@ -9,15 +9,9 @@
 
 namespace ipv4 {
 
-double host_octet_value(QStringView text)
-{
-    return numeric_value(text);
-}
+double host_octet_value(QStringView text) { return numeric_value(text); }
 
-bool exceeds_octet(QStringView text)
-{
-    return host_octet_value(text) > 255;
-}
+bool exceeds_octet(QStringView text) { return host_octet_value(text) > 255; }
 
 QString host_octet_bits(QStringView text)
 {

@@ -58,8 +58,7 @@ QString broadcast_octet(const QString& network_bits, QStringView mask_bits)
 // The warning for a subnet field of the host address that is all ones or
 // all zeros. Only "0" is a zero here; any other character, and a position
 // past the end of the text, is a one.
-std::optional<QString> subnet_field_warning(const std::array<QString, 4>& host_bits,
-                                            int first, int last)
+std::optional<QString> subnet_field_warning(const std::array<QString, 4>& host_bits, int first, int last)
 {
     const QString joined = host_bits[0] + host_bits[1] + host_bits[2] + host_bits[3];
     bool any_one = false;
@@ -82,8 +81,8 @@ QString host_range(int mask_length, const SubnetDisplay& display)
     if (mask_length == 31)
         return display.network + range_separator + display.broadcast;
 
-    QString first = display.network_octets[0] + display.network_octets[1]
-        + display.network_octets[2] + display.network_octets[3];
+    QString first = display.network_octets[0] + display.network_octets[1] + display.network_octets[2]
+        + display.network_octets[3];
     QString last = first;
     for (int position = mask_length; position < 31; ++position) {
         first[position] = u'0';
@@ -96,8 +95,7 @@ QString host_range(int mask_length, const SubnetDisplay& display)
 
 } // namespace
 
-SubnetDisplay compute_subnet(qint16 mask_length, qint16 class_octets,
-                             const std::array<QString, 4>& host_bits)
+SubnetDisplay compute_subnet(qint16 mask_length, qint16 class_octets, const std::array<QString, 4>& host_bits)
 {
     Q_ASSERT(mask_length >= 1 && mask_length <= 32);
     Q_ASSERT(class_octets >= 1 && class_octets <= 3);

@@ -11,10 +11,7 @@ constexpr qsizetype broadcast_width = 16;
 constexpr QStringView separator = u",   ";
 
 // The text padded with blanks to the cell's width, or cut to it.
-QString cell(QStringView text, qsizetype width)
-{
-    return text.toString().leftJustified(width, u' ', true);
-}
+QString cell(QStringView text, qsizetype width) { return text.toString().leftJustified(width, u' ', true); }
 
 QString line(QStringView network, QStringView range, QStringView broadcast)
 {
@@ -35,10 +32,7 @@ QString squeeze(QStringView text)
     return squeezed;
 }
 
-QString subnet_list_header()
-{
-    return line(u"子网", u"有效的主机", u"广播地址");
-}
+QString subnet_list_header() { return line(u"子网", u"有效的主机", u"广播地址"); }
 
 QString subnet_list_row(QStringView network, QStringView host_range, QStringView broadcast)
 {

@@ -12,10 +12,7 @@ namespace {
 // A pasted octet too negative for 16 bits steps from -32768, the value its
 // bit string shows; this also keeps an infinite paste from stepping to an
 // infinite text.
-double stepping_value(double octet)
-{
-    return std::max(octet, -32768.0);
-}
+double stepping_value(double octet) { return std::max(octet, -32768.0); }
 
 } // namespace
 
@@ -27,7 +24,14 @@ std::optional<SteppedOctet> stepped_octet(int mask_length)
     return SteppedOctet{octets - 1, 1 << (8 * octets - mask_length)};
 }
 
-QList<OctetWrite> next_subnet_writes(int mask_length, const std::array<double, 4>& octets)
+namespace {
+
+enum class Direction { Next, Previous };
+
+// Steps the octet the mask length ends in, then walks towards the first
+// octet: an octet the step carries past 255 (or borrows below 0) wraps
+// round, and the carry of one goes on to the octet before it.
+QList<OctetWrite> stepping_writes(Direction direction, int mask_length, const std::array<double, 4>& octets)
 {
     QList<OctetWrite> writes;
     const auto stepped = stepped_octet(mask_length);
@@ -35,34 +39,29 @@ QList<OctetWrite> next_subnet_writes(int mask_length, const std::array<double, 4
         return writes;
     int step = stepped->step;
     for (int box = stepped->box; box >= 0; --box) {
-        const double sum = stepping_value(octets[std::size_t(box)]) + step;
-        if (sum <= 255) {
-            writes.append({box, decimal_text(sum)});
+        const double value = stepping_value(octets[std::size_t(box)]);
+        const double stepped_value = direction == Direction::Next ? value + step : value - step;
+        const bool fits = direction == Direction::Next ? stepped_value <= 255 : stepped_value >= 0;
+        if (fits) {
+            writes.append({box, decimal_text(stepped_value)});
             break;
         }
-        writes.append({box, u"0"_s});
+        writes.append({box, direction == Direction::Next ? u"0"_s : QString::number(256 - step)});
         step = 1;
     }
     return writes;
 }
 
+} // namespace
+
+QList<OctetWrite> next_subnet_writes(int mask_length, const std::array<double, 4>& octets)
+{
+    return stepping_writes(Direction::Next, mask_length, octets);
+}
+
 QList<OctetWrite> previous_subnet_writes(int mask_length, const std::array<double, 4>& octets)
 {
-    QList<OctetWrite> writes;
-    const auto stepped = stepped_octet(mask_length);
-    if (!stepped)
-        return writes;
-    int step = stepped->step;
-    for (int box = stepped->box; box >= 0; --box) {
-        const double difference = stepping_value(octets[std::size_t(box)]) - step;
-        if (difference >= 0) {
-            writes.append({box, decimal_text(difference)});
-            break;
-        }
-        writes.append({box, QString::number(256 - step)});
-        step = 1;
-    }
-    return writes;
+    return stepping_writes(Direction::Previous, mask_length, octets);
 }
 
 } // namespace ipv4

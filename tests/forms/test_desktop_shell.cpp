@@ -28,8 +28,10 @@ private slots:
         {
             QFile script(opener);
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + record.toUtf8() + ".part\"\n"
-                         "mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + record.toUtf8()
+                + ".part\"\n"
+                  "mv \""
+                + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
             QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
         }
         const QByteArray old_path = qgetenv("PATH");
@@ -38,8 +40,8 @@ private slots:
         QVERIFY(QDir::setCurrent(work.path()));
 
         ipv4::DesktopShell shell;
-        const bool started = shell.run({u"subnet.bat"_s, u"子网 list.txt"_s,
-                                        ipv4::ShellWindow::MinimisedWithoutFocus});
+        const bool started
+            = shell.run({u"subnet.bat"_s, u"子网 list.txt"_s, ipv4::ShellWindow::MinimisedWithoutFocus});
 
         QDir::setCurrent(old_dir);
         qputenv("PATH", old_path);

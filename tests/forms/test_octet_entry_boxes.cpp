@@ -1,5 +1,6 @@
-#include "forms/text_box.h"
+#include "calculators/decimal/decimal_names.h"
 #include "calculators/window_names.h"
+#include "forms/text_box.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -12,13 +13,13 @@ namespace {
 
 TextBox* box(ipv4::Window* window, int index)
 {
-    return window->find<TextBox>(u"ipadd1(%1)"_s.arg(index));
+    return window->find<TextBox>(ipv4::element_name(ipv4::decimal_names::octets, index));
 }
 
 QStringList texts(ipv4::Window* window)
 {
     QStringList result;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < ipv4::decimal_names::octet_count; ++i)
         result << box(window, i)->text();
     return result;
 }

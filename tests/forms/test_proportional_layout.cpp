@@ -1,5 +1,5 @@
-#include "forms/control.h"
 #include "calculators/window_names.h"
+#include "forms/control.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -94,12 +94,12 @@ private slots:
             const QRect now = control.widget()->geometry();
             if (control.kind() == ipv4::ControlKind::Line) {
                 QCOMPARE(control.property(ControlProperty::X2).value(),
-                         2 * window->layout_record().entries[i][ControlProperty::X2]);
+                    2 * window->layout_record().entries[i][ControlProperty::X2]);
                 QCOMPARE(control.property(ControlProperty::Y1), control.property(ControlProperty::Y2));
                 continue;
             }
             QCOMPARE(control.property(ControlProperty::Left).value(),
-                     2.0 * window->layout_record().entries[i][ControlProperty::Left]);
+                2.0 * window->layout_record().entries[i][ControlProperty::Left]);
             QCOMPARE(now.top(), before[i].geometry.top());
             QCOMPARE(now.height(), before[i].geometry.height());
             QCOMPARE(control.widget()->font().pointSizeF(), before[i].points);
@@ -146,8 +146,8 @@ private slots:
         Window* window = desktop.show(name);
         const QSize design = window->size();
         const auto before = appearance_of(*window);
-        for (const QSize size : {QSize(1, 1), QSize(4000, 3000), QSize(design.width() * 3 / 2, design.height() / 3),
-                                 QSize(257, 811)}) {
+        for (const QSize size : {QSize(1, 1), QSize(4000, 3000),
+                 QSize(design.width() * 3 / 2, design.height() / 3), QSize(257, 811)}) {
             resize_and_wait(*window, size);
         }
         resize_and_wait(*window, design);

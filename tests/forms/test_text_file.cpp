@@ -1,4 +1,5 @@
 #include "forms/text_file.h"
+#include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QDir>
@@ -8,16 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using ipv4::FileEncoding;
-
-namespace {
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using ipv4::test::read_all;
 
 class TestTextFile : public QObject
 {
@@ -32,9 +24,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         // "子网" and "到" in the Simplified Chinese code page 936 and in UTF-8.
         QTest::newRow("GBK") << QByteArray("GBK")
-                             << QByteArray::fromHex("d7d3cdf82020" "0d0a" "312e322e332e31b5bd312e322e332e323534" "0d0a");
+                             << QByteArray::fromHex("d7d3cdf82020"
+                                                    "0d0a"
+                                                    "312e322e332e31b5bd312e322e332e323534"
+                                                    "0d0a");
         QTest::newRow("UTF-8") << QByteArray("UTF-8")
-                               << QByteArray::fromHex("e5ad90e7bd912020" "0d0a" "312e322e332e31e588b0312e322e332e323534" "0d0a");
+                               << QByteArray::fromHex("e5ad90e7bd912020"
+                                                      "0d0a"
+                                                      "312e322e332e31e588b0312e322e332e323534"
+                                                      "0d0a");
     }
 
     void chinese_lines_encode_exactly()
@@ -43,8 +41,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"子网.txt"_s);
-        const auto result = ipv4::write_text_file(path, {u"子网  "_s, u"1.2.3.1到1.2.3.254"_s},
-                                                  FileEncoding::named(encoding));
+        const auto result = ipv4::write_text_file(
+            path, {u"子网  "_s, u"1.2.3.1到1.2.3.254"_s}, FileEncoding::named(encoding));
         QVERIFY(result.ok);
         QCOMPARE(read_all(path), bytes);
     }

@@ -84,7 +84,7 @@ private slots:
         label.place({150, 150, 300, 300});
         QVERIFY(!label.set_property(property, value));
         QCOMPARE(label.property(property == u"FontSize" ? u"Left"_s : property).value_or(-1),
-                 property == u"Width" ? 300.0 : 150.0);
+            property == u"Width" ? 300.0 : 150.0);
     }
 
     void a_line_spans_its_end_points()
@@ -102,11 +102,11 @@ private slots:
         QWidget window;
         auto* box = new ipv4::TextBox(&window);
         QList<char16_t> seen;
-        box->on_key_press = [&seen](char16_t& key) {
+        box->set_key_filter([&seen](char16_t& key) {
             seen.append(key);
             if (key < u'0' || key > u'9')
                 key = 0;
-        };
+        });
         QTest::keyClicks(box, u"1a2-"_s);
         QCOMPARE(box->text(), u"12"_s);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); // select all still works

@@ -1,7 +1,9 @@
+#include "calculators/decimal/decimal_names.h"
+#include "calculators/window_names.h"
 #include "forms/centre_form.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
-#include "calculators/window_names.h"
+#include "program/menu_names.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -12,27 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace names = ipv4::window_names;
 using ipv4::test::TestDesktop;
 
-namespace {
-
-void click(ipv4::Window* window, QStringView button)
-{
-    QVERIFY(window);
-    auto* target = window->find<ipv4::CommandButton>(button);
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton);
-    TestDesktop::flush_deleted_windows();
-}
-
-// Whether the window stands in the middle of its screen, give or take the
-// frame the windowing system adds once the window is mapped.
-bool is_centred(const QWidget& window)
-{
-    const QRect area = window.screen()->availableGeometry();
-    const QPoint offset = window.frameGeometry().center() - area.center();
-    return std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4;
-}
-
-} // namespace
+using ipv4::test::click;
+using ipv4::test::is_centred;
+namespace decimal = ipv4::decimal_names;
+namespace menu = ipv4::menu_names;
 
 class TestNavigation : public QObject
 {
@@ -76,25 +61,25 @@ private slots:
     void menu_to_decimal_converter_and_back_starts_fresh()
     {
         TestDesktop desktop;
-        click(desktop.show(names::menu), u"Command2");
+        click(desktop.show(names::menu), menu::open_decimal);
         ipv4::Window* decimal = desktop.loaded(names::decimal);
         QVERIFY(decimal);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{names::decimal});
         QVERIFY(is_centred(*decimal));
 
         // Type over the contents, then go to the menu and back.
-        auto* first = decimal->find<ipv4::TextBox>(u"ipadd1(0)");
+        auto* first = decimal->find<ipv4::TextBox>(ipv4::element_name(decimal::octets, 0));
         first->setText(u"10"_s);
-        click(decimal, u"Command1");
-        QCOMPARE(decimal->find<ipv4::TextBox>(u"decout")->text(), u"168853518"_s);
-        click(decimal, u"Command3");
+        click(decimal, decimal::to_decimal);
+        QCOMPARE(decimal->find<ipv4::TextBox>(decimal::decimal_result)->text(), u"168853518"_s);
+        click(decimal, decimal::menu);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{names::menu});
         QVERIFY(desktop.loaded(names::menu)->isVisible());
 
-        click(desktop.loaded(names::menu), u"Command2");
+        click(desktop.loaded(names::menu), menu::open_decimal);
         decimal = desktop.loaded(names::decimal);
-        QCOMPARE(decimal->find<ipv4::TextBox>(u"ipadd1(0)")->text(), u"172"_s);
-        QCOMPARE(decimal->find<ipv4::TextBox>(u"decout")->text(), QString());
+        QCOMPARE(decimal->find<ipv4::TextBox>(ipv4::element_name(decimal::octets, 0))->text(), u"172"_s);
+        QCOMPARE(decimal->find<ipv4::TextBox>(decimal::decimal_result)->text(), QString());
         QCOMPARE(desktop.ended, 0);
     }
 
@@ -102,7 +87,7 @@ private slots:
     {
         TestDesktop desktop;
         QPointer<ipv4::Window> menu = desktop.show(names::menu);
-        auto* button = menu->find<ipv4::CommandButton>(u"Command2");
+        auto* button = menu->find<ipv4::CommandButton>(menu::open_decimal);
         QTest::mouseClick(button, Qt::LeftButton);
         // Unloaded and hidden, but still there until the event loop runs.
         QVERIFY(menu);
@@ -140,10 +125,10 @@ private slots:
     void exit_command_ends_the_program_at_once()
     {
         TestDesktop desktop;
-        click(desktop.show(names::menu), u"Command2");
+        click(desktop.show(names::menu), menu::open_decimal);
         ipv4::Window* decimal = desktop.loaded(names::decimal);
         decimal->resize(900, 700);
-        click(decimal, u"Command4");
+        click(decimal, decimal::exit);
         QCOMPARE(desktop.ended, 1);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{});
         QVERIFY(desktop.shell.requests.isEmpty());

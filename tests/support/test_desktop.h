@@ -29,6 +29,14 @@ public:
     int ended = 0;
 };
 
+// Clicks a button of the window with the mouse, then lets the event loop
+// destroy a window the click unloaded.
+void click(Window* window, QStringView button);
+
+// Whether the window stands in the middle of its screen, give or take the
+// frame the windowing system adds once the window is mapped.
+bool is_centred(const QWidget& window);
+
 // Types the text key by key into whichever widget has the focus at each
 // key, as a user's typing goes wherever the focus has moved.
 void type_keys(const QString& text);

@@ -1,8 +1,7 @@
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
-#include "calculators/window_names.h"
-#include "tests/support/test_desktop.h"
+#include "tests/calculators/decimal/decimal_fixture.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -10,19 +9,8 @@
 using namespace Qt::Literals::StringLiterals;
 using ipv4::TextBox;
 
-namespace {
-
-TextBox* box(ipv4::Window* window, QStringView name)
-{
-    return window->find<TextBox>(name);
-}
-
-void click(ipv4::Window* window, QStringView button)
-{
-    QTest::mouseClick(window->find<ipv4::CommandButton>(button), Qt::LeftButton);
-}
-
-} // namespace
+namespace names = ipv4::decimal_names;
+using ipv4::test::DecimalConverter;
 
 class TestDecimalWindow : public QObject
 {
@@ -33,16 +21,16 @@ private slots:
 
     void a_fresh_window_shows_the_designed_contents()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
-        QCOMPARE(window->windowTitle(), u"十进制  IP -  ipv4-toolkit"_s);
-        const QStringList octets{box(window, u"ipadd1(0)")->text(), box(window, u"ipadd1(1)")->text(),
-                                 box(window, u"ipadd1(2)")->text(), box(window, u"ipadd1(3)")->text()};
+        DecimalConverter converter;
+        QCOMPARE(converter.window()->windowTitle(), u"十进制  IP -  ipv4-toolkit"_s);
+        const QStringList octets{converter.octet(0)->text(), converter.octet(1)->text(),
+            converter.octet(2)->text(), converter.octet(3)->text()};
         QCOMPARE(octets, (QStringList{u"172"_s, u"16"_s, u"128"_s, u"14"_s}));
-        QCOMPARE(box(window, u"decin")->text(), u"1062654075"_s);
-        QCOMPARE(box(window, u"decout")->text(), QString());
-        QCOMPARE(box(window, u"ipout")->text(), QString());
-        const QString explanation = window->find<ipv4::MultiLineTextBox>(u"Text1")->text();
+        QCOMPARE(converter.box(names::decimal_input)->text(), u"1062654075"_s);
+        QCOMPARE(converter.box(names::decimal_result)->text(), QString());
+        QCOMPARE(converter.box(names::dotted_result)->text(), QString());
+        const QString explanation
+            = converter.window()->find<ipv4::MultiLineTextBox>(names::explanation)->text();
         QVERIFY(explanation.startsWith(u"我们通常想到如下方式转到 Web 站点:\r\n"_s));
         QVERIFY(explanation.contains(u"172.16.128.14"_s));
         QVERIFY(explanation.contains(u"2886762510"_s));
@@ -50,12 +38,11 @@ private slots:
 
     void both_buttons_convert_the_defaults()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
-        click(window, u"Command1");
-        QCOMPARE(box(window, u"decout")->text(), u"2886762510"_s);
-        click(window, u"Command2");
-        QCOMPARE(box(window, u"ipout")->text(), u"63.86.208.123"_s);
+        DecimalConverter converter;
+        converter.click(names::to_decimal);
+        QCOMPARE(converter.box(names::decimal_result)->text(), u"2886762510"_s);
+        converter.click(names::to_dotted);
+        QCOMPARE(converter.box(names::dotted_result)->text(), u"63.86.208.123"_s);
     }
 
     void typed_input_converts_as_typed_data()
@@ -72,12 +59,11 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, decimal);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
-        QTRY_COMPARE(QApplication::focusWidget(), box(window, u"ipadd1(0)"));
+        DecimalConverter converter;
+        QTRY_COMPARE(QApplication::focusWidget(), converter.octet(0));
         ipv4::test::type_keys(typed);
-        click(window, u"Command1");
-        QCOMPARE(box(window, u"decout")->text(), decimal);
+        converter.click(names::to_decimal);
+        QCOMPARE(converter.box(names::decimal_result)->text(), decimal);
     }
 
     void numbers_beyond_any_address_give_a_readable_result_data()
@@ -96,35 +82,33 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(QString, dotted);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
-        box(window, u"decin")->setText(number);
-        click(window, u"Command2");
-        QCOMPARE(box(window, u"ipout")->text(), dotted);
+        DecimalConverter converter;
+        converter.box(names::decimal_input)->setText(number);
+        converter.click(names::to_dotted);
+        QCOMPARE(converter.box(names::dotted_result)->text(), dotted);
     }
 
     void an_overflowing_sum_shows_overflow()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
-        box(window, u"ipadd1(0)")->setText(u"1e305"_s);
-        click(window, u"Command1");
-        QCOMPARE(box(window, u"decout")->text(), u"溢出"_s);
+        DecimalConverter converter;
+        converter.octet(0)->setText(u"1e305"_s);
+        converter.click(names::to_decimal);
+        QCOMPARE(converter.box(names::decimal_result)->text(), u"溢出"_s);
     }
 
     void tab_order_follows_the_design()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
-        QTRY_COMPARE(QApplication::focusWidget(), box(window, u"ipadd1(0)"));
+        DecimalConverter converter;
+        QTRY_COMPARE(QApplication::focusWidget(), converter.octet(0));
         QStringList visited;
         for (int i = 0; i < 12; ++i) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QStringList{u"ipadd1(0)"_s, u"ipadd1(1)"_s, u"Command1"_s, u"ipadd1(2)"_s,
-                                       u"Command2"_s, u"ipadd1(3)"_s, u"decin"_s, u"decout"_s, u"ipout"_s,
-                                       u"Command3"_s, u"Text1"_s, u"Command4"_s}));
+        QCOMPARE(visited,
+            (QStringList{u"ipadd1(0)"_s, u"ipadd1(1)"_s, u"Command1"_s, u"ipadd1(2)"_s, u"Command2"_s,
+                u"ipadd1(3)"_s, u"decin"_s, u"decout"_s, u"ipout"_s, u"Command3"_s, u"Text1"_s,
+                u"Command4"_s}));
     }
 };
 

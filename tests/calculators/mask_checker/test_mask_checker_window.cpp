@@ -1,12 +1,14 @@
+#include "calculators/window_names.h"
+#include "core/mask_checker/octet_match_list.h"
 #include "forms/control.h"
 #include "forms/file_commands.h"
 #include "forms/fonts.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
-#include "calculators/window_names.h"
-#include "core/mask_checker/octet_match_list.h"
-#include "tests/support/test_desktop.h"
+#include "program/menu_names.h"
+#include "tests/calculators/mask_checker/mask_checker_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QDir>
@@ -18,93 +20,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 namespace names = ipv4::window_names;
+namespace controls = ipv4::mask_checker_names;
 using ipv4::MultiLineTextBox;
 using ipv4::TextBox;
+using ipv4::test::click;
+using ipv4::test::InTemporaryDirectory;
+using ipv4::test::is_centred;
+using ipv4::test::MaskChecker;
+using ipv4::test::read_all;
+using ipv4::test::retype;
 using ipv4::test::TestDesktop;
 
 namespace {
 
-// Commands write into the current directory: each test gets its own.
-class InTemporaryDirectory
-{
-public:
-    InTemporaryDirectory() { QDir::setCurrent(m_dir.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(m_old); }
-    InTemporaryDirectory(const InTemporaryDirectory&) = delete;
-    InTemporaryDirectory& operator=(const InTemporaryDirectory&) = delete;
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QString m_old = QDir::currentPath();
-    QTemporaryDir m_dir;
-};
-
-TextBox* octet(ipv4::Window* window, int index)
-{
-    return window->find<TextBox>(u"ipadd1(%1)"_s.arg(index));
-}
-
-MultiLineTextBox* list(ipv4::Window* window, int index)
-{
-    return window->find<MultiLineTextBox>(u"validip(%1)"_s.arg(index));
-}
-
-QStringList octet_texts(ipv4::Window* window)
-{
-    QStringList texts;
-    for (int i = 0; i < 8; ++i)
-        texts << octet(window, i)->text();
-    return texts;
-}
-
-QStringList list_texts(ipv4::Window* window)
-{
-    QStringList texts;
-    for (int i = 0; i < 4; ++i)
-        texts << list(window, i)->text();
-    return texts;
-}
-
-void click(ipv4::Window* window, QStringView button)
-{
-    auto* target = window->find<ipv4::CommandButton>(button);
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton);
-    TestDesktop::flush_deleted_windows();
-}
-
-// Replaces a box's text by typing, the full stop on the keypad so that it
-// stays in the box.
-void retype(TextBox* box, const QString& text)
-{
-    box->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), box);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    for (const QChar c : text) {
-        if (c == u'.')
-            QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
-        else
-            QTest::keyClick(box, c.toLatin1());
-    }
-    QCOMPARE(box->text(), text);
-}
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool is_centred(const QWidget& window)
-{
-    const QRect area = window.screen()->availableGeometry();
-    const QPoint offset = window.frameGeometry().center() - area.center();
-    return std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4;
-}
-
-const QStringList default_octets = {u"172"_s, u"16"_s, u"128"_s, u"0"_s,
-                                    u"0"_s,   u"0"_s,  u"31"_s,  u"255"_s};
+const QStringList default_octets = {u"172"_s, u"16"_s, u"128"_s, u"0"_s, u"0"_s, u"0"_s, u"31"_s, u"255"_s};
 const QStringList default_lists = {u" 172\r\n"_s, u" 16\r\n"_s, u" 128- 159\r\n"_s, u" 0- 255\r\n"_s};
 
 QString report_text(const QStringList& lists)
@@ -115,14 +44,22 @@ QString report_text(const QStringList& lists)
            u"IP 地址:172.16.128.0\r\n"
            u"通配符掩码:0.0.31.255\r\n"
            u" \r\n"
-           u"第一个 8 位组匹配\r\n"_s + lists[0] + u"\r\n"
-           u" \r\n"
-           u"第二个 8 位组匹配\r\n"_s + lists[1] + u"\r\n"
-           u" \r\n"
-           u"第三个 8 位组匹配\r\n"_s + lists[2] + u"\r\n"
-           u" \r\n"
-           u"第四个 8 位组匹配\r\n"_s + lists[3] + u"\r\n"
-           u" \r\n"_s;
+           u"第一个 8 位组匹配\r\n"_s
+        + lists[0]
+        + u"\r\n"
+          u" \r\n"
+          u"第二个 8 位组匹配\r\n"_s
+        + lists[1]
+        + u"\r\n"
+          u" \r\n"
+          u"第三个 8 位组匹配\r\n"_s
+        + lists[2]
+        + u"\r\n"
+          u" \r\n"
+          u"第四个 8 位组匹配\r\n"_s
+        + lists[3]
+        + u"\r\n"
+          u" \r\n"_s;
 }
 
 } // namespace
@@ -136,24 +73,25 @@ private slots:
 
     void opens_from_the_menu_centred_with_its_design()
     {
-        TestDesktop desktop;
-        click(desktop.show(names::menu), u"Command1");
-        ipv4::Window* window = desktop.loaded(names::mask_checker);
+        MaskChecker checker;
+        checker.click(controls::menu);
+        checker.open_from_menu();
+        ipv4::Window* window = checker.window();
         QVERIFY(window);
-        QCOMPARE(desktop.windows.loaded_names(), QStringList{names::mask_checker});
+        QCOMPARE(checker.desktop.windows.loaded_names(), QStringList{names::mask_checker});
         QCOMPARE(window->windowTitle(), u"通配符掩码检测器  -- ipv4-toolkit"_s);
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(is_centred(*window));
         QCOMPARE(window->layout_size_twips(), QSizeF(6780, 5655));
 
-        QCOMPARE(octet_texts(window), default_octets);
-        QCOMPARE(list_texts(window), QStringList(4, QString()));
-        QTRY_COMPARE(QApplication::focusWidget(), octet(window, 0));
-        QCOMPARE(octet(window, 0)->selectedText(), u"172"_s);
+        QCOMPARE(checker.octet_texts(), default_octets);
+        QCOMPARE(checker.list_texts(), QStringList(4, QString()));
+        QTRY_COMPARE(QApplication::focusWidget(), checker.octet(0));
+        QCOMPARE(checker.octet(0)->selectedText(), u"172"_s);
         for (int i = 0; i < 4; ++i) {
-            QVERIFY(!list(window, i)->isReadOnly());
-            QCOMPARE(list(window, i)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QCOMPARE(list(window, i)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY(!checker.list(i)->isReadOnly());
+            QCOMPARE(checker.list(i)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(checker.list(i)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         }
     }
 
@@ -188,10 +126,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRectF, twips);
         QFETCH(QString, caption);
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        QCOMPARE(window->controls().size(), std::size_t(20));
-        ipv4::Control* control = window->control(name);
+        MaskChecker checker;
+        QCOMPARE(checker.window()->controls().size(), std::size_t(20));
+        ipv4::Control* control = checker.window()->control(name);
         QVERIFY(control);
         QCOMPARE(control->property(u"Left"), twips.left());
         QCOMPARE(control->property(u"Top"), twips.top());
@@ -216,8 +153,8 @@ private slots:
 
     void the_line_runs_above_the_bottom_buttons()
     {
-        TestDesktop desktop;
-        ipv4::Control* line = desktop.show(names::mask_checker)->control(u"Line1");
+        MaskChecker checker;
+        ipv4::Control* line = checker.window()->control(controls::line);
         QVERIFY(line);
         QCOMPARE(line->property(u"X1"), 120.0);
         QCOMPARE(line->property(u"Y1"), 5280.0);
@@ -239,27 +176,25 @@ private slots:
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        QWidget* start = window->control(from)->widget();
+        MaskChecker checker;
+        QWidget* start = checker.window()->control(from)->widget();
         start->setFocus(Qt::TabFocusReason);
         QTest::keyClick(start, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->control(to)->widget());
+        QCOMPARE(QApplication::focusWidget(), checker.window()->control(to)->widget());
         if (auto* box = qobject_cast<TextBox*>(QApplication::focusWidget()))
             QCOMPARE(box->selectedText(), box->text());
     }
 
     void the_defaults_give_the_designed_lists()
     {
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        click(window, u"Command1");
-        QCOMPARE(list_texts(window), default_lists);
-        QCOMPARE(octet_texts(window), default_octets);
+        MaskChecker checker;
+        checker.click(controls::compute);
+        QCOMPARE(checker.list_texts(), default_lists);
+        QCOMPARE(checker.octet_texts(), default_octets);
 
         // A second click replaces the lists instead of adding to them.
-        click(window, u"Command1");
-        QCOMPARE(list_texts(window), default_lists);
+        checker.click(controls::compute);
+        QCOMPARE(checker.list_texts(), default_lists);
     }
 
     void typed_octets_follow_the_range_rule_data()
@@ -301,78 +236,72 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, matches);
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        retype(octet(window, box), typed);
-        click(window, u"Command1");
-        QCOMPARE(octet(window, box)->text(), shown);
-        QCOMPARE(list(window, box % 4)->text(), matches);
+        MaskChecker checker;
+        retype(checker.octet(box), typed);
+        checker.click(controls::compute);
+        QCOMPARE(checker.octet(box)->text(), shown);
+        QCOMPARE(checker.list(box % 4)->text(), matches);
 
         QStringList others = default_octets;
         others[box] = shown;
-        QCOMPARE(octet_texts(window), others);
+        QCOMPARE(checker.octet_texts(), others);
     }
 
     void every_box_is_corrected_before_a_list_changes()
     {
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        retype(octet(window, 3), u"abc"_s);
-        retype(octet(window, 7), u"-1"_s);
+        MaskChecker checker;
+        retype(checker.octet(3), u"abc"_s);
+        retype(checker.octet(7), u"-1"_s);
         QStringList seen;
-        QObject::connect(list(window, 0), &QPlainTextEdit::textChanged, window, [&] {
+        QObject::connect(checker.list(0), &QPlainTextEdit::textChanged, checker.window(), [&] {
             if (seen.isEmpty())
-                seen = octet_texts(window);
+                seen = checker.octet_texts();
         });
-        click(window, u"Command1");
+        checker.click(controls::compute);
         QStringList corrected = default_octets;
         corrected[3] = u"0"_s;
         corrected[7] = u"0"_s;
         QCOMPARE(seen, corrected);
-        QCOMPARE(list(window, 3)->text(), u" 0\r\n"_s);
+        QCOMPARE(checker.list(3)->text(), u" 0\r\n"_s);
     }
 
     void a_list_of_128_lines_is_held_in_full()
     {
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        retype(octet(window, 2), u"7"_s);
-        retype(octet(window, 6), u"254"_s);
-        click(window, u"Command1");
-        const QString held = list(window, 2)->text();
+        MaskChecker checker;
+        retype(checker.octet(2), u"7"_s);
+        retype(checker.octet(6), u"254"_s);
+        checker.click(controls::compute);
+        const QString held = checker.list(2)->text();
         QCOMPARE(held, ipv4::octet_match_list(7, 254));
         QCOMPARE(held.count(u"\r\n"_s), qsizetype(128));
     }
 
     void an_address_typed_with_full_stops_fills_both_rows()
     {
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        QTRY_COMPARE(QApplication::focusWidget(), octet(window, 0));
+        MaskChecker checker;
+        QTRY_COMPARE(QApplication::focusWidget(), checker.octet(0));
 
         ipv4::test::type_keys(u"10.20.30.40."_s);
-        QCOMPARE(QApplication::focusWidget(), octet(window, 4));
+        QCOMPARE(QApplication::focusWidget(), checker.octet(4));
         ipv4::test::type_keys(u"5.6.7.8."_s);
         // The last mask octet leads back to the first address octet.
-        QCOMPARE(QApplication::focusWidget(), octet(window, 0));
-        QCOMPARE(octet(window, 0)->selectedText(), u"10"_s);
+        QCOMPARE(QApplication::focusWidget(), checker.octet(0));
+        QCOMPARE(checker.octet(0)->selectedText(), u"10"_s);
         ipv4::test::type_keys(u"172.16.128.0"_s);
-        QCOMPARE(QApplication::focusWidget(), octet(window, 3));
-        QCOMPARE(octet_texts(window), (QStringList{u"172"_s, u"16"_s, u"128"_s, u"0"_s,
-                                                   u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
+        QCOMPARE(QApplication::focusWidget(), checker.octet(3));
+        QCOMPARE(checker.octet_texts(),
+            (QStringList{u"172"_s, u"16"_s, u"128"_s, u"0"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
 
-        click(window, u"Command1");
-        QCOMPARE(list_texts(window), (QStringList{u" 168- 169\r\n 172- 173\r\n"_s,
-                                                  u" 16\r\n 18\r\n 20\r\n 22\r\n"_s,
-                                                  u" 128- 135\r\n"_s,
-                                                  u" 0\r\n 8\r\n"_s}));
+        checker.click(controls::compute);
+        QCOMPARE(checker.list_texts(),
+            (QStringList{u" 168- 169\r\n 172- 173\r\n"_s, u" 16\r\n 18\r\n 20\r\n 22\r\n"_s,
+                u" 128- 135\r\n"_s, u" 0\r\n 8\r\n"_s}));
     }
 
     void the_keypad_decimal_point_stays_in_the_box()
     {
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        TextBox* box = octet(window, 7);
+        MaskChecker checker;
+        TextBox* box = checker.octet(7);
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
@@ -385,7 +314,8 @@ private slots:
         QTest::addColumn<QByteArray>("encoding");
         QTest::addColumn<QByteArray>("heading");
         QTest::addColumn<bool>("computed");
-        const QByteArray gbk_heading = "ipv4-toolkit " + QByteArray::fromHex("cda8c5e4b7fbd1dac2ebbcecb2e2c6f7") + "\r\n";
+        const QByteArray gbk_heading
+            = "ipv4-toolkit " + QByteArray::fromHex("cda8c5e4b7fbd1dac2ebbcecb2e2c6f7") + "\r\n";
         const QByteArray utf8_heading = "ipv4-toolkit \xe9\x80\x9a\xe9\x85\x8d\xe7\xac\xa6\xe6\x8e\xa9"
                                         "\xe7\xa0\x81\xe6\xa3\x80\xe6\xb5\x8b\xe5\x99\xa8\r\n";
         QTest::newRow("GBK, no computation yet") << QByteArray("GBK") << gbk_heading << false;
@@ -400,42 +330,40 @@ private slots:
         QFETCH(QByteArray, heading);
         QFETCH(bool, computed);
         InTemporaryDirectory dir;
-        TestDesktop desktop(ipv4::FileEncoding::named(encoding));
-        ipv4::Window* window = desktop.show(names::mask_checker);
+        MaskChecker checker(ipv4::FileEncoding::named(encoding));
         if (computed)
-            click(window, u"Command1");
-        click(window, u"Command2");
+            checker.click(controls::compute);
+        checker.click(controls::send_report);
 
         QStringEncoder encoder(encoding.constData());
-        const QByteArray expected = encoder.encode(report_text(computed ? default_lists
-                                                                        : QStringList(4, QString())));
+        const QByteArray expected
+            = encoder.encode(report_text(computed ? default_lists : QStringList(4, QString())));
         const QByteArray bytes = read_all(dir.path(u"temp.txt"_s));
         QCOMPARE(bytes, expected);
         QVERIFY(bytes.startsWith(heading));
 
-        QCOMPARE(desktop.shell.requests.size(), 1);
-        const ipv4::ShellRequest& request = desktop.shell.requests.first();
+        QCOMPARE(checker.desktop.shell.requests.size(), 1);
+        const ipv4::ShellRequest& request = checker.desktop.shell.requests.first();
         QCOMPARE(request.command_line, u"notepad temp.txt"_s);
         QCOMPARE(request.file, u"temp.txt"_s);
         QCOMPARE(request.window, ipv4::ShellWindow::MaximisedWithFocus);
-        QVERIFY(desktop.messages.messages.isEmpty());
+        QVERIFY(checker.desktop.messages.messages.isEmpty());
     }
 
     void the_report_takes_the_boxes_as_they_stand()
     {
         InTemporaryDirectory dir;
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        retype(octet(window, 3), u"abc"_s);
-        click(window, u"Command1");
+        MaskChecker checker;
+        retype(checker.octet(3), u"abc"_s);
+        checker.click(controls::compute);
         // Edited after the computation: the report pairs them with the old lists.
-        retype(octet(window, 0), u"12abc"_s);
-        retype(octet(window, 5), u"017"_s);
-        MultiLineTextBox* second = list(window, 1);
+        retype(checker.octet(0), u"12abc"_s);
+        retype(checker.octet(5), u"017"_s);
+        MultiLineTextBox* second = checker.list(1);
         second->setFocus();
         second->moveCursor(QTextCursor::End);
         QTest::keyClicks(second, u"x"_s);
-        click(window, u"Command2");
+        checker.click(controls::send_report);
 
         const QStringList lines = QString::fromUtf8(read_all(dir.path(u"temp.txt"_s))).split(u"\r\n"_s);
         QCOMPARE(lines.mid(3, 2), (QStringList{u"IP 地址:12abc.16.128.0"_s, u"通配符掩码:0.017.31.255"_s}));
@@ -451,13 +379,12 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(5000, 'x'));
         }
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        click(window, u"Command1");
-        click(window, u"Command2");
-        click(window, u"Command2");
+        MaskChecker checker;
+        checker.click(controls::compute);
+        checker.click(controls::send_report);
+        checker.click(controls::send_report);
         QCOMPARE(read_all(dir.path(u"temp.txt"_s)), report_text(default_lists).toUtf8());
-        QCOMPARE(desktop.shell.requests.size(), 2);
+        QCOMPARE(checker.desktop.shell.requests.size(), 2);
     }
 
     void a_report_that_cannot_be_written_is_not_opened_data()
@@ -471,11 +398,10 @@ private slots:
     {
         QFETCH(QString, obstacle);
         InTemporaryDirectory dir;
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        click(window, u"Command1");
-        click(window, u"Command2");
-        QCOMPARE(desktop.shell.requests.size(), 1);
+        MaskChecker checker;
+        checker.click(controls::compute);
+        checker.click(controls::send_report);
+        QCOMPARE(checker.desktop.shell.requests.size(), 1);
 
         // A report from the earlier click is there; the next must not open it.
         QVERIFY(QFile::remove(dir.path(u"temp.txt"_s)));
@@ -486,39 +412,37 @@ private slots:
                 QSKIP("No /dev/full here");
             QVERIFY(QFile::link(u"/dev/full"_s, dir.path(u"temp.txt"_s)));
         }
-        retype(octet(window, 0), u"10"_s);
-        click(window, u"Command2");
+        retype(checker.octet(0), u"10"_s);
+        checker.click(controls::send_report);
 
-        QCOMPARE(desktop.shell.requests.size(), 1);
-        QCOMPARE(desktop.messages.messages.size(), 1);
-        const ipv4::test::ShownMessage& message = desktop.messages.messages.first();
-        QCOMPARE(message.title, window->windowTitle());
+        QCOMPARE(checker.desktop.shell.requests.size(), 1);
+        QCOMPARE(checker.desktop.messages.messages.size(), 1);
+        const ipv4::test::ShownMessage& message = checker.desktop.messages.messages.first();
+        QCOMPARE(message.title, checker.window()->windowTitle());
         const QString without_reason = ipv4::write_failure_message(u"temp.txt"_s, QString());
         QVERIFY2(message.text.startsWith(without_reason) && message.text.size() > without_reason.size(),
-                 qPrintable(message.text));
+            qPrintable(message.text));
 
         QStringList octets = default_octets;
         octets[0] = u"10"_s;
-        QCOMPARE(octet_texts(window), octets);
-        QCOMPARE(list_texts(window), default_lists);
+        QCOMPARE(checker.octet_texts(), octets);
+        QCOMPARE(checker.list_texts(), default_lists);
     }
 
     void the_menu_button_leaves_for_the_menu_and_back_starts_fresh()
     {
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        retype(octet(window, 0), u"10"_s);
-        click(window, u"Command1");
-        click(window, u"Command3");
-        QCOMPARE(desktop.windows.loaded_names(), QStringList{names::menu});
-        QVERIFY(desktop.loaded(names::menu)->isVisible());
+        MaskChecker checker;
+        retype(checker.octet(0), u"10"_s);
+        checker.click(controls::compute);
+        checker.click(controls::menu);
+        QCOMPARE(checker.desktop.windows.loaded_names(), QStringList{names::menu});
+        QVERIFY(checker.desktop.loaded(names::menu)->isVisible());
 
-        click(desktop.loaded(names::menu), u"Command1");
-        window = desktop.loaded(names::mask_checker);
-        QVERIFY(window);
-        QCOMPARE(octet_texts(window), default_octets);
-        QCOMPARE(list_texts(window), QStringList(4, QString()));
-        QCOMPARE(desktop.ended, 0);
+        checker.open_from_menu();
+        QVERIFY(checker.window());
+        QCOMPARE(checker.octet_texts(), default_octets);
+        QCOMPARE(checker.list_texts(), QStringList(4, QString()));
+        QCOMPARE(checker.desktop.ended, 0);
     }
 
     void the_program_ends_at_once_data()
@@ -532,17 +456,16 @@ private slots:
     {
         QFETCH(bool, by_exit_button);
         InTemporaryDirectory dir;
-        TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
-        window->resize(900, 700);
+        MaskChecker checker;
+        checker.window()->resize(900, 700);
         if (by_exit_button)
-            click(window, u"Command4");
+            checker.click(controls::exit);
         else
-            QVERIFY(window->close());
-        QCOMPARE(desktop.ended, 1);
-        QCOMPARE(desktop.windows.loaded_names(), QStringList{});
-        QVERIFY(desktop.shell.requests.isEmpty());
-        QVERIFY(desktop.messages.messages.isEmpty());
+            QVERIFY(checker.window()->close());
+        QCOMPARE(checker.desktop.ended, 1);
+        QCOMPARE(checker.desktop.windows.loaded_names(), QStringList{});
+        QVERIFY(checker.desktop.shell.requests.isEmpty());
+        QVERIFY(checker.desktop.messages.messages.isEmpty());
         QVERIFY(QDir(dir.path(u""_s)).isEmpty());
     }
 };

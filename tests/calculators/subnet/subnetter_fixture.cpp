@@ -3,6 +3,7 @@
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
+#include "program/menu_names.h"
 
 #include <QTest>
 
@@ -13,7 +14,7 @@ namespace ipv4::test {
 Subnetter::Subnetter(FileEncoding encoding) : desktop(std::move(encoding))
 {
     Window* menu = desktop.show(window_names::menu);
-    QTest::mouseClick(menu->find<CommandButton>(u"Command3"), Qt::LeftButton);
+    QTest::mouseClick(menu->find<CommandButton>(menu_names::open_subnetter), Qt::LeftButton);
     TestDesktop::flush_deleted_windows();
     m_window = qobject_cast<SubnetterWindow*>(desktop.loaded(window_names::subnetter));
     if (m_window)
@@ -22,15 +23,15 @@ Subnetter::Subnetter(FileEncoding encoding) : desktop(std::move(encoding))
 
 TextBox* Subnetter::address(int index) const
 {
-    return m_window->find<TextBox>(u"sub_address(%1)"_s.arg(index));
+    return m_window->find<TextBox>(element_name(subnetter_names::address, index));
 }
 
 QScrollBar* Subnetter::mask_length() const
 {
-    return m_window->find<HorizontalScrollBar>(u"scr_mask_bits");
+    return m_window->find<HorizontalScrollBar>(subnetter_names::mask_length);
 }
 
-QString Subnetter::shown(const QString& name) const
+QString Subnetter::shown(QStringView name) const
 {
     if (auto* label = m_window->find<Label>(name))
         return label->text();
@@ -38,7 +39,7 @@ QString Subnetter::shown(const QString& name) const
         return box->text();
     if (auto* box = m_window->find<MultiLineTextBox>(name))
         return box->text();
-    return u"<no control %1>"_s.arg(name);
+    return u"<no control %1>"_s.arg(name.toString());
 }
 
 QString Subnetter::address_text() const
@@ -49,7 +50,7 @@ QString Subnetter::address_text() const
     return octets.join(u'.');
 }
 
-void Subnetter::click(const QString& button)
+void Subnetter::click(QStringView button)
 {
     QTest::mouseClick(m_window->find<CommandButton>(button), Qt::LeftButton);
     TestDesktop::flush_deleted_windows();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "calculators/window_names.h"
+#include "calculators/subnet/subnetter_names.h"
 #include "calculators/subnet/subnetter_window.h"
+#include "calculators/window_names.h"
 #include "tests/support/test_desktop.h"
 
 #include <QString>
@@ -24,11 +25,11 @@ public:
     TextBox* address(int index) const;
     QScrollBar* mask_length() const;
     // What a label or a text box of the window shows.
-    QString shown(const QString& name) const;
+    QString shown(QStringView name) const;
     QString address_text() const; // the four octet boxes joined by "."
 
     // Clicks a button of the window with the mouse.
-    void click(const QString& button);
+    void click(QStringView button);
     // Types an address into the boxes from box 0 on, then moves the scroll
     // bar to the mask length.
     void enter(const QString& address, int mask_length);

@@ -1,6 +1,7 @@
 #include "forms/shell.h"
 #include "forms/text_box.h"
 #include "tests/calculators/subnet/subnetter_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QDir>
@@ -10,29 +11,13 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+namespace names = ipv4::subnetter_names;
 using ipv4::FileEncoding;
+using ipv4::test::InTemporaryDirectory;
+using ipv4::test::read_all;
 using ipv4::test::Subnetter;
 
 namespace {
-
-// The commands write into the current directory: each test gets its own.
-class InTemporaryDirectory
-{
-public:
-    InTemporaryDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(m_previous); }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The list for 192.168.1.77/26: the header and the subnets from
 // 192.168.1.64 on, twenty of them.
@@ -76,10 +61,7 @@ QByteArray in_gbk(const QStringList& lines)
     return utf8;
 }
 
-QByteArray in_utf8(const QStringList& lines)
-{
-    return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
-}
+QByteArray in_utf8(const QStringList& lines) { return (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8(); }
 
 } // namespace
 
@@ -109,7 +91,7 @@ private slots:
         InTemporaryDirectory directory;
         Subnetter subnetter(FileEncoding::named(encoding));
         subnetter.enter(u"192.168.1.77"_s, 26);
-        subnetter.click(u"Command5"_s);
+        subnetter.click(names::list_subnets);
 
         QCOMPARE(read_all(directory.path(u"子网.txt"_s)), list);
         QCOMPARE(read_all(directory.path(u"subnet.bat"_s)), launcher);
@@ -129,7 +111,7 @@ private slots:
         InTemporaryDirectory directory;
         Subnetter subnetter;
         subnetter.enter(u"10.0.0.5"_s, 32);
-        subnetter.click(u"Command5"_s);
+        subnetter.click(names::list_subnets);
         QStringList lines = list_from_192_168_1_77_26.mid(0, 1);
         for (int i = 0; i < 20; ++i)
             lines.append(u"10.0.0.5        ,   10.0.0.5到10.0.0.5                 ,   10.0.0.5        "_s);
@@ -160,7 +142,7 @@ private slots:
         }
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
-        subnetter.click(u"Command5"_s);
+        subnetter.click(names::list_subnets);
 
         QVERIFY(subnetter.desktop.shell.requests.isEmpty());
         QCOMPARE(subnetter.desktop.messages.messages.size(), 1);

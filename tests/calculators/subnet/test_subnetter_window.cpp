@@ -13,6 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 using ipv4::test::Subnetter;
 namespace names = ipv4::window_names;
+namespace controls = ipv4::subnetter_names;
 
 namespace {
 
@@ -43,32 +44,34 @@ private slots:
         ipv4::SubnetterWindow* window = subnetter.window();
         QVERIFY(window);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::subnetter});
-        QCOMPARE(window->windowTitle(), u"Parcelo v1.2              --- 子网掩码计算器 ---         ipv4-toolkit"_s);
+        QCOMPARE(window->windowTitle(),
+            u"Parcelo v1.2              --- 子网掩码计算器 ---         ipv4-toolkit"_s);
         QCOMPARE(int(window->controls().size()), 62);
         QCOMPARE(window->class_octets(), qint16(1));
         QCOMPARE(subnetter.mask_length()->value(), 16);
         QCOMPARE(QApplication::focusWidget(), subnetter.address(0));
-        expect(subnetter, {
-            {u"sub_class"_s, QString()},
-            {u"lbl_mask_bits"_s, u"16"_s},
-            {u"lbl_subnet_mask"_s, u"255.255.0.0"_s},
-            {u"lbl_bonus2"_s, u"255.255.0.0"_s},
-            {u"lbl_info(0)"_s, u"8"_s},
-            {u"lbl_info(1)"_s, u"256"_s},
-            {u"lbl_info(2)"_s, u"65534"_s},
-            {u"lbl_info(3)"_s, u"16"_s},
-            {u"lbl_sub2"_s, u"无效子网 - 全为1"_s},
-            {u"sub_host_bin(0)"_s, QString()},
-            {u"sub_mask_bin(1)"_s, u"11111111"_s},
-            {u"sub_mask_bin(2)"_s, u"00000000"_s},
-            {u"txt_act_subnet(3)"_s, u"00000000"_s},
-            {u"txt_broad_bin(2)"_s, u"11111111"_s},
-            {u"lbl_the_subnet"_s, u"0.0.0.0"_s},
-            {u"lbl_bonus"_s, u"0.0.0.0"_s},
-            {u"lbl_the_broad"_s, u"0.0.255.255"_s},
-            {u"txt_hosts"_s, u"0.0.0.1  到 0.0.255.254"_s},
-            {u"Label5"_s, u"作者: ipv4-toolkit    汉化: ipv4-toolkit"_s},
-        });
+        expect(subnetter,
+            {
+                {u"sub_class"_s, QString()},
+                {u"lbl_mask_bits"_s, u"16"_s},
+                {u"lbl_subnet_mask"_s, u"255.255.0.0"_s},
+                {u"lbl_bonus2"_s, u"255.255.0.0"_s},
+                {u"lbl_info(0)"_s, u"8"_s},
+                {u"lbl_info(1)"_s, u"256"_s},
+                {u"lbl_info(2)"_s, u"65534"_s},
+                {u"lbl_info(3)"_s, u"16"_s},
+                {u"lbl_sub2"_s, u"无效子网 - 全为1"_s},
+                {u"sub_host_bin(0)"_s, QString()},
+                {u"sub_mask_bin(1)"_s, u"11111111"_s},
+                {u"sub_mask_bin(2)"_s, u"00000000"_s},
+                {u"txt_act_subnet(3)"_s, u"00000000"_s},
+                {u"txt_broad_bin(2)"_s, u"11111111"_s},
+                {u"lbl_the_subnet"_s, u"0.0.0.0"_s},
+                {u"lbl_bonus"_s, u"0.0.0.0"_s},
+                {u"lbl_the_broad"_s, u"0.0.255.255"_s},
+                {u"txt_hosts"_s, u"0.0.0.1  到 0.0.255.254"_s},
+                {u"Label5"_s, u"作者: ipv4-toolkit    汉化: ipv4-toolkit"_s},
+            });
     }
 
     void typing_into_box_0_data()
@@ -86,15 +89,17 @@ private slots:
         QTest::newRow("172") << u"172"_s << u"172"_s << u"B 类地址"_s << 2 << 16 << u"10101100"_s;
         QTest::newRow("127") << u"127"_s << u"127"_s << u"回环地址"_s << 2 << 16 << u"01111111"_s;
         QTest::newRow("240") << u"240"_s << u"240"_s << u"无效的 IP 地址"_s << 3 << 24 << u"11110000"_s;
-        QTest::newRow("300 becomes 255") << u"300"_s << u"255"_s << u"无效的 IP 地址"_s << 3 << 24
-                                         << u"11111111"_s;
-        QTest::newRow("leading zeros stay") << u"007"_s << u"007"_s << u"A 类地址"_s << 1 << 16 << u"00000111"_s;
-        QTest::newRow("letters, blank and sign discarded") << u"1a -x2"_s << u"12"_s << u"A 类地址"_s << 1 << 16
-                                                          << u"00001100"_s;
-        QTest::newRow("enter discarded") << u"17\r2"_s << u"172"_s << u"B 类地址"_s << 2 << 16 << u"10101100"_s;
+        QTest::newRow("300 becomes 255")
+            << u"300"_s << u"255"_s << u"无效的 IP 地址"_s << 3 << 24 << u"11111111"_s;
+        QTest::newRow("leading zeros stay")
+            << u"007"_s << u"007"_s << u"A 类地址"_s << 1 << 16 << u"00000111"_s;
+        QTest::newRow("letters, blank and sign discarded")
+            << u"1a -x2"_s << u"12"_s << u"A 类地址"_s << 1 << 16 << u"00001100"_s;
+        QTest::newRow("enter discarded")
+            << u"17\r2"_s << u"172"_s << u"B 类地址"_s << 2 << 16 << u"10101100"_s;
         QTest::newRow("backspace works") << u"192\b"_s << u"19"_s << u"A 类地址"_s << 1 << 8 << u"00010011"_s;
-        QTest::newRow("every digit deleted") << u"19\b\b"_s << QString() << u"A 类地址"_s << 1 << 16
-                                             << u"00000000"_s;
+        QTest::newRow("every digit deleted")
+            << u"19\b\b"_s << QString() << u"A 类地址"_s << 1 << 16 << u"00000000"_s;
     }
 
     void typing_into_box_0()
@@ -160,27 +165,28 @@ private slots:
         QTest::keyClick(subnetter.mask_length(), Qt::Key_Right);
         QTest::keyClick(subnetter.mask_length(), Qt::Key_Right);
         QCOMPARE(subnetter.mask_length()->value(), 26);
-        expect(subnetter, {
-            {u"lbl_mask_bits"_s, u"26"_s},
-            {u"lbl_subnet_mask"_s, u"255.255.255.192"_s},
-            {u"lbl_bonus2"_s, u"255.255.255.192"_s},
-            {u"lbl_info(0)"_s, u"2"_s},
-            {u"lbl_info(1)"_s, u"4"_s},
-            {u"lbl_info(2)"_s, u"62"_s},
-            {u"lbl_info(3)"_s, u"6"_s},
-            {u"lbl_sub2"_s, u"Subnetting"_s},
-            {u"sub_host_bin(3)"_s, u"01001101"_s},
-            {u"sub_mask_bin(3)"_s, u"11000000"_s},
-            {u"txt_act_subnet(0)"_s, u"11000000"_s},
-            {u"txt_act_subnet(1)"_s, u"10101000"_s},
-            {u"txt_act_subnet(2)"_s, u"00001010"_s},
-            {u"txt_act_subnet(3)"_s, u"01000000"_s},
-            {u"txt_broad_bin(3)"_s, u"01111111"_s},
-            {u"lbl_the_subnet"_s, u"192.168.10.64"_s},
-            {u"lbl_bonus"_s, u"192.168.10.64"_s},
-            {u"lbl_the_broad"_s, u"192.168.10.127"_s},
-            {u"txt_hosts"_s, u"192.168.10.65  到 192.168.10.126"_s},
-        });
+        expect(subnetter,
+            {
+                {u"lbl_mask_bits"_s, u"26"_s},
+                {u"lbl_subnet_mask"_s, u"255.255.255.192"_s},
+                {u"lbl_bonus2"_s, u"255.255.255.192"_s},
+                {u"lbl_info(0)"_s, u"2"_s},
+                {u"lbl_info(1)"_s, u"4"_s},
+                {u"lbl_info(2)"_s, u"62"_s},
+                {u"lbl_info(3)"_s, u"6"_s},
+                {u"lbl_sub2"_s, u"Subnetting"_s},
+                {u"sub_host_bin(3)"_s, u"01001101"_s},
+                {u"sub_mask_bin(3)"_s, u"11000000"_s},
+                {u"txt_act_subnet(0)"_s, u"11000000"_s},
+                {u"txt_act_subnet(1)"_s, u"10101000"_s},
+                {u"txt_act_subnet(2)"_s, u"00001010"_s},
+                {u"txt_act_subnet(3)"_s, u"01000000"_s},
+                {u"txt_broad_bin(3)"_s, u"01111111"_s},
+                {u"lbl_the_subnet"_s, u"192.168.10.64"_s},
+                {u"lbl_bonus"_s, u"192.168.10.64"_s},
+                {u"lbl_the_broad"_s, u"192.168.10.127"_s},
+                {u"txt_hosts"_s, u"192.168.10.65  到 192.168.10.126"_s},
+            });
     }
 
     void the_mask_ends_at_a_point_to_point_link_and_a_host()
@@ -240,9 +246,10 @@ private slots:
         QTest::newRow("below -32768") << u"-40000"_s << u"-40000"_s << u"10000000"_s << u"A 类地址"_s;
         QTest::newRow("minus infinity") << u"-1e999"_s << u"-1e999"_s << u"10000000"_s << u"A 类地址"_s;
         QTest::newRow("infinity") << u"1e999"_s << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s;
-        QTest::newRow("ten thousand digits") << QString(10000, u'7') << u"255"_s << u"11111111"_s
-                                             << u"无效的 IP 地址"_s;
-        QTest::newRow("blanks and a fraction") << u" 191.6 "_s << u" 191.6 "_s << u"11000000"_s << u"B 类地址"_s;
+        QTest::newRow("ten thousand digits")
+            << QString(10000, u'7') << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s;
+        QTest::newRow("blanks and a fraction")
+            << u" 191.6 "_s << u" 191.6 "_s << u"11000000"_s << u"B 类地址"_s;
     }
 
     void pasted_texts_go_through_change()
@@ -259,8 +266,8 @@ private slots:
         QCOMPARE(subnetter.shown(u"sub_host_bin(0)"_s), bits);
         QCOMPARE(subnetter.shown(u"sub_class"_s), caption);
         // And the stepping commands step from it without trouble.
-        subnetter.click(u"Command3"_s);
-        subnetter.click(u"Command4"_s);
+        subnetter.click(controls::next_subnet);
+        subnetter.click(controls::previous_subnet);
         QVERIFY(!subnetter.shown(u"lbl_the_subnet"_s).isEmpty());
     }
 
@@ -311,24 +318,24 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("mask_after");
         QTest::addColumn<QString>("caption_after");
-        QTest::newRow("next keeps the host's place") << u"192.168.1.77"_s << 26 << u">"_s
-                                                     << u"192.168.1.141"_s << 26 << u"C 类地址"_s;
+        QTest::newRow("next keeps the host's place")
+            << u"192.168.1.77"_s << 26 << u">"_s << u"192.168.1.141"_s << 26 << u"C 类地址"_s;
         QTest::newRow("next twice") << u"192.168.1.77"_s << 26 << u">>"_s << u"192.168.1.205"_s << 26
                                     << u"C 类地址"_s;
-        QTest::newRow("next carries") << u"192.168.1.77"_s << 26 << u">>>"_s << u"192.168.2.0"_s << 26
-                                      << u"C 类地址"_s;
-        QTest::newRow("previous borrows") << u"192.168.0.0"_s << 24 << u"<"_s << u"192.167.255.0"_s << 24
-                                          << u"C 类地址"_s;
-        QTest::newRow("previous borrows to box 0") << u"10.0.0.0"_s << 26 << u"<"_s << u"9.255.255.192"_s << 26
-                                                   << u"A 类地址"_s;
-        QTest::newRow("class changes on the way") << u"126.0.0.0"_s << 8 << u">"_s << u"127.0.0.0"_s << 16
-                                                  << u"回环地址"_s;
-        QTest::newRow("carry out of box 0") << u"255.255.255.0"_s << 24 << u">"_s << u"0.0.0.0"_s << 8
-                                            << u"A 类地址"_s;
-        QTest::newRow("borrow out of box 0") << u"0.0.0.0"_s << 8 << u"<"_s << u"255.0.0.0"_s << 24
-                                             << u"无效的 IP 地址"_s;
-        QTest::newRow("a host mask does not step") << u"10.0.0.5"_s << 32 << u"><"_s << u"10.0.0.5"_s << 32
-                                                   << u"A 类地址"_s;
+        QTest::newRow("next carries")
+            << u"192.168.1.77"_s << 26 << u">>>"_s << u"192.168.2.0"_s << 26 << u"C 类地址"_s;
+        QTest::newRow("previous borrows")
+            << u"192.168.0.0"_s << 24 << u"<"_s << u"192.167.255.0"_s << 24 << u"C 类地址"_s;
+        QTest::newRow("previous borrows to box 0")
+            << u"10.0.0.0"_s << 26 << u"<"_s << u"9.255.255.192"_s << 26 << u"A 类地址"_s;
+        QTest::newRow("class changes on the way")
+            << u"126.0.0.0"_s << 8 << u">"_s << u"127.0.0.0"_s << 16 << u"回环地址"_s;
+        QTest::newRow("carry out of box 0")
+            << u"255.255.255.0"_s << 24 << u">"_s << u"0.0.0.0"_s << 8 << u"A 类地址"_s;
+        QTest::newRow("borrow out of box 0")
+            << u"0.0.0.0"_s << 8 << u"<"_s << u"255.0.0.0"_s << 24 << u"无效的 IP 地址"_s;
+        QTest::newRow("a host mask does not step")
+            << u"10.0.0.5"_s << 32 << u"><"_s << u"10.0.0.5"_s << 32 << u"A 类地址"_s;
     }
 
     void stepping()
@@ -342,7 +349,7 @@ private slots:
         Subnetter subnetter;
         subnetter.enter(address, mask_length);
         for (const QChar click : clicks)
-            subnetter.click(click == u'>' ? u"Command3"_s : u"Command4"_s);
+            subnetter.click(click == u'>' ? controls::next_subnet : controls::previous_subnet);
         QCOMPARE(subnetter.address_text(), after);
         QCOMPARE(subnetter.mask_length()->value(), mask_after);
         QCOMPARE(subnetter.shown(u"sub_class"_s), caption_after);
@@ -350,29 +357,29 @@ private slots:
         const QStringList octets = after.split(u'.');
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(subnetter.shown(u"sub_host_bin(%1)"_s.arg(i)),
-                     QString::number(octets[i].toInt(), 2).rightJustified(8, u'0'));
+                QString::number(octets[i].toInt(), 2).rightJustified(8, u'0'));
         }
     }
 
     void help_explains_the_subnet_count()
     {
         Subnetter subnetter;
-        subnetter.click(u"Command6"_s);
+        subnetter.click(controls::help);
         QCOMPARE(subnetter.desktop.messages.messages.size(), 1);
         QCOMPARE(subnetter.desktop.messages.messages[0].title, u"为什么比预期的多了 2 个 ?"_s);
         QCOMPARE(subnetter.desktop.messages.messages[0].text,
-                 u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
+            u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
     }
 
     void menu_then_the_calculator_again_starts_afresh()
     {
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
-        subnetter.click(u"Command1"_s);
+        subnetter.click(controls::menu);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
 
-        QTest::mouseClick(subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"), Qt::LeftButton);
         ipv4::test::TestDesktop::flush_deleted_windows();
         auto* again = qobject_cast<ipv4::SubnetterWindow*>(subnetter.desktop.loaded(names::subnetter));
         QVERIFY(again);
@@ -386,7 +393,7 @@ private slots:
     void exit_ends_the_program_at_once()
     {
         Subnetter subnetter;
-        subnetter.click(u"Command2"_s);
+        subnetter.click(controls::exit);
         QCOMPARE(subnetter.desktop.ended, 1);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{});
         QVERIFY(subnetter.desktop.shell.requests.isEmpty());
@@ -422,7 +429,7 @@ private slots:
             const bool line = control.kind() == ipv4::ControlKind::Line;
             const auto property = line ? ipv4::ControlProperty::X2 : ipv4::ControlProperty::Width;
             QVERIFY2(control.property(property).value() == 2.0 * record.entries[i][property],
-                     qPrintable(control.name()));
+                qPrintable(control.name()));
         }
 
         window->resize(design);

@@ -1,5 +1,5 @@
-#include "forms/text_file.h"
 #include "core/mask_checker/match_report.h"
+#include "forms/text_file.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -47,12 +47,13 @@ private slots:
     // line behind it, none doubled, none lost.
     void a_list_leaves_one_empty_line_behind_it_in_the_file()
     {
-        const QStringList lines = ipv4::match_report_lines(
-            {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s},
-            {u" 1\r\n"_s, u" 2\r\n"_s, u" 3\r\n"_s, u" 0- 1\r\n 4- 5\r\n"_s});
+        const QStringList lines
+            = ipv4::match_report_lines({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s},
+                {u" 1\r\n"_s, u" 2\r\n"_s, u" 3\r\n"_s, u" 0- 1\r\n 4- 5\r\n"_s});
         const QByteArray bytes = ipv4::encode_lines(lines, ipv4::FileEncoding::named("UTF-8"));
-        QVERIFY(bytes.endsWith("\xe7\xac\xac\xe5\x9b\x9b\xe4\xb8\xaa 8 \xe4\xbd\x8d\xe7\xbb\x84\xe5\x8c\xb9\xe9\x85\x8d"
-                               "\r\n 0- 1\r\n 4- 5\r\n\r\n \r\n"));
+        QVERIFY(bytes.endsWith(
+            "\xe7\xac\xac\xe5\x9b\x9b\xe4\xb8\xaa 8 \xe4\xbd\x8d\xe7\xbb\x84\xe5\x8c\xb9\xe9\x85\x8d"
+            "\r\n 0- 1\r\n 4- 5\r\n\r\n \r\n"));
         QCOMPARE(bytes.count("\r\n"), qsizetype(18 + 5));
         QVERIFY(!bytes.contains("\r\r"));
         QVERIFY(!bytes.contains("\n\n"));

@@ -18,14 +18,14 @@ struct Run {
 
 // Reads a match list back into its runs, or gives nothing if a line is not
 // " first- last" or " value" ended by CR LF.
-std::optional<QList<Run>> parse_runs(const QString &list)
+std::optional<QList<Run>> parse_runs(const QString& list)
 {
     if (!list.isEmpty() && !list.endsWith(u"\r\n"_s))
         return std::nullopt;
     QStringList lines = list.split(u"\r\n"_s);
     lines.removeLast(); // the empty text after the final CR LF
     QList<Run> runs;
-    for (const QString &line : lines) {
+    for (const QString& line : lines) {
         const QStringList numbers = line.split(u'-');
         if (numbers.size() > 2)
             return std::nullopt;
@@ -33,10 +33,8 @@ std::optional<QList<Run>> parse_runs(const QString &list)
         bool ok_last = false;
         const int first = numbers.first().mid(1).toInt(&ok_first);
         const int last = numbers.last().mid(1).toInt(&ok_last);
-        const bool well_formed = ok_first && ok_last
-            && numbers.first() == u' ' + QString::number(first)
-            && numbers.last() == u' ' + QString::number(last)
-            && (numbers.size() == 1 || first < last);
+        const bool well_formed = ok_first && ok_last && numbers.first() == u' ' + QString::number(first)
+            && numbers.last() == u' ' + QString::number(last) && (numbers.size() == 1 || first < last);
         if (!well_formed)
             return std::nullopt;
         runs.append({first, last});
@@ -137,7 +135,7 @@ private slots:
         QVERIFY2(runs, qPrintable(list));
         int count = 0;
         int previous_last = -2;
-        for (const Run &run : *runs) {
+        for (const Run& run : *runs) {
             QVERIFY2(run.first > previous_last + 1, "runs out of order or not merged");
             for (int value = run.first; value <= run.last; ++value)
                 QCOMPARE(value & care, address & care);

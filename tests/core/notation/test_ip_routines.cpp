@@ -150,16 +150,13 @@ private slots:
         QTest::addColumn<QString>("bits");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("172.16.128.14")
-            << u"10101100000100001000000000001110"_s << u"172.16.128.14"_s;
+        QTest::newRow("172.16.128.14") << u"10101100000100001000000000001110"_s << u"172.16.128.14"_s;
         QTest::newRow("thirty-two ones") << QString(32, u'1') << u"255.255.255.255"_s;
-        QTest::newRow("twenty ones, short third slice")
-            << QString(20, u'1') << u"255.255.15.0"_s;
+        QTest::newRow("twenty ones, short third slice") << QString(20, u'1') << u"255.255.15.0"_s;
         QTest::newRow("empty") << u""_s << u"0.0.0.0"_s;
         QTest::newRow("forty characters use the first 32")
             << (QString(32, u'0') + QString(8, u'1')) << u"0.0.0.0"_s;
-        QTest::newRow("blanks at both ends")
-            << (u"  "_s + QString(31, u'0') + u"1  "_s) << u"0.0.0.1"_s;
+        QTest::newRow("blanks at both ends") << (u"  "_s + QString(31, u'0') + u"1  "_s) << u"0.0.0.1"_s;
     }
 
     void bits_to_dotted()

@@ -82,10 +82,10 @@ private slots:
         QTest::newRow("largest whole in full") << 999999999999999.0 << u"999999999999999"_s;
         QTest::newRow("exponent form above 15 digits") << 1e15 << u"1E+15"_s;
         QTest::newRow("rounded to 15 digits") << 123456789012345678.0 << u"1.23456789012346E+17"_s;
-        QTest::newRow("largest double reads back") << std::numeric_limits<double>::max()
-                                                   << u"1.79769313486231E+308"_s;
-        QTest::newRow("most negative double reads back") << std::numeric_limits<double>::lowest()
-                                                         << u"-1.79769313486231E+308"_s;
+        QTest::newRow("largest double reads back")
+            << std::numeric_limits<double>::max() << u"1.79769313486231E+308"_s;
+        QTest::newRow("most negative double reads back")
+            << std::numeric_limits<double>::lowest() << u"-1.79769313486231E+308"_s;
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << u"溢出"_s;
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << u"溢出"_s;
     }

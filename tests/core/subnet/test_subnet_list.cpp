@@ -32,12 +32,12 @@ private slots:
     void header_and_rows_are_74_characters()
     {
         QCOMPARE(ipv4::subnet_list_header(),
-                 u"子网              ,   有效的主机                             ,   广播地址            "_s);
+            u"子网              ,   有效的主机                             ,   广播地址            "_s);
         QCOMPARE(ipv4::subnet_list_row(u"192.168.1.64", u"192.168.1.65  到 192.168.1.126", u"192.168.1.127"),
-                 u"192.168.1.64    ,   192.168.1.65到192.168.1.126        ,   192.168.1.127   "_s);
+            u"192.168.1.64    ,   192.168.1.65到192.168.1.126        ,   192.168.1.127   "_s);
         // The widest texts an address can give still fit their cells.
-        const QString widest = ipv4::subnet_list_row(u"255.255.255.255", u"255.255.255.255  到 255.255.255.255",
-                                                     u"255.255.255.255");
+        const QString widest = ipv4::subnet_list_row(
+            u"255.255.255.255", u"255.255.255.255  到 255.255.255.255", u"255.255.255.255");
         QCOMPARE(widest, u"255.255.255.255 ,   255.255.255.255到255.255.255.255   ,   255.255.255.255 "_s);
         QCOMPARE(ipv4::subnet_list_header().size(), 74);
         QCOMPARE(ipv4::subnet_list_row(u"", u"", u"").size(), 74);

@@ -65,14 +65,14 @@ private slots:
         QTest::addColumn<Octets>("octets");
         QTest::addColumn<Writes>("writes");
         QTest::newRow("host keeps its place") << 26 << Octets{192, 168, 1, 77} << Writes{{3, u"141"_s}};
-        QTest::newRow("carry into box 2") << 26 << Octets{192, 168, 1, 205}
-                                          << Writes{{3, u"0"_s}, {2, u"2"_s}};
+        QTest::newRow("carry into box 2")
+            << 26 << Octets{192, 168, 1, 205} << Writes{{3, u"0"_s}, {2, u"2"_s}};
         QTest::newRow("class A to loopback") << 8 << Octets{126, 0, 0, 0} << Writes{{0, u"127"_s}};
-        QTest::newRow("carry out of box 0") << 24 << Octets{255, 255, 255, 0}
-                                            << Writes{{2, u"0"_s}, {1, u"0"_s}, {0, u"0"_s}};
+        QTest::newRow("carry out of box 0")
+            << 24 << Octets{255, 255, 255, 0} << Writes{{2, u"0"_s}, {1, u"0"_s}, {0, u"0"_s}};
         QTest::newRow("fraction kept") << 24 << Octets{10, 0, 1.5, 0} << Writes{{2, u"2.5"_s}};
-        QTest::newRow("paste too negative steps from -32768") << 8 << Octets{-1e300, 0, 0, 0}
-                                                              << Writes{{0, u"-32767"_s}};
+        QTest::newRow("paste too negative steps from -32768")
+            << 8 << Octets{-1e300, 0, 0, 0} << Writes{{0, u"-32767"_s}};
     }
 
     void next_subnet()
@@ -89,12 +89,12 @@ private slots:
         QTest::addColumn<Octets>("octets");
         QTest::addColumn<Writes>("writes");
         QTest::newRow("host keeps its place") << 26 << Octets{192, 168, 1, 141} << Writes{{3, u"77"_s}};
-        QTest::newRow("borrow into box 1") << 24 << Octets{192, 168, 0, 0}
-                                           << Writes{{2, u"255"_s}, {1, u"167"_s}};
-        QTest::newRow("borrow through to box 0") << 26 << Octets{10, 0, 0, 0}
-            << Writes{{3, u"192"_s}, {2, u"255"_s}, {1, u"255"_s}, {0, u"9"_s}};
-        QTest::newRow("borrow out of box 0") << 20 << Octets{0, 0, 0, 0}
-            << Writes{{2, u"240"_s}, {1, u"255"_s}, {0, u"255"_s}};
+        QTest::newRow("borrow into box 1")
+            << 24 << Octets{192, 168, 0, 0} << Writes{{2, u"255"_s}, {1, u"167"_s}};
+        QTest::newRow("borrow through to box 0")
+            << 26 << Octets{10, 0, 0, 0} << Writes{{3, u"192"_s}, {2, u"255"_s}, {1, u"255"_s}, {0, u"9"_s}};
+        QTest::newRow("borrow out of box 0")
+            << 20 << Octets{0, 0, 0, 0} << Writes{{2, u"240"_s}, {1, u"255"_s}, {0, u"255"_s}};
     }
 
     void previous_subnet()
