@@ -1,5 +1,9 @@
 #include "forms/multi_line_text_box.h"
 
+#include "forms/focus_mark.h"
+
+#include <QPainter>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace ipv4 {
@@ -27,6 +31,29 @@ void MultiLineTextBox::setText(const QString& text)
     plain.replace(u"\r\n"_s, u"\n"_s);
     plain.replace(u'\r', u'\n');
     setPlainText(plain);
+}
+
+void MultiLineTextBox::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus() && isReadOnly()) {
+        QPainter painter(viewport());
+        paint_focus_mark(painter, viewport()->rect(), palette().color(QPalette::Text));
+    }
+}
+
+// The mark is painted on the viewport, which a change of focus alone does
+// not repaint.
+void MultiLineTextBox::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 } // namespace ipv4

@@ -6,7 +6,8 @@ namespace ipv4 {
 
 // A multi-line text box without scroll bars. Its text uses CR LF between
 // lines, the way the calculators write and read it; the editor itself
-// keeps plain paragraphs.
+// keeps plain paragraphs. Read-only, it marks the focus with a dotted
+// rectangle in place of the caret it no longer shows.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
     QString text() const;
     // Does nothing when the text is already the same.
     void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace ipv4

@@ -48,17 +48,16 @@ public:
 
 // A horizontal scroll bar that takes the focus, so the keyboard can move
 // it: the right arrow raises the value, as on Windows (Qt's own scroll bars
-// invert their keys).
+// invert their keys). With the focus its thumb carries a focus mark.
 class HorizontalScrollBar : public QScrollBar
 {
     Q_OBJECT
 
 public:
-    explicit HorizontalScrollBar(QWidget* container) : QScrollBar(Qt::Horizontal, container)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-        setInvertedControls(false);
-    }
+    explicit HorizontalScrollBar(QWidget* container);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace ipv4

@@ -1,9 +1,11 @@
 #include "forms/text_box.h"
 
+#include "forms/focus_mark.h"
 #include "forms/virtual_key.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -44,6 +46,17 @@ void TextBox::resizeEvent(QResizeEvent* event)
     keep_classic_text_room();
 }
 
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // An editable box shows its caret; a read-only one has none, and a
+    // borderless one no frame for the style to light up.
+    if (hasFocus() && isReadOnly()) {
+        QPainter painter(this);
+        paint_focus_mark(painter, rect(), palette().color(QPalette::Text));
+    }
+}
+
 void TextBox::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
@@ -66,8 +79,9 @@ void TextBox::keep_classic_text_room()
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins(std::min(0, wanted.left() - contents.left()), std::min(0, wanted.top() - contents.top()),
-        std::min(0, contents.right() - wanted.right()), std::min(0, contents.bottom() - wanted.bottom()));
+    const QMargins margins(std::min(0, wanted.left() - contents.left()),
+        std::min(0, wanted.top() - contents.top()), std::min(0, contents.right() - wanted.right()),
+        std::min(0, contents.bottom() - wanted.bottom()));
     if (margins != textMargins())
         setTextMargins(margins);
 }

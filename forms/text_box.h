@@ -14,6 +14,8 @@ namespace ipv4 {
 //  - KeyUp (keyUp): the Windows virtual-key code of a released key with the
 //    modifiers, keypad included.
 //  - GotFocus (gotFocus): after the box has taken the focus.
+// A read-only box, which shows no caret, marks the focus with a dotted
+// rectangle.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

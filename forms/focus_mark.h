@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+class QColor;
+class QPainter;
+
+namespace ipv4 {
+
+// Draws the sign of the keyboard focus on a control that would show none of
+// its own (no caret, no frame the style lights up): a dotted rectangle just
+// inside `area`, as the classic desktop marks a focused control. `colour`
+// is the one the control paints its text or glyphs with, so the mark
+// contrasts with the control's own background in every colour scheme.
+void paint_focus_mark(QPainter& painter, QRect area, const QColor& colour);
+
+} // namespace ipv4
