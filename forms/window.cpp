@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include "forms/centre_form.h"
 #include "forms/designed_colours.h"
 #include "forms/fonts.h"
 #include "forms/layout_units.h"
@@ -12,6 +13,8 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -82,6 +85,18 @@ QWidget* Window::first_in_tab_order() const
             return widget;
     }
     return nullptr;
+}
+
+void Window::open_after(const QWidget& previous)
+{
+    setScreen(previous.screen());
+    m_expected_frame = frame_margins(previous);
+}
+
+void Window::centre()
+{
+    centre_form(*this, m_expected_frame);
+    m_centre_when_framed = frame_margins(*this).isNull();
 }
 
 void Window::build(std::span<const ControlSpec> table)
@@ -185,8 +200,46 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
 void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_layout_recorded)
+    if (m_layout_recorded && !m_size_to_keep)
         rescale_layout(m_layout, layout_size_twips(), m_controls);
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The window manager moves the client area when it adds the frame.
+    if (m_centre_when_framed && !frame_margins(*this).isNull()) {
+        m_centre_when_framed = false;
+        centre_form(*this);
+    }
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_watching_screen && windowHandle()) {
+        m_watching_screen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { keep_logical_size(); });
+    }
+}
+
+void Window::keep_logical_size()
+{
+    // Dragged by the user onto a screen of another scale factor, an X11
+    // window keeps its size in device pixels, so its logical size, and
+    // with it every control and font, would shrink or grow by the ratio.
+    // The size it had comes back once the move is handled; until then the
+    // controls stay as they are.
+    if (m_size_to_keep)
+        return;
+    m_size_to_keep = size();
+    QTimer::singleShot(0, this, [this] {
+        const QSize keep = *std::exchange(m_size_to_keep, std::nullopt);
+        if (size() != keep)
+            resize(keep);
+        if (m_layout_recorded)
+            rescale_layout(m_layout, layout_size_twips(), m_controls);
+    });
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -5,10 +5,12 @@
 #include "forms/proportional_layout.h"
 
 #include <QIcon>
+#include <QMargins>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -93,13 +95,26 @@ public:
     // The control that takes the focus when the window is shown.
     QWidget* first_in_tab_order() const;
 
+    // Before its load: the window opens on the screen of `previous`, the
+    // window the user was in, and until it is framed itself expects the
+    // frame that one got from the window manager.
+    void open_after(const QWidget& previous);
+
+    // Centres the window on its screen, and once more as soon as the
+    // window manager has framed it: only then is its outer size known.
+    void centre();
+
 protected:
     void build(std::span<const ControlSpec> table);
 
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void keep_logical_size();
+
     [[noreturn]] void fail_missing(QStringView name, const char* class_name) const;
     QWidget* create_widget(const ControlSpec& spec, QWidget* container);
 
@@ -109,6 +124,11 @@ private:
     std::vector<QWidget*> m_tab_order;
     LayoutRecord m_layout;
     bool m_layout_recorded = false;
+    QMargins m_expected_frame;
+    bool m_centre_when_framed = false;
+    bool m_watching_screen = false;
+    // The size to go back to after a move to a screen of another scale.
+    std::optional<QSize> m_size_to_keep;
 };
 
 } // namespace ipv4

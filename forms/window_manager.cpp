@@ -1,6 +1,5 @@
 #include "forms/window_manager.h"
 
-#include "forms/centre_form.h"
 #include "forms/window.h"
 
 #include <QCoreApplication>
@@ -33,7 +32,11 @@ Window* WindowManager::show(const QString& name)
         const auto factory = m_factories.find(name);
         if (factory == m_factories.end() || !factory->second)
             return nullptr;
+        // The user's eyes are on the window that opens this one.
+        const Window* previous = m_loaded.empty() ? nullptr : m_loaded.back().data();
         window = factory->second(*this);
+        if (previous)
+            window->open_after(*previous);
         m_loaded.emplace_back(window);
         run_load_sequence(*window);
     }
@@ -50,7 +53,7 @@ void WindowManager::run_load_sequence(Window& window)
     for (const QString& other : window.design().unload_list)
         unload(other);
     if (window.design().centred)
-        centre_form(window);
+        window.centre();
     window.on_load();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -375,6 +376,9 @@ private slots:
     {
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
+        // The new window may take the old one's address: a guarded pointer
+        // tells whether the old one is gone.
+        const QPointer<ipv4::SubnetterWindow> first = subnetter.window();
         subnetter.click(controls::menu);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
 
@@ -383,7 +387,7 @@ private slots:
         ipv4::test::TestDesktop::flush_deleted_windows();
         auto* again = qobject_cast<ipv4::SubnetterWindow*>(subnetter.desktop.loaded(names::subnetter));
         QVERIFY(again);
-        QVERIFY(again != subnetter.window());
+        QVERIFY(first.isNull());
         QCOMPARE(again->find<ipv4::TextBox>(u"sub_address(0)")->text(), QString());
         QCOMPARE(again->find<ipv4::HorizontalScrollBar>(u"scr_mask_bits")->value(), 16);
         QCOMPARE(again->class_octets(), qint16(1));
