@@ -28,7 +28,12 @@ void settle_on_desktop(bool user_chose_style)
         if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
             QApplication::setStyle(fusion);
     }
+    // Wayland compositors match the app id, the desktop entry's name; X11
+    // docks match WM_CLASS, whose class is the application name, to the
+    // entry's StartupWMClass. Named here, the class stays the same however
+    // the binary is called or linked.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ipv4_toolkit"));
+    QCoreApplication::setApplicationName(QStringLiteral("ipv4-toolkit"));
 }
 
 } // namespace ipv4

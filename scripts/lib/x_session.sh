@@ -38,9 +38,41 @@ x_session_start() {
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
 }
 
+# x_split_monitors WIDTH_A WIDTH_B HEIGHT: makes the screen two RandR
+# monitors side by side, "A" (WIDTH_A x HEIGHT at the left) and "B" (WIDTH_B
+# x HEIGHT beside it), which Qt takes for two screens; start the session
+# with a screen of at least (WIDTH_A + WIDTH_B) x HEIGHT. Needs xrandr.
+x_split_monitors() {
+    local a=$1 b=$2 height=$3
+    # The sizes in millimetres only need to be plausible: 96 dpi.
+    xrandr --setmonitor A "$a/$((a * 254 / 960))x$height/$((height * 254 / 960))+0+0" screen >/dev/null &&
+        xrandr --setmonitor B "$b/$((b * 254 / 960))x$height/$((height * 254 / 960))+$a+0" none >/dev/null
+}
+
+# Starts openbox, so windows get frames and title bars as on a desktop, and
+# waits until it manages the screen (it then names itself on the root).
+x_start_window_manager() {
+    openbox --sm-disable >>"$x_session_dir/wm.log" 2>&1 &
+    x_wm_pid=$!
+    local tries=$((x_wait_seconds * 10))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ! kill -0 "$x_wm_pid" 2>/dev/null || [ $((tries--)) -le 0 ]; then
+            echo "openbox did not start:" >&2
+            cat "$x_session_dir/wm.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 # Safe in an EXIT trap of a script under set -e: nothing here fails.
 x_session_stop() {
     x_stop_program
+    if [ -n "${x_wm_pid:-}" ]; then
+        kill "$x_wm_pid" 2>/dev/null || true
+        wait "$x_wm_pid" 2>/dev/null || true
+        x_wm_pid=
+    fi
     if [ -n "${x_server_pid:-}" ]; then
         kill "$x_server_pid" 2>/dev/null || true
         wait "$x_server_pid" 2>/dev/null || true
@@ -83,10 +115,13 @@ x_wait_program_end() {
 }
 
 # The titles of the visible windows, one a line, sorted. The root window,
-# which has no title, is left out.
+# which has no title, is left out, and so is the window manager's own
+# check window.
 x_visible_titles() {
-    local window
+    local window check=
+    [ -n "${x_wm_pid:-}" ] && check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# //p')
     for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        [ "$(printf '0x%x' "$window")" = "$check" ] && continue
         xdotool getwindowname "$window" 2>/dev/null
     done | grep -v '^$' | sort
 }

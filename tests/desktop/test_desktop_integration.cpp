@@ -26,8 +26,8 @@ private slots:
         QTest::newRow("-style=NAME") << QStringList{u"-style=Windows"_s} << QString() << true;
         QTest::newRow("--style NAME") << QStringList{u"--style"_s, u"Fusion"_s} << QString() << true;
         QTest::newRow("--style=NAME") << QStringList{u"--style=kvantum"_s} << QString() << true;
-        QTest::newRow("a style sheet is no style") << QStringList{u"-stylesheet"_s, u"a.qss"_s} << QString()
-                                                   << false;
+        QTest::newRow("a style sheet is no style")
+            << QStringList{u"-stylesheet"_s, u"a.qss"_s} << QString() << false;
         QTest::newRow("QT_STYLE_OVERRIDE") << QStringList{} << u"Adwaita-Dark"_s << true;
     }
 
@@ -56,8 +56,10 @@ private slots:
         QApplication::setPalette(ipv4::test::dark_palette());
         ipv4::settle_on_desktop(false);
         QCOMPARE(QApplication::style()->name(), u"fusion"_s);
-        QCOMPARE(QApplication::palette().color(QPalette::Window), ipv4::test::dark_palette().color(QPalette::Window));
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+            ipv4::test::dark_palette().color(QPalette::Window));
         QCOMPARE(QGuiApplication::desktopFileName(), u"io.github.ipv4_toolkit"_s);
+        QCOMPARE(QCoreApplication::applicationName(), u"ipv4-toolkit"_s);
     }
 
     void a_style_the_user_chose_stays()
