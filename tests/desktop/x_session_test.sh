@@ -76,5 +76,46 @@ if command -v weston >/dev/null; then
     fi
 fi
 
+# Bad input stays harmless: whatever style, platform theme or scale factor
+# the user passes, the menu opens at a usable size. Each case is a
+# variable (VAR=VALUE, or none as "-") and the program's arguments.
+harmless_cases=(
+    "- -style no-such-style"
+    "- -style"
+    "QT_STYLE_OVERRIDE=no-such-style"
+    "QT_QPA_PLATFORMTHEME=no-such-theme"
+    "QT_SCALE_FACTOR=0"
+    "QT_SCALE_FACTOR=-1"
+    "QT_SCALE_FACTOR=nan"
+    "QT_SCALE_FACTOR=1e308"
+    "QT_SCALE_FACTOR=0.01"
+    "QT_SCALE_FACTOR=abc"
+    "QT_SCREEN_SCALE_FACTORS=A=inf;B=0"
+    "QT_SCREEN_SCALE_FACTORS=1e308;nan"
+)
+menu_size=$(awk -v c="$menu_client" 'BEGIN { split(c, t, " "); printf "%d %d", t[1] / 15, t[2] / 15 }')
+for case in "${harmless_cases[@]}"; do
+    read -r variable arguments <<<"$case"
+    # shellcheck disable=SC2086 # the arguments are words on purpose
+    if [ "$variable" = - ]; then
+        x_start_program "$program" $arguments
+    else
+        x_start_program env "$variable" "$program" $arguments
+    fi
+    if menu=$(x_wait_only_window "$menu_title"); then
+        size=$(x_window_size "$menu")
+        # At least half the designed size in each direction.
+        if awk -v s="$size" -v d="$menu_size" \
+            'BEGIN { split(s, a, " "); split(d, b, " "); exit !(a[1] * 2 >= b[1] && a[2] * 2 >= b[2]) }'; then
+            echo "$case: the menu opens at $size"
+        else
+            fail "$case: the menu is $size, designed $menu_size"
+        fi
+    else
+        fail "$case: no menu"
+    fi
+    x_stop_program
+done
+
 QT_QPA_PLATFORM=xcb "$test" || fail "the Qt test on X11 failed"
 exit $((failures != 0))
