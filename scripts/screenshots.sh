@@ -5,13 +5,19 @@
 # the README shows) and at 1.5 times that size (NAME-1.5x.png), to check the
 # captions and the layout when the controls are rescaled.
 #
-# usage: scripts/screenshots.sh [OUTDIR]   (default docs/screenshots)
-# The program is built first with the `dev` preset, in build/.
+#
+# Then, in OUTDIR/desktop/, the program as desktops other than the plain
+# one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style, twice the scale (QT_SCALE_FACTOR=2) and the menu filling
+# the whole screen, the subnet calculator each time with an address typed.
+#
+# usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
+# Without PROGRAM the program is built first with the `dev` preset, in
+# build/; with one (another revision's build, say) that program is shown.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
-program=$root/build/program/ipv4-toolkit
+program=${2:-$root/build/program/ipv4-toolkit}
 . "$root/scripts/lib/x_session.sh"
 . "$root/tests/smoke/window_designs.sh"
 
@@ -19,12 +25,14 @@ for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/setup.sh installs it" >&2; exit 1; }
 done
 
-(
-    cd "$root"
-    cmake --preset dev >/dev/null
-    cmake --build --preset dev --parallel "${JOBS:-$(nproc)}" --target ipv4-toolkit >/dev/null
-)
-mkdir -p "$out"
+if [ $# -lt 2 ]; then
+    (
+        cd "$root"
+        cmake --preset dev >/dev/null
+        cmake --build --preset dev --parallel "${JOBS:-$(nproc)}" --target ipv4-toolkit >/dev/null
+    )
+fi
+mkdir -p "$out" "$out/desktop"
 
 x_session_start
 trap x_session_stop EXIT
@@ -75,3 +83,53 @@ for calculator in $calculators; do
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)
     menu=$(x_wait_only_window "$menu_title")
 done
+x_stop_program
+
+# The subnet calculator with an address in its boxes, so every result and
+# bit string shows: its first box has the focus when it opens.
+open_subnetter_with_address() {
+    local menu window octet
+    menu=$(x_wait_only_window "$menu_title")
+    # shellcheck disable=SC2046
+    x_click_control "$menu" $menu_client $(design subnetter opened_by)
+    window=$(x_wait_only_window "$subnetter_title")
+    xdotool type 192
+    for octet in 168 200 130; do
+        xdotool key Tab
+        xdotool type "$octet"
+    done
+    echo "$window"
+}
+
+# desktop_shot NAME "VARIABLE=VALUE ..." [ARGUMENT...]: the menu and the
+# subnet calculator of one program run with those variables (none: "") and
+# those arguments.
+desktop_shot() {
+    local name=$1 variables=$2 window
+    shift 2
+    # shellcheck disable=SC2086 # the assignments are words on purpose
+    x_start_program env $variables "$program" "$@"
+    capture "$(x_wait_only_window "$menu_title")" "$out/desktop/$name-menu.png"
+    window=$(open_subnetter_with_address)
+    capture "$window" "$out/desktop/$name-subnetter.png"
+    x_stop_program
+}
+
+# A dark desktop: qt6ct's "darker" colour scheme, as a user sets it up.
+dark_config=$x_session_dir/config
+mkdir -p "$dark_config/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$dark_config/qt6ct/qt6ct.conf"
+desktop_shot dark "QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$dark_config"
+desktop_shot adwaita "" -style Adwaita
+desktop_shot scale-2x "QT_SCALE_FACTOR=2"
+
+x_start_program "$program"
+menu=$(x_wait_only_window "$menu_title")
+xdotool windowmove "$menu" 0 0 windowsize "$menu" 1600 1200
+tries=50
+while [ "$(x_window_size "$menu")" != "1600 1200" ] && [ $((tries--)) -gt 0 ]; do
+    sleep 0.1
+done
+capture "$menu" "$out/desktop/maximised-menu.png"
+x_stop_program
