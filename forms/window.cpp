@@ -235,7 +235,8 @@ void Window::keep_logical_size()
     m_size_to_keep = size();
     QTimer::singleShot(0, this, [this] {
         const QSize keep = *std::exchange(m_size_to_keep, std::nullopt);
-        if (size() != keep)
+        // A maximised or full-screen window takes the size of its new screen.
+        if (size() != keep && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             resize(keep);
         if (m_layout_recorded)
             rescale_layout(m_layout, layout_size_twips(), m_controls);
