@@ -63,7 +63,7 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its press, not its release.
     if (event->isAutoRepeat())
         return;
-    emit keyUp(virtual_key_code(event->key(), event->modifiers()), event->modifiers());
+    emit keyUp(virtual_key_code(*event), event->modifiers());
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)

@@ -7,6 +7,7 @@
 #include "tests/support/test_locale.h"
 
 #include <QSignalSpy>
+#include <QKeyEvent>
 #include <QTest>
 #include <limits>
 
@@ -135,6 +136,45 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, code);
         QCOMPARE(ipv4::virtual_key_code(key, Qt::KeyboardModifiers(modifiers)), code);
+    }
+
+    void key_up_names_the_physical_key_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<quint32>("scan_code"); // X key code: evdev code + 8
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        const int shift = Qt::ShiftModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << 60u << 0x2eu << u"."_s << 190;
+        QTest::newRow("shift makes it >") << int(Qt::Key_Greater) << shift << 60u << 0x3eu << u">"_s << 190;
+        QTest::newRow("with ctrl") << int(Qt::Key_Period) << int(Qt::ControlModifier) << 60u << 0x2eu << u""_s
+                                   << 190;
+        QTest::newRow("with alt") << int(Qt::Key_Period) << int(Qt::AltModifier) << 60u << 0x2eu << u"."_s << 190;
+        QTest::newRow("a layout with the full stop on another key")
+            << int(Qt::Key_Period) << shift << 59u << 0x2eu << u"."_s << 190;
+        QTest::newRow("shifted comma types <") << int(Qt::Key_Less) << shift << 59u << 0x3cu << u"<"_s << 0;
+        QTest::newRow("keypad decimal point") << int(Qt::Key_Period) << keypad << 91u << 0xffaeu << u"."_s << 110;
+        QTest::newRow("keypad point without num lock")
+            << int(Qt::Key_Delete) << keypad << 91u << 0xff9fu << u""_s << 0x2e;
+        QTest::newRow("no native key, full stop") << int(Qt::Key_Period) << shift << 0u << 0u << u"."_s << 190;
+        QTest::newRow("no native key, keypad point")
+            << int(Qt::Key_Period) << keypad << 0u << 0u << u"."_s << 110;
+    }
+
+    void key_up_names_the_physical_key()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(quint32, scan_code);
+        QFETCH(quint32, keysym);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        const QKeyEvent release(
+            QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), scan_code, keysym, 0, text);
+        QCOMPARE(ipv4::virtual_key_code(release), code);
     }
 
     void change_is_raised_synchronously_only_for_a_different_text()
