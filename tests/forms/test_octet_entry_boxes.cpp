@@ -1,4 +1,6 @@
 #include "calculators/decimal/decimal_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
 #include "calculators/window_names.h"
 #include "forms/text_box.h"
 #include "tests/support/test_desktop.h"
@@ -116,6 +118,45 @@ private slots:
         QTest::keyRelease(box(window, 0), Qt::Key_Period);
         QCOMPARE(box(window, 0)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), box(window, 1));
+    }
+
+    void coming_back_to_the_window_keeps_the_selection_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("decimal converter")
+            << ipv4::window_names::decimal << ipv4::element_name(ipv4::decimal_names::octets, 2);
+        QTest::newRow("wildcard checker")
+            << ipv4::window_names::mask_checker << ipv4::element_name(ipv4::mask_checker_names::octets, 5);
+        QTest::newRow("subnet calculator")
+            << ipv4::window_names::subnetter << ipv4::element_name(ipv4::subnetter_names::address, 1);
+    }
+
+    // Switching to another program and back re-activates the window; the
+    // next digit must go after the caret, not replace the octet.
+    void coming_back_to_the_window_keeps_the_selection()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* shown = desktop.show(window);
+        auto* target = shown->find<TextBox>(box);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), target);
+        target->setText(u"12"_s);
+        target->setCursorPosition(2);
+
+        QWidget other_program;
+        other_program.show();
+        other_program.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other_program));
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        QCOMPARE(QApplication::focusWidget(), target);
+        QVERIFY2(!target->hasSelectedText(), qPrintable(target->selectedText()));
+        QTest::keyClick(target, Qt::Key_3);
+        QCOMPARE(target->text(), u"123"_s);
     }
 
     void tab_into_a_box_selects_its_whole_text()
