@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -390,13 +391,15 @@ private slots:
     void a_report_that_cannot_be_written_is_not_opened_data()
     {
         QTest::addColumn<QString>("obstacle");
-        QTest::newRow("a directory named temp.txt") << u"directory"_s;
-        QTest::newRow("a full disk") << u"full disk"_s;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory named temp.txt") << u"directory"_s << u"已有同名的文件夹"_s;
+        QTest::newRow("a full disk") << u"full disk"_s << u"磁盘已满"_s;
     }
 
     void a_report_that_cannot_be_written_is_not_opened()
     {
         QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
         InTemporaryDirectory dir;
         MaskChecker checker;
         checker.click(controls::compute);
@@ -419,9 +422,9 @@ private slots:
         QCOMPARE(checker.desktop.messages.messages.size(), 1);
         const ipv4::test::ShownMessage& message = checker.desktop.messages.messages.first();
         QCOMPARE(message.title, checker.window()->windowTitle());
-        const QString without_reason = ipv4::write_failure_message(u"temp.txt"_s, QString());
-        QVERIFY2(message.text.startsWith(without_reason) && message.text.size() > without_reason.size(),
-            qPrintable(message.text));
+        // The full path tells which folder failed.
+        const QString path = QDir::toNativeSeparators(QFileInfo(dir.path(u"temp.txt"_s)).absoluteFilePath());
+        QCOMPARE(message.text, u"无法写入文件 “%1”：%2"_s.arg(path, reason));
 
         QStringList octets = default_octets;
         octets[0] = u"10"_s;
