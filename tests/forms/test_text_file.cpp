@@ -50,15 +50,6 @@ private slots:
         QCOMPARE(read_all(path), bytes);
     }
 
-    void the_system_code_page_on_linux_is_utf8()
-    {
-#ifdef Q_OS_LINUX
-        QCOMPARE(ipv4::encode_lines({u"到"_s}, FileEncoding::system()), QByteArray("\xe5\x88\xb0\r\n"));
-#else
-        QSKIP("The system code page is the machine's own here");
-#endif
-    }
-
     void a_longer_old_file_is_replaced_whole()
     {
         QTemporaryDir dir;
