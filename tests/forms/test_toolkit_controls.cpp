@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
-#include <QKeyEvent>
 #include <QTest>
 #include <functional>
 #include <limits>
@@ -165,14 +164,17 @@ private slots:
         QTest::newRow("shift makes it >") << int(Qt::Key_Greater) << shift << 60u << 0x3eu << u">"_s << 190;
         QTest::newRow("with ctrl") << int(Qt::Key_Period) << int(Qt::ControlModifier) << 60u << 0x2eu << u""_s
                                    << 190;
-        QTest::newRow("with alt") << int(Qt::Key_Period) << int(Qt::AltModifier) << 60u << 0x2eu << u"."_s << 190;
+        QTest::newRow("with alt") << int(Qt::Key_Period) << int(Qt::AltModifier) << 60u << 0x2eu << u"."_s
+                                  << 190;
         QTest::newRow("a layout with the full stop on another key")
             << int(Qt::Key_Period) << shift << 59u << 0x2eu << u"."_s << 190;
         QTest::newRow("shifted comma types <") << int(Qt::Key_Less) << shift << 59u << 0x3cu << u"<"_s << 0;
-        QTest::newRow("keypad decimal point") << int(Qt::Key_Period) << keypad << 91u << 0xffaeu << u"."_s << 110;
+        QTest::newRow("keypad decimal point")
+            << int(Qt::Key_Period) << keypad << 91u << 0xffaeu << u"."_s << 110;
         QTest::newRow("keypad point without num lock")
             << int(Qt::Key_Delete) << keypad << 91u << 0xff9fu << u""_s << 0x2e;
-        QTest::newRow("no native key, full stop") << int(Qt::Key_Period) << shift << 0u << 0u << u"."_s << 190;
+        QTest::newRow("no native key, full stop")
+            << int(Qt::Key_Period) << shift << 0u << 0u << u"."_s << 190;
         QTest::newRow("no native key, keypad point")
             << int(Qt::Key_Period) << keypad << 0u << 0u << u"."_s << 110;
     }
