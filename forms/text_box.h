@@ -13,7 +13,9 @@ namespace ipv4 {
 //    (copy, paste, select all) and keys that type nothing never reach it.
 //  - KeyUp (keyUp): the Windows virtual-key code of a released key with the
 //    modifiers, keypad included.
-//  - GotFocus (gotFocus): after the box has taken the focus.
+//  - GotFocus (gotFocus): after the focus has moved into the box inside the
+//    program (Tab, a click, code, the window's opening); not when the
+//    window's re-activation or a closed menu gives the focus back.
 // A read-only box, which shows no caret, marks the focus with a dotted
 // rectangle.
 class TextBox : public QLineEdit
@@ -51,6 +53,7 @@ private:
     void keep_classic_text_room();
 
     KeyFilter m_key_filter;
+    bool m_had_focus = false;
 };
 
 } // namespace ipv4
