@@ -13,7 +13,9 @@
 #include "forms/window_manager.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -89,8 +91,16 @@ QWidget* Window::first_in_tab_order() const
 
 void Window::open_after(const QWidget& previous)
 {
-    setScreen(previous.screen());
+    QScreen* screen = previous.screen();
+    setScreen(screen);
     m_expected_frame = frame_margins(previous);
+    // Window managers put a window without a position of its own on the
+    // primary screen. On any other, it starts one title bar in from the top
+    // left corner, as new windows cascade; a centred window moves on.
+    if (screen && screen != QGuiApplication::primaryScreen()) {
+        const int step = std::max(m_expected_frame.top(), 1);
+        move(screen->availableGeometry().topLeft() + QPoint(step, step));
+    }
 }
 
 void Window::centre()

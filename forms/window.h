@@ -97,7 +97,9 @@ public:
 
     // Before its load: the window opens on the screen of `previous`, the
     // window the user was in, and until it is framed itself expects the
-    // frame that one got from the window manager.
+    // frame that one got from the window manager. Off the primary screen
+    // it also gets a first position there, which the window manager would
+    // otherwise choose on the primary.
     void open_after(const QWidget& previous);
 
     // Centres the window on its screen, and once more as soon as the

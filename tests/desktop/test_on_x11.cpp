@@ -189,6 +189,24 @@ private slots:
         QTRY_COMPARE(centring_error(*again), QString());
     }
 
+    // The subnet calculator is not centred, but it opens where the user
+    // looks too: wholly on the screen of the menu that opened it.
+    void the_subnet_calculator_opens_on_the_screen_of_the_menu()
+    {
+        QScreen* target = screen_named(u"B"_s);
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* menu = desktop.show(window_names::menu);
+        QVERIFY(menu);
+        QVERIFY(place_on(*menu, *target));
+        ipv4::test::click(menu, u"Command3");
+        ipv4::Window* subnetter = desktop.loaded(window_names::subnetter);
+        QVERIFY(subnetter);
+        QVERIFY(QTest::qWaitForWindowExposed(subnetter));
+        QTRY_VERIFY(!ipv4::frame_margins(*subnetter).isNull());
+        QCOMPARE(subnetter->screen()->name(), u"B"_s);
+        QVERIFY(target->geometry().contains(subnetter->frameGeometry()));
+    }
+
     void a_window_dragged_to_another_scale_keeps_its_size_and_layout_data()
     {
         QTest::addColumn<QString>("window");
