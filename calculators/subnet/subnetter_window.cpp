@@ -9,6 +9,7 @@
 #include "forms/file_commands.h"
 #include "forms/message_boxes.h"
 #include "forms/multi_line_text_box.h"
+#include "forms/selectable_label.h"
 #include "forms/shell.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
@@ -61,6 +62,12 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
             box->setReadOnly(true);
     }
     m_hosts->setReadOnly(true);
+    // Every result label can be selected and copied as well.
+    for (Label* result : {m_class, m_remark, m_mask_length_shown, m_subnet_mask, m_subnet_mask_again,
+             m_network, m_network_again, m_broadcast})
+        make_selectable(*result);
+    for (Label* figure : m_info)
+        make_selectable(*figure);
 
     m_mask_length->setRange(1, 32);
     m_mask_length->setSingleStep(1);
