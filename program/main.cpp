@@ -6,7 +6,7 @@ int main(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // the window manager decides
-    ipv4::Application program;
+    ipv4::Application program(QApplication::arguments());
     program.start();
     return QApplication::exec();
 }

@@ -208,11 +208,15 @@ void SubnetterWindow::list_subnets()
 
     // A list that could not be written is never opened: the launcher would
     // show whatever an earlier run left behind.
+    // The launcher names the list relative to its own folder, where the
+    // shell runs it.
     const QString list_file = u"子网.txt"_s;
     const QString launcher = u"subnet.bat"_s;
-    if (write_command_file(*this, list_file, lines)
-        && write_command_file(*this, launcher, {u"start "_s + list_file})) {
-        manager().shell().run({launcher, list_file, ShellWindow::MinimisedWithoutFocus});
+    const FileFolder& folder = manager().file_folder();
+    const QString list_path = folder.path_for_writing(list_file);
+    if (write_command_file(*this, list_path, lines)
+        && write_command_file(*this, folder.path_for_writing(launcher), {u"start "_s + list_file})) {
+        manager().shell().run({launcher, list_path, ShellWindow::MinimisedWithoutFocus});
     }
 }
 
