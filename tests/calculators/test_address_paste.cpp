@@ -209,6 +209,20 @@ private slots:
         QCOMPARE(subnetter.mask_length()->value(), 20);
     }
 
+    void the_middle_button_pastes_the_selection()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("This platform has no selection to paste (run under X11 to see it)");
+        clipboard->setText(u"10.9.8.7/30"_s, QClipboard::Selection);
+        if (clipboard->text(QClipboard::Selection) != u"10.9.8.7/30"_s)
+            QSKIP("The selection does not hold text here");
+        Subnetter subnetter;
+        QTest::mouseClick(subnetter.address(3), Qt::MiddleButton);
+        QCOMPARE(subnetter.address_text(), u"10.9.8.7"_s);
+        QCOMPARE(subnetter.mask_length()->value(), 30);
+    }
+
     void the_decimal_converter_converts_a_pasted_address()
     {
         DecimalConverter converter;
