@@ -8,9 +8,10 @@
 
 namespace ipv4 {
 
-// The running program: the platform's shell and message boxes, the window
-// manager, and the start-up that shows the launcher. `arguments` are the
-// command line's, the program's name first.
+// The running program: Qt's own texts in Chinese, the platform's shell and
+// message boxes, the window manager, and the start-up that shows the
+// launcher. Made after the QApplication; `arguments` are the command line's,
+// the program's name first.
 class Application
 {
 public:

@@ -159,14 +159,46 @@ private slots:
         QCOMPARE(target->text(), u"123"_s);
     }
 
-    void tab_into_a_box_selects_its_whole_text()
+    void a_held_full_stop_moves_on_only_when_released()
     {
         ipv4::test::TestDesktop desktop;
         ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
+        TextBox* first = box(window, 0);
+        first->setCursorPosition(int(first->text().size()));
+        // While the key is held, X sends its release and press again, both
+        // marked as repeats; only the last release is the key coming up.
+        const auto send = [first](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, Qt::Key_Period, Qt::NoModifier, u"."_s, repeat);
+            QApplication::sendEvent(first, &event);
+        };
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+        QCOMPARE(first->text(), u"172.."_s);
+        QCOMPARE(QApplication::focusWidget(), first);
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(first->text(), u"172."_s);
+        QCOMPARE(QApplication::focusWidget(), box(window, 1));
+    }
+
+    void tab_into_a_box_selects_its_whole_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("designed text") << u"16"_s;
+        QTest::newRow("more than three characters") << u"16.25"_s;
+    }
+
+    void tab_into_a_box_selects_its_whole_text()
+    {
+        QFETCH(QString, text);
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
+        box(window, 1)->setText(text);
         QTest::keyClick(box(window, 0), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(window, 1));
-        QCOMPARE(box(window, 1)->selectedText(), u"16"_s);
+        QCOMPARE(box(window, 1)->selectedText(), text);
     }
 };
 

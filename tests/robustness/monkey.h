@@ -5,6 +5,11 @@
 #include <optional>
 #include <random>
 
+namespace ipv4 {
+class CommandButton;
+class Window;
+} // namespace ipv4
+
 namespace ipv4::test {
 
 class TestDesktop;
@@ -33,9 +38,14 @@ private:
     void paste_text();
     void paste_address();
     void click_button();
+    void press_button_key(); // Enter, keypad Enter or Space on a focused button
     void move_scroll_bar();
     void resize_window();
     void focus_box();
+
+    // A button of `window` to press, never an exit button; null to skip
+    // this action. Notes the files the press will write.
+    CommandButton* pick_button(Window& window);
 
     QString random_text();
     QString random_address(bool with_mask_length);
