@@ -3,8 +3,12 @@
 #include "forms/focus_mark.h"
 #include "forms/virtual_key.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -94,8 +98,17 @@ void TextBox::select_range(int start, int length)
     setSelection(start, length);
 }
 
+bool TextBox::filtered_paste(QClipboard::Mode mode)
+{
+    return m_paste_filter && !isReadOnly() && m_paste_filter(QGuiApplication::clipboard()->text(mode));
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste) && filtered_paste(QClipboard::Clipboard)) {
+        event->accept();
+        return;
+    }
     char16_t key = typed_character(*event);
     if (key != 0 && m_key_filter) {
         m_key_filter(key);
@@ -134,6 +147,38 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste goes through the filter first. Qt's menu names its
+    // commands in Qt's own words, translated as the menu is.
+    const QString paste_text = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith(paste_text))
+            continue;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!filtered_paste(QClipboard::Clipboard))
+                paste();
+        });
+    }
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X11 selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && filtered_paste(QClipboard::Selection)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -16,6 +17,7 @@ namespace ipv4 {
 //  - GotFocus (gotFocus): after the focus has moved into the box inside the
 //    program (Tab, a click, code, the window's opening); not when the
 //    window's re-activation or a closed menu gives the focus back.
+// A paste filter may take pasted text in place of the box.
 // A read-only box, which shows no caret, marks the focus with a dotted
 // rectangle.
 class TextBox : public QLineEdit
@@ -30,6 +32,15 @@ public:
     explicit TextBox(QWidget* container);
 
     void set_key_filter(KeyFilter filter) { m_key_filter = std::move(filter); }
+
+    // Sees the text of every paste into the box (Ctrl+V, Shift+Insert, the
+    // context menu's paste, the middle mouse button) before the box does.
+    // True when it has taken the text: the box then leaves it alone;
+    // otherwise the box pastes it as usual. One per box, as its verdict
+    // decides what the box takes.
+    using PasteFilter = std::function<bool(const QString& text)>;
+
+    void set_paste_filter(PasteFilter filter) { m_paste_filter = std::move(filter); }
 
     // Selects `length` characters from `start`, clipped to the text.
     void select_range(int start, int length);
@@ -46,13 +57,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Takes back from the style any padding beyond the classic edit
     // control's, whose geometry the designs assume.
     void keep_classic_text_room();
+    // Whether the paste filter took the text of that clipboard.
+    bool filtered_paste(QClipboard::Mode mode);
 
     KeyFilter m_key_filter;
+    PasteFilter m_paste_filter;
     bool m_had_focus = false;
 };
 

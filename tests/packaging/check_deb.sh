@@ -59,7 +59,7 @@ done
 entry=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the installed entry"
 grep -q -x "Icon=$icon" "$entry" || fail "the entry does not name the icon $icon"
-grep -q -x "Exec=ipv4-toolkit" "$entry" || fail "the entry does not start ipv4-toolkit"
+grep -q -x "Exec=ipv4-toolkit --from-menu" "$entry" || fail "the entry does not start ipv4-toolkit as started from the menu"
 
 # A software centre shows the metainfo's releases: the package's own version
 # must be among them.

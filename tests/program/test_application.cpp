@@ -22,7 +22,7 @@ private slots:
     void the_program_writes_files_in_the_system_code_page()
     {
 #ifdef Q_OS_LINUX
-        ipv4::Application program;
+        ipv4::Application program(QApplication::arguments());
         program.start();
         ipv4::Window* launcher = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        ipv4::Application program;
+        ipv4::Application program(QApplication::arguments());
         ipv4::test::TestDesktop desktop;
         QWidget* widget = desktop.show(window)->control(box)->widget();
         std::unique_ptr<QMenu> menu;
@@ -69,7 +69,7 @@ private slots:
 
     void the_message_box_button_is_chinese()
     {
-        ipv4::Application program;
+        ipv4::Application program(QApplication::arguments());
         QMessageBox box(QMessageBox::NoIcon, u"标题"_s, u"文本"_s, QMessageBox::Ok);
         QCOMPARE(words(box.button(QMessageBox::Ok)->text()), u"确定"_s);
     }
