@@ -25,8 +25,9 @@ namespace {
 constexpr QSizeF design_size(64, 48);
 
 // The hosts, the router, their link and the network's address, on the
-// design canvas.
-void draw_still_shapes(QPainter& painter)
+// design canvas. The address is in the control's own font, the window's,
+// so the launcher loads no typeface for the picture alone.
+void draw_still_shapes(QPainter& painter, const QFont& font)
 {
     const QColor link(0x5b, 0x7d, 0xb1);
     const QColor screen(0x2f, 0x9e, 0x8f);
@@ -56,7 +57,7 @@ void draw_still_shapes(QPainter& painter)
     painter.drawLine(QPointF(32, 27.5), QPointF(32, 32.5));
 
     painter.setPen(body);
-    QFont small;
+    QFont small = font;
     small.setPixelSize(6);
     painter.setFont(small);
     painter.drawText(QRectF(0, 40, 64, 8), Qt::AlignCenter, QStringLiteral("10.0.0.0/8"));
@@ -73,13 +74,14 @@ QSize device_size(QSize size, qreal device_pixel_ratio)
 // that many device pixels, drawn from the shapes at that size. Both
 // pictures of the launcher share one drawing per size, and a window
 // resized back and forth draws each size once.
-QPixmap still_art(QSize size, qreal device_pixel_ratio)
+QPixmap still_art(QSize size, qreal device_pixel_ratio, const QFont& font)
 {
     const QSize pixels = device_size(size, device_pixel_ratio);
-    const QString key = QStringLiteral("ipv4-network-art-%1x%2@%3")
+    const QString key = QStringLiteral("ipv4-network-art-%1x%2@%3-%4")
                             .arg(pixels.width())
                             .arg(pixels.height())
-                            .arg(device_pixel_ratio);
+                            .arg(device_pixel_ratio)
+                            .arg(font.key());
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -90,7 +92,7 @@ QPixmap still_art(QSize size, qreal device_pixel_ratio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(pixels.width() / design_size.width(), pixels.height() / design_size.height());
-    draw_still_shapes(painter);
+    draw_still_shapes(painter, font);
     painter.end();
     pixmap.setDevicePixelRatio(device_pixel_ratio);
     QPixmapCache::insert(key, pixmap);
@@ -103,7 +105,7 @@ void NetworkPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // One device pixel of the art to one of the screen: no resampling.
-    painter.drawPixmap(QPoint(0, 0), still_art(size(), devicePixelRatioF()));
+    painter.drawPixmap(QPoint(0, 0), still_art(size(), devicePixelRatioF(), font()));
 
     // The packet goes right, then back left.
     painter.setRenderHint(QPainter::Antialiasing);
