@@ -17,7 +17,7 @@ namespace {
 constexpr int startup_runs = 30;
 constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
-constexpr int list_runs = 20;
+constexpr int list_runs = 30;
 
 // With group names as arguments (startup, keystroke, resize, list, pure)
 // only those run, which is what a profiler wants.
