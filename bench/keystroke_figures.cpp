@@ -21,7 +21,7 @@ namespace {
 
 // Short turns, so that a burst of load on the machine falls on both
 // windows alike, even in the 99th percentile.
-constexpr int keys_per_turn = 20;
+constexpr int keys_per_turn = 10;
 constexpr int warm_up_keys = 2; // even, so each turn starts and ends at 19
 
 struct KeystrokeTimes {

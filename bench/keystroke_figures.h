@@ -13,7 +13,7 @@ namespace ipv4::bench {
 // result. The floor is a window of plain Qt widgets of the same classes,
 // fonts and geometry (see PlainWindow): the same key in its box, then the
 // same texts and values set into the widgets the keystroke changed in the
-// real window, and the repaint. The two windows take turns of twenty keys,
+// real window, and the repaint. The two windows take turns of ten keys,
 // so a change of load falls on both.
 std::vector<Figure> keystroke_figures(int keystrokes);
 
