@@ -3,7 +3,8 @@
 # X11 platform, reached the way a person reaches them, by clicking the menu's
 # buttons. Each window is captured at its design size (NAME.png, the ones
 # the README shows) and at 1.5 times that size (NAME-1.5x.png), to check the
-# captions and the layout when the controls are rescaled.
+# captions and the layout when the controls are rescaled; the launcher also
+# at QT_SCALE_FACTOR=2 filling the screen (menu-2x-maximised.png).
 #
 # usage: scripts/screenshots.sh [OUTDIR]   (default docs/screenshots)
 # The program is built first with the `dev` preset, in build/.
@@ -75,3 +76,14 @@ for calculator in $calculators; do
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)
     menu=$(x_wait_only_window "$menu_title")
 done
+
+# The launcher at twice the scale, filling the screen as a maximised window
+# does: its pictures drawn at the pixels they cover (menu-2x-maximised.png).
+x_stop_program
+export QT_SCALE_FACTOR=2
+x_start_program "$program"
+unset QT_SCALE_FACTOR
+menu=$(x_wait_only_window "$menu_title")
+xdotool windowmove "$menu" 0 0
+xdotool windowsize "$menu" 1600 1200
+capture "$menu" "$out/menu-2x-maximised.png"
