@@ -3,15 +3,15 @@
 // thing the program loads at start, so its cost shows on its own:
 //   style         the Fusion style, as the program sets it;
 //   fonts         the launcher's font, with its metric-compatible families;
-//   translations  Qt's own Simplified Chinese texts (qtbase_zh_CN).
+//   translations  Qt's own Simplified Chinese texts, as the program loads
+//                 them.
 #include "bench/first_paint_report.h"
 #include "forms/fonts.h"
+#include "forms/qt_translation.h"
 #include "program/desktop_integration.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QWidget>
 #include <string_view>
 
@@ -22,7 +22,6 @@ int main(int argc, char* argv[])
     const std::int64_t spawned_at = ipv4::bench::spawn_time_from_arguments(argc, argv);
     QApplication qt(argc, argv);
     bool fonts = false;
-    QTranslator translator;
     for (int n = 2; n < argc; ++n) {
         const std::string_view ingredient = argv[n];
         if (ingredient == "style")
@@ -30,9 +29,8 @@ int main(int argc, char* argv[])
         else if (ingredient == "fonts")
             fonts = true;
         else if (ingredient == "translations") {
-            if (!translator.load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            if (!ipv4::install_qt_translation())
                 return 5;
-            QCoreApplication::installTranslator(&translator);
         } else {
             return 6;
         }

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication qt(argc, argv);
     ipv4::settle_on_desktop(user_chose_style);
     QApplication::setQuitOnLastWindowClosed(false);
-    ipv4::Application program;
+    ipv4::Application program(QApplication::arguments());
     program.start();
 
     // Showing the launcher only asked for a paint: none has happened yet.

@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include "forms/accessibility.h"
 #include "forms/designed_colours.h"
 #include "forms/fonts.h"
 #include "forms/layout_units.h"
@@ -20,8 +21,6 @@ namespace {
 
 QString accessible_name(const ControlSpec& spec)
 {
-    if (spec.accessible_name.isEmpty())
-        return spec.full_name();
     QString name = spec.accessible_name.toString();
     if (spec.ordinal > 0)
         name.replace(QStringLiteral("%1"), QString::number(spec.ordinal));
@@ -32,6 +31,7 @@ QString accessible_name(const ControlSpec& spec)
 
 Window::Window(WindowManager& manager, WindowDesign design) : m_manager(manager), m_design(std::move(design))
 {
+    install_accessibility();
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
     if (!m_design.icon.isNull())
@@ -131,6 +131,9 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
     }
     case ControlKind::Label: {
         auto* label = new Label(container);
+        // The name first: the label's first text already asks for its
+        // interface, and a name makes it a result's.
+        label->setAccessibleName(accessible_name(spec));
         label->setText(text);
         widget = label;
         break;
@@ -174,10 +177,7 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         set_designed_background(*widget, *spec.background, is_box);
     }
 
-    const bool is_input_or_result = spec.kind == ControlKind::TextBox
-        || spec.kind == ControlKind::MultiLineTextBox || spec.kind == ControlKind::Label
-        || spec.kind == ControlKind::HorizontalScrollBar;
-    if (is_input_or_result)
+    if (!spec.accessible_name.isEmpty())
         widget->setAccessibleName(accessible_name(spec));
     return widget;
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     QApplication qt(argc, argv);
     ipv4::settle_on_desktop(user_chose_style);
     QApplication::setQuitOnLastWindowClosed(false); // the window manager decides
-    ipv4::Application program;
+    ipv4::Application program(QApplication::arguments());
     program.start();
     return QApplication::exec();
 }
