@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int startup_runs = 20;
+constexpr int startup_runs = 30;
 constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
-constexpr int list_runs = 20;
+constexpr int list_runs = 30;
 
 // With group names as arguments (startup, keystroke, resize, list, pure)
 // only those run, which is what a profiler wants.
@@ -79,6 +79,7 @@ int main(int argc, char* argv[])
     }
 
     std::fputs(bench::figure_table(figures).c_str(), stdout);
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("platform: %s, device pixel ratio %g\n", qPrintable(QGuiApplication::platformName()),
+        qApp->devicePixelRatio());
     return 0;
 }

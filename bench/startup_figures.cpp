@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace ipv4::bench {
 namespace {
@@ -16,11 +17,22 @@ struct ProbeResult {
     double peak_bytes = 0;
 };
 
-// Starts the probe with the spawn time as its argument and reads its one
-// line of report.
-std::optional<ProbeResult> run_probe(const std::filesystem::path& probe)
+// One way of starting: a probe and its arguments after the spawn time.
+struct Probe {
+    std::string name;
+    std::filesystem::path program;
+    std::vector<std::string> ingredients;
+    Samples times{};
+    Samples memory{};
+};
+
+// Starts the probe with the spawn time as its first argument and reads its
+// one line of report.
+std::optional<ProbeResult> run_probe(const Probe& probe)
 {
-    const ChildRun run = run_child(probe, {std::to_string(monotonic_ns())});
+    std::vector<std::string> arguments{std::to_string(monotonic_ns())};
+    arguments.insert(arguments.end(), probe.ingredients.begin(), probe.ingredients.end());
+    const ChildRun run = run_child(probe.program, arguments);
     if (!run.failure.empty())
         return std::nullopt;
     long long ns = 0;
@@ -30,51 +42,74 @@ std::optional<ProbeResult> run_probe(const std::filesystem::path& probe)
     return ProbeResult{double(ns), double(kib) * 1024.0};
 }
 
+// A figure of one probe against the bare window; the medians count.
+void measure(Figure& time, Figure& memory, const Probe& probe, const Probe& bare)
+{
+    if (probe.times.empty() || bare.times.empty()) {
+        time.missing = memory.missing = probe.name + " or the bare window never painted";
+        return;
+    }
+    time.measured = probe.times.median();
+    time.floor = bare.times.median();
+    memory.measured = probe.memory.median();
+    memory.floor = bare.memory.median();
+}
+
 } // namespace
 
 std::vector<Figure> startup_figures(int runs)
 {
     const auto toolkit = sibling_program("ipv4-bench-startup-toolkit");
     const auto bare = sibling_program("ipv4-bench-startup-bare");
+    std::vector<Probe> probes{
+        {"the program", toolkit, {}},
+        {"the bare window", bare, {}},
+        {"the Fusion style", bare, {"style"}},
+        {"the design fonts", bare, {"fonts"}},
+        {"Qt's zh_CN translations", bare, {"translations"}},
+    };
 
+    // The first round only warms the page and font caches.
+    for (const Probe& probe : probes)
+        (void)run_probe(probe);
+
+    int failures = 0;
+    for (int run = 0; run < runs; ++run) {
+        // Each round starts with another probe, so none always follows the
+        // same one.
+        for (std::size_t turn = 0; turn < probes.size(); ++turn) {
+            Probe& probe = probes[(turn + std::size_t(run)) % probes.size()];
+            const auto result = run_probe(probe);
+            if (!result) {
+                ++failures;
+                continue;
+            }
+            probe.times.add(result->first_paint_ns);
+            probe.memory.add(result->peak_bytes);
+        }
+    }
+    if (failures > 0)
+        std::fprintf(stderr, "start-up: %d probe runs failed and were left out\n", failures);
+
+    std::vector<Figure> figures;
     Figure time{.name = "start-up to first paint of menu", .goal = Goal::RatioAtMost, .goal_value = 1.15};
     Figure memory{.name = "start-up peak memory (VmHWM)",
         .quantity = Quantity::Memory,
         .goal = Goal::RatioAtMost,
         .goal_value = 1.15};
+    measure(time, memory, probes[0], probes[1]);
+    figures.insert(figures.end(), {time, memory});
 
-    // The first pair only warms the page and font caches.
-    (void)run_probe(toolkit);
-    (void)run_probe(bare);
-
-    Samples toolkit_time, bare_time, toolkit_memory, bare_memory;
-    int failures = 0;
-    for (int run = 0; run < runs; ++run) {
-        // Alternate which one goes first, so neither always follows the other.
-        const bool toolkit_first = run % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool is_toolkit = (turn == 0) == toolkit_first;
-            const auto result = run_probe(is_toolkit ? toolkit : bare);
-            if (!result) {
-                ++failures;
-                continue;
-            }
-            (is_toolkit ? toolkit_time : bare_time).add(result->first_paint_ns);
-            (is_toolkit ? toolkit_memory : bare_memory).add(result->peak_bytes);
-        }
+    // What each thing the program loads at start costs on its own, added
+    // to the bare window.
+    for (std::size_t n = 2; n < probes.size(); ++n) {
+        Figure part_time{.name = "  bare window + " + probes[n].name + ", first paint"};
+        Figure part_memory{
+            .name = "  bare window + " + probes[n].name + ", VmHWM", .quantity = Quantity::Memory};
+        measure(part_time, part_memory, probes[n], probes[1]);
+        figures.insert(figures.end(), {part_time, part_memory});
     }
-
-    if (toolkit_time.empty() || bare_time.empty()) {
-        time.missing = memory.missing = "a start-up probe never painted";
-        return {time, memory};
-    }
-    if (failures > 0)
-        std::fprintf(stderr, "start-up: %d probe runs failed and were left out\n", failures);
-    time.measured = toolkit_time.median();
-    time.floor = bare_time.median();
-    memory.measured = toolkit_memory.median();
-    memory.floor = bare_memory.median();
-    return {time, memory};
+    return figures;
 }
 
 } // namespace ipv4::bench

@@ -1,8 +1,9 @@
-// The program's own start-up, as app/main.cpp does it, timed to the first
-// paint of the launcher.
+// The program's own start-up, as program/main.cpp does it (style, fonts,
+// the desktop's settings), timed to the first paint of the launcher.
 #include "bench/first_paint_report.h"
 #include "calculators/window_names.h"
 #include "program/application.h"
+#include "program/desktop_integration.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,7 +11,9 @@
 int main(int argc, char* argv[])
 {
     const std::int64_t spawned_at = ipv4::bench::spawn_time_from_arguments(argc, argv);
+    const bool user_chose_style = ipv4::style_chosen_by_user(argc, argv);
     QApplication qt(argc, argv);
+    ipv4::settle_on_desktop(user_chose_style);
     QApplication::setQuitOnLastWindowClosed(false);
     ipv4::Application program(QApplication::arguments());
     program.start();

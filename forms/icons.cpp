@@ -1,5 +1,7 @@
 #include "forms/icons.h"
 
+#include "forms/fonts.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -18,8 +20,9 @@ QPixmap draw_tile(int size, QStringView mark, QColor tile)
     painter.setBrush(tile);
     painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), radius, radius);
 
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    // The windows' own family, so an icon loads no typeface of its own at
+    // start-up.
+    QFont font = window_default_font();
     font.setBold(true);
     font.setPixelSize(mark.size() > 2 ? size * 3 / 8 : size / 2);
     painter.setFont(font);

@@ -1,7 +1,8 @@
 #include "forms/network_picture.h"
 
 #include <QPainter>
-#include <QPixmap>
+#include <QPixmapCache>
+#include <cmath>
 
 namespace ipv4 {
 
@@ -23,15 +24,11 @@ namespace {
 
 constexpr QSizeF design_size(64, 48);
 
-// The still part of the picture at twice the design size.
-QPixmap draw_still_art()
+// The hosts, the router, their link and the network's address, on the
+// design canvas. The address is in the control's own font, the window's,
+// so the launcher loads no typeface for the picture alone.
+void draw_still_shapes(QPainter& painter, const QFont& font)
 {
-    QPixmap pixmap((design_size * 2).toSize());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(2, 2);
-
     const QColor link(0x5b, 0x7d, 0xb1);
     const QColor screen(0x2f, 0x9e, 0x8f);
     const QColor body(0x3c, 0x46, 0x5a);
@@ -60,11 +57,45 @@ QPixmap draw_still_art()
     painter.drawLine(QPointF(32, 27.5), QPointF(32, 32.5));
 
     painter.setPen(body);
-    QFont small;
+    QFont small = font;
     small.setPixelSize(6);
     painter.setFont(small);
     painter.drawText(QRectF(0, 40, 64, 8), Qt::AlignCenter, QStringLiteral("10.0.0.0/8"));
+}
+
+QSize device_size(QSize size, qreal device_pixel_ratio)
+{
+    return {int(std::ceil(size.width() * device_pixel_ratio)),
+        int(std::ceil(size.height() * device_pixel_ratio))};
+}
+
+// The still part of the picture (everything but the packet) for a control
+// of `size` logical pixels on a screen of `device_pixel_ratio`: a pixmap of
+// that many device pixels, drawn from the shapes at that size. Both
+// pictures of the launcher share one drawing per size, and a window
+// resized back and forth draws each size once.
+QPixmap still_art(QSize size, qreal device_pixel_ratio, const QFont& font)
+{
+    const QSize pixels = device_size(size, device_pixel_ratio);
+    const QString key = QStringLiteral("ipv4-network-art-%1x%2@%3-%4")
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(device_pixel_ratio)
+                            .arg(font.key());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+
+    pixmap = QPixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(pixels.width() / design_size.width(), pixels.height() / design_size.height());
+    draw_still_shapes(painter, font);
     painter.end();
+    pixmap.setDevicePixelRatio(device_pixel_ratio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -73,15 +104,11 @@ QPixmap draw_still_art()
 void NetworkPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Drawn once and then only scaled: the picture resizes with its window,
-    // and redrawing the shapes at every size would cost more than the rest
-    // of the launcher's repaint.
-    if (m_still_art.isNull())
-        m_still_art = draw_still_art();
-    painter.drawPixmap(rect(), m_still_art);
+    // One device pixel of the art to one of the screen: no resampling.
+    painter.drawPixmap(QPoint(0, 0), still_art(size(), devicePixelRatioF(), font()));
 
     // The packet goes right, then back left.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / design_size.width(), height() / design_size.height());
     const int half = frame_count / 2;
     const qreal t = m_frame < half ? qreal(m_frame) / half : qreal(frame_count - m_frame) / half;

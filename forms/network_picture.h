@@ -7,8 +7,9 @@
 namespace ipv4 {
 
 // The launcher's small animated picture: two hosts and a router with a
-// packet travelling between them, drawn for a 64 × 48 design size and
-// scaled to whatever size the control has.
+// packet travelling between them, designed on a 64 × 48 canvas and drawn
+// at the device pixels the control covers, so it stays sharp at any size
+// and screen scale.
 class NetworkPicture : public QWidget
 {
     Q_OBJECT
@@ -24,7 +25,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QPixmap m_still_art;
     QTimer m_timer;
     int m_frame = 0;
 };

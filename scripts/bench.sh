@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (the `bench` preset: Release, in build-bench/) and
-# prints their table: every figure beside the floor measured in the same
-# run. Installs whatever is missing (with sudo when not root) and runs the
-# windows on the real X11 platform under an Xvfb of its own, or offscreen
-# where Xvfb cannot start.
+# prints their table twice, at QT_SCALE_FACTOR=1 and 2: every figure beside
+# the floor measured in the same run. Installs whatever is missing (with
+# sudo when not root) and runs the windows on the real X11 platform under
+# an Xvfb of its own, or offscreen where Xvfb cannot start.
 #
-# JOBS (default: every core) caps the parallel compiles. Arguments go to
-# the driver: group names (startup keystroke resize list pure) run only
-# those groups.
+# JOBS (default: every core) caps the parallel compiles; SCALES (default
+# "1 2") names the scale factors. Arguments go to the driver: group names
+# (startup keystroke resize list pure) run only those groups.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-bench
 jobs=${JOBS:-$(nproc)}
+scales=${SCALES:-1 2}
 . "$root/scripts/lib/x_session.sh"
 
 # The build's output only when it fails, so the table stands alone.
@@ -30,15 +31,21 @@ build
 
 trap x_session_stop EXIT
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_LOGGING_RULES='qt.qpa.*=false'
-# Room for the largest window at one and a half times its size beside the
-# plain floor window of the resize figures. The server resets after each
-# start-up probe, as the start-up goal was first measured; without the
-# resets both probes come out some 25 ms faster and their ratio higher.
-if x_session_start 1920x1200x24 reset; then
+# Room, at twice the scale, for the largest window at one and a half times
+# its size beside the plain floor window of the resize figures. The server
+# resets after each start-up probe, as the start-up goal was first
+# measured; without the resets both probes come out some 25 ms faster and
+# their ratio higher.
+if x_session_start 3840x2400x24 reset; then
     export QT_QPA_PLATFORM=xcb
     echo "Benchmarks on xcb, Xvfb $DISPLAY ($(nproc) cores)" >&2
 else
     export QT_QPA_PLATFORM=offscreen
     echo "Benchmarks offscreen: Xvfb could not start ($(nproc) cores)" >&2
 fi
-"$build/bench/ipv4-bench" "$@"
+for scale in $scales; do
+    echo
+    echo "QT_SCALE_FACTOR=$scale"
+    echo
+    QT_SCALE_FACTOR=$scale "$build/bench/ipv4-bench" "$@"
+done

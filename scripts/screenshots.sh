@@ -3,12 +3,13 @@
 # X11 platform, reached the way a person reaches them, by clicking the menu's
 # buttons. Each window is captured at its design size (NAME.png, the ones
 # the README shows) and at 1.5 times that size (NAME-1.5x.png), to check the
-# captions and the layout when the controls are rescaled.
-#
+# captions and the layout when the controls are rescaled; the launcher also
+# at QT_SCALE_FACTOR=2 filling the screen (menu-2x-maximised.png).
 #
 # Then, in OUTDIR/desktop/, the program as desktops other than the plain
-# one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style, twice the scale (QT_SCALE_FACTOR=2) and the menu filling
-# the whole screen, the subnet calculator each time with an address typed.
+# one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style,
+# twice the scale (QT_SCALE_FACTOR=2) and the menu filling the whole screen,
+# the subnet calculator each time with an address typed.
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
 # Without PROGRAM the program is built first with the `dev` preset, in
@@ -124,12 +125,28 @@ desktop_shot dark "QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$dark_config"
 desktop_shot adwaita "" -style Adwaita
 desktop_shot scale-2x "QT_SCALE_FACTOR=2"
 
+# fill_screen WINDOW: moves it to the top left corner and sizes it to the
+# whole screen, as maximising does, and waits until the server has done so.
+fill_screen() {
+    local tries=50
+    xdotool windowmove "$1" 0 0 windowsize "$1" 1600 1200
+    while [ "$(x_window_size "$1")" != "1600 1200" ] && [ $((tries--)) -gt 0 ]; do
+        sleep 0.1
+    done
+}
+
 x_start_program "$program"
 menu=$(x_wait_only_window "$menu_title")
-xdotool windowmove "$menu" 0 0 windowsize "$menu" 1600 1200
-tries=50
-while [ "$(x_window_size "$menu")" != "1600 1200" ] && [ $((tries--)) -gt 0 ]; do
-    sleep 0.1
-done
+fill_screen "$menu"
 capture "$menu" "$out/desktop/maximised-menu.png"
+x_stop_program
+
+# The launcher at twice the scale, filling the screen as a maximised window
+# does: its pictures drawn at the pixels they cover (menu-2x-maximised.png).
+export QT_SCALE_FACTOR=2
+x_start_program "$program"
+unset QT_SCALE_FACTOR
+menu=$(x_wait_only_window "$menu_title")
+fill_screen "$menu"
+capture "$menu" "$out/menu-2x-maximised.png"
 x_stop_program
