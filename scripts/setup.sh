@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what a Debian or Ubuntu machine lacks, builds the toolkit, then
 # starts it ("run", the default) or runs every test ("test"): the suite, a
-# bounded run of every fuzz target, and the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# bounded run of every fuzz target, the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the Debian package built from the
+# last commit, checked by lintian and autopkgtest.
 set -euo pipefail
 
 mode=${1:-run}
@@ -26,6 +27,7 @@ test)
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
     QT_QPA_PLATFORM=offscreen bash "$root/scripts/sanitize.sh"
+    bash "$root/scripts/package.sh"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2
