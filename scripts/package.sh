@@ -44,8 +44,8 @@ fi
 rm -f "$out"/ipv4-toolkit_* "$out"/ipv4-toolkit-dbgsym_*
 
 step "tools"
-bash "$root/scripts/install-packages.sh" dpkg-dev lintian autopkgtest \
-    || die "could not install dpkg-dev, lintian and autopkgtest (is the network or an apt mirror reachable?)"
+bash "$root/scripts/install-packages.sh" --only git dpkg-dev lintian autopkgtest \
+    || die "could not install git, dpkg-dev, lintian and autopkgtest (is the network or an apt mirror reachable?)"
 
 version=$(sed -n '1s/^ipv4-toolkit (\([^)]*\)).*/\1/p' "$root/debian/changelog")
 [ -n "$version" ] || die "no version in the first line of debian/changelog"
@@ -89,9 +89,15 @@ step "autopkgtest (null runner, installs the package)"
 installed_before=$(dpkg-query -W -f='${Status}' ipv4-toolkit 2>/dev/null || true)
 status=0
 $sudo autopkgtest --output-dir "$work/autopkgtest" "$changes" -- null || status=$?
-# Leave the machine as it was: a package that only the test installed goes again.
+# Leave the machine as it was: packages that only the test installed go again.
 if ! grep -q 'install ok installed' <<<"$installed_before"; then
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq ipv4-toolkit ipv4-toolkit-dbgsym >/dev/null 2>&1 || true
+    installed=$(dpkg-query -W -f='${Package} ${Status}\n' ipv4-toolkit ipv4-toolkit-dbgsym 2>/dev/null \
+        | awk '/install ok installed/ { print $1 }')
+    if [ -n "$installed" ]; then
+        # shellcheck disable=SC2086 # one package name a word
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq $installed >"$work/remove.log" 2>&1 \
+            || { cat "$work/remove.log" >&2; echo "package.sh: could not remove $installed again" >&2; }
+    fi
 fi
 [ "$status" -eq 0 ] || die "autopkgtest failed with exit status $status (summary: $work/autopkgtest/summary)"
 
