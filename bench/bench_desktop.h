@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/message_boxes.h"
-#include "app/shell.h"
-#include "app/window_catalogue.h"
-#include "app/window_manager.h"
+#include "forms/message_boxes.h"
+#include "forms/shell.h"
+#include "forms/window_manager.h"
+#include "program/window_catalogue.h"
 
 #include <QList>
 

@@ -79,8 +79,10 @@ std::vector<Figure> startup_figures(int runs)
     const auto bare = probe_path("ipv4-bench-startup-bare");
 
     Figure time{.name = "start-up to first paint of menu", .goal = Goal::RatioAtMost, .goal_value = 1.15};
-    Figure memory{.name = "start-up peak memory (VmHWM)", .quantity = Quantity::Memory,
-                  .goal = Goal::RatioAtMost, .goal_value = 1.15};
+    Figure memory{.name = "start-up peak memory (VmHWM)",
+        .quantity = Quantity::Memory,
+        .goal = Goal::RatioAtMost,
+        .goal_value = 1.15};
 
     // The first pair only warms the page and font caches.
     (void)run_probe(toolkit);

@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
 build=${BUILD_DIR:-$root/build}
-program=$build/app/ipv4-toolkit
+program=$build/program/ipv4-toolkit
 . "$root/tests/smoke/x_session.sh"
 . "$root/tests/smoke/window_designs.sh"
 

@@ -19,7 +19,7 @@ case "$mode" in
 run)
     bash "$root/scripts/install-packages.sh"
     build
-    exec "$build/app/ipv4-toolkit"
+    exec "$build/program/ipv4-toolkit"
     ;;
 test)
     bash "$root/scripts/install-packages.sh"
