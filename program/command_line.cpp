@@ -2,7 +2,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -74,10 +73,11 @@ QStringList typed_unknown_options(const QCommandLineParser& parser, const QStrin
 {
     QStringList typed;
     for (const QString& name : parser.unknownOptionNames()) {
-        const auto written = std::find_if(arguments.begin() + 1, arguments.end(), [&](const QString& argument) {
-            const QString bare = argument.section(u'=', 0, 0);
-            return bare == u"-"_s + name || bare == u"--"_s + name;
-        });
+        const auto written
+            = std::find_if(arguments.begin() + 1, arguments.end(), [&](const QString& argument) {
+                  const QString bare = argument.section(u'=', 0, 0);
+                  return bare == u"-"_s + name || bare == u"--"_s + name;
+              });
         typed.append(written != arguments.end() ? written->section(u'=', 0, 0) : u"--"_s + name);
     }
     return typed;

@@ -36,28 +36,31 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("output");  // contained in the standard output
-        QTest::addColumn<QString>("error");   // contained in the standard error
+        QTest::addColumn<QString>("output");      // contained in the standard output
+        QTest::addColumn<QString>("error");       // contained in the standard error
         QTest::addColumn<QStringList>("unnamed"); // quoted nowhere in the standard error
 
         const QString usage = u"用法：ipv4-toolkit [选项]"_s;
         const QString version = u"ipv4-toolkit "_s + QStringLiteral(IPV4_VERSION) + u'\n';
         const QString hint = u"请用 “ipv4-toolkit --help” 查看可用的选项。"_s;
-        QTest::newRow("--help needs no display") << QStringList{u"--help"_s} << 0 << usage << QString() << QStringList();
+        QTest::newRow("--help needs no display")
+            << QStringList{u"--help"_s} << 0 << usage << QString() << QStringList();
         QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << usage << QString() << QStringList();
-        QTest::newRow("help lists --version") << QStringList{u"-help"_s} << 0 << u"-v, --version"_s << QString() << QStringList();
-        QTest::newRow("--version needs no display") << QStringList{u"--version"_s} << 0 << version << QString() << QStringList();
+        QTest::newRow("help lists --version")
+            << QStringList{u"-help"_s} << 0 << u"-v, --version"_s << QString() << QStringList();
+        QTest::newRow("--version needs no display")
+            << QStringList{u"--version"_s} << 0 << version << QString() << QStringList();
         QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString() << QStringList();
         QTest::newRow("unknown option after Qt's own")
-            << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s, u"Fusion"_s, u"--colour=red"_s} << 2 << QString()
-            << u"ipv4-toolkit：未知的选项 “--colour”\n"_s + hint
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s, u"Fusion"_s, u"--colour=red"_s} << 2
+            << QString() << u"ipv4-toolkit：未知的选项 “--colour”\n"_s + hint
             << QStringList{u"“-platform”"_s, u"“offscreen”"_s, u"“-style”"_s, u"“Fusion”"_s};
         QTest::newRow("Qt's -reverse is no -v")
             << QStringList{u"-platform"_s, u"offscreen"_s, u"-reverse"_s, u"-x"_s} << 2 << QString()
             << u"未知的选项 “-x”"_s << QStringList{u"“-reverse”"_s};
-        QTest::newRow("an argument")
-            << QStringList{u"-platform"_s, u"offscreen"_s, u"notes.txt"_s} << 2 << QString()
-            << u"ipv4-toolkit：本程序不接受参数：“notes.txt”\n"_s + hint << QStringList{u"“offscreen”"_s};
+        QTest::newRow("an argument") << QStringList{u"-platform"_s, u"offscreen"_s, u"notes.txt"_s} << 2
+                                     << QString() << u"ipv4-toolkit：本程序不接受参数：“notes.txt”\n"_s + hint
+                                     << QStringList{u"“offscreen”"_s};
     }
 
     void answers_and_refusals()
@@ -73,7 +76,8 @@ private slots:
         const QString out = QString::fromUtf8(program->readAllStandardOutput());
         const QString err = QString::fromUtf8(program->readAllStandardError());
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program->exitCode() == status, qPrintable(u"exit status %1, error stream: %2"_s.arg(program->exitCode()).arg(err)));
+        QVERIFY2(program->exitCode() == status,
+            qPrintable(u"exit status %1, error stream: %2"_s.arg(program->exitCode()).arg(err)));
         QVERIFY2(out.contains(output), qPrintable(out));
         QVERIFY2(err.contains(error), qPrintable(err));
         if (status == 0)
