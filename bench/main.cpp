@@ -1,8 +1,8 @@
 // Runs every benchmark of the toolkit and prints one table: each figure,
 // the floor built beside it in the same run, their ratio and the goal.
+#include "bench/core_figures.h"
 #include "bench/figure_table.h"
 #include "bench/keystroke_figures.h"
-#include "bench/pure_function_figures.h"
 #include "bench/resize_figures.h"
 #include "bench/startup_figures.h"
 #include "bench/subnet_list_figure.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     }
     if (wanted(argc, argv, "pure")) {
         progress("pure functions");
-        append(figures, bench::pure_function_figures());
+        append(figures, bench::core_figures());
     }
 
     std::fputs(bench::figure_table(figures).c_str(), stdout);

@@ -1,6 +1,8 @@
-# Drives the real program on a private Xvfb display with xdotool. Sourced by
-# the smoke test and by scripts/screenshots.sh. Every wait is bounded, so a
-# window that never comes cannot hang the caller.
+# shellcheck shell=bash
+# A private Xvfb display, and the real program driven on it with xdotool.
+# Sourced by the smoke test, scripts/screenshots.sh and scripts/bench.sh
+# (which needs only the server). Every wait is bounded, so a window that
+# never comes cannot hang the caller.
 
 x_wait_seconds=${X_WAIT_SECONDS:-15}
 
@@ -8,13 +10,20 @@ x_tools_present() {
     command -v Xvfb >/dev/null && command -v xdotool >/dev/null
 }
 
-# Starts Xvfb on a display no one uses and exports DISPLAY. Xvfb writes the
-# display's number to the descriptor it is given once it accepts clients.
-# Without -noreset it would reset whenever its last client leaves, and a
-# program started during the reset could not connect.
+# x_session_start [SCREEN [reset]]: starts Xvfb with one screen (default
+# 1600x1200x24) on a display no one uses and exports DISPLAY, and a private
+# XDG_RUNTIME_DIR, which stays set even when Xvfb fails to start. Xvfb
+# writes the display's number to the descriptor it is given once it accepts
+# clients. Unless told "reset", it runs with -noreset: otherwise it resets
+# whenever its last client leaves, and a program started during the reset
+# could not connect at once.
 x_session_start() {
+    local screen=${1:-1600x1200x24} reset=-noreset
+    [ "${2:-}" = reset ] && reset=
     x_session_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp -noreset \
+    export XDG_RUNTIME_DIR=$x_session_dir
+    # shellcheck disable=SC2086 # no -noreset is no argument
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp $reset \
         3>"$x_session_dir/display" >"$x_session_dir/xvfb.log" 2>&1 &
     x_server_pid=$!
     local tries=$((x_wait_seconds * 10))
@@ -27,7 +36,6 @@ x_session_start() {
         sleep 0.1
     done
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
-    export XDG_RUNTIME_DIR=$x_session_dir
 }
 
 # Safe in an EXIT trap of a script under set -e: nothing here fails.
@@ -43,6 +51,8 @@ x_session_stop() {
         x_session_dir=
     fi
 }
+
+# The program on the display, for the smoke test and the screenshots.
 
 # Starts the program with Qt's X11 platform; its pid is in app_pid.
 x_start_program() {
