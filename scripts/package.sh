@@ -75,7 +75,7 @@ step "dpkg-buildpackage (log: $work/build.log)"
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 changes=$work/ipv4-toolkit_${version}_$arch.changes
 deb=$work/ipv4-toolkit_${version}_$arch.deb
-[ -f "$changes" ] && [ -f "$deb" ] || die "dpkg-buildpackage reported success but made no $(basename "$deb")"
+{ [ -f "$changes" ] && [ -f "$deb" ]; } || die "dpkg-buildpackage reported success but made no $(basename "$deb")"
 
 step "contents"
 bash "$root/tests/packaging/check_deb.sh" "$deb"
@@ -91,8 +91,13 @@ status=0
 $sudo autopkgtest --output-dir "$work/autopkgtest" "$changes" -- null || status=$?
 # Leave the machine as it was: packages that only the test installed go again.
 if ! grep -q 'install ok installed' <<<"$installed_before"; then
-    installed=$(dpkg-query -W -f='${Package} ${Status}\n' ipv4-toolkit ipv4-toolkit-dbgsym 2>/dev/null \
-        | awk '/install ok installed/ { print $1 }')
+    # One name at a time: dpkg-query fails on a name it has never seen.
+    installed=
+    for package in ipv4-toolkit ipv4-toolkit-dbgsym; do
+        if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            installed+=" $package"
+        fi
+    done
     if [ -n "$installed" ]; then
         # shellcheck disable=SC2086 # one package name a word
         DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq $installed >"$work/remove.log" 2>&1 \
