@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     const std::int64_t spawned_at = ipv4::bench::spawn_time_from_arguments(argc, argv);
     QApplication qt(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    ipv4::Application program;
+    ipv4::Application program(QApplication::arguments());
     program.start();
 
     // Showing the launcher only asked for a paint: none has happened yet.

@@ -26,6 +26,8 @@ bool DesktopShell::run(const ShellRequest& request)
         || program.endsWith(u".cmd"_s, Qt::CaseInsensitive);
 
     QProcess process;
+    // The command line names its files relative to the folder they are in.
+    process.setWorkingDirectory(QFileInfo(request.file).absolutePath());
     if (batch) {
         process.setProgram(u"cmd.exe"_s);
         process.setNativeArguments(u"/c "_s + line);

@@ -8,9 +8,10 @@ namespace ipv4 {
 enum class ShellWindow { MaximisedWithFocus, MinimisedWithoutFocus };
 
 // A request to the shell. `command_line` is the Windows command line the
-// calculators ask for ("notepad temp.txt", "subnet.bat"); `file` is the file
-// it ends up showing, which desktops without notepad or batch files open
-// with their default application instead.
+// calculators ask for ("notepad temp.txt", "subnet.bat"), which runs in the
+// folder of `file`; `file` is the file it ends up showing, which desktops
+// without notepad or batch files open with their default application
+// instead.
 struct ShellRequest {
     QString command_line;
     QString file;

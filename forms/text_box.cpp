@@ -2,8 +2,12 @@
 
 #include "forms/virtual_key.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 namespace ipv4 {
@@ -44,8 +48,17 @@ void TextBox::select_range(int start, int length)
     setSelection(start, length);
 }
 
+bool TextBox::filtered_paste(QClipboard::Mode mode)
+{
+    return m_paste_filter && !isReadOnly() && m_paste_filter(QGuiApplication::clipboard()->text(mode));
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste) && filtered_paste(QClipboard::Clipboard)) {
+        event->accept();
+        return;
+    }
     char16_t key = typed_character(*event);
     if (key != 0 && m_key_filter) {
         m_key_filter(key);
@@ -63,7 +76,7 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its press, not its release.
     if (event->isAutoRepeat())
         return;
-    emit keyUp(virtual_key_code(event->key(), event->modifiers()), event->modifiers());
+    emit keyUp(virtual_key_code(*event), event->modifiers());
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
@@ -86,10 +99,50 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(&filtered);
 }
 
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste goes through the filter first. Qt's menu names its
+    // commands in Qt's own words, translated as the menu is.
+    const QString paste_text = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith(paste_text))
+            continue;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!filtered_paste(QClipboard::Clipboard))
+                paste();
+        });
+    }
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X11 selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && filtered_paste(QClipboard::Selection)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    emit gotFocus();
+    // The window coming back from another program, or a closed context
+    // menu, gives the focus back to the box that had it: no move of the
+    // focus, so the text and the selection stay as the user left them. The
+    // window's first activation is its opening, which does count.
+    const Qt::FocusReason reason = event->reason();
+    const bool given_back = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (!given_back || !m_had_focus)
+        emit gotFocus();
+    m_had_focus = true;
 }
 
 } // namespace ipv4

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -13,7 +14,10 @@ namespace ipv4 {
 //    (copy, paste, select all) and keys that type nothing never reach it.
 //  - KeyUp (keyUp): the Windows virtual-key code of a released key with the
 //    modifiers, keypad included.
-//  - GotFocus (gotFocus): after the box has taken the focus.
+//  - GotFocus (gotFocus): after the focus has moved into the box inside the
+//    program (Tab, a click, code, the window's opening); not when the
+//    window's re-activation or a closed menu gives the focus back.
+// A paste filter may take pasted text in place of the box.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -27,6 +31,15 @@ public:
 
     void set_key_filter(KeyFilter filter) { m_key_filter = std::move(filter); }
 
+    // Sees the text of every paste into the box (Ctrl+V, Shift+Insert, the
+    // context menu's paste, the middle mouse button) before the box does.
+    // True when it has taken the text: the box then leaves it alone;
+    // otherwise the box pastes it as usual. One per box, as its verdict
+    // decides what the box takes.
+    using PasteFilter = std::function<bool(const QString& text)>;
+
+    void set_paste_filter(PasteFilter filter) { m_paste_filter = std::move(filter); }
+
     // Selects `length` characters from `start`, clipped to the text.
     void select_range(int start, int length);
 
@@ -39,9 +52,16 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Whether the paste filter took the text of that clipboard.
+    bool filtered_paste(QClipboard::Mode mode);
+
     KeyFilter m_key_filter;
+    PasteFilter m_paste_filter;
+    bool m_had_focus = false;
 };
 
 } // namespace ipv4

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/file_folder.h"
 #include "forms/text_file.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ class Window;
 
 // Loads, shows and unloads the program's windows by name and ends the
 // program when none is left. It also hands the windows the platform's
-// shell, message boxes and file encoding, which tests replace.
+// shell, message boxes, file encoding and file folder, which tests replace.
 class WindowManager
 {
 public:
@@ -57,12 +58,17 @@ public:
     MessageBoxes& messages() const { return m_messages; }
     const FileEncoding& file_encoding() const { return m_file_encoding; }
 
+    // Where the commands' files go: the current directory unless set.
+    void set_file_folder(FileFolder folder) { m_file_folder = std::move(folder); }
+    const FileFolder& file_folder() const { return m_file_folder; }
+
 private:
     void run_load_sequence(Window& window);
 
     Shell& m_shell;
     MessageBoxes& m_messages;
     FileEncoding m_file_encoding;
+    FileFolder m_file_folder;
     std::map<QString, Factory> m_factories;
     QString m_home;
     std::vector<QPointer<Window>> m_loaded;

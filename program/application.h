@@ -4,14 +4,18 @@
 #include "forms/shell.h"
 #include "forms/window_manager.h"
 
+#include <QStringList>
+
 namespace ipv4 {
 
-// The running program: the platform's shell and message boxes, the window
-// manager, and the start-up that shows the launcher.
+// The running program: Qt's own texts in Chinese, the platform's shell and
+// message boxes, the window manager, and the start-up that shows the
+// launcher. Made after the QApplication; `arguments` are the command line's,
+// the program's name first.
 class Application
 {
 public:
-    Application();
+    explicit Application(const QStringList& arguments);
     void start();
 
 private:

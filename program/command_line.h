@@ -5,8 +5,9 @@
 
 namespace ipv4 {
 
-// The program takes no arguments of its own beyond -h/--help and
-// -v/--version; Qt's options (-style, -platform, ...) are Qt's to take.
+// The program takes no arguments of its own beyond -h/--help,
+// -v/--version and the desktop entry's --from-menu; Qt's options (-style,
+// -platform, ...) are Qt's to take.
 
 // Prints the help or the version when the command line asks for either,
 // and gives the exit status main() should return then; empty otherwise.

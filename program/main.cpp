@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     if (const auto status = ipv4::refuse_leftover_arguments(QApplication::arguments()))
         return *status;
     QApplication::setQuitOnLastWindowClosed(false); // the window manager decides
-    ipv4::Application program;
+    ipv4::Application program(QApplication::arguments());
     program.start();
     return QApplication::exec();
 }

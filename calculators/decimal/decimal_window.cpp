@@ -1,5 +1,6 @@
 #include "calculators/decimal/decimal_window.h"
 
+#include "calculators/address_paste.h"
 #include "calculators/decimal/decimal_design.h"
 #include "core/decimal/decimal_conversion.h"
 #include "forms/octet_entry_boxes.h"
@@ -16,6 +17,7 @@ DecimalWindow::DecimalWindow(WindowManager& manager) : Window(manager, decimal_d
 
     m_octets = require_array<TextBox, names::octet_count>(names::octets);
     attach_octet_entry_boxes(m_octets);
+    attach_address_paste(m_octets);
 
     auto* decimal_result = require<TextBox>(names::decimal_result);
     auto* decimal_input = require<TextBox>(names::decimal_input);

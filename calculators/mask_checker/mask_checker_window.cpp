@@ -1,5 +1,6 @@
 #include "calculators/mask_checker/mask_checker_window.h"
 
+#include "calculators/address_paste.h"
 #include "calculators/mask_checker/mask_checker_design.h"
 #include "core/mask_checker/match_report.h"
 #include "core/mask_checker/octet_match_list.h"
@@ -30,6 +31,10 @@ MaskCheckerWindow::MaskCheckerWindow(WindowManager& manager) : Window(manager, m
     m_octets = require_array<TextBox, names::octet_count>(names::octets);
     m_match_lists = require_array<MultiLineTextBox, names::match_list_count>(names::match_lists);
     attach_octet_entry_boxes(m_octets);
+    // A whole address pasted into either row fills that row.
+    const std::span<TextBox* const> octets(m_octets);
+    attach_address_paste(octets.first<4>());
+    attach_address_paste(octets.last<4>());
 
     connect(require<CommandButton>(names::compute), &QPushButton::clicked, this,
         [this] { compute_match_lists(); });
@@ -73,9 +78,10 @@ void MaskCheckerWindow::send_report_to_editor()
 
     // A report that could not be written is never opened: the editor would
     // show the one from an earlier click.
-    if (!write_command_file(*this, report_file, match_report_lines(octet_texts, match_lists)))
+    const QString report = manager().file_folder().path_for_writing(report_file);
+    if (!write_command_file(*this, report, match_report_lines(octet_texts, match_lists)))
         return;
-    manager().shell().run({u"notepad temp.txt"_s, report_file, ShellWindow::MaximisedWithFocus});
+    manager().shell().run({u"notepad temp.txt"_s, report, ShellWindow::MaximisedWithFocus});
 }
 
 } // namespace ipv4

@@ -1,5 +1,6 @@
 #include "calculators/subnet/subnetter_window.h"
 
+#include "calculators/address_paste.h"
 #include "calculators/subnet/subnetter_design.h"
 #include "calculators/subnet/subnetter_names.h"
 #include "core/subnet/address_class.h"
@@ -9,6 +10,7 @@
 #include "forms/file_commands.h"
 #include "forms/message_boxes.h"
 #include "forms/multi_line_text_box.h"
+#include "forms/selectable_label.h"
 #include "forms/shell.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
@@ -61,6 +63,12 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
             box->setReadOnly(true);
     }
     m_hosts->setReadOnly(true);
+    // Every result label can be selected and copied as well.
+    for (Label* result : {m_class, m_remark, m_mask_length_shown, m_subnet_mask, m_subnet_mask_again,
+             m_network, m_network_again, m_broadcast})
+        make_selectable(*result);
+    for (Label* figure : m_info)
+        make_selectable(*figure);
 
     m_mask_length->setRange(1, 32);
     m_mask_length->setSingleStep(1);
@@ -75,6 +83,7 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
         connect(box, &TextBox::gotFocus, this, [box] { box->select_range(0, 3); });
         connect(box, &QLineEdit::textChanged, this, [this, i] { on_address_change(i); });
     }
+    attach_address_paste(m_address, [this](int length) { m_mask_length->setValue(length); });
 
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
@@ -199,11 +208,15 @@ void SubnetterWindow::list_subnets()
 
     // A list that could not be written is never opened: the launcher would
     // show whatever an earlier run left behind.
+    // The launcher names the list relative to its own folder, where the
+    // shell runs it.
     const QString list_file = u"子网.txt"_s;
     const QString launcher = u"subnet.bat"_s;
-    if (write_command_file(*this, list_file, lines)
-        && write_command_file(*this, launcher, {u"start "_s + list_file})) {
-        manager().shell().run({launcher, list_file, ShellWindow::MinimisedWithoutFocus});
+    const FileFolder& folder = manager().file_folder();
+    const QString list_path = folder.path_for_writing(list_file);
+    if (write_command_file(*this, list_path, lines)
+        && write_command_file(*this, folder.path_for_writing(launcher), {u"start "_s + list_file})) {
+        manager().shell().run({launcher, list_path, ShellWindow::MinimisedWithoutFocus});
     }
 }
 

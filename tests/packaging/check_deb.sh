@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Depends: what dpkg-shlibdeps found, plus what the program needs at run time
 # without linking it.
 depends=$(dpkg-deb --field "$deb" Depends)
-for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-wqy-microhei xdg-utils; do
+for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-wqy-microhei qt6-translations-l10n xdg-utils; do
     grep -q -E "(^|, )$wanted( |,|$)" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
 
@@ -56,7 +56,7 @@ done
 entry=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the installed entry"
 grep -q -x "Icon=$icon" "$entry" || fail "the entry does not name the icon $icon"
-grep -q -x "Exec=ipv4-toolkit" "$entry" || fail "the entry does not start ipv4-toolkit"
+grep -q -x "Exec=ipv4-toolkit --from-menu" "$entry" || fail "the entry does not start ipv4-toolkit as started from the menu"
 
 # A software centre shows the metainfo's releases: the package's own version
 # must be among them.

@@ -48,6 +48,8 @@ private slots:
         QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << usage << QString() << QStringList();
         QTest::newRow("help lists --version")
             << QStringList{u"-help"_s} << 0 << u"-v, --version"_s << QString() << QStringList();
+        QTest::newRow("help lists --from-menu")
+            << QStringList{u"--help"_s} << 0 << u"  --from-menu "_s << QString() << QStringList();
         QTest::newRow("--version needs no display")
             << QStringList{u"--version"_s} << 0 << version << QString() << QStringList();
         QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString() << QStringList();
@@ -86,11 +88,21 @@ private slots:
             QVERIFY2(!err.contains(word), qPrintable(err));
     }
 
-    // Qt takes -platform and -style itself, so the windows come up: the
-    // program is still running when it has had the time to refuse them.
-    void qt_options_start_the_program()
+    // Options the program takes: the windows come up, so the program is
+    // still running when it has had the time to refuse them.
+    void accepted_options_start_the_program_data()
     {
-        QProcess* program = start_program(this, {u"-platform"_s, u"offscreen"_s, u"-style"_s, u"Fusion"_s});
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("Qt's -platform and -style")
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"-style"_s, u"Fusion"_s};
+        QTest::newRow("the desktop entry's --from-menu")
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"--from-menu"_s};
+    }
+
+    void accepted_options_start_the_program()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess* program = start_program(this, arguments);
         QVERIFY(program->waitForStarted());
         const bool ended = program->waitForFinished(3000);
         const QString err = QString::fromUtf8(program->readAllStandardError());

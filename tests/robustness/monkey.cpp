@@ -5,6 +5,7 @@
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/subnet/subnetter_window.h"
 #include "calculators/window_names.h"
+#include "core/notation/pasted_address.h"
 #include "core/subnet/host_octet.h"
 #include "core/subnet/subnet_computation.h"
 #include "forms/multi_line_text_box.h"
@@ -13,10 +14,14 @@
 #include "tests/support/files.h"
 #include "tests/support/test_desktop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,16 +77,20 @@ bool Monkey::run(int events)
 void Monkey::act()
 {
     const int choice = pick(100);
-    if (choice < 40)
+    if (choice < 38)
         type_key();
-    else if (choice < 52)
+    else if (choice < 48)
         paste_text();
+    else if (choice < 54)
+        paste_address();
     else if (choice < 67)
         click_button();
     else if (choice < 77)
         move_scroll_bar();
     else if (choice < 85)
         resize_window();
+    else if (choice < 90)
+        press_button_key();
     else
         focus_box();
 }
@@ -95,9 +104,13 @@ QString Monkey::random_text()
         u"007"_s,  u"17abc"_s,  u"abc"_s,     u"+5"_s,     u"-0"_s,     u"1e-400"_s, u".5"_s,
         u"１２"_s,  u"子网"_s,   u"🙂"_s,      u"   7"_s,   u"0x1F"_s,   u"1,5"_s,    u"127"_s,
         u"192"_s,  u"224"_s,    u"4294967296"_s, u"-32768"_s, u"32767"_s, u"65535"_s, u"1\r\n2"_s,
+        // Almost an address: half of one, a fifth or sixth part, a bad mask
+        // length, right-to-left marks, a mask length where none is taken.
+        u"10.1"_s, u"10.1.2"_s, u"10.1.2.3.4"_s, u"10.1.2.3.4.5"_s, u"10.1.2.3/33"_s, u"10.1.2.3/0"_s,
+        u"10.1.2.3/"_s, u"1..2.3"_s, u"\u202e10.1.2.3"_s, u"\u200f192.168.1.1\u200e"_s, u"١٠.١.٢.٣"_s,
     };
     // clang-format on
-    switch (pick(6)) {
+    switch (pick(8)) {
     case 0:
         return QString(10000, u'9');
     case 1: {
@@ -110,6 +123,26 @@ QString Monkey::random_text()
             soup.append(QChar(char16_t(first + pick(count))));
         }
         return soup;
+    }
+    case 6: {
+        // Binary: any bytes, invalid UTF-8 becoming U+FFFD, NUL included.
+        QByteArray bytes;
+        const int length = pick(2000);
+        for (int i = 0; i < length; ++i)
+            bytes.append(char(pick(256)));
+        return pick(2) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    }
+    case 7: {
+        // Right-to-left: Hebrew and Arabic letters, Arabic-Indic digits and
+        // the direction marks and overrides, mixed with an address's digits.
+        static const QString alphabet
+            = u"אבגדהابتث٠١٢٣٤٥٦٧٨٩\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2069"
+              u"0123456789./"_s;
+        QString text;
+        const int length = pick(40);
+        for (int i = 0; i < length; ++i)
+            text.append(alphabet[pick(int(alphabet.size()))]);
+        return text;
     }
     case 2:
     case 3: {
@@ -176,10 +209,11 @@ void Monkey::type_key()
             return;
         target = m_desktop.loaded(loaded.first());
     }
-    // Space on a focused exit button would end the program: that is
-    // exercised on its own.
+    // Space or Enter on a focused exit button would end the program: that
+    // is exercised on its own.
+    const bool presses = key.key == Qt::Key_Space || key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
     if (auto* window = qobject_cast<Window*>(target->window());
-        window && key.key == Qt::Key_Space && is_exit_button(*window, target->objectName()))
+        window && presses && is_exit_button(*window, target->objectName()))
         return;
     note(u"key %1 into %2"_s.arg(QString::fromLatin1(key.name), target->objectName()));
     if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)
@@ -217,28 +251,183 @@ void Monkey::paste_text()
     }
 }
 
+QString Monkey::random_address(bool with_mask_length)
+{
+    QStringList parts;
+    for (int i = 0; i < 4; ++i) {
+        switch (pick(8)) {
+        case 0:
+            parts.append(QString(1 + pick(5), u'0') + QString::number(pick(256))); // leading zeros
+            break;
+        case 1:
+            parts.append(QString::number(256 + pick(100000))); // above 255
+            break;
+        case 2:
+            parts.append(QString(1 + pick(40), u'9'));
+            break;
+        default:
+            parts.append(QString::number(pick(256)));
+        }
+    }
+    QString text = parts.join(u'.');
+    if (with_mask_length)
+        text += u'/' + QString::number(1 + pick(32));
+    static const QString around[] = {u""_s, u" "_s, u"\t"_s, u"\r\n"_s, u"\n"_s, u"\u3000"_s, u"  "_s};
+    return around[pick(int(std::size(around)))] + text + around[pick(int(std::size(around)))];
+}
+
+void Monkey::paste_address()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window || window->name() == names::menu)
+        return;
+    const bool subnetter = window->name() == names::subnetter;
+    const bool checker = window->name() == names::mask_checker;
+    const QStringView array = subnetter ? subnetter_names::address
+        : checker                       ? mask_checker_names::octets
+                                        : decimal_names::octets;
+    const int index = pick(checker ? 8 : 4);
+    const int first = index < 4 ? 0 : 4;
+    auto* box = window->find<TextBox>(element_name(array, index));
+    if (!box)
+        return;
+
+    // A mask length now and then where the window takes none: that is no
+    // whole address there, and goes into the box as before.
+    const bool with_mask_length = subnetter ? pick(2) == 0 : pick(6) == 0;
+    const QString text = random_address(with_mask_length);
+    const int how = pick(3);
+    note(u"paste the address %1 into %2 by %3"_s.arg(text.left(60), box->objectName(),
+        how == 0       ? u"ctrl+v"_s
+            : how == 1 ? u"shift+insert"_s
+                       : u"the menu"_s));
+
+    const std::optional<ipv4::PastedAddress> address = read_pasted_address(text);
+    PastedAddress expected{window->name(), {}, {}, 0};
+    for (int i = 0; i < 4; ++i) {
+        TextBox* row_box = window->find<TextBox>(element_name(array, first + i));
+        expected.boxes.append(row_box->objectName());
+        expected.texts.append(row_box->text());
+    }
+    const bool whole = address && (subnetter || !address->mask_length);
+    if (whole) {
+        for (int i = 0; i < 4; ++i) {
+            const QString& part = address->octets[std::size_t(i)];
+            expected.texts[i] = subnetter && exceeds_octet(part) ? u"255"_s : part;
+        }
+        expected.mask_length = address->mask_length.value_or(0);
+    } else {
+        expected.texts[index - first] = QString(); // the box takes the text as before: not checked
+    }
+
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus(Qt::MouseFocusReason);
+    if (how == 0) {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == 1) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        const QPoint inside(1, box->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+        QApplication::sendEvent(box, &event);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = action;
+            }
+            menu->close();
+            if (paste)
+                paste->trigger();
+        }
+    }
+    m_pasted = expected;
+    if (!whole)
+        m_pasted->texts[index - first] = box->text(); // whatever the box made of it
+}
+
+bool Monkey::check_pasted_address()
+{
+    const std::optional<PastedAddress> pasted = std::exchange(m_pasted, std::nullopt);
+    if (!pasted)
+        return true;
+    Window* window = m_desktop.loaded(pasted->window);
+    if (!window) {
+        failure = u"pasting an address left %1"_s.arg(pasted->window);
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QString shown = window->find<TextBox>(pasted->boxes[i])->text();
+        if (shown != pasted->texts[i]) {
+            failure = u"after the paste %1 holds %2, not %3"_s.arg(
+                pasted->boxes[i], shown.left(40), pasted->texts[i].left(40));
+            return false;
+        }
+    }
+    if (pasted->mask_length != 0) {
+        const int length = window->find<HorizontalScrollBar>(subnetter_names::mask_length)->value();
+        if (length != pasted->mask_length) {
+            failure = u"after the paste the mask length is %1, not %2"_s.arg(length).arg(pasted->mask_length);
+            return false;
+        }
+    }
+    return true;
+}
+
+CommandButton* Monkey::pick_button(Window& window)
+{
+    QList<CommandButton*> buttons;
+    for (CommandButton* button : children_of<CommandButton>(window)) {
+        if (!is_exit_button(window, button->objectName()))
+            buttons.append(button);
+    }
+    if (buttons.isEmpty())
+        return nullptr;
+    CommandButton* button = buttons[pick(int(buttons.size()))];
+    const bool list
+        = window.name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
+    if (list && pick(4) != 0)
+        return nullptr; // the list walks 40 subnets: keep it rarer than the other buttons
+    m_list_written = m_list_written || list;
+    m_report_written = m_report_written
+        || (window.name() == names::mask_checker && button->objectName() == mask_checker_names::send_report);
+    return button;
+}
+
 void Monkey::click_button()
 {
     Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
     if (!window)
         return;
-    QList<CommandButton*> buttons;
-    for (CommandButton* button : children_of<CommandButton>(*window)) {
-        if (!is_exit_button(*window, button->objectName()))
-            buttons.append(button);
-    }
-    if (buttons.isEmpty())
+    CommandButton* button = pick_button(*window);
+    if (!button)
         return;
-    CommandButton* button = buttons[pick(int(buttons.size()))];
-    const bool list
-        = window->name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
-    if (list && pick(4) != 0)
-        return; // the list walks 40 subnets: keep it rarer than the other buttons
     note(u"click %1 of %2"_s.arg(button->objectName(), window->name()));
-    m_list_written = m_list_written || list;
-    m_report_written = m_report_written
-        || (window->name() == names::mask_checker && button->objectName() == mask_checker_names::send_report);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Monkey::press_button_key()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window)
+        return;
+    CommandButton* button = pick_button(*window);
+    if (!button)
+        return;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Return, {}, "enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad enter"},
+        {Qt::Key_Space, {}, "space"},
+    };
+    const Key& key = keys[pick(int(std::size(keys)))];
+    note(u"%1 on %2 of %3"_s.arg(QString::fromLatin1(key.name), button->objectName(), window->name()));
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, key.key, key.modifiers);
 }
 
 void Monkey::move_scroll_bar()
@@ -292,6 +481,8 @@ void Monkey::focus_box()
 
 bool Monkey::check()
 {
+    if (!check_pasted_address())
+        return false;
     const QStringList loaded = m_desktop.windows.loaded_names();
     if (loaded.size() != 1 || m_desktop.ended != 0) {
         failure = u"%1 windows loaded (%2), program ended %3 times"_s.arg(loaded.size())

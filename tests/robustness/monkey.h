@@ -2,7 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <random>
+
+namespace ipv4 {
+class CommandButton;
+class Window;
+} // namespace ipv4
 
 namespace ipv4::test {
 
@@ -30,12 +36,20 @@ private:
 
     void type_key();
     void paste_text();
+    void paste_address();
     void click_button();
+    void press_button_key(); // Enter, keypad Enter or Space on a focused button
     void move_scroll_bar();
     void resize_window();
     void focus_box();
 
+    // A button of `window` to press, never an exit button; null to skip
+    // this action. Notes the files the press will write.
+    CommandButton* pick_button(Window& window);
+
     QString random_text();
+    QString random_address(bool with_mask_length);
+    bool check_pasted_address();
     int pick(int below);
     void note(const QString& action);
 
@@ -44,6 +58,16 @@ private:
     std::mt19937_64 m_random;
     bool m_list_written = false;
     bool m_report_written = false;
+
+    // What the last whole address pasted must have left: the row's boxes
+    // and the mask length (0: none), checked after the action.
+    struct PastedAddress {
+        QString window;
+        QStringList boxes;
+        QStringList texts;
+        int mask_length = 0;
+    };
+    std::optional<PastedAddress> m_pasted;
 };
 
 } // namespace ipv4::test

@@ -57,6 +57,35 @@ for calculator in $calculators; do
     round_trip "$calculator" || x_stop_program
 done
 
+# Started as the desktop entry starts it, in the home directory: the report
+# goes into the program's own folder and a user's own temp.txt stays. A
+# stand-in xdg-open notes what it was asked to open.
+menu_start() {
+    local home=$x_session_dir/home window before=$failures
+    mkdir -p "$home/bin"
+    printf 'mine\n' >"$home/temp.txt"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/opened"\n' "$home" >"$home/bin/xdg-open"
+    chmod +x "$home/bin/xdg-open"
+    cd "$home" || return 1
+    x_start_program env HOME="$home" XDG_CONFIG_HOME="$home/.config" PATH="$home/bin:$PATH" \
+        "$program" --from-menu
+    cd - >/dev/null || return 1
+    window=$(open_from_menu Form1) || { fail "the menu start did not open Form1"; return 1; }
+    click "$window" Form1 report_button
+    local report="$home/Documents/IPv4 网络计算器/temp.txt" tries=$((x_wait_seconds * 10))
+    while [ ! -s "$home/opened" ] && [ $((tries--)) -gt 0 ]; do sleep 0.1; done
+    grep -q '^ipv4-toolkit 通配符掩码检测器' "$report" 2>/dev/null \
+        || fail "a menu start wrote no report into $report"
+    [ "$(cat "$home/temp.txt")" = mine ] || fail "a menu start replaced the user's own ~/temp.txt"
+    [ "$(cat "$home/opened" 2>/dev/null)" = "$report" ] \
+        || fail "a menu start opened \"$(cat "$home/opened" 2>/dev/null)\", not the report"
+    click "$window" Form1 exit_button
+    x_wait_program_end || fail "Form1's exit button did not end the menu start"
+    [ "$failures" -eq "$before" ] \
+        && echo "menu start: the report in the program's own folder, ~/temp.txt untouched"
+}
+menu_start || x_stop_program
+
 if [ "$failures" -ne 0 ]; then
     echo "--- the program's output:" >&2
     cat "$x_session_dir/program.log" >&2

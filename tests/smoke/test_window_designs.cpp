@@ -102,6 +102,12 @@ private slots:
         QCOMPARE(design_field(window, u"exit_button"_s).simplified(),
             geometry_text(calculator.controls, calculator.exit_button));
     }
+
+    void the_report_button_matches_its_copy()
+    {
+        QCOMPARE(design_field(u"Form1"_s, u"report_button"_s).simplified(),
+            geometry_text(ipv4::mask_checker_controls(), ipv4::mask_checker_names::send_report));
+    }
 };
 
 QTEST_MAIN(TestWindowDesigns)

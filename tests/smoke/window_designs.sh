@@ -28,6 +28,9 @@ Form1_exit_button='4800 5400 1935 255'       # Command4 "退   出"
 decimal1_menu_button='2400 4680 1935 255'    # Command3 "菜   单"
 decimal1_exit_button='4440 4680 1935 255'    # Command4 "退   出"
 
+# The checker's button that writes its report.
+Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"
+
 # design WINDOW FIELD: one field of a window's design, e.g. design Form1 title.
 design() {
     local variable="$1_$2"

@@ -1,0 +1,47 @@
+#include "core/notation/pasted_address.h"
+
+namespace ipv4 {
+namespace {
+
+bool all_ascii_digits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PastedAddress> read_pasted_address(QStringView text)
+{
+    text = text.trimmed();
+    PastedAddress address;
+
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash >= 0) {
+        const QStringView length = text.sliced(slash + 1);
+        if (length.size() > 2 || !all_ascii_digits(length))
+            return std::nullopt;
+        const int value = length.toInt();
+        if (value < 1 || value > 32)
+            return std::nullopt;
+        address.mask_length = value;
+        text = text.first(slash);
+    }
+
+    std::size_t part = 0;
+    for (const QStringView octet : text.tokenize(u'.')) {
+        if (part == address.octets.size() || !all_ascii_digits(octet))
+            return std::nullopt;
+        address.octets[part++] = octet.toString();
+    }
+    if (part != address.octets.size())
+        return std::nullopt;
+    return address;
+}
+
+} // namespace ipv4

@@ -1,0 +1,176 @@
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "calculators/window_names.h"
+#include "forms/text_file.h"
+#include "program/menu_names.h"
+#include "program/start_options.h"
+#include "tests/support/files.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::test::read_all;
+using ipv4::test::TestDesktop;
+namespace names = ipv4::window_names;
+
+namespace {
+
+const QStringList from_menu{u"ipv4-toolkit"_s, u"--from-menu"_s};
+const QStringList from_terminal{u"ipv4-toolkit"_s};
+
+// A home directory of the test's own, current as the desktop makes it for
+// a program started from its menu, with the user's own files of the
+// calculators' names in it.
+class FakeHome
+{
+public:
+    FakeHome()
+        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")), m_previous(QDir::currentPath())
+    {
+        qputenv("HOME", m_dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", path(u".config"_s).toUtf8());
+        QDir::setCurrent(m_dir.path());
+        for (const QString& name : {u"temp.txt"_s, u"子网.txt"_s, u"subnet.bat"_s})
+            ipv4::write_text_file(path(name), {u"mine"_s}, ipv4::FileEncoding::named("UTF-8"));
+    }
+    ~FakeHome()
+    {
+        QDir::setCurrent(m_previous);
+        qputenv("HOME", m_home);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    FakeHome(const FakeHome&) = delete;
+    FakeHome& operator=(const FakeHome&) = delete;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    bool untouched(const QString& name) const { return read_all(path(name)) == "mine\r\n"; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+    QString m_previous;
+};
+
+// The program as started with `arguments`, in the checker or the subnet
+// calculator, after one click on its file command.
+void run_file_command(TestDesktop& desktop, const QStringList& arguments, const QString& calculator)
+{
+    desktop.windows.set_file_folder(ipv4::file_folder_for(arguments));
+    ipv4::Window* menu = desktop.show(names::menu);
+    const bool checker = calculator == names::mask_checker;
+    ipv4::test::click(menu, checker ? ipv4::menu_names::open_mask_checker : ipv4::menu_names::open_subnetter);
+    ipv4::test::click(desktop.loaded(calculator),
+        checker ? ipv4::mask_checker_names::send_report : ipv4::subnetter_names::list_subnets);
+}
+
+} // namespace
+
+class TestMenuStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void only_the_menu_option_picks_the_programs_folder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("own_folder");
+        QTest::newRow("from a terminal") << from_terminal << false;
+        QTest::newRow("from the menu") << from_menu << true;
+        QTest::newRow("the option after another argument")
+            << QStringList{u"ipv4-toolkit"_s, u"-x"_s, u"--from-menu"_s} << true;
+        QTest::newRow("another argument") << QStringList{u"ipv4-toolkit"_s, u"--from-men"_s} << false;
+        QTest::newRow("the program's own name is no option") << QStringList{u"--from-menu"_s} << false;
+    }
+
+    void only_the_menu_option_picks_the_programs_folder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, own_folder);
+        FakeHome home;
+        const ipv4::FileFolder folder = ipv4::file_folder_for(arguments);
+        QCOMPARE(folder.path(), own_folder ? home.path(u"Documents/IPv4 网络计算器"_s) : QString());
+    }
+
+    void the_folder_is_in_the_users_documents_folder()
+    {
+        FakeHome home;
+        // A Chinese desktop names the documents folder in the user's
+        // directory list.
+        QDir().mkpath(home.path(u".config"_s));
+        ipv4::write_text_file(home.path(u".config/user-dirs.dirs"_s), {u"XDG_DOCUMENTS_DIR=\"$HOME/文档\""_s},
+            ipv4::FileEncoding::named("UTF-8"));
+        QCOMPARE(ipv4::own_files_folder(), home.path(u"文档/IPv4 网络计算器"_s));
+    }
+
+    void a_menu_start_leaves_the_users_own_files_alone_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("match report") << names::mask_checker << QStringList{u"temp.txt"_s} << u"temp.txt"_s;
+        QTest::newRow("subnet list") << names::subnetter << QStringList{u"子网.txt"_s, u"subnet.bat"_s}
+                                     << u"子网.txt"_s;
+    }
+
+    void a_menu_start_leaves_the_users_own_files_alone()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        FakeHome home;
+        TestDesktop desktop;
+        run_file_command(desktop, from_menu, calculator);
+
+        const QString folder = home.path(u"Documents/IPv4 网络计算器"_s);
+        for (const QString& file : files) {
+            QVERIFY2(home.untouched(file), qPrintable(file));
+            QVERIFY2(QFile::exists(QDir(folder).filePath(file)), qPrintable(file));
+        }
+        QCOMPARE(desktop.shell.requests.size(), 1);
+        QCOMPARE(desktop.shell.requests[0].file, QDir(folder).filePath(opened));
+        QVERIFY(desktop.messages.messages.isEmpty());
+    }
+
+    void a_terminal_start_writes_into_the_current_directory()
+    {
+        FakeHome home;
+        QTemporaryDir work;
+        QDir::setCurrent(work.path());
+        TestDesktop desktop;
+        run_file_command(desktop, from_terminal, names::mask_checker);
+        QVERIFY(read_all(QDir(work.path()).filePath(u"temp.txt"_s)).startsWith("ipv4-toolkit "));
+        QCOMPARE(desktop.shell.requests.size(), 1);
+        QCOMPARE(desktop.shell.requests[0].command_line, u"notepad temp.txt"_s);
+        QCOMPARE(desktop.shell.requests[0].file, u"temp.txt"_s);
+        QVERIFY(home.untouched(u"temp.txt"_s));
+        QVERIFY(!QFile::exists(home.path(u"Documents"_s)));
+    }
+
+    void a_folder_that_cannot_be_made_is_named_in_the_message()
+    {
+        FakeHome home;
+        // A file where the documents folder should be.
+        ipv4::write_text_file(home.path(u"Documents"_s), {}, ipv4::FileEncoding::named("UTF-8"));
+        TestDesktop desktop;
+        run_file_command(desktop, from_menu, names::mask_checker);
+        QVERIFY(desktop.shell.requests.isEmpty());
+        QCOMPARE(desktop.messages.messages.size(), 1);
+        const QString text = desktop.messages.messages[0].text;
+        QVERIFY2(text.contains(home.path(u"Documents/IPv4 网络计算器/temp.txt"_s)), qPrintable(text));
+        QVERIFY(home.untouched(u"temp.txt"_s));
+    }
+};
+
+QTEST_MAIN(TestMenuStart)
+#include "test_menu_start.moc"
