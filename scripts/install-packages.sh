@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages of scripts/packages.txt, plus any
 # named on the command line, that the machine lacks (with sudo when not
-# root). Quick and silent when everything is there.
+# root). Quick and silent when everything is there. With --only first, just
+# the named ones.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+listed=$(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt")
+if [ "${1:-}" = --only ]; then
+    shift
+    listed=
+fi
 missing=()
-for package in $(grep -v -E '^\s*(#|$)' "$root/scripts/packages.txt") "$@"; do
+for package in $listed "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
         || missing+=("$package")
 done

@@ -3,13 +3,13 @@
 # X11 platform, reached the way a person reaches them, by clicking the menu's
 # buttons. Each window is captured at its design size (NAME.png, the ones
 # the README shows) and at 1.5 times that size (NAME-1.5x.png), to check the
-# captions and the layout when the controls are rescaled; the launcher also
-# at QT_SCALE_FACTOR=2 filling the screen (menu-2x-maximised.png).
+# captions and the layout when the controls are rescaled.
 #
 # Then, in OUTDIR/desktop/, the program as desktops other than the plain
 # one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style,
 # twice the scale (QT_SCALE_FACTOR=2) and the menu filling the whole screen,
-# the subnet calculator each time with an address typed.
+# the subnet calculator each time with an address typed; last the menu at
+# twice the scale filling the screen (scale-2x-maximised-menu.png).
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
 # Without PROGRAM the program is built first with the `dev` preset, in
@@ -142,11 +142,11 @@ capture "$menu" "$out/desktop/maximised-menu.png"
 x_stop_program
 
 # The launcher at twice the scale, filling the screen as a maximised window
-# does: its pictures drawn at the pixels they cover (menu-2x-maximised.png).
+# does: its pictures drawn at the pixels they cover.
 export QT_SCALE_FACTOR=2
 x_start_program "$program"
 unset QT_SCALE_FACTOR
 menu=$(x_wait_only_window "$menu_title")
 fill_screen "$menu"
-capture "$menu" "$out/menu-2x-maximised.png"
+capture "$menu" "$out/desktop/scale-2x-maximised-menu.png"
 x_stop_program

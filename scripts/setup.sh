@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what a Debian or Ubuntu machine lacks, builds the toolkit (the
 # `dev` preset, in build/), then starts it ("run", the default) or runs
-# every test ("test"): the suite, a bounded run of every fuzz target, and
-# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# every test ("test"): the suite, a bounded run of every fuzz target, the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# Debian package built from the last commit, checked by lintian and
+# autopkgtest.
 #
 # JOBS (default: every core) caps the parallel compiles and tests;
 # FUZZ_SECONDS (default 20) is each fuzz target's time in the test run.
@@ -34,6 +36,7 @@ test)
     (cd "$root" && ctest --preset dev --parallel "$JOBS")
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
     bash "$root/scripts/sanitize.sh"
+    bash "$root/scripts/package.sh"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

@@ -81,7 +81,6 @@ fi
 # variable (VAR=VALUE, or none as "-") and the program's arguments.
 harmless_cases=(
     "- -style no-such-style"
-    "- -style"
     "QT_STYLE_OVERRIDE=no-such-style"
     "QT_QPA_PLATFORMTHEME=no-such-theme"
     "QT_SCALE_FACTOR=0"

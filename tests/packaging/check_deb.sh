@@ -1,28 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, checks its control fields
-# and contents, and unpacks it into a throwaway root to validate the desktop
-# entry and the metainfo as they would be installed. Nothing is installed on
-# the system.
+# Checks a built Debian package: its control fields and contents, then,
+# unpacked into a throwaway root, the desktop entry, the metainfo and the
+# icons as they would be installed. Nothing is installed on the system.
+# scripts/package.sh runs it on the package dpkg-buildpackage made.
 #
-# usage: check_deb.sh BUILD_DIR APP_ID ICON_NAME ICON_SIZE...
+# usage: check_deb.sh DEB
 set -euo pipefail
 
-build=$1 app_id=$2 icon=$3
-shift 3
-sizes=$*
+deb=$1
+app_id=io.github.ipv4_toolkit
+icon=ipv4-toolkit
+sizes='16 32 48 64 128 256' # the sizes desktops ask for, rendered from the SVG
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; echo "FAIL: cpack could not build the package" >&2; exit 1; }
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one .deb, found: ${debs[*]}" >&2; exit 1; }
-deb=${debs[0]}
-
-dpkg-deb --info "$deb"
 [ "$(dpkg-deb --field "$deb" Package)" = ipv4-toolkit ] || fail "package name"
 
 # Depends: what dpkg-shlibdeps found, plus what the program needs at run time
@@ -32,9 +26,12 @@ for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-wqy-microhei qt6
     grep -q -E "(^|, )$wanted( |,|$)" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
 
-contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 expected=(
     /usr/bin/ipv4-toolkit
+    /usr/share/man/man1/ipv4-toolkit.1.gz
+    /usr/share/doc/ipv4-toolkit/copyright
+    /usr/share/doc/ipv4-toolkit/changelog.gz
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/icons/hicolor/scalable/apps/$icon.svg"
