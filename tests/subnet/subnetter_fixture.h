@@ -4,6 +4,7 @@
 #include "subnet/subnetter_window.h"
 #include "tests/support/test_desktop.h"
 
+#include <QPointer>
 #include <QString>
 
 class QScrollBar;
@@ -20,6 +21,7 @@ class Subnetter
 public:
     explicit Subnetter(FileEncoding encoding = FileEncoding::named("UTF-8"));
 
+    // Null once the window has been unloaded.
     SubnetterWindow* window() const { return m_window; }
     TextBox* address(int index) const;
     QScrollBar* mask_length() const;
@@ -36,7 +38,7 @@ public:
     TestDesktop desktop;
 
 private:
-    SubnetterWindow* m_window = nullptr;
+    QPointer<SubnetterWindow> m_window;
 };
 
 } // namespace ipv4::test

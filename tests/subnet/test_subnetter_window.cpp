@@ -368,15 +368,18 @@ private slots:
     {
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
+        // Watched, not compared by address: a new window may well get the
+        // memory of the deleted one.
+        const QPointer<ipv4::SubnetterWindow> first = subnetter.window();
         subnetter.click(u"Command1"_s);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
+        QVERIFY(first.isNull());
 
         QTest::mouseClick(subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"),
                           Qt::LeftButton);
         ipv4::test::TestDesktop::flush_deleted_windows();
         auto* again = qobject_cast<ipv4::SubnetterWindow*>(subnetter.desktop.loaded(names::subnetter));
         QVERIFY(again);
-        QVERIFY(again != subnetter.window());
         QCOMPARE(again->find<ipv4::TextBox>(u"sub_address(0)")->text(), QString());
         QCOMPARE(again->find<ipv4::HorizontalScrollBar>(u"scr_mask_bits")->value(), 16);
         QCOMPARE(again->class_octets(), qint16(1));
