@@ -4,8 +4,9 @@
 # DLL these import, followed through the DLLs' own imports. The DLLs are
 # found from the import tables, so the list cannot drift from what the
 # program really links. An import found in none of the given folders must
-# be a part of Windows; with --system-dir each such name is checked against
-# a Windows system folder (Wine's), and an unknown one fails the packing.
+# be a part of Windows; with --system-dir each such name (but the API sets)
+# is checked against a Windows system folder (Wine's), and an unknown one
+# fails the packing.
 #
 # usage: make_zip.sh --objdump OBJDUMP --qt QT_PREFIX --dll-path DIR:DIR...
 #                    --stage DIR --zip FILE [--strip STRIP]
@@ -84,6 +85,9 @@ done
 if [ -n "$system_dir" ]; then
     unknown=()
     for name in "${system_dlls[@]}"; do
+        # API sets are names the Windows loader maps onto its own DLLs;
+        # there need be no file of that name.
+        [[ ${name,,} == api-ms-win-* || ${name,,} == ext-ms-* ]] && continue
         [ -n "$(find "$system_dir" -maxdepth 1 -iname "$name" -print -quit)" ] || unknown+=("$name")
     done
     if [ ${#unknown[@]} -gt 0 ]; then

@@ -45,8 +45,11 @@ x_session_stop() {
 }
 
 # Starts the program with Qt's X11 platform; its pid is in app_pid.
+# X_PROGRAM_LAUNCHER runs it through another program ("wine" for the Windows
+# build, which then draws with its own platform).
 x_start_program() {
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 "$1" >>"$x_session_dir/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 ${X_PROGRAM_LAUNCHER:-} "$1" \
+        >>"$x_session_dir/program.log" 2>&1 &
     app_pid=$!
 }
 

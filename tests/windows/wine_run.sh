@@ -3,14 +3,15 @@
 # Linux one: ctest's environment reaches it and its QtTest output reaches
 # ctest. The build uses it as the emulator of every test program.
 #
-# usage: wine_run.sh DLL_DIR[:DLL_DIR...] PROGRAM.exe [ARGUMENT...]
+# usage: wine_run.sh WINEPREFIX DLL_DIR[:DLL_DIR...] PROGRAM.exe [ARGUMENT...]
 #
 # Wine gives the program none of our QT_* variables, but passes each WINEQT_*
-# on as QT_*. WINEPREFIX (set by scripts/windows.sh) picks the Wine prefix.
+# on as QT_*. A WINEPREFIX in the environment wins over the build's own.
 set -euo pipefail
 
-dll_path=$1
-shift
+export WINEPREFIX=${WINEPREFIX:-$1}
+dll_path=$2
+shift 2
 
 winepath=
 IFS=: read -r -a dirs <<<"$dll_path"
