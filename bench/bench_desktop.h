@@ -1,39 +1,15 @@
 #pragma once
 
-#include "app/message_boxes.h"
-#include "app/shell.h"
-#include "app/window_catalogue.h"
-#include "app/window_manager.h"
-
-#include <QList>
+#include "forms/window_manager.h"
+#include "program/window_catalogue.h"
+#include "tests/support/recording_shell.h"
 
 namespace ipv4::bench {
 
-// A shell that starts nothing, so commands run end to end without opening
-// an editor.
-class RecordingShell final : public Shell
-{
-public:
-    bool run(const ShellRequest& request) override
-    {
-        requests.append(request);
-        return true;
-    }
-
-    QList<ShellRequest> requests;
-};
-
-// Message boxes that return at once instead of waiting for a click.
-class SilentMessageBoxes final : public MessageBoxes
-{
-public:
-    void show(QWidget*, const QString&, const QString&) override { ++shown; }
-
-    int shown = 0;
-};
-
-// The whole program with every window registered, whose end only takes
-// note, so a figure can load and unload windows as it likes.
+// The whole program with every window registered, the tests' recording
+// shell and message boxes (so commands run end to end without opening an
+// editor or waiting for a click), and an end that only takes note, so a
+// figure can load and unload windows as it likes.
 class BenchDesktop
 {
 public:
@@ -43,8 +19,8 @@ public:
         windows.on_program_end = [] {};
     }
 
-    RecordingShell shell;
-    SilentMessageBoxes messages;
+    test::RecordingShell shell;
+    test::RecordingMessageBoxes messages;
     WindowManager windows;
 };
 

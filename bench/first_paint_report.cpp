@@ -34,8 +34,7 @@ long peak_resident_kib()
 class FirstPaintWatch final : public QObject
 {
 public:
-    FirstPaintWatch(QWidget& window, std::int64_t spawned_at)
-        : QObject(&window), m_spawned_at(spawned_at)
+    FirstPaintWatch(QWidget& window, std::int64_t spawned_at) : QObject(&window), m_spawned_at(spawned_at)
     {
         window.installEventFilter(this);
     }
@@ -47,7 +46,8 @@ protected:
             m_seen = true;
             // The window's own paint comes first; its controls paint and the
             // frame reaches the screen before the event loop turns again.
-            QMetaObject::invokeMethod(this, [this] { report(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { report(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -56,8 +56,8 @@ private:
     void report() const
     {
         const std::int64_t elapsed = monotonic_ns() - m_spawned_at;
-        std::printf("first_paint_ns=%lld peak_kib=%ld\n", static_cast<long long>(elapsed),
-                    peak_resident_kib());
+        std::printf(
+            "first_paint_ns=%lld peak_kib=%ld\n", static_cast<long long>(elapsed), peak_resident_kib());
         std::fflush(stdout);
         _exit(0);
     }

@@ -1,12 +1,12 @@
 #include "bench/keystroke_figures.h"
 
-#include "app/fonts.h"
-#include "app/text_box.h"
-#include "app/window.h"
-#include "app/window_names.h"
 #include "bench/bench_desktop.h"
 #include "bench/samples.h"
 #include "bench/window_settling.h"
+#include "calculators/window_names.h"
+#include "forms/fonts.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 
 #include <QApplication>
 #include <QLineEdit>

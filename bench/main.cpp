@@ -1,12 +1,12 @@
 // Runs every benchmark of the toolkit and prints one table: each figure,
 // the floor built beside it in the same run, their ratio and the goal.
-#include "app/window_names.h"
+#include "bench/core_figures.h"
 #include "bench/figure_table.h"
 #include "bench/keystroke_figures.h"
-#include "bench/pure_function_figures.h"
 #include "bench/resize_figures.h"
 #include "bench/startup_figures.h"
 #include "bench/subnet_list_figure.h"
+#include "calculators/window_names.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,10 +32,7 @@ bool wanted(int argc, char* argv[], const char* group)
     return false;
 }
 
-void progress(const char* step)
-{
-    std::fprintf(stderr, "measuring %s ...\n", step);
-}
+void progress(const char* step) { std::fprintf(stderr, "measuring %s ...\n", step); }
 
 template <class Range>
 void append(std::vector<ipv4::bench::Figure>& figures, const Range& more)
@@ -67,9 +64,10 @@ int main(int argc, char* argv[])
     }
     if (wanted(argc, argv, "resize")) {
         progress("resizes");
-        append(figures, bench::resize_figures({window_names::menu, window_names::subnetter,
-                                               window_names::mask_checker, window_names::decimal},
-                                              resizes));
+        append(figures,
+            bench::resize_figures({window_names::menu, window_names::subnetter, window_names::mask_checker,
+                                      window_names::decimal},
+                resizes));
     }
     if (wanted(argc, argv, "list")) {
         progress("the subnet list");
@@ -77,7 +75,7 @@ int main(int argc, char* argv[])
     }
     if (wanted(argc, argv, "pure")) {
         progress("pure functions");
-        append(figures, bench::pure_function_figures());
+        append(figures, bench::core_figures());
     }
 
     std::fputs(bench::figure_table(figures).c_str(), stdout);

@@ -1,9 +1,9 @@
 #include "bench/pure_function_figures.h"
 
-#include "decimal/decimal_conversion.h"
-#include "mask_checker/octet_match_list.h"
-#include "subnet/host_octet.h"
-#include "subnet/subnet_computation.h"
+#include "core/decimal/decimal_conversion.h"
+#include "core/mask_checker/octet_match_list.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
 
 #include <QString>
 #include <array>
@@ -39,7 +39,12 @@ public:
 // Address and wildcard mask octet pairs, from a single match to a mask whose
 // one bits are not contiguous.
 constexpr std::array<std::pair<double, double>, 6> match_cases{{
-    {172, 0}, {16, 255}, {128, 31}, {0, 255}, {10, 170}, {192, 15},
+    {172, 0},
+    {16, 255},
+    {128, 31},
+    {0, 255},
+    {10, 170},
+    {192, 15},
 }};
 
 void octet_match_list_call(benchmark::State& state)

@@ -7,7 +7,8 @@
 namespace ipv4::bench {
 
 // The calculators' pure computations, nanoseconds per call, through Google
-// Benchmark (median of its repetitions).
+// Benchmark (median of its repetitions). Runs in ipv4-bench-core, on the
+// core alone.
 std::vector<Figure> pure_function_figures();
 
 } // namespace ipv4::bench

@@ -1,10 +1,10 @@
 #include "bench/resize_figures.h"
 
-#include "app/control.h"
-#include "app/window.h"
 #include "bench/bench_desktop.h"
 #include "bench/samples.h"
 #include "bench/window_settling.h"
+#include "forms/control.h"
+#include "forms/window.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -138,8 +138,9 @@ private:
 
 Figure resize_figure(const QString& name, int resizes)
 {
-    Figure figure{.name = "resize " + name.toStdString() + " (+ repaint)", .goal = Goal::RatioAtMost,
-                  .goal_value = 1.2};
+    Figure figure{.name = "resize " + name.toStdString() + " (+ repaint)",
+        .goal = Goal::RatioAtMost,
+        .goal_value = 1.2};
     BenchDesktop desktop;
     Window* window = desktop.windows.show(name);
     if (!window) {

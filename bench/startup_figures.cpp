@@ -1,19 +1,12 @@
 #include "bench/startup_figures.h"
 
+#include "bench/child_process.h"
 #include "bench/first_paint_report.h"
 #include "bench/samples.h"
 
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace ipv4::bench {
 namespace {
@@ -23,50 +16,16 @@ struct ProbeResult {
     double peak_bytes = 0;
 };
 
-std::filesystem::path probe_path(const char* name)
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
 // Starts the probe with the spawn time as its argument and reads its one
-// line of report. Its own messages go nowhere, so the table stays clean.
+// line of report.
 std::optional<ProbeResult> run_probe(const std::filesystem::path& probe)
 {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
+    const ChildRun run = run_child(probe, {std::to_string(monotonic_ns())});
+    if (!run.failure.empty())
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    std::string program = probe.string();
-    std::string spawned_at = std::to_string(monotonic_ns());
-    char* arguments[] = {program.data(), spawned_at.data(), nullptr};
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    if (failed) {
-        close(pipe_ends[0]);
-        return std::nullopt;
-    }
-
-    std::string report;
-    char buffer[256];
-    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, std::size_t(got));
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-
     long long ns = 0;
     long kib = 0;
-    if (std::sscanf(report.c_str(), "first_paint_ns=%lld peak_kib=%ld", &ns, &kib) != 2 || kib <= 0)
+    if (std::sscanf(run.output.c_str(), "first_paint_ns=%lld peak_kib=%ld", &ns, &kib) != 2 || kib <= 0)
         return std::nullopt;
     return ProbeResult{double(ns), double(kib) * 1024.0};
 }
@@ -75,12 +34,14 @@ std::optional<ProbeResult> run_probe(const std::filesystem::path& probe)
 
 std::vector<Figure> startup_figures(int runs)
 {
-    const auto toolkit = probe_path("ipv4-bench-startup-toolkit");
-    const auto bare = probe_path("ipv4-bench-startup-bare");
+    const auto toolkit = sibling_program("ipv4-bench-startup-toolkit");
+    const auto bare = sibling_program("ipv4-bench-startup-bare");
 
     Figure time{.name = "start-up to first paint of menu", .goal = Goal::RatioAtMost, .goal_value = 1.15};
-    Figure memory{.name = "start-up peak memory (VmHWM)", .quantity = Quantity::Memory,
-                  .goal = Goal::RatioAtMost, .goal_value = 1.15};
+    Figure memory{.name = "start-up peak memory (VmHWM)",
+        .quantity = Quantity::Memory,
+        .goal = Goal::RatioAtMost,
+        .goal_value = 1.15};
 
     // The first pair only warms the page and font caches.
     (void)run_probe(toolkit);

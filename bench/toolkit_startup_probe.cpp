@@ -1,8 +1,8 @@
 // The program's own start-up, as app/main.cpp does it, timed to the first
 // paint of the launcher.
-#include "app/application.h"
-#include "app/window_names.h"
 #include "bench/first_paint_report.h"
+#include "calculators/window_names.h"
+#include "program/application.h"
 
 #include <QApplication>
 #include <QWidget>

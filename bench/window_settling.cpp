@@ -24,9 +24,6 @@ void settle()
     }
 }
 
-void flush_repaint()
-{
-    QCoreApplication::sendPostedEvents();
-}
+void flush_repaint() { QCoreApplication::sendPostedEvents(); }
 
 } // namespace ipv4::bench

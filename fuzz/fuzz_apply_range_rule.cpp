@@ -2,13 +2,13 @@
 // value rounded half to even) lies in 1..255, and turns anything else
 // (overflow included) into 0 with a rewrite.
 
+#include "core/mask_checker/range_rule.h"
+#include "core/notation/number_text.h"
 #include "fuzz/fuzz_input.h"
-#include "mask_checker/range_rule.h"
-#include "notation/number_text.h"
 
 #include <cmath>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const QString text = text_of(bytes_of(data, size));

@@ -1,13 +1,13 @@
 // bits_to_dotted always gives four whole numbers 0..255 joined by ".", each
 // the value of its eight-character slice of the text without outer blanks.
 
+#include "core/notation/ip_routines.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
 
 #include <QStringList>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const QString text = text_of(bytes_of(data, size));
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return text.sliced(begin, end - begin);
     }();
     for (int octet = 0; octet < 4; ++octet) {
-        const QString &part = parts[octet];
+        const QString& part = parts[octet];
         CHECK(is_plain_whole_number(part));
         const int value = part.toInt();
         CHECK(value >= 0 && value <= 255);

@@ -1,10 +1,10 @@
 // bits_to_value reads the first eight characters at most of the text without
 // its outer blanks as a base-2 number of their own length; only "1" is a one.
 
+#include "core/notation/ip_routines.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const QString text = text_of(bytes_of(data, size));

@@ -8,13 +8,12 @@
 // Input: the mask length, the class octets, then the four host bit texts,
 // one per line.
 
+#include "core/notation/ip_routines.h"
+#include "core/subnet/subnet_computation.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
-#include "subnet/subnet_computation.h"
 
 #include <QStringList>
-
 #include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,23 +23,23 @@ namespace {
 constexpr QStringView range_separator = u"  到 ";
 
 // The 32-bit value of a dotted quad of four plain numbers 0..255.
-std::uint32_t dotted_value(const QString &dotted)
+std::uint32_t dotted_value(const QString& dotted)
 {
     const QStringList parts = dotted.split(u'.');
     CHECK_WITH(parts.size() == 4, ipv4::fuzz::describe(dotted));
     std::uint32_t value = 0;
-    for (const QString &part : parts) {
-        CHECK_WITH(ipv4::fuzz::is_plain_whole_number(part) && part.toInt() <= 255,
-                   ipv4::fuzz::describe(dotted));
+    for (const QString& part : parts) {
+        CHECK_WITH(
+            ipv4::fuzz::is_plain_whole_number(part) && part.toInt() <= 255, ipv4::fuzz::describe(dotted));
         value = (value << 8) | std::uint32_t(part.toInt());
     }
     return value;
 }
 
-std::uint32_t bits_value(const std::array<QString, 4> &octets)
+std::uint32_t bits_value(const std::array<QString, 4>& octets)
 {
     std::uint32_t value = 0;
-    for (const QString &octet : octets) {
+    for (const QString& octet : octets) {
         CHECK_EQ(int(octet.size()), 8);
         for (const QChar c : octet)
             value = (value << 1) | (c == u'1' ? 1u : 0u);
@@ -50,7 +49,7 @@ std::uint32_t bits_value(const std::array<QString, 4> &octets)
 
 // A host text as the network takes it: without outer blanks, padded with
 // zeros, cut to eight characters.
-QString padded_host(const QString &text)
+QString padded_host(const QString& text)
 {
     QStringView trimmed(text);
     while (!trimmed.isEmpty() && trimmed.front() == u' ')
@@ -77,7 +76,7 @@ std::uint32_t octet_value(QStringView bits)
 
 // The remark after the subnet field check of positions 8 × class + 1 to n of
 // the joined host texts: only "0" is a zero, a missing position is a one.
-QString expected_remark(int n, int class_octets, const std::array<QString, 4> &host_bits)
+QString expected_remark(int n, int class_octets, const std::array<QString, 4>& host_bits)
 {
     const int subnet_bits = n - 8 * class_octets;
     if (subnet_bits < 0)
@@ -97,7 +96,7 @@ QString expected_remark(int n, int class_octets, const std::array<QString, 4> &h
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const auto lines = lines_of(bytes_of(data, size), 6);
@@ -122,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int subnet_bits = n - 8 * class_octets;
     CHECK_EQ(display.supernetting, subnet_bits < 0);
     if (subnet_bits < 0) {
-        CHECK(display.subnet_bits.isEmpty() && display.subnet_count.isEmpty()
-              && display.host_bits.isEmpty() && display.host_count.isEmpty());
+        CHECK(display.subnet_bits.isEmpty() && display.subnet_count.isEmpty() && display.host_bits.isEmpty()
+            && display.host_count.isEmpty());
         CHECK_EQ(display.remark, u"Supernetting"_s);
     } else {
         const int host_bits_count = 32 - n;

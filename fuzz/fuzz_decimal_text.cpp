@@ -2,9 +2,9 @@
 // numeric_value reads back to within 15 significant digits (exactly for a
 // whole number below 10^15), and anything else as the overflow text.
 
+#include "core/notation/number_text.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ int significant_digits(QStringView text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const double value = double_of(bytes_of(data, size));

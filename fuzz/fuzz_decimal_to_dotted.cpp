@@ -3,16 +3,16 @@
 // give the number back to within the rounding of the last part, and every
 // 32-bit address comes back unchanged through dotted_to_decimal.
 
-#include "decimal/decimal_conversion.h"
+#include "core/decimal/decimal_conversion.h"
+#include "core/notation/number_text.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
 
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const QString number = text_of(bytes_of(data, size));
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString third = dotted.sliced(second_dot + 1, third_dot - second_dot - 1);
     const QString fourth = dotted.sliced(third_dot + 1);
     CHECK_WITH(is_decimal_text(first), detail());
-    for (const QString &part : {second, third, fourth})
+    for (const QString& part : {second, third, fourth})
         CHECK_WITH(is_plain_whole_number(part) && part.toInt() <= 256, detail());
 
     if (std::abs(x) < 4503599627370496.0) { // 2^52: every part and sum is exact
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CHECK_WITH(std::abs(rebuilt - x) <= 0.5 + 0x1p-29, detail());
     }
     if (x >= 0.0 && x <= 4294967295.0 && x == std::trunc(x)) {
-        for (const QString &part : {first, second, third, fourth})
+        for (const QString& part : {first, second, third, fourth})
             CHECK_WITH(part.toInt() <= 255, detail());
         CHECK_EQ(ipv4::dotted_to_decimal(first, second, third, fourth), ipv4::decimal_text(x));
     }

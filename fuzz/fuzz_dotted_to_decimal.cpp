@@ -2,17 +2,17 @@
 // small whole octets, in range or not, give the exact sum, and an address of
 // whole octets 0..255 comes back unchanged through decimal_to_dotted.
 
-#include "decimal/decimal_conversion.h"
+#include "core/decimal/decimal_conversion.h"
+#include "core/notation/number_text.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
 
 #include <array>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const auto lines = lines_of(bytes_of(data, size), 4);
@@ -23,10 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < 4; ++i) {
         octets[i] = text_of(lines[i]);
         values[i] = ipv4::numeric_value(octets[i]);
-        small_whole = small_whole && std::abs(values[i]) <= 1048576.0
-            && values[i] == std::trunc(values[i]);
-        address = address && values[i] >= 0.0 && values[i] <= 255.0
-            && values[i] == std::trunc(values[i]);
+        small_whole = small_whole && std::abs(values[i]) <= 1048576.0 && values[i] == std::trunc(values[i]);
+        address = address && values[i] >= 0.0 && values[i] <= 255.0 && values[i] == std::trunc(values[i]);
     }
 
     const QString decimal = ipv4::dotted_to_decimal(octets[0], octets[1], octets[2], octets[3]);
@@ -34,16 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (small_whole) {
         // Below 2^45 in magnitude: every sum is exact.
-        const long long sum = (((static_cast<long long>(values[0]) * 256
-                                 + static_cast<long long>(values[1])) * 256
-                                + static_cast<long long>(values[2])) * 256)
+        const long long sum
+            = (((static_cast<long long>(values[0]) * 256 + static_cast<long long>(values[1])) * 256
+                   + static_cast<long long>(values[2]))
+                  * 256)
             + static_cast<long long>(values[3]);
         CHECK_EQ(decimal, QString::number(sum));
     }
     if (address) {
-        const QString dotted = QString::number(int(values[0])) + u'.'
-            + QString::number(int(values[1])) + u'.' + QString::number(int(values[2])) + u'.'
-            + QString::number(int(values[3]));
+        const QString dotted = QString::number(int(values[0])) + u'.' + QString::number(int(values[1])) + u'.'
+            + QString::number(int(values[2])) + u'.' + QString::number(int(values[3]));
         CHECK_EQ(ipv4::decimal_to_dotted(decimal), dotted);
     }
     return 0;

@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,9 +20,9 @@
 
 namespace ipv4::fuzz {
 
-inline std::string_view bytes_of(const std::uint8_t *data, std::size_t size)
+inline std::string_view bytes_of(const std::uint8_t* data, std::size_t size)
 {
-    return {reinterpret_cast<const char *>(data), size};
+    return {reinterpret_cast<const char*>(data), size};
 }
 
 // Invalid UTF-8 arrives as U+FFFD, as it would from a paste.
@@ -63,7 +62,7 @@ inline std::int16_t int16_of(std::string_view line)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(wide & 0xFFFFu));
 }
 
-inline std::string describe(const QString &text) { return '"' + text.toStdString() + '"'; }
+inline std::string describe(const QString& text) { return '"' + text.toStdString() + '"'; }
 inline std::string describe(QStringView text) { return describe(text.toString()); }
 inline std::string describe(double value)
 {
@@ -75,11 +74,9 @@ inline std::string describe(long long value) { return std::to_string(value); }
 inline std::string describe(int value) { return std::to_string(value); }
 inline std::string describe(bool value) { return value ? "true" : "false"; }
 
-[[noreturn]] inline void fail(const char *condition, const char *file, int line,
-                              const std::string &detail)
+[[noreturn]] inline void fail(const char* condition, const char* file, int line, const std::string& detail)
 {
-    std::fprintf(stderr, "\n%s:%d: invariant failed: %s\n%s\n", file, line, condition,
-                 detail.c_str());
+    std::fprintf(stderr, "\n%s:%d: invariant failed: %s\n%s\n", file, line, condition, detail.c_str());
     std::fflush(stderr);
     __builtin_trap();
 }
@@ -88,21 +85,20 @@ inline std::string describe(bool value) { return value ? "true" : "false"; }
 
 // CHECK(condition), CHECK_WITH(condition, detail) and CHECK_EQ(actual,
 // expected) trap on violation, so libFuzzer records the input as a crash.
-#define CHECK_WITH(condition, detail)                                                     \
-    do {                                                                                  \
-        if (!(condition))                                                                 \
-            ::ipv4::fuzz::fail(#condition, __FILE__, __LINE__, (detail));                 \
+#define CHECK_WITH(condition, detail)                                                                        \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::ipv4::fuzz::fail(#condition, __FILE__, __LINE__, (detail));                                    \
     } while (false)
 
 #define CHECK(condition) CHECK_WITH(condition, std::string())
 
-#define CHECK_EQ(actual, expected)                                                        \
-    do {                                                                                  \
-        const auto &check_actual_ = (actual);                                             \
-        const auto &check_expected_ = (expected);                                         \
-        if (!(check_actual_ == check_expected_))                                          \
-            ::ipv4::fuzz::fail(#actual " == " #expected, __FILE__, __LINE__,              \
-                               "  actual:   " + ::ipv4::fuzz::describe(check_actual_)     \
-                                   + "\n  expected: "                                     \
-                                   + ::ipv4::fuzz::describe(check_expected_));            \
+#define CHECK_EQ(actual, expected)                                                                           \
+    do {                                                                                                     \
+        const auto& check_actual_ = (actual);                                                                \
+        const auto& check_expected_ = (expected);                                                            \
+        if (!(check_actual_ == check_expected_))                                                             \
+            ::ipv4::fuzz::fail(#actual " == " #expected, __FILE__, __LINE__,                                 \
+                "  actual:   " + ::ipv4::fuzz::describe(check_actual_)                                       \
+                    + "\n  expected: " + ::ipv4::fuzz::describe(check_expected_));                           \
     } while (false)

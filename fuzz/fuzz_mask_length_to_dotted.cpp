@@ -1,15 +1,14 @@
 // mask_length_to_dotted gives no value exactly for lengths outside 0..32, and
 // otherwise a dotted-quad mask of that many leading ones and nothing else.
 
+#include "core/notation/ip_routines.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
 
 #include <QStringList>
-
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const qint16 length = int16_of(bytes_of(data, size));
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList parts = mask->split(u'.');
     CHECK_EQ(int(parts.size()), 4);
     std::uint32_t bits = 0;
-    for (const QString &part : parts) {
+    for (const QString& part : parts) {
         CHECK(is_plain_whole_number(part));
         const int octet = part.toInt();
         CHECK(octet >= 0 && octet <= 255);

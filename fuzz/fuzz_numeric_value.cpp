@@ -1,8 +1,8 @@
 // numeric_value reads the number a text begins with exactly as strtod reads
 // that number alone, and never gives NaN.
 
+#include "core/notation/number_text.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/number_text.h"
 
 #include <cmath>
 #include <string>
@@ -17,8 +17,8 @@ bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 std::string accepted_number(QStringView text)
 {
     qsizetype at = 0;
-    while (at < text.size()
-           && (text[at] == u' ' || text[at] == u'\t' || text[at] == u'\r' || text[at] == u'\n'))
+    while (
+        at < text.size() && (text[at] == u' ' || text[at] == u'\t' || text[at] == u'\r' || text[at] == u'\n'))
         ++at;
     std::string number;
     const auto take_digits = [&] {
@@ -55,7 +55,7 @@ std::string accepted_number(QStringView text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const QString text = text_of(bytes_of(data, size));

@@ -3,12 +3,11 @@
 // rounded address wherever the rounded care value 255 - mask has a one bit,
 // 2^(zero bits of the care value) of them for whole octets.
 
+#include "core/mask_checker/octet_match_list.h"
 #include "fuzz/decimal_text_form.h"
 #include "fuzz/fuzz_input.h"
-#include "mask_checker/octet_match_list.h"
 
 #include <QStringList>
-
 #include <bitset>
 #include <cmath>
 
@@ -27,7 +26,7 @@ int number_after_blank(QStringView text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const auto lines = lines_of(bytes_of(data, size), 2);
@@ -40,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     rows.removeLast(); // what follows the last line end
     std::bitset<256> listed;
     int previous_last = -2;
-    for (const QString &row : std::as_const(rows)) {
+    for (const QString& row : std::as_const(rows)) {
         CHECK(!row.contains(u'\r') && !row.contains(u'\n'));
         const qsizetype hyphen = row.indexOf(u'-');
         const int first = number_after_blank(hyphen < 0 ? QStringView(row) : QStringView(row).first(hyphen));
@@ -63,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             expected.set(std::size_t(value), (care & value) == target);
         CHECK(listed == expected);
     }
-    const bool whole_octets = address >= 0 && address <= 255 && address == std::trunc(address)
-        && mask >= 0 && mask <= 255 && mask == std::trunc(mask);
+    const bool whole_octets = address >= 0 && address <= 255 && address == std::trunc(address) && mask >= 0
+        && mask <= 255 && mask == std::trunc(mask);
     if (whole_octets) {
         const auto care = std::bitset<8>(std::size_t(255 - int(mask)));
         CHECK_EQ(int(listed.count()), 1 << (8 - int(care.count())));

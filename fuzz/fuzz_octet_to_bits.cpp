@@ -2,19 +2,16 @@
 // 0..255, that of the remainder by 255 above, and for a negative value the
 // first and last hexadecimal digits of its 16-bit two's complement.
 
+#include "core/notation/ip_routines.h"
 #include "fuzz/fuzz_input.h"
-#include "notation/ip_routines.h"
 
 namespace {
 
-QString base2(int value, int width)
-{
-    return QString::number(value, 2).rightJustified(width, u'0');
-}
+QString base2(int value, int width) { return QString::number(value, 2).rightJustified(width, u'0'); }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const qint16 value = int16_of(bytes_of(data, size));

@@ -1,9 +1,9 @@
 // squeeze drops every U+0020 blank and keeps every other character, in order.
 
+#include "core/subnet/subnet_list.h"
 #include "fuzz/fuzz_input.h"
-#include "subnet/subnet_list.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::fuzz;
     const QString text = text_of(bytes_of(data, size));

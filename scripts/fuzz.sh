@@ -4,17 +4,21 @@
 # broken invariant fails the run; its input is kept under findings/.
 #
 #   bash scripts/fuzz.sh [seconds per target, default 20]
+#
+# The build is the `fuzz` preset's, in build-fuzz/. JOBS (default: every
+# core) caps the parallel compiles.
 set -euo pipefail
 
 seconds=${1:-20}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+build=$root/build-fuzz
 jobs=${JOBS:-$(nproc)}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DIPV4_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target fuzz_targets --parallel "$jobs"
+(
+    cd "$root"
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz --parallel "$jobs"
+)
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

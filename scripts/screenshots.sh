@@ -6,22 +6,24 @@
 # captions and the layout when the controls are rescaled.
 #
 # usage: scripts/screenshots.sh [OUTDIR]   (default docs/screenshots)
-# The program is built first in $BUILD_DIR (default build/).
+# The program is built first with the `dev` preset, in build/.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshots}
-build=${BUILD_DIR:-$root/build}
-program=$build/app/ipv4-toolkit
-. "$root/tests/smoke/x_session.sh"
+program=$root/build/program/ipv4-toolkit
+. "$root/scripts/lib/x_session.sh"
 . "$root/tests/smoke/window_designs.sh"
 
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/setup.sh installs it" >&2; exit 1; }
 done
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target ipv4-toolkit >/dev/null
+(
+    cd "$root"
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --parallel "${JOBS:-$(nproc)}" --target ipv4-toolkit >/dev/null
+)
 mkdir -p "$out"
 
 x_session_start

@@ -1,31 +1,39 @@
 #!/usr/bin/env bash
-# Installs what a Debian or Ubuntu machine lacks, builds the toolkit, then
-# starts it ("run", the default) or runs every test ("test"): the suite, a
-# bounded run of every fuzz target, and the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what a Debian or Ubuntu machine lacks, builds the toolkit (the
+# `dev` preset, in build/), then starts it ("run", the default) or runs
+# every test ("test"): the suite, a bounded run of every fuzz target, and
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+# JOBS (default: every core) caps the parallel compiles and tests;
+# FUZZ_SECONDS (default 20) is each fuzz target's time in the test run.
 set -euo pipefail
 
 mode=${1:-run}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
+export JOBS=${JOBS:-$(nproc)}
 
+# In a subshell: the program starts in the caller's directory, where its
+# calculators write their files.
 build() {
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+    (
+        cd "$root"
+        cmake --preset dev >/dev/null
+        cmake --build --preset dev --parallel "$JOBS"
+    )
 }
 
 case "$mode" in
 run)
     bash "$root/scripts/install-packages.sh"
     build
-    exec "$build/app/ipv4-toolkit"
+    exec "$root/build/program/ipv4-toolkit"
     ;;
 test)
     bash "$root/scripts/install-packages.sh"
     build
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+    (cd "$root" && ctest --preset dev --parallel "$JOBS")
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
-    QT_QPA_PLATFORM=offscreen bash "$root/scripts/sanitize.sh"
+    bash "$root/scripts/sanitize.sh"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

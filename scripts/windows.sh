@@ -10,17 +10,18 @@
 #                  (the suite, the smoke test of the zipped program and the
 #                  Windows-only behaviour)
 #   qt             only make sure the cached Qt for Windows exists
-#   build          Qt, then cross-build the toolkit into build-win/
+#   build          Qt, then cross-build the toolkit into build-win/ (the
+#                  `windows` preset)
 #   zip            the build, then build-win/ipv4-toolkit-VERSION-win64.zip
 #
-# Environment: WIN_BUILD_DIR (default build-win/), XDG_CACHE_HOME (the Qt
-# cache lives in $XDG_CACHE_HOME/ipv4-toolkit), QT_JOBS (default 8) and JOBS
-# (default 6) cap the parallel compile jobs so the machine stays usable.
+# Environment: XDG_CACHE_HOME (the Qt cache lives in
+# $XDG_CACHE_HOME/ipv4-toolkit), QT_JOBS (default 8) and JOBS (default 6)
+# cap the parallel compile jobs so the machine stays usable.
 set -euo pipefail
 
 mode=${1:-all}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${WIN_BUILD_DIR:-$root/build-win}
+build=$root/build-win # the binaryDir of the windows preset
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/ipv4-toolkit
 cores=$(nproc)
 qt_jobs=${QT_JOBS:-$((cores < 8 ? cores : 8))}
@@ -213,14 +214,12 @@ add_debian_sources() {
 cross_build() {
     local prefix
     prefix=$(qt_prefix)
-    cmake -S "$root" -B "$build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DIPV4_WINDOWS_QT="$prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DIPV4_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32" >/dev/null
-    cmake --build "$build" --parallel "$jobs"
+    (
+        cd "$root"
+        cmake --preset windows -DIPV4_WINDOWS_QT="$prefix" \
+            -DIPV4_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32" >/dev/null
+        cmake --build --preset windows --parallel "$jobs"
+    )
 }
 
 # ---------------------------------------------------------------- Wine
@@ -267,7 +266,7 @@ prepare_wine() {
 
 xvfb_started=
 start_display() {
-    . "$root/tests/smoke/x_session.sh"
+    . "$root/scripts/lib/x_session.sh"
     x_session_start
     xvfb_started=1
     cleanups+=(stop_wine)
@@ -284,7 +283,7 @@ stop_wine() {
 }
 
 run_tests() {
-    (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+    (cd "$root" && ctest --preset windows --parallel "$jobs" --timeout 600)
 }
 
 make_zip() {

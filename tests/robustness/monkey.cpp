@@ -1,12 +1,16 @@
 #include "tests/robustness/monkey.h"
 
-#include "app/multi_line_text_box.h"
-#include "app/simple_controls.h"
-#include "app/text_box.h"
-#include "app/window_names.h"
-#include "subnet/host_octet.h"
-#include "subnet/subnet_computation.h"
-#include "subnet/subnetter_window.h"
+#include "calculators/decimal/decimal_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "calculators/subnet/subnetter_window.h"
+#include "calculators/window_names.h"
+#include "core/subnet/host_octet.h"
+#include "core/subnet/subnet_computation.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "tests/support/files.h"
 #include "tests/support/test_desktop.h"
 
 #include <QApplication>
@@ -25,14 +29,10 @@ namespace names = window_names;
 bool is_exit_button(const Window& window, const QString& button)
 {
     if (window.name() == names::subnetter)
-        return button == u"Command2";
-    return window.name() != names::menu && button == u"Command4";
-}
-
-QByteArray read_file(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return button == subnetter_names::exit;
+    if (window.name() == names::mask_checker)
+        return button == mask_checker_names::exit;
+    return window.name() == names::decimal && button == decimal_names::exit;
 }
 
 template <class Widget>
@@ -43,12 +43,9 @@ QList<Widget*> children_of(Window& window)
 
 } // namespace
 
-Monkey::Monkey(TestDesktop& desktop, quint64 seed) : m_desktop(desktop), m_seed(seed), m_random(seed) {}
+Monkey::Monkey(TestDesktop& desktop, quint64 seed) : m_desktop(desktop), m_seed(seed), m_random(seed) { }
 
-int Monkey::pick(int below)
-{
-    return int(std::uniform_int_distribution<int>(0, below - 1)(m_random));
-}
+int Monkey::pick(int below) { return int(std::uniform_int_distribution<int>(0, below - 1)(m_random)); }
 
 void Monkey::note(const QString& action)
 {
@@ -63,7 +60,8 @@ bool Monkey::run(int events)
         act();
         TestDesktop::flush_deleted_windows();
         if (!check()) {
-            failure = u"seed %1, event %2: %3\nlast actions:\n  %4"_s.arg(m_seed).arg(events_run)
+            failure = u"seed %1, event %2: %3\nlast actions:\n  %4"_s.arg(m_seed)
+                          .arg(events_run)
                           .arg(failure, log.join(u"\n  "_s));
             return false;
         }
@@ -90,6 +88,7 @@ void Monkey::act()
 
 QString Monkey::random_text()
 {
+    // clang-format off
     static const QString specials[] = {
         u""_s,     u"0"_s,      u"255"_s,     u"256"_s,    u"-5"_s,     u"-40000"_s, u"-1e999"_s,
         u"1e999"_s, u"nan"_s,   u"inf"_s,     u"-inf"_s,   u"1.5"_s,    u"255.5"_s,  u"0.5"_s,
@@ -97,6 +96,7 @@ QString Monkey::random_text()
         u"１２"_s,  u"子网"_s,   u"🙂"_s,      u"   7"_s,   u"0x1F"_s,   u"1,5"_s,    u"127"_s,
         u"192"_s,  u"224"_s,    u"4294967296"_s, u"-32768"_s, u"32767"_s, u"65535"_s, u"1\r\n2"_s,
     };
+    // clang-format on
     switch (pick(6)) {
     case 0:
         return QString(10000, u'9');
@@ -133,19 +133,40 @@ void Monkey::type_key()
         const char* name;
     };
     static const Key keys[] = {
-        {Qt::Key_0, {}, "0"}, {Qt::Key_1, {}, "1"}, {Qt::Key_2, {}, "2"}, {Qt::Key_5, {}, "5"},
-        {Qt::Key_7, {}, "7"}, {Qt::Key_9, {}, "9"}, {Qt::Key_Period, {}, "."},
-        {Qt::Key_Period, {}, "."}, {Qt::Key_Period, Qt::KeypadModifier, "keypad ."},
-        {Qt::Key_3, Qt::KeypadModifier, "keypad 3"}, {Qt::Key_A, {}, "a"}, {Qt::Key_E, {}, "e"},
-        {Qt::Key_Minus, {}, "-"}, {Qt::Key_Plus, {}, "+"}, {Qt::Key_Space, {}, "space"},
-        {Qt::Key_Backspace, {}, "backspace"}, {Qt::Key_Backspace, {}, "backspace"},
-        {Qt::Key_Delete, {}, "delete"}, {Qt::Key_Left, {}, "left"}, {Qt::Key_Right, {}, "right"},
-        {Qt::Key_Home, {}, "home"}, {Qt::Key_End, {}, "end"}, {Qt::Key_Tab, {}, "tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "shift+tab"}, {Qt::Key_Return, {}, "enter"},
-        {Qt::Key_Escape, {}, "escape"}, {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
-        {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"}, {Qt::Key_Y, Qt::ControlModifier, "ctrl+y"},
-        {Qt::Key_V, Qt::ControlModifier, "ctrl+v"}, {Qt::Key_X, Qt::ControlModifier, "ctrl+x"},
-        {Qt::Key_Up, {}, "up"}, {Qt::Key_PageDown, {}, "page down"}, {Qt::Key_Space, {}, "space"},
+        {Qt::Key_0, {}, "0"},
+        {Qt::Key_1, {}, "1"},
+        {Qt::Key_2, {}, "2"},
+        {Qt::Key_5, {}, "5"},
+        {Qt::Key_7, {}, "7"},
+        {Qt::Key_9, {}, "9"},
+        {Qt::Key_Period, {}, "."},
+        {Qt::Key_Period, {}, "."},
+        {Qt::Key_Period, Qt::KeypadModifier, "keypad ."},
+        {Qt::Key_3, Qt::KeypadModifier, "keypad 3"},
+        {Qt::Key_A, {}, "a"},
+        {Qt::Key_E, {}, "e"},
+        {Qt::Key_Minus, {}, "-"},
+        {Qt::Key_Plus, {}, "+"},
+        {Qt::Key_Space, {}, "space"},
+        {Qt::Key_Backspace, {}, "backspace"},
+        {Qt::Key_Backspace, {}, "backspace"},
+        {Qt::Key_Delete, {}, "delete"},
+        {Qt::Key_Left, {}, "left"},
+        {Qt::Key_Right, {}, "right"},
+        {Qt::Key_Home, {}, "home"},
+        {Qt::Key_End, {}, "end"},
+        {Qt::Key_Tab, {}, "tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "shift+tab"},
+        {Qt::Key_Return, {}, "enter"},
+        {Qt::Key_Escape, {}, "escape"},
+        {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
+        {Qt::Key_Z, Qt::ControlModifier, "ctrl+z"},
+        {Qt::Key_Y, Qt::ControlModifier, "ctrl+y"},
+        {Qt::Key_V, Qt::ControlModifier, "ctrl+v"},
+        {Qt::Key_X, Qt::ControlModifier, "ctrl+x"},
+        {Qt::Key_Up, {}, "up"},
+        {Qt::Key_PageDown, {}, "page down"},
+        {Qt::Key_Space, {}, "space"},
     };
     const Key& key = keys[pick(int(std::size(keys)))];
     QWidget* target = QApplication::focusWidget();
@@ -209,13 +230,14 @@ void Monkey::click_button()
     if (buttons.isEmpty())
         return;
     CommandButton* button = buttons[pick(int(buttons.size()))];
-    const bool list = window->name() == names::subnetter && button->objectName() == u"Command5";
+    const bool list
+        = window->name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
     if (list && pick(4) != 0)
         return; // the list walks 40 subnets: keep it rarer than the other buttons
     note(u"click %1 of %2"_s.arg(button->objectName(), window->name()));
     m_list_written = m_list_written || list;
     m_report_written = m_report_written
-        || (window->name() == names::mask_checker && button->objectName() == u"Command2");
+        || (window->name() == names::mask_checker && button->objectName() == mask_checker_names::send_report);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -224,14 +246,15 @@ void Monkey::move_scroll_bar()
     Window* window = m_desktop.loaded(names::subnetter);
     if (!window)
         return focus_box();
-    auto* bar = window->find<HorizontalScrollBar>(u"scr_mask_bits");
+    auto* bar = window->find<HorizontalScrollBar>(subnetter_names::mask_length);
     if (pick(2) == 0) {
         const int value = 1 + pick(32);
         note(u"mask length %1"_s.arg(value));
         bar->setValue(value);
     } else {
         note(u"scroll bar step"_s);
-        bar->triggerAction(pick(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepSub);
+        bar->triggerAction(
+            pick(2) ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderPageStepSub);
     }
 }
 
@@ -263,7 +286,8 @@ void Monkey::focus_box()
         return;
     TextBox* box = boxes[pick(int(boxes.size()))];
     note(u"click into %1"_s.arg(box->objectName()));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1 + pick(std::max(1, box->width() - 1)), box->height() / 2));
+    QTest::mouseClick(
+        box, Qt::LeftButton, {}, QPoint(1 + pick(std::max(1, box->width() - 1)), box->height() / 2));
 }
 
 bool Monkey::check()
@@ -271,7 +295,8 @@ bool Monkey::check()
     const QStringList loaded = m_desktop.windows.loaded_names();
     if (loaded.size() != 1 || m_desktop.ended != 0) {
         failure = u"%1 windows loaded (%2), program ended %3 times"_s.arg(loaded.size())
-                      .arg(loaded.join(u", "_s)).arg(m_desktop.ended);
+                      .arg(loaded.join(u", "_s))
+                      .arg(m_desktop.ended);
         return false;
     }
     for (const ShownMessage& message : m_desktop.messages.messages) {
@@ -293,26 +318,35 @@ bool Monkey::check()
         };
         std::array<QString, 4> host_bits;
         for (int i = 0; i < 4; ++i) {
-            host_bits[std::size_t(i)] = text(u"sub_host_bin(%1)"_s.arg(i));
-            const QString address = text(u"sub_address(%1)"_s.arg(i));
+            host_bits[std::size_t(i)] = text(element_name(subnetter_names::host_bits, i));
+            const QString address = text(element_name(subnetter_names::address, i));
             if (exceeds_octet(address)) {
                 failure = u"sub_address(%1) holds %2, above 255"_s.arg(i).arg(address.left(20));
                 return false;
             }
-            if (!host_bits[std::size_t(i)].isEmpty() && host_bits[std::size_t(i)] != host_octet_bits(address)) {
-                failure = u"sub_host_bin(%1) is %2 for the octet %3"_s.arg(i).arg(host_bits[std::size_t(i)], address.left(20));
+            if (!host_bits[std::size_t(i)].isEmpty()
+                && host_bits[std::size_t(i)] != host_octet_bits(address)) {
+                failure = u"sub_host_bin(%1) is %2 for the octet %3"_s.arg(i).arg(
+                    host_bits[std::size_t(i)], address.left(20));
                 return false;
             }
         }
-        const int length = subnetter->find<HorizontalScrollBar>(u"scr_mask_bits")->value();
+        const int length = subnetter->find<HorizontalScrollBar>(subnetter_names::mask_length)->value();
         const SubnetDisplay expected = compute_subnet(qint16(length), subnetter->class_octets(), host_bits);
+        namespace c = subnetter_names;
         const std::pair<QString, QString> shown[] = {
-            {u"lbl_mask_bits"_s, expected.mask_length},   {u"lbl_subnet_mask"_s, expected.subnet_mask},
-            {u"lbl_bonus2"_s, expected.subnet_mask},      {u"lbl_info(0)"_s, expected.subnet_bits},
-            {u"lbl_info(1)"_s, expected.subnet_count},    {u"lbl_info(2)"_s, expected.host_count},
-            {u"lbl_info(3)"_s, expected.host_bits},       {u"lbl_sub2"_s, expected.shown_remark()},
-            {u"lbl_the_subnet"_s, expected.network},      {u"lbl_bonus"_s, expected.network},
-            {u"lbl_the_broad"_s, expected.broadcast},     {u"txt_hosts"_s, expected.host_range},
+            {c::mask_length_shown.toString(), expected.mask_length},
+            {c::subnet_mask.toString(), expected.subnet_mask},
+            {c::subnet_mask_shown.toString(), expected.subnet_mask},
+            {element_name(c::figures, 0), expected.subnet_bits},
+            {element_name(c::figures, 1), expected.subnet_count},
+            {element_name(c::figures, 2), expected.host_count},
+            {element_name(c::figures, 3), expected.host_bits},
+            {c::remark.toString(), expected.shown_remark()},
+            {c::network.toString(), expected.network},
+            {c::network_shown.toString(), expected.network},
+            {c::broadcast.toString(), expected.broadcast},
+            {c::host_range.toString(), expected.host_range},
         };
         for (const auto& [name, value] : shown) {
             if (text(name) != value) {
@@ -322,9 +356,9 @@ bool Monkey::check()
         }
         for (int i = 0; i < 4; ++i) {
             const std::size_t o = std::size_t(i);
-            if (text(u"sub_mask_bin(%1)"_s.arg(i)) != expected.mask_octets[o]
-                || text(u"txt_act_subnet(%1)"_s.arg(i)) != expected.network_octets[o]
-                || text(u"txt_broad_bin(%1)"_s.arg(i)) != expected.broadcast_octets[o]) {
+            if (text(element_name(subnetter_names::mask_bits, i)) != expected.mask_octets[o]
+                || text(element_name(subnetter_names::network_bits, i)) != expected.network_octets[o]
+                || text(element_name(subnetter_names::broadcast_bits, i)) != expected.broadcast_octets[o]) {
                 failure = u"bit strings of octet %1 differ from a fresh computation"_s.arg(i);
                 return false;
             }
@@ -332,8 +366,8 @@ bool Monkey::check()
     }
 
     if (m_list_written) {
-        const QByteArray bat = read_file(u"subnet.bat"_s);
-        const QStringList lines = QString::fromUtf8(read_file(u"子网.txt"_s)).split(u"\r\n"_s);
+        const QByteArray bat = read_all(u"subnet.bat"_s);
+        const QStringList lines = QString::fromUtf8(read_all(u"子网.txt"_s)).split(u"\r\n"_s);
         bool well_formed = bat == QByteArray("start \xe5\xad\x90\xe7\xbd\x91.txt\r\n") && lines.size() == 22
             && lines.last().isEmpty();
         for (int i = 0; well_formed && i < 21; ++i)
@@ -344,7 +378,7 @@ bool Monkey::check()
         }
     }
     if (m_report_written) {
-        const QString report = QString::fromUtf8(read_file(u"temp.txt"_s));
+        const QString report = QString::fromUtf8(read_all(u"temp.txt"_s));
         const bool well_formed = report.startsWith(u"ipv4-toolkit 通配符掩码检测器\r\n\r\n\r\nIP 地址:"_s)
             && report.endsWith(u"\r\n \r\n"_s) && report.count(u"个 8 位组匹配\r\n"_s) == 4;
         if (!well_formed) {

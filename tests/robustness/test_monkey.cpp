@@ -1,5 +1,8 @@
-#include "app/simple_controls.h"
-#include "app/window_names.h"
+#include "calculators/decimal/decimal_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "calculators/window_names.h"
+#include "forms/simple_controls.h"
 #include "tests/robustness/monkey.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
@@ -71,9 +74,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("subnet calculator") << ipv4::window_names::subnetter << u"Command2"_s;
-        QTest::newRow("wildcard checker") << ipv4::window_names::mask_checker << u"Command4"_s;
-        QTest::newRow("decimal converter") << ipv4::window_names::decimal << u"Command4"_s;
+        QTest::newRow("subnet calculator")
+            << ipv4::window_names::subnetter << ipv4::subnetter_names::exit.toString();
+        QTest::newRow("wildcard checker")
+            << ipv4::window_names::mask_checker << ipv4::mask_checker_names::exit.toString();
+        QTest::newRow("decimal converter")
+            << ipv4::window_names::decimal << ipv4::decimal_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

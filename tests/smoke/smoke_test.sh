@@ -10,7 +10,7 @@ set -uo pipefail
 
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$here/x_session.sh"
+. "$here/../../scripts/lib/x_session.sh"
 . "$here/window_designs.sh"
 
 if ! x_tools_present; then

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/message_boxes.h"
-#include "app/shell.h"
+#include "forms/message_boxes.h"
+#include "forms/shell.h"
 
 #include <QList>
 #include <QString>

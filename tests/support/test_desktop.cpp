@@ -1,9 +1,11 @@
 #include "tests/support/test_desktop.h"
 
-#include "app/window_catalogue.h"
+#include "forms/simple_controls.h"
+#include "program/window_catalogue.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTest>
 
 namespace ipv4::test {
@@ -14,10 +16,7 @@ TestDesktop::TestDesktop(FileEncoding encoding) : windows(shell, messages, std::
     windows.on_program_end = [this] { ++ended; };
 }
 
-TestDesktop::~TestDesktop()
-{
-    flush_deleted_windows();
-}
+TestDesktop::~TestDesktop() { flush_deleted_windows(); }
 
 Window* TestDesktop::show(const QString& name)
 {
@@ -26,6 +25,22 @@ Window* TestDesktop::show(const QString& name)
         (void)QTest::qWaitForWindowActive(window);
     flush_deleted_windows();
     return window;
+}
+
+void click(Window* window, QStringView button)
+{
+    QVERIFY(window);
+    auto* target = window->find<CommandButton>(button);
+    QVERIFY2(target, qPrintable(button.toString()));
+    QTest::mouseClick(target, Qt::LeftButton);
+    TestDesktop::flush_deleted_windows();
+}
+
+bool is_centred(const QWidget& window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QPoint offset = window.frameGeometry().center() - area.center();
+    return std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4;
 }
 
 void type_keys(const QString& text)

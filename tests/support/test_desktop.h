@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/window.h"
-#include "app/window_manager.h"
+#include "forms/window.h"
+#include "forms/window_manager.h"
 #include "tests/support/recording_shell.h"
 
 #include <QString>
@@ -28,6 +28,14 @@ public:
     WindowManager windows;
     int ended = 0;
 };
+
+// Clicks a button of the window with the mouse, then lets the event loop
+// destroy a window the click unloaded.
+void click(Window* window, QStringView button);
+
+// Whether the window stands in the middle of its screen, give or take the
+// frame the windowing system adds once the window is mapped.
+bool is_centred(const QWidget& window);
 
 // Types the text key by key into whichever widget has the focus at each
 // key, as a user's typing goes wherever the focus has moved.

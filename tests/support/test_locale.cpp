@@ -4,9 +4,6 @@
 
 namespace ipv4::test {
 
-void pin_locale()
-{
-    QLocale::setDefault(QLocale::c());
-}
+void pin_locale() { QLocale::setDefault(QLocale::c()); }
 
 } // namespace ipv4::test

@@ -1,9 +1,8 @@
 // Writes how it was asked to show its window (the STARTUPINFO's
 // STARTF_USESHOWWINDOW flag and wShowWindow) into the file named by its
 // argument, so a test can tell what a program started by the shell gets.
-#include <windows.h>
-
 #include <cstdio>
+#include <windows.h>
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +18,7 @@ int main(int argc, char* argv[])
     if (!file)
         return 1;
     std::fprintf(file, "%d %u", (startup.dwFlags & STARTF_USESHOWWINDOW) ? 1 : 0,
-                 static_cast<unsigned>(startup.wShowWindow));
+        static_cast<unsigned>(startup.wShowWindow));
     std::fclose(file);
     return MoveFileExA(part, argv[1], MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }

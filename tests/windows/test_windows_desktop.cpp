@@ -2,13 +2,16 @@
 // Chinese, code page 936): the real shell starts notepad and the batch file,
 // the files are in the system's code page, and a file that cannot be
 // written starts nothing.
-#include "app/shell.h"
-#include "app/simple_controls.h"
-#include "app/text_box.h"
-#include "app/window.h"
-#include "app/window_catalogue.h"
-#include "app/window_manager.h"
-#include "app/window_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "calculators/window_names.h"
+#include "forms/shell.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
+#include "forms/window_manager.h"
+#include "program/window_catalogue.h"
+#include "tests/support/files.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
@@ -16,17 +19,19 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-
 #include <qt_windows.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 namespace names = ipv4::window_names;
+namespace checker = ipv4::mask_checker_names;
+namespace subnetter = ipv4::subnetter_names;
+using ipv4::test::click;
+using ipv4::test::InTemporaryDirectory;
+using ipv4::test::read_all;
 
 namespace {
 
@@ -69,33 +74,6 @@ struct WindowsDesktop {
     ipv4::test::RecordingMessageBoxes messages;
     ipv4::WindowManager windows{shell, messages};
 };
-
-class InTemporaryDirectory
-{
-public:
-    InTemporaryDirectory() { QDir::setCurrent(m_dir.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(m_old); }
-    InTemporaryDirectory(const InTemporaryDirectory&) = delete;
-    InTemporaryDirectory& operator=(const InTemporaryDirectory&) = delete;
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-private:
-    QString m_old = QDir::currentPath();
-    QTemporaryDir m_dir;
-};
-
-void click(ipv4::Window* window, QStringView button)
-{
-    QTest::mouseClick(window->find<ipv4::CommandButton>(button), Qt::LeftButton);
-    ipv4::test::TestDesktop::flush_deleted_windows();
-}
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The text in code page 936, word by word from a table, so that the
 // expected bytes do not come from the conversion under test.
@@ -185,8 +163,8 @@ private slots:
         InTemporaryDirectory directory;
         WindowsDesktop desktop;
         ipv4::Window* window = desktop.show(names::mask_checker);
-        click(window, u"Command1");
-        click(window, u"Command2");
+        click(window, checker::compute);
+        click(window, checker::send_report);
 
         const QString report = u"ipv4-toolkit 通配符掩码检测器\r\n\r\n\r\n"
                                u"IP 地址:172.16.128.0\r\n通配符掩码:0.0.31.255\r\n \r\n"
@@ -212,16 +190,22 @@ private slots:
         InTemporaryDirectory directory;
         WindowsDesktop desktop;
         ipv4::Window* window = desktop.show(names::subnetter);
-        window->find<ipv4::TextBox>(u"sub_address(0)")->setFocus(Qt::TabFocusReason);
+        window->find<ipv4::TextBox>(ipv4::element_name(subnetter::address, 0))->setFocus(Qt::TabFocusReason);
         ipv4::test::type_keys(u"192.168.1.77"_s);
-        window->find<ipv4::HorizontalScrollBar>(u"scr_mask_bits")->setValue(26);
-        click(window, u"Command5");
+        window->find<ipv4::HorizontalScrollBar>(subnetter::mask_length)->setValue(26);
+        click(window, subnetter::list_subnets);
 
         const QList<QByteArray> lines = read_all(directory.path(u"子网.txt"_s)).split('\n');
         QCOMPARE(lines.size(), 22); // 21 lines, each ended by CR LF
-        QCOMPARE(lines[0], in_code_page_936(u"子网              ,   有效的主机                             ,   广播地址            \r"_s));
-        QCOMPARE(lines[1], in_code_page_936(u"192.168.1.64    ,   192.168.1.65到192.168.1.126        ,   192.168.1.127   \r"_s));
-        QCOMPARE(lines[20], in_code_page_936(u"192.168.6.0     ,   192.168.6.1到192.168.6.62          ,   192.168.6.63    \r"_s));
+        QCOMPARE(lines[0],
+            in_code_page_936(
+                u"子网              ,   有效的主机                             ,   广播地址            \r"_s));
+        QCOMPARE(lines[1],
+            in_code_page_936(
+                u"192.168.1.64    ,   192.168.1.65到192.168.1.126        ,   192.168.1.127   \r"_s));
+        QCOMPARE(lines[20],
+            in_code_page_936(
+                u"192.168.6.0     ,   192.168.6.1到192.168.6.62          ,   192.168.6.63    \r"_s));
         QCOMPARE(read_all(directory.path(u"subnet.bat"_s)), in_code_page_936(u"start 子网.txt\r\n"_s));
         QCOMPARE(desktop.shell.runs, 1);
 
@@ -247,8 +231,8 @@ private slots:
         QFETCH(ipv4::ShellWindow, window);
         QFETCH(int, shown);
         InTemporaryDirectory directory;
-        const QString probe = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
-                                                       + u"/show_state_probe.exe"_s);
+        const QString probe
+            = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u"/show_state_probe.exe"_s);
         ipv4::DesktopShell shell;
         QVERIFY(shell.run({probe + u" shown.txt"_s, u"shown.txt"_s, window}));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(directory.path(u"shown.txt"_s)), 15000);
@@ -260,9 +244,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("blocked");
-        QTest::newRow("the report") << names::mask_checker << u"Command2"_s << u"temp.txt"_s;
-        QTest::newRow("the subnet list") << names::subnetter << u"Command5"_s << u"子网.txt"_s;
-        QTest::newRow("the batch file") << names::subnetter << u"Command5"_s << u"subnet.bat"_s;
+        QTest::newRow("the report") << names::mask_checker << checker::send_report.toString()
+                                    << u"temp.txt"_s;
+        QTest::newRow("the subnet list")
+            << names::subnetter << subnetter::list_subnets.toString() << u"子网.txt"_s;
+        QTest::newRow("the batch file")
+            << names::subnetter << subnetter::list_subnets.toString() << u"subnet.bat"_s;
     }
 
     void a_file_that_cannot_be_written_starts_nothing()

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "forms/control_kind.h"
+
+#include <QRgb>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace ipv4 {
+
+struct FontSpec {
+    QStringView family; // empty: the window's default font
+    double points = 0;
+    bool bold = false;
+};
+
+// The name of element `index` of the control array `array`: "array(index)".
+QString element_name(QStringView array, int index);
+
+// One row of a window's designed controls. Positions and sizes are in
+// twips, relative to the container; a line gives its end points instead
+// (left, top = x1, y1; width, height = x2, y2).
+struct ControlSpec {
+    QStringView name;
+    int index = -1; // an element of the control array `name`; -1: a single control
+    ControlKind kind;
+    QStringView container = {}; // empty: the window itself
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    int tab_index = -1; // -1: not in the tab order
+    QStringView text = {};
+    FontSpec font = {};
+    std::optional<QRgb> background = {};
+    bool borderless = false;
+    // What a screen reader calls the control; "%1" stands for `ordinal`.
+    // Empty: the control's name.
+    QStringView accessible_name = {};
+    int ordinal = 0; // an element's place in its row, counted from 1
+
+    // The control's full name: `name`, or "name(index)" for an element.
+    QString full_name() const { return index < 0 ? name.toString() : element_name(name, index); }
+};
+
+// A row of equal boxes of one control array, `pitch` twips apart from left
+// to right, the first of them element `first_index`: the octet boxes and
+// bit strings the calculators repeat.
+struct BoxRow {
+    QStringView array;
+    int first_index = 0;
+    ControlKind kind = ControlKind::TextBox;
+    QStringView container = {};
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double pitch = 0;
+    FontSpec font = {};
+    std::optional<QRgb> background = {};
+    bool borderless = false;
+    QStringView accessible_name = {};
+};
+
+// Element `index` of a row, with its own tab index and designed text.
+constexpr ControlSpec row_element(const BoxRow& row, int index, int tab_index, QStringView text = {})
+{
+    const int place = index - row.first_index;
+    return {.name = row.array,
+        .index = index,
+        .kind = row.kind,
+        .container = row.container,
+        .left = row.left + row.pitch * place,
+        .top = row.top,
+        .width = row.width,
+        .height = row.height,
+        .tab_index = tab_index,
+        .text = text,
+        .font = row.font,
+        .background = row.background,
+        .borderless = row.borderless,
+        .accessible_name = row.accessible_name,
+        .ordinal = place + 1};
+}
+
+namespace colours {
+inline constexpr QRgb cyan = 0xff00ffff;
+inline constexpr QRgb yellow = 0xffffff00;
+inline constexpr QRgb white = 0xffffffff;
+// The classic Windows active-border grey that read-out boxes are painted in.
+inline constexpr QRgb active_border = 0xffd4d0c8;
+} // namespace colours
+
+} // namespace ipv4

@@ -1,0 +1,13 @@
+#include "forms/message_boxes.h"
+
+#include <QMessageBox>
+
+namespace ipv4 {
+
+void DesktopMessageBoxes::show(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace ipv4

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace ipv4 {
+
+// A command button. None is a window's default button, so Enter in a text
+// box clicks nothing.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit CommandButton(QWidget* container) : QPushButton(container)
+    {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+};
+
+// A label showing one caption, top left, cut off at its edges.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* container) : QLabel(container)
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setTextFormat(Qt::PlainText);
+    }
+};
+
+// A frame without a caption that groups controls; their positions are
+// relative to its top left corner. A plain etched box: it repaints far
+// faster than a group box, which the subnet calculator's nested frames and
+// every keystroke's repaint feel.
+class Frame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit Frame(QWidget* container) : QFrame(container) { setFrameStyle(QFrame::Box | QFrame::Sunken); }
+};
+
+// A horizontal scroll bar that takes the focus, so the keyboard can move
+// it: the right arrow raises the value, as on Windows (Qt's own scroll bars
+// invert their keys).
+class HorizontalScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    explicit HorizontalScrollBar(QWidget* container) : QScrollBar(Qt::Horizontal, container)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setInvertedControls(false);
+    }
+};
+
+} // namespace ipv4

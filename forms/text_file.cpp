@@ -1,0 +1,84 @@
+#include "forms/text_file.h"
+
+#include <QFile>
+#include <QStringEncoder>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// Qt for Windows built without ICU knows the UTF encodings and Latin-1 only,
+// so the Chinese code page goes through Windows' own conversion. 0: a name
+// Windows is not asked about.
+UINT windows_code_page(const QByteArray& name)
+{
+    const QByteArray lower = name.toLower();
+    if (lower == "gbk" || lower == "gb2312" || lower == "cp936" || lower == "windows-936")
+        return 936;
+    return 0;
+}
+
+QByteArray encode_in_code_page(const QStringList& lines, UINT code_page)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const auto* wide = reinterpret_cast<const wchar_t*>(line.utf16());
+        const int length = int(line.size());
+        const int size
+            = length == 0 ? 0 : WideCharToMultiByte(code_page, 0, wide, length, nullptr, 0, nullptr, nullptr);
+        QByteArray encoded(size, Qt::Uninitialized);
+        if (size > 0)
+            WideCharToMultiByte(code_page, 0, wide, length, encoded.data(), size, nullptr, nullptr);
+        bytes += encoded;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+#endif
+
+QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding)
+{
+    QStringEncoder encoder = encoding.name.isEmpty() ? QStringEncoder(QStringConverter::System)
+                                                     : QStringEncoder(encoding.name.constData());
+#ifdef Q_OS_WIN
+    if (!encoder.isValid()) {
+        if (const UINT code_page = windows_code_page(encoding.name))
+            return encode_in_code_page(lines, code_page);
+    }
+#endif
+    if (!encoder.isValid())
+        encoder = QStringEncoder(QStringConverter::Utf8);
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encoder.encode(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+FileWriteResult write_text_file(const QString& path, const QStringList& lines, const FileEncoding& encoding)
+{
+    const QByteArray bytes = encode_lines(lines, encoding);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {false, file.errorString()};
+    // Buffered writes fail late, on a full disk only when flushed, so every
+    // step is checked.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const QString error = file.errorString();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        return {false, error.isEmpty() ? file.errorString() : error};
+    return {true, {}};
+}
+
+} // namespace ipv4

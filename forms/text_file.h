@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ipv4 {
+
+// The code page text files are written in. The default is the system's
+// narrow code page: the ANSI code page on Windows (936, GBK, on Simplified
+// Chinese systems), UTF-8 on Linux. A name picks any other encoding Qt
+// knows ("GBK", "UTF-8"); on Windows "GBK" (also "GB2312", "CP936") is code
+// page 936 even where Qt itself has no GBK.
+struct FileEncoding {
+    QByteArray name; // empty: the system's code page
+
+    static FileEncoding system() { return {}; }
+    static FileEncoding named(QByteArray name) { return {std::move(name)}; }
+};
+
+struct FileWriteResult {
+    bool ok = false;
+    QString error; // the system's reason when not ok
+};
+
+// Writes `lines` to `path`, each followed by CR LF, replacing whatever the
+// file held. The result says whether every byte reached the file.
+FileWriteResult write_text_file(const QString& path, const QStringList& lines, const FileEncoding& encoding);
+
+// The bytes that write_text_file puts into the file.
+QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding);
+
+} // namespace ipv4

@@ -1,0 +1,201 @@
+#include "forms/window.h"
+
+#include "forms/fonts.h"
+#include "forms/layout_units.h"
+#include "forms/line_control.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/network_picture.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "forms/window_manager.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <algorithm>
+#include <map>
+
+namespace ipv4 {
+namespace {
+
+QString accessible_name(const ControlSpec& spec)
+{
+    if (spec.accessible_name.isEmpty())
+        return spec.full_name();
+    QString name = spec.accessible_name.toString();
+    if (spec.ordinal > 0)
+        name.replace(QStringLiteral("%1"), QString::number(spec.ordinal));
+    return name;
+}
+
+} // namespace
+
+Window::Window(WindowManager& manager, WindowDesign design) : m_manager(manager), m_design(std::move(design))
+{
+    setObjectName(m_design.name);
+    setWindowTitle(m_design.caption);
+    if (!m_design.icon.isNull())
+        setWindowIcon(m_design.icon);
+    setFont(window_default_font());
+    const auto width = twips_to_pixels(m_design.client_twips.width());
+    const auto height = twips_to_pixels(m_design.client_twips.height());
+    resize(width.value_or(400), height.value_or(300));
+}
+
+Window::~Window() = default;
+
+Control* Window::control(QStringView name)
+{
+    const auto found = std::find_if(
+        m_controls.begin(), m_controls.end(), [name](const Control& c) { return c.name() == name; });
+    return found == m_controls.end() ? nullptr : &*found;
+}
+
+void Window::fail_missing(QStringView name, const char* class_name) const
+{
+    qFatal("window %s has no control %s of class %s", qPrintable(objectName()), qPrintable(name.toString()),
+        class_name);
+}
+
+void Window::connect_menu_command(QStringView button)
+{
+    connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.show_home(); });
+}
+
+void Window::connect_exit_command(QStringView button)
+{
+    connect(require<CommandButton>(button), &QPushButton::clicked, this, [this] { m_manager.end_program(); });
+}
+
+QSizeF Window::layout_size_twips() const { return {pixels_to_twips(width()), pixels_to_twips(height())}; }
+
+void Window::record_layout()
+{
+    ipv4::record_layout(m_layout, layout_size_twips(), m_controls);
+    m_layout_recorded = true;
+}
+
+QWidget* Window::first_in_tab_order() const
+{
+    for (QWidget* widget : m_tab_order) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            return widget;
+    }
+    return nullptr;
+}
+
+void Window::build(std::span<const ControlSpec> table)
+{
+    m_controls.reserve(m_controls.size() + table.size());
+    std::map<int, QWidget*> by_tab_index;
+    for (const ControlSpec& spec : table) {
+        QWidget* container = this;
+        if (!spec.container.isEmpty()) {
+            if (Control* frame = control(spec.container))
+                container = frame->widget();
+        }
+        QWidget* widget = create_widget(spec, container);
+        m_controls.emplace_back(spec.full_name(), spec.kind, widget);
+        Control& control = m_controls.back();
+        if (spec.kind == ControlKind::Line)
+            control.place_line(QLineF(spec.left, spec.top, spec.width, spec.height));
+        else
+            control.place(QRectF(spec.left, spec.top, spec.width, spec.height));
+        if (spec.tab_index >= 0)
+            by_tab_index.emplace(spec.tab_index, widget);
+    }
+
+    m_tab_order.clear();
+    for (const auto& [index, widget] : by_tab_index)
+        m_tab_order.push_back(widget);
+    QWidget* previous = nullptr;
+    for (QWidget* widget : m_tab_order) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
+{
+    const QString text = spec.text.toString();
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::CommandButton: {
+        auto* button = new CommandButton(container);
+        button->setText(text);
+        widget = button;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new Label(container);
+        label->setText(text);
+        widget = label;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new TextBox(container);
+        box->setText(text);
+        box->setFrame(!spec.borderless);
+        widget = box;
+        break;
+    }
+    case ControlKind::MultiLineTextBox: {
+        auto* box = new MultiLineTextBox(container);
+        box->setText(text);
+        if (spec.borderless)
+            box->setFrameShape(QFrame::NoFrame);
+        widget = box;
+        break;
+    }
+    case ControlKind::Frame:
+        widget = new Frame(container);
+        break;
+    case ControlKind::HorizontalScrollBar:
+        widget = new HorizontalScrollBar(container);
+        break;
+    case ControlKind::Line:
+        widget = new LineControl(container);
+        break;
+    case ControlKind::Picture:
+        widget = new NetworkPicture(container);
+        break;
+    }
+
+    if (!spec.font.family.isEmpty())
+        widget->setFont(design_font(spec.font.family, spec.font.points, spec.font.bold));
+    else
+        widget->setFont(font()); // each control owns its font, so it scales alone
+
+    if (spec.background) {
+        QPalette palette = widget->palette();
+        const QColor colour = QColor::fromRgb(*spec.background);
+        const bool is_box = spec.kind == ControlKind::TextBox || spec.kind == ControlKind::MultiLineTextBox;
+        palette.setColor(is_box ? QPalette::Base : QPalette::Window, colour);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(!is_box);
+    }
+
+    const bool is_input_or_result = spec.kind == ControlKind::TextBox
+        || spec.kind == ControlKind::MultiLineTextBox || spec.kind == ControlKind::Label
+        || spec.kind == ControlKind::HorizontalScrollBar;
+    if (is_input_or_result)
+        widget->setAccessibleName(accessible_name(spec));
+    return widget;
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_layout_recorded)
+        rescale_layout(m_layout, layout_size_twips(), m_controls);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_manager.unload(this);
+}
+
+} // namespace ipv4

@@ -1,0 +1,32 @@
+#include "program/menu_window.h"
+
+#include "calculators/window_names.h"
+#include "forms/simple_controls.h"
+#include "forms/window_manager.h"
+#include "program/menu_design.h"
+#include "program/menu_names.h"
+
+namespace ipv4 {
+
+MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
+{
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    build(menu_controls());
+
+    const std::pair<QStringView, const QString*> buttons[] = {
+        {menu_names::open_mask_checker, &window_names::mask_checker},
+        {menu_names::open_decimal, &window_names::decimal},
+        {menu_names::open_subnetter, &window_names::subnetter},
+    };
+    for (const auto& [button, window] : buttons) {
+        const QString* target = window; // clang 14 cannot capture a structured binding
+        connect(require<CommandButton>(button), &QPushButton::clicked, this,
+            [this, target] { this->manager().show(*target); });
+    }
+}
+
+} // namespace ipv4

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "forms/window.h"
+
+namespace ipv4 {
+
+// The launcher: one button for each calculator between two animated
+// pictures.
+class MenuWindow : public Window
+{
+    Q_OBJECT
+
+public:
+    explicit MenuWindow(WindowManager& manager);
+};
+
+} // namespace ipv4

@@ -1,0 +1,22 @@
+#include "program/window_catalogue.h"
+
+#include "calculators/decimal/decimal_window.h"
+#include "calculators/mask_checker/mask_checker_window.h"
+#include "calculators/subnet/subnetter_window.h"
+#include "calculators/window_names.h"
+#include "forms/window_manager.h"
+#include "program/menu_window.h"
+
+namespace ipv4 {
+
+void register_windows(WindowManager& manager)
+{
+    manager.register_window(window_names::menu, [](WindowManager& m) { return new MenuWindow(m); });
+    manager.register_window(window_names::decimal, [](WindowManager& m) { return new DecimalWindow(m); });
+    manager.register_window(
+        window_names::mask_checker, [](WindowManager& m) { return new MaskCheckerWindow(m); });
+    manager.register_window(window_names::subnetter, [](WindowManager& m) { return new SubnetterWindow(m); });
+    manager.set_home_window(window_names::menu);
+}
+
+} // namespace ipv4

@@ -1,0 +1,446 @@
+#include "forms/control.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "tests/calculators/subnet/subnetter_fixture.h"
+#include "tests/support/test_locale.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::test::Subnetter;
+namespace names = ipv4::window_names;
+namespace controls = ipv4::subnetter_names;
+
+namespace {
+
+// Expected texts of named controls, checked one by one so that a failure
+// names the control.
+using Shown = QList<std::pair<QString, QString>>;
+
+void expect(const Subnetter& subnetter, const Shown& expected)
+{
+    for (const auto& [name, text] : expected) {
+        const QString actual = subnetter.shown(name);
+        QVERIFY2(actual == text, qPrintable(u"%1 shows \"%2\", not \"%3\""_s.arg(name, actual, text)));
+    }
+}
+
+} // namespace
+
+class TestSubnetterWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void opened_from_the_menu_shows_the_first_display()
+    {
+        Subnetter subnetter;
+        ipv4::SubnetterWindow* window = subnetter.window();
+        QVERIFY(window);
+        QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::subnetter});
+        QCOMPARE(window->windowTitle(),
+            u"Parcelo v1.2              --- 子网掩码计算器 ---         ipv4-toolkit"_s);
+        QCOMPARE(int(window->controls().size()), 62);
+        QCOMPARE(window->class_octets(), qint16(1));
+        QCOMPARE(subnetter.mask_length()->value(), 16);
+        QCOMPARE(QApplication::focusWidget(), subnetter.address(0));
+        expect(subnetter,
+            {
+                {u"sub_class"_s, QString()},
+                {u"lbl_mask_bits"_s, u"16"_s},
+                {u"lbl_subnet_mask"_s, u"255.255.0.0"_s},
+                {u"lbl_bonus2"_s, u"255.255.0.0"_s},
+                {u"lbl_info(0)"_s, u"8"_s},
+                {u"lbl_info(1)"_s, u"256"_s},
+                {u"lbl_info(2)"_s, u"65534"_s},
+                {u"lbl_info(3)"_s, u"16"_s},
+                {u"lbl_sub2"_s, u"无效子网 - 全为1"_s},
+                {u"sub_host_bin(0)"_s, QString()},
+                {u"sub_mask_bin(1)"_s, u"11111111"_s},
+                {u"sub_mask_bin(2)"_s, u"00000000"_s},
+                {u"txt_act_subnet(3)"_s, u"00000000"_s},
+                {u"txt_broad_bin(2)"_s, u"11111111"_s},
+                {u"lbl_the_subnet"_s, u"0.0.0.0"_s},
+                {u"lbl_bonus"_s, u"0.0.0.0"_s},
+                {u"lbl_the_broad"_s, u"0.0.255.255"_s},
+                {u"txt_hosts"_s, u"0.0.0.1  到 0.0.255.254"_s},
+                {u"Label5"_s, u"作者: ipv4-toolkit    汉化: ipv4-toolkit"_s},
+            });
+    }
+
+    void typing_into_box_0_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("class_octets");
+        QTest::addColumn<int>("mask_length");
+        QTest::addColumn<QString>("bits");
+        // Class A keeps the starting class, so the mask stays at 16.
+        QTest::newRow("1") << u"1"_s << u"1"_s << u"A 类地址"_s << 1 << 16 << u"00000001"_s;
+        QTest::newRow("19") << u"19"_s << u"19"_s << u"A 类地址"_s << 1 << 16 << u"00010011"_s;
+        QTest::newRow("192") << u"192"_s << u"192"_s << u"C 类地址"_s << 3 << 24 << u"11000000"_s;
+        QTest::newRow("172") << u"172"_s << u"172"_s << u"B 类地址"_s << 2 << 16 << u"10101100"_s;
+        QTest::newRow("127") << u"127"_s << u"127"_s << u"回环地址"_s << 2 << 16 << u"01111111"_s;
+        QTest::newRow("240") << u"240"_s << u"240"_s << u"无效的 IP 地址"_s << 3 << 24 << u"11110000"_s;
+        QTest::newRow("300 becomes 255")
+            << u"300"_s << u"255"_s << u"无效的 IP 地址"_s << 3 << 24 << u"11111111"_s;
+        QTest::newRow("leading zeros stay")
+            << u"007"_s << u"007"_s << u"A 类地址"_s << 1 << 16 << u"00000111"_s;
+        QTest::newRow("letters, blank and sign discarded")
+            << u"1a -x2"_s << u"12"_s << u"A 类地址"_s << 1 << 16 << u"00001100"_s;
+        QTest::newRow("enter discarded")
+            << u"17\r2"_s << u"172"_s << u"B 类地址"_s << 2 << 16 << u"10101100"_s;
+        QTest::newRow("backspace works") << u"192\b"_s << u"19"_s << u"A 类地址"_s << 1 << 8 << u"00010011"_s;
+        QTest::newRow("every digit deleted")
+            << u"19\b\b"_s << QString() << u"A 类地址"_s << 1 << 16 << u"00000000"_s;
+    }
+
+    void typing_into_box_0()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(int, class_octets);
+        QFETCH(int, mask_length);
+        QFETCH(QString, bits);
+        Subnetter subnetter;
+        ipv4::test::type_keys(keys);
+        QCOMPARE(subnetter.address(0)->text(), text);
+        QCOMPARE(subnetter.shown(u"sub_class"_s), caption);
+        QCOMPARE(int(subnetter.window()->class_octets()), class_octets);
+        QCOMPARE(subnetter.mask_length()->value(), mask_length);
+        QCOMPARE(subnetter.shown(u"lbl_mask_bits"_s), QString::number(mask_length));
+        QCOMPARE(subnetter.shown(u"sub_host_bin(0)"_s), bits);
+    }
+
+    void the_mask_follows_the_class_key_by_key()
+    {
+        Subnetter subnetter;
+        QList<int> lengths;
+        for (const QChar key : u"192"_s) {
+            QTest::keyClick(subnetter.address(0), key.toLatin1());
+            lengths.append(subnetter.mask_length()->value());
+        }
+        QCOMPARE(lengths, (QList<int>{16, 16, 24}));
+        QCOMPARE(subnetter.shown(u"lbl_subnet_mask"_s), u"255.255.255.0"_s);
+        QCOMPARE(subnetter.shown(u"lbl_info(0)"_s), u"0"_s);
+
+        // Typed over its selection, 200 passes through class A: the mask
+        // drops to 8 at the first digit and is back at 24 after the third.
+        subnetter.mask_length()->setValue(26);
+        subnetter.address(1)->setFocus(Qt::TabFocusReason);
+        subnetter.address(0)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(subnetter.address(0)->selectedText(), u"192"_s);
+        lengths.clear();
+        for (const QChar key : u"200"_s) {
+            QTest::keyClick(subnetter.address(0), key.toLatin1());
+            lengths.append(subnetter.mask_length()->value());
+        }
+        QCOMPARE(lengths, (QList<int>{8, 8, 24}));
+    }
+
+    void a_new_first_octet_in_the_same_class_keeps_the_mask()
+    {
+        Subnetter subnetter;
+        subnetter.enter(u"192.168.10.77"_s, 26);
+        subnetter.address(0)->setText(u"200"_s);
+        QCOMPARE(subnetter.mask_length()->value(), 26);
+        QCOMPARE(subnetter.shown(u"lbl_the_subnet"_s), u"200.168.10.64"_s);
+    }
+
+    void a_typed_address_shows_its_subnet()
+    {
+        Subnetter subnetter;
+        ipv4::test::type_keys(u"192.168.10.77"_s);
+        QCOMPARE(subnetter.address_text(), u"192.168.10.77"_s);
+        // The keyboard moves the scroll bar too.
+        subnetter.mask_length()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(subnetter.mask_length(), Qt::Key_Right);
+        QTest::keyClick(subnetter.mask_length(), Qt::Key_Right);
+        QCOMPARE(subnetter.mask_length()->value(), 26);
+        expect(subnetter,
+            {
+                {u"lbl_mask_bits"_s, u"26"_s},
+                {u"lbl_subnet_mask"_s, u"255.255.255.192"_s},
+                {u"lbl_bonus2"_s, u"255.255.255.192"_s},
+                {u"lbl_info(0)"_s, u"2"_s},
+                {u"lbl_info(1)"_s, u"4"_s},
+                {u"lbl_info(2)"_s, u"62"_s},
+                {u"lbl_info(3)"_s, u"6"_s},
+                {u"lbl_sub2"_s, u"Subnetting"_s},
+                {u"sub_host_bin(3)"_s, u"01001101"_s},
+                {u"sub_mask_bin(3)"_s, u"11000000"_s},
+                {u"txt_act_subnet(0)"_s, u"11000000"_s},
+                {u"txt_act_subnet(1)"_s, u"10101000"_s},
+                {u"txt_act_subnet(2)"_s, u"00001010"_s},
+                {u"txt_act_subnet(3)"_s, u"01000000"_s},
+                {u"txt_broad_bin(3)"_s, u"01111111"_s},
+                {u"lbl_the_subnet"_s, u"192.168.10.64"_s},
+                {u"lbl_bonus"_s, u"192.168.10.64"_s},
+                {u"lbl_the_broad"_s, u"192.168.10.127"_s},
+                {u"txt_hosts"_s, u"192.168.10.65  到 192.168.10.126"_s},
+            });
+    }
+
+    void the_mask_ends_at_a_point_to_point_link_and_a_host()
+    {
+        Subnetter subnetter;
+        subnetter.enter(u"192.168.1.4"_s, 31);
+        expect(subnetter, {{u"lbl_info(2)"_s, u"2"_s}, {u"txt_hosts"_s, u"192.168.1.4  到 192.168.1.5"_s}});
+        subnetter.mask_length()->setValue(32);
+        expect(subnetter, {{u"lbl_info(2)"_s, u"1"_s}, {u"txt_hosts"_s, u"192.168.1.4  到 192.168.1.4"_s}});
+    }
+
+    void full_stop_moves_to_the_next_box_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("box 1 to box 2") << 1 << 2;
+        QTest::newRow("box 3 wraps to box 0") << 3 << 0;
+    }
+
+    void full_stop_moves_to_the_next_box()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Subnetter subnetter;
+        for (int i = 0; i < 4; ++i)
+            subnetter.address(i)->setText(u"1234"_s.left(i + 1) + u"0"_s);
+        const QString before = subnetter.address_text();
+        subnetter.address(from)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(subnetter.address(from), '.');
+        QCOMPARE(QApplication::focusWidget(), subnetter.address(to));
+        QCOMPARE(subnetter.address_text(), before); // no box took the full stop
+        // Only the first three characters are selected, ready to be typed over.
+        const QString text = subnetter.address(to)->text();
+        QCOMPARE(subnetter.address(to)->selectedText(), text.left(3));
+    }
+
+    void tab_follows_the_designed_order_and_selects_three_characters()
+    {
+        Subnetter subnetter;
+        subnetter.address(1)->setText(u"0007"_s);
+        QTest::keyClick(subnetter.address(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), subnetter.address(1));
+        QCOMPARE(subnetter.address(1)->selectedText(), u"000"_s);
+        subnetter.address(3)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(subnetter.address(3), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"sub_mask_bin(3)"_s);
+    }
+
+    void pasted_texts_go_through_change_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("letters") << u"abc"_s << u"abc"_s << u"00000000"_s << u"A 类地址"_s;
+        QTest::newRow("sign") << u"-5"_s << u"-5"_s << u"11111011"_s << u"A 类地址"_s;
+        QTest::newRow("below -32768") << u"-40000"_s << u"-40000"_s << u"10000000"_s << u"A 类地址"_s;
+        QTest::newRow("minus infinity") << u"-1e999"_s << u"-1e999"_s << u"10000000"_s << u"A 类地址"_s;
+        QTest::newRow("infinity") << u"1e999"_s << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s;
+        QTest::newRow("ten thousand digits")
+            << QString(10000, u'7') << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s;
+        QTest::newRow("blanks and a fraction")
+            << u" 191.6 "_s << u" 191.6 "_s << u"11000000"_s << u"B 类地址"_s;
+    }
+
+    void pasted_texts_go_through_change()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(QString, bits);
+        QFETCH(QString, caption);
+        Subnetter subnetter;
+        subnetter.address(0)->setText(u"1"_s);
+        subnetter.address(0)->selectAll();
+        subnetter.address(0)->insert(pasted);
+        QCOMPARE(subnetter.address(0)->text(), text);
+        QCOMPARE(subnetter.shown(u"sub_host_bin(0)"_s), bits);
+        QCOMPARE(subnetter.shown(u"sub_class"_s), caption);
+        // And the stepping commands step from it without trouble.
+        subnetter.click(controls::next_subnet);
+        subnetter.click(controls::previous_subnet);
+        QVERIFY(!subnetter.shown(u"lbl_the_subnet"_s).isEmpty());
+    }
+
+    void ctrl_v_pastes_past_the_key_filter()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(u"1e999"_s);
+        if (clipboard->text() != u"1e999"_s)
+            QSKIP("This platform has no clipboard");
+        Subnetter subnetter;
+        QTest::keyClick(subnetter.address(2), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(subnetter.address(2)->text(), u"255"_s);
+        QCOMPARE(subnetter.shown(u"sub_host_bin(2)"_s), u"11111111"_s);
+
+        // Copying works too: select all, copy, paste into another box.
+        QTest::keyClick(subnetter.address(2), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(subnetter.address(2), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(subnetter.address(3), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(subnetter.address(3)->text(), u"255"_s);
+        QCOMPARE(subnetter.shown(u"lbl_the_broad"_s), u"0.0.255.255"_s);
+    }
+
+    void result_boxes_take_no_typing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("host bit string") << u"sub_host_bin(2)"_s;
+        QTest::newRow("broadcast bit string") << u"txt_broad_bin(0)"_s;
+        QTest::newRow("host range") << u"txt_hosts"_s;
+    }
+
+    void result_boxes_take_no_typing()
+    {
+        QFETCH(QString, box);
+        Subnetter subnetter;
+        const QString before = subnetter.shown(box);
+        QWidget* widget = subnetter.window()->control(box)->widget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClicks(widget, u"1x"_s);
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        QCOMPARE(subnetter.shown(box), before);
+    }
+
+    void stepping_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("mask_length");
+        QTest::addColumn<QString>("clicks"); // ">" next, "<" previous
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("mask_after");
+        QTest::addColumn<QString>("caption_after");
+        QTest::newRow("next keeps the host's place")
+            << u"192.168.1.77"_s << 26 << u">"_s << u"192.168.1.141"_s << 26 << u"C 类地址"_s;
+        QTest::newRow("next twice") << u"192.168.1.77"_s << 26 << u">>"_s << u"192.168.1.205"_s << 26
+                                    << u"C 类地址"_s;
+        QTest::newRow("next carries")
+            << u"192.168.1.77"_s << 26 << u">>>"_s << u"192.168.2.0"_s << 26 << u"C 类地址"_s;
+        QTest::newRow("previous borrows")
+            << u"192.168.0.0"_s << 24 << u"<"_s << u"192.167.255.0"_s << 24 << u"C 类地址"_s;
+        QTest::newRow("previous borrows to box 0")
+            << u"10.0.0.0"_s << 26 << u"<"_s << u"9.255.255.192"_s << 26 << u"A 类地址"_s;
+        QTest::newRow("class changes on the way")
+            << u"126.0.0.0"_s << 8 << u">"_s << u"127.0.0.0"_s << 16 << u"回环地址"_s;
+        QTest::newRow("carry out of box 0")
+            << u"255.255.255.0"_s << 24 << u">"_s << u"0.0.0.0"_s << 8 << u"A 类地址"_s;
+        QTest::newRow("borrow out of box 0")
+            << u"0.0.0.0"_s << 8 << u"<"_s << u"255.0.0.0"_s << 24 << u"无效的 IP 地址"_s;
+        QTest::newRow("a host mask does not step")
+            << u"10.0.0.5"_s << 32 << u"><"_s << u"10.0.0.5"_s << 32 << u"A 类地址"_s;
+    }
+
+    void stepping()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, mask_length);
+        QFETCH(QString, clicks);
+        QFETCH(QString, after);
+        QFETCH(int, mask_after);
+        QFETCH(QString, caption_after);
+        Subnetter subnetter;
+        subnetter.enter(address, mask_length);
+        for (const QChar click : clicks)
+            subnetter.click(click == u'>' ? controls::next_subnet : controls::previous_subnet);
+        QCOMPARE(subnetter.address_text(), after);
+        QCOMPARE(subnetter.mask_length()->value(), mask_after);
+        QCOMPARE(subnetter.shown(u"sub_class"_s), caption_after);
+        // The display belongs to the new address.
+        const QStringList octets = after.split(u'.');
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(subnetter.shown(u"sub_host_bin(%1)"_s.arg(i)),
+                QString::number(octets[i].toInt(), 2).rightJustified(8, u'0'));
+        }
+    }
+
+    void help_explains_the_subnet_count()
+    {
+        Subnetter subnetter;
+        subnetter.click(controls::help);
+        QCOMPARE(subnetter.desktop.messages.messages.size(), 1);
+        QCOMPARE(subnetter.desktop.messages.messages[0].title, u"为什么比预期的多了 2 个 ?"_s);
+        QCOMPARE(subnetter.desktop.messages.messages[0].text,
+            u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
+    }
+
+    void menu_then_the_calculator_again_starts_afresh()
+    {
+        Subnetter subnetter;
+        subnetter.enter(u"192.168.1.77"_s, 26);
+        // Watched, not compared by address: a new window may well get the
+        // memory of the deleted one.
+        const QPointer<ipv4::SubnetterWindow> first = subnetter.window();
+        subnetter.click(controls::menu);
+        QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
+        QVERIFY(first.isNull());
+
+        QTest::mouseClick(
+            subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"), Qt::LeftButton);
+        ipv4::test::TestDesktop::flush_deleted_windows();
+        auto* again = qobject_cast<ipv4::SubnetterWindow*>(subnetter.desktop.loaded(names::subnetter));
+        QVERIFY(again);
+        QCOMPARE(again->find<ipv4::TextBox>(u"sub_address(0)")->text(), QString());
+        QCOMPARE(again->find<ipv4::HorizontalScrollBar>(u"scr_mask_bits")->value(), 16);
+        QCOMPARE(again->class_octets(), qint16(1));
+        QCOMPARE(subnetter.desktop.ended, 0);
+    }
+
+    void exit_ends_the_program_at_once()
+    {
+        Subnetter subnetter;
+        subnetter.click(controls::exit);
+        QCOMPARE(subnetter.desktop.ended, 1);
+        QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{});
+        QVERIFY(subnetter.desktop.shell.requests.isEmpty());
+    }
+
+    void previous_subnet_button_stays_above_the_bit_string_frame()
+    {
+        Subnetter subnetter;
+        subnetter.enter(u"192.168.1.77"_s, 26);
+        QWidget* button = subnetter.window()->find<ipv4::CommandButton>(u"Command4");
+        const QPoint centre = button->mapTo(subnetter.window(), button->rect().center());
+        QCOMPARE(subnetter.window()->childAt(centre), button);
+        // A click at that spot of the window reaches the button.
+        QTest::mouseClick(subnetter.window()->windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(subnetter.address_text(), u"192.168.1.13"_s);
+        QVERIFY(button->isVisible());
+    }
+
+    void resizing_scales_all_62_controls()
+    {
+        Subnetter subnetter;
+        ipv4::SubnetterWindow* window = subnetter.window();
+        const QSize design = window->size();
+        std::vector<QRect> before;
+        for (const ipv4::Control& control : window->controls())
+            before.push_back(control.widget()->geometry());
+
+        window->resize(design.width() * 2, design.height());
+        QTRY_COMPARE(window->size(), QSize(design.width() * 2, design.height()));
+        const auto& record = window->layout_record();
+        for (std::size_t i = 0; i < window->controls().size(); ++i) {
+            const ipv4::Control& control = window->controls()[i];
+            const bool line = control.kind() == ipv4::ControlKind::Line;
+            const auto property = line ? ipv4::ControlProperty::X2 : ipv4::ControlProperty::Width;
+            QVERIFY2(control.property(property).value() == 2.0 * record.entries[i][property],
+                qPrintable(control.name()));
+        }
+
+        window->resize(design);
+        QTRY_COMPARE(window->size(), design);
+        for (std::size_t i = 0; i < window->controls().size(); ++i)
+            QCOMPARE(window->controls()[i].widget()->geometry(), before[i]);
+    }
+};
+
+QTEST_MAIN(TestSubnetterWindow)
+#include "test_subnetter_window.moc"

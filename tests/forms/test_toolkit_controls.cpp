@@ -1,0 +1,162 @@
+#include "forms/control.h"
+#include "forms/line_control.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "forms/virtual_key.h"
+#include "tests/support/test_locale.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::Control;
+using ipv4::ControlKind;
+
+class TestToolkitControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void properties_by_name_ignore_case()
+    {
+        QWidget window;
+        Control button(u"Command1"_s, ControlKind::CommandButton, new ipv4::CommandButton(&window));
+        button.place({120, 2640, 1815, 375});
+        QCOMPARE(button.property(u"left"), 120.0);
+        QCOMPARE(button.property(u"WIDTH"), 1815.0);
+        QVERIFY(button.set_property(u"Top", 3000));
+        QCOMPARE(button.widget()->geometry(), QRect(8, 200, 121, 25));
+        QVERIFY(button.set_property(u"fontsize", 12));
+        QCOMPARE(button.widget()->font().pointSizeF(), 12.0);
+    }
+
+    void a_missing_property_fails_without_effect_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("button has no line end") << int(ControlKind::CommandButton) << u"X1"_s;
+        QTest::newRow("scroll bar has no font") << int(ControlKind::HorizontalScrollBar) << u"FontSize"_s;
+        QTest::newRow("picture has no font") << int(ControlKind::Picture) << u"FontSize"_s;
+        QTest::newRow("line has no width") << int(ControlKind::Line) << u"Width"_s;
+        QTest::newRow("no such property") << int(ControlKind::Label) << u"Colour"_s;
+    }
+
+    void a_missing_property_fails_without_effect()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, property);
+        QWidget window;
+        QWidget* widget = ControlKind(kind) == ControlKind::Line
+            ? static_cast<QWidget*>(new ipv4::LineControl(&window))
+            : new QWidget(&window);
+        Control control(u"c"_s, ControlKind(kind), widget);
+        control.place({150, 150, 300, 300});
+        control.place_line({150, 150, 300, 150});
+        const QRect before = widget->geometry();
+        const QFont font = widget->font();
+        QVERIFY(!control.property(property));
+        QVERIFY(!control.set_property(property, 45));
+        QCOMPARE(widget->geometry(), before);
+        QCOMPARE(widget->font(), font);
+    }
+
+    void unusable_values_are_rejected_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<double>("value");
+        QTest::newRow("negative width") << u"Width"_s << -15.0;
+        QTest::newRow("not a number") << u"Left"_s << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinite") << u"Top"_s << std::numeric_limits<double>::infinity();
+        QTest::newRow("far off any screen") << u"Left"_s << 1e12;
+        QTest::newRow("font of zero points") << u"FontSize"_s << 0.0;
+    }
+
+    void unusable_values_are_rejected()
+    {
+        QFETCH(QString, property);
+        QFETCH(double, value);
+        QWidget window;
+        Control label(u"l"_s, ControlKind::Label, new ipv4::Label(&window));
+        label.place({150, 150, 300, 300});
+        QVERIFY(!label.set_property(property, value));
+        QCOMPARE(label.property(property == u"FontSize" ? u"Left"_s : property).value_or(-1),
+            property == u"Width" ? 300.0 : 150.0);
+    }
+
+    void a_line_spans_its_end_points()
+    {
+        QWidget window;
+        auto* line = new ipv4::LineControl(&window);
+        Control control(u"Line1"_s, ControlKind::Line, line);
+        control.place_line({120, 5280, 6480, 5280});
+        QCOMPARE(line->geometry(), QRect(QPoint(7, 351), QPoint(433, 353)));
+        QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void key_press_can_discard_typed_characters_but_not_shortcuts()
+    {
+        QWidget window;
+        auto* box = new ipv4::TextBox(&window);
+        QList<char16_t> seen;
+        box->set_key_filter([&seen](char16_t& key) {
+            seen.append(key);
+            if (key < u'0' || key > u'9')
+                key = 0;
+        });
+        QTest::keyClicks(box, u"1a2-"_s);
+        QCOMPARE(box->text(), u"12"_s);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); // select all still works
+        QCOMPARE(box->selectedText(), u"12"_s);
+        QCOMPARE(seen, (QList<char16_t>{u'1', u'a', u'2', u'-'}));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(seen.last(), char16_t(8));
+    }
+
+    void key_up_reports_windows_key_codes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::newRow("full stop") << int(Qt::Key_Period) << int(Qt::NoModifier) << 190;
+        QTest::newRow("full stop with shift") << int(Qt::Key_Period) << int(Qt::ShiftModifier) << 190;
+        QTest::newRow("keypad decimal point") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << 110;
+        QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << 0x37;
+        QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 0x67;
+        QTest::newRow("letter") << int(Qt::Key_Q) << int(Qt::NoModifier) << 0x51;
+    }
+
+    void key_up_reports_windows_key_codes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        QCOMPARE(ipv4::virtual_key_code(key, Qt::KeyboardModifiers(modifiers)), code);
+    }
+
+    void change_is_raised_synchronously_only_for_a_different_text()
+    {
+        QWidget window;
+        auto* box = new ipv4::TextBox(&window);
+        QSignalSpy changes(box, &QLineEdit::textChanged);
+        box->setText(u"1"_s);
+        QCOMPARE(changes.count(), 1);
+        box->setText(u"1"_s);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void multi_line_text_keeps_cr_lf()
+    {
+        QWidget window;
+        auto* box = new ipv4::MultiLineTextBox(&window);
+        box->setText(u" 0- 1\r\n 4- 5\r\n"_s);
+        QCOMPARE(box->text(), u" 0- 1\r\n 4- 5\r\n"_s);
+        QCOMPARE(box->blockCount(), 3); // the empty last line
+    }
+};
+
+QTEST_MAIN(TestToolkitControls)
+#include "test_toolkit_controls.moc"

@@ -1,0 +1,108 @@
+// The smoke test and the screenshots find the windows and their buttons on
+// an X display from a shell copy of the designs (window_designs.sh). This
+// test holds that copy to the program's own design tables.
+#include "calculators/decimal/decimal_design.h"
+#include "calculators/decimal/decimal_names.h"
+#include "calculators/mask_checker/mask_checker_design.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_design.h"
+#include "calculators/subnet/subnetter_names.h"
+#include "program/menu_design.h"
+#include "program/menu_names.h"
+#include "tests/support/test_locale.h"
+
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// One field of window_designs.sh, as the shell scripts read it.
+QString design_field(const QString& window, const QString& field)
+{
+    QProcess bash;
+    bash.start(u"bash"_s,
+        {u"-c"_s, u". \"$1\" && design \"$2\" \"$3\""_s, u"bash"_s, QStringLiteral(IPV4_WINDOW_DESIGNS),
+            window, field});
+    if (!bash.waitForFinished(10000) || bash.exitCode() != 0)
+        return u"<bash failed: %1>"_s.arg(QString::fromUtf8(bash.readAllStandardError()));
+    return QString::fromUtf8(bash.readAllStandardOutput()).chopped(1); // echo's newline
+}
+
+QString twips_text(double a, double b) { return QString::number(a) + u' ' + QString::number(b); }
+
+QString geometry_text(std::span<const ipv4::ControlSpec> controls, QStringView name)
+{
+    const auto found = std::find_if(controls.begin(), controls.end(),
+        [name](const ipv4::ControlSpec& c) { return c.full_name() == name; });
+    if (found == controls.end())
+        return u"<no control %1>"_s.arg(name.toString());
+    return twips_text(found->left, found->top) + u' ' + twips_text(found->width, found->height);
+}
+
+struct Calculator {
+    ipv4::WindowDesign design;
+    std::span<const ipv4::ControlSpec> controls;
+    QStringView opened_by; // the menu's button
+    QStringView menu_button;
+    QStringView exit_button;
+};
+
+} // namespace
+
+class TestWindowDesigns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void the_menu_matches_its_copy()
+    {
+        const ipv4::WindowDesign menu = ipv4::menu_design();
+        QCOMPARE(design_field(u"menu"_s, u"title"_s), menu.caption);
+        QCOMPARE(design_field(u"menu"_s, u"client"_s),
+            twips_text(menu.client_twips.width(), menu.client_twips.height()));
+    }
+
+    void each_calculator_matches_its_copy_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("subnetter") << u"subnetter"_s;
+        QTest::newRow("Form1") << u"Form1"_s;
+        QTest::newRow("decimal1") << u"decimal1"_s;
+    }
+
+    void each_calculator_matches_its_copy()
+    {
+        QFETCH(QString, window);
+        namespace menu = ipv4::menu_names;
+        const Calculator calculators[] = {
+            {ipv4::subnetter_design(), ipv4::subnetter_controls(), menu::open_subnetter,
+                ipv4::subnetter_names::menu, ipv4::subnetter_names::exit},
+            {ipv4::mask_checker_design(), ipv4::mask_checker_controls(), menu::open_mask_checker,
+                ipv4::mask_checker_names::menu, ipv4::mask_checker_names::exit},
+            {ipv4::decimal_design(), ipv4::decimal_controls(), menu::open_decimal, ipv4::decimal_names::menu,
+                ipv4::decimal_names::exit},
+        };
+        const auto found = std::find_if(std::begin(calculators), std::end(calculators),
+            [&](const Calculator& c) { return c.design.name == window; });
+        QVERIFY(found != std::end(calculators));
+        const Calculator& calculator = *found;
+
+        QCOMPARE(design_field(window, u"title"_s), calculator.design.caption);
+        QCOMPARE(design_field(window, u"client"_s),
+            twips_text(calculator.design.client_twips.width(), calculator.design.client_twips.height()));
+        QCOMPARE(design_field(window, u"opened_by"_s).simplified(),
+            geometry_text(ipv4::menu_controls(), calculator.opened_by));
+        QCOMPARE(design_field(window, u"menu_button"_s).simplified(),
+            geometry_text(calculator.controls, calculator.menu_button));
+        QCOMPARE(design_field(window, u"exit_button"_s).simplified(),
+            geometry_text(calculator.controls, calculator.exit_button));
+    }
+};
+
+QTEST_MAIN(TestWindowDesigns)
+#include "test_window_designs.moc"
