@@ -292,33 +292,39 @@ make_zip() {
 
 # ---------------------------------------------------------------- main
 
-case "$mode" in
-all | qt | build | zip) ;;
-*)
-    echo "usage: $0 [all|qt|build|zip]" >&2
-    exit 2
-    ;;
-esac
+# In a function, so bash has read the whole script before it runs: an edit
+# during a long Qt build cannot change what the rest of the run does.
+main() {
+    case "$mode" in
+    all | qt | build | zip) ;;
+    *)
+        echo "usage: $0 [all|qt|build|zip]" >&2
+        exit 2
+        ;;
+    esac
 
-step "install packages"
-install_packages
-step "build Qt for Windows"
-build_qt
-[ "$mode" = qt ] && exit 0
+    step "install packages"
+    install_packages
+    step "build Qt for Windows"
+    build_qt
+    [ "$mode" = qt ] && exit 0
 
-step "prepare Wine"
-prepare_wine
-step "cross-build the toolkit"
-cross_build
-[ "$mode" = build ] && { echo "The Windows build is in $build" >&2; exit 0; }
+    step "prepare Wine"
+    prepare_wine
+    step "cross-build the toolkit"
+    cross_build
+    [ "$mode" = build ] && { echo "The Windows build is in $build" >&2; exit 0; }
 
-step "pack the zip"
-make_zip
-[ "$mode" = zip ] && exit 0
+    step "pack the zip"
+    make_zip
+    [ "$mode" = zip ] && exit 0
 
-step "start Xvfb and Wine"
-start_display
-step "run the tests under Wine"
-run_tests
-current_step=
-echo "windows.sh: every test passed under Wine; the zip is $(ls "$build"/ipv4-toolkit-*-win64.zip)" >&2
+    step "start Xvfb and Wine"
+    start_display
+    step "run the tests under Wine"
+    run_tests
+    current_step=
+    echo "windows.sh: every test passed under Wine; the zip is $(ls "$build"/ipv4-toolkit-*-win64.zip)" >&2
+}
+
+main
