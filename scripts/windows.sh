@@ -54,9 +54,11 @@ sudo=
 install_packages() {
     # wine32 is left out: the program and its tests are 64-bit only.
     # fonts-wqy-microhei draws the Chinese captions (Wine has no CJK font);
-    # locales gives localedef for the zh_CN.GBK locale of the tests.
+    # fonts-wine, only recommended by Wine, has the faces Wine draws its own
+    # frames with (the caption buttons are Marlett glyphs); locales gives
+    # localedef for the zh_CN locale of the tests.
     bash "$root/scripts/install-packages.sh" \
-        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 \
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
         xvfb xdotool imagemagick librsvg2-bin fonts-wqy-microhei locales \
         dpkg-dev zip unzip xz-utils
 }
@@ -224,14 +226,20 @@ cross_build() {
 
 # ---------------------------------------------------------------- Wine
 
-# CJK fallbacks for the faces Wine draws captions and dialogs with, and the
-# Windows default of opening .txt files in notepad.
+# The Chinese faces of a Chinese Windows, Wine's own faces, and the Windows
+# default of opening .txt files in notepad. Wine links its caption and dialog faces to SimSun and
+# Microsoft YaHei whenever the code page is 936 (and rewrites those links
+# when the code page changes, so they are not ours to set); the faces are
+# made to stand for the CJK font that Debian has.
 wine_settings() {
-    local face link="wqy-microhei.ttc,WenQuanYi Micro Hei"
-    local fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-    for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI"; do
-        wine reg add "$fontlink" /v "$face" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+    local face replacements='HKCU\Software\Wine\Fonts\Replacements'
+    for face in SimSun NSimSun "Microsoft YaHei" "Microsoft YaHei UI"; do
+        wine reg add "$replacements" /v "$face" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
     done
+    # Debian's Wine does not load the faces of fonts-wine from its own data
+    # folder (its frames' buttons are Marlett glyphs); Windows keeps them in
+    # its Fonts folder, where Wine does look.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1
     wine reg add 'HKCR\txtfile\shell\open\command' /ve /d 'notepad.exe "%1"' /f >/dev/null 2>&1
 }
@@ -244,17 +252,22 @@ locales=$build/locale
 
 # A prefix of the build's own, with what Wine 8 lacks for the program: a
 # program for .txt files (the subnet list's batch file starts the list by
-# its extension) and CJK fallbacks for the fonts Wine draws its own window
-# captions and dialogs with.
+# its extension) and the Chinese faces Wine draws its own window captions
+# and dialogs with.
 prepare_wine() {
-    local stamp=$WINEPREFIX/.ipv4-toolkit-ready
-    if [ ! -f "$stamp" ]; then
+    # The stamp holds the settings, so a prefix made with other ones is
+    # made again.
+    local stamp=$WINEPREFIX/.ipv4-toolkit-ready settings
+    settings=$(declare -f wine_settings | sha256sum | cut -c1-12)
+    if [ "$(cat "$stamp" 2>/dev/null)" != "$settings" ]; then
         rm -rf "$WINEPREFIX"
         mkdir -p "$(dirname "$WINEPREFIX")"
         wineboot --init >/dev/null 2>&1
+        # Until wineboot's own defaults are in, they would overwrite ours.
+        wineserver --wait
         wine_settings
         wineserver --wait
-        touch "$stamp"
+        echo "$settings" >"$stamp"
     fi
     # The behaviour tests run in Simplified Chinese, where Wine's ANSI code
     # page is 936; the Unix side stays UTF-8 so file names are readable.
