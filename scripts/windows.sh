@@ -41,6 +41,9 @@ on_exit() {
     fi
 }
 trap on_exit EXIT
+# Interrupted, it still cleans up and names the step.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 step() {
     current_step=$1
     echo "==> $1" >&2
@@ -134,10 +137,17 @@ qt_prefix() {
     echo "$cache_root/qt-${version%%+*}-win64-$(qt_cache_key)"
 }
 
-# A finished Qt has its stamp; anything else under the name is a leftover
-# of an interrupted run and is built again.
+# A finished Qt has its stamp and the files the toolkit takes from it;
+# anything else under the name is a leftover of an interrupted run (or a
+# damaged cache) and is built again.
 qt_is_complete() {
-    [ -f "$1/.ipv4-toolkit-complete" ]
+    local file
+    [ -f "$1/.ipv4-toolkit-complete" ] || return 1
+    for file in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll \
+        plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll \
+        plugins/styles/qwindowsvistastyle.dll lib/cmake/Qt6/Qt6Config.cmake; do
+        [ -f "$1/$file" ] || { echo "Qt for Windows: $1 lacks $file: built again" >&2; return 1; }
+    done
 }
 
 qt_work=
