@@ -13,7 +13,7 @@
 #                    [--system-dir DIR] PROGRAM.exe
 set -euo pipefail
 
-objdump= qt= dll_path= stage= zip= strip= system_dir= program=
+objdump='' qt='' dll_path='' stage='' zip='' strip='' system_dir='' program=''
 while [ $# -gt 0 ]; do
     case "$1" in
     --objdump) objdump=$2; shift 2 ;;
@@ -103,5 +103,5 @@ done
 
 parent=$(dirname "$stage")
 (cd "$parent" && cmake -E tar cf "$zip" --format=zip "$(basename "$stage")")
-echo "$(basename "$zip"): $(du -k "$zip" | cut -f1) KiB; from Windows: $(printf '%s ' "${system_dlls[@]}" | tr 'A-Z' 'a-z')"
+echo "$(basename "$zip"): $(du -k "$zip" | cut -f1) KiB; from Windows: $(printf '%s ' "${system_dlls[@]}" | tr '[:upper:]' '[:lower:]')"
 (cd "$stage" && find . -type f | LC_ALL=C sort | sed 's|^\./|  |')
