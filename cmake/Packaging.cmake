@@ -17,11 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 dotted-quad addresses and their decimal numbers, each in a window of its own,
 opened from a small launcher window. The interface is in Simplified Chinese.")
 # dpkg-shlibdeps finds the libraries the program links. It cannot see what
-# the program only draws with or starts: a font with the Chinese captions,
-# and xdg-open for the files the calculators hand to the desktop's editor.
+# the program only draws with, loads or starts: a font with the Chinese
+# captions, Qt's own texts in Chinese, and xdg-open for the files the
+# calculators hand to the desktop's editor.
 # Debian's libqt6gui6 carries the X11 platform plugin itself, so no plugin
 # package is needed beside it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-translations-l10n, xdg-utils")
 
 include(CPack)

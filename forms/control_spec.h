@@ -35,8 +35,9 @@ struct ControlSpec {
     FontSpec font = {};
     std::optional<QRgb> background = {};
     bool borderless = false;
-    // What a screen reader calls the control; "%1" stands for `ordinal`.
-    // Empty: the control's name.
+    // What a screen reader calls the control, in the user's language; "%1"
+    // stands for `ordinal`. Every input and result has one; empty leaves
+    // Qt's name, the shown text of a caption or a button.
     QStringView accessible_name = {};
     int ordinal = 0; // an element's place in its row, counted from 1
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/text_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,11 +11,17 @@ class Window;
 
 // Writes a text file for one of the window's commands, in the program's
 // file encoding. When the file cannot be written whole, a message box names
-// the file and the system's reason and the result is false, so that the
-// command never opens a stale file from an earlier run.
+// the file by its full path with the reason, and the result is false, so
+// that the command never opens a stale file from an earlier run.
 bool write_command_file(Window& window, const QString& file_name, const QStringList& lines);
 
-// The message shown when a command's file cannot be written.
-QString write_failure_message(const QString& file_name, const QString& reason);
+// Why the write failed, as the user reads it: in Chinese for the causes
+// they can act on, the system's own text after a Chinese lead-in for the
+// rest.
+QString write_failure_reason(const FileWriteResult& result);
+
+// The message shown when a command's file cannot be written: its full path,
+// so the user knows which folder failed, and the reason.
+QString write_failure_message(const QString& file_name, const FileWriteResult& result);
 
 } // namespace ipv4

@@ -8,7 +8,8 @@
 namespace ipv4 {
 
 // A command button. None is a window's default button, so Enter in a text
-// box clicks nothing.
+// box clicks nothing; Enter or Return on the focused button clicks it, as
+// Space does.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
         setAutoDefault(false);
         setDefault(false);
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A label showing one caption, top left, cut off at its edges.

@@ -63,7 +63,7 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its press, not its release.
     if (event->isAutoRepeat())
         return;
-    emit keyUp(virtual_key_code(event->key(), event->modifiers()), event->modifiers());
+    emit keyUp(virtual_key_code(*event), event->modifiers());
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
@@ -89,7 +89,15 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    emit gotFocus();
+    // The window coming back from another program, or a closed context
+    // menu, gives the focus back to the box that had it: no move of the
+    // focus, so the text and the selection stay as the user left them. The
+    // window's first activation is its opening, which does count.
+    const Qt::FocusReason reason = event->reason();
+    const bool given_back = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (!given_back || !m_had_focus)
+        emit gotFocus();
+    m_had_focus = true;
 }
 
 } // namespace ipv4

@@ -13,7 +13,9 @@ namespace ipv4 {
 //    (copy, paste, select all) and keys that type nothing never reach it.
 //  - KeyUp (keyUp): the Windows virtual-key code of a released key with the
 //    modifiers, keypad included.
-//  - GotFocus (gotFocus): after the box has taken the focus.
+//  - GotFocus (gotFocus): after the focus has moved into the box inside the
+//    program (Tab, a click, code, the window's opening); not when the
+//    window's re-activation or a closed menu gives the focus back.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ protected:
 
 private:
     KeyFilter m_key_filter;
+    bool m_had_focus = false;
 };
 
 } // namespace ipv4

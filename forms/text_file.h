@@ -18,9 +18,21 @@ struct FileEncoding {
     static FileEncoding named(QByteArray name) { return {std::move(name)}; }
 };
 
+// Why a file could not be written, for the causes a user can act on.
+enum class WriteFailure {
+    None,
+    NoPermission,
+    IsFolder, // a folder of the file's name stands in its place
+    DiskFull,
+    NoSuchFolder,
+    ReadOnlyFileSystem,
+    Other, // see the system's text
+};
+
 struct FileWriteResult {
     bool ok = false;
     QString error; // the system's reason when not ok
+    WriteFailure cause = WriteFailure::None;
 };
 
 // Writes `lines` to `path`, each followed by CR LF, replacing whatever the

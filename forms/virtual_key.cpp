@@ -1,6 +1,41 @@
 #include "forms/virtual_key.h"
 
+#include <QKeyEvent>
+
 namespace ipv4 {
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// X11 and Wayland give the key code of the evdev driver plus 8, the same for
+// every layout, and the key symbol the layout made of it with the modifiers.
+constexpr quint32 evdev_full_stop_key = 52 + 8; // KEY_DOT
+constexpr quint32 keysym_period = 0x2e;         // XK_period
+
+// The full-stop key as the layout knows it: the key of the main keyboard
+// that types a full stop unshifted on the US and Chinese layouts (Shift
+// makes it ">"), or any key whose symbol is the full stop.
+bool is_full_stop_key(const QKeyEvent& event)
+{
+    return event.nativeScanCode() == evdev_full_stop_key || event.nativeVirtualKey() == keysym_period;
+}
+#endif
+
+} // namespace
+
+int virtual_key_code(const QKeyEvent& event)
+{
+    // Qt marks every key of the numeric keypad, whatever the platform.
+    if (event.modifiers().testFlag(Qt::KeypadModifier))
+        return virtual_key_code(event.key(), event.modifiers());
+#if defined(Q_OS_WIN)
+    if (event.nativeVirtualKey() != 0)
+        return int(event.nativeVirtualKey());
+#elif defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (event.nativeScanCode() != 0 && is_full_stop_key(event))
+        return vk_oem_period;
+#endif
+    return virtual_key_code(event.key(), event.modifiers());
+}
 
 int virtual_key_code(int qt_key, Qt::KeyboardModifiers modifiers)
 {

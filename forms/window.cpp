@@ -1,5 +1,6 @@
 #include "forms/window.h"
 
+#include "forms/accessibility.h"
 #include "forms/fonts.h"
 #include "forms/layout_units.h"
 #include "forms/line_control.h"
@@ -19,8 +20,6 @@ namespace {
 
 QString accessible_name(const ControlSpec& spec)
 {
-    if (spec.accessible_name.isEmpty())
-        return spec.full_name();
     QString name = spec.accessible_name.toString();
     if (spec.ordinal > 0)
         name.replace(QStringLiteral("%1"), QString::number(spec.ordinal));
@@ -31,6 +30,7 @@ QString accessible_name(const ControlSpec& spec)
 
 Window::Window(WindowManager& manager, WindowDesign design) : m_manager(manager), m_design(std::move(design))
 {
+    install_accessibility();
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
     if (!m_design.icon.isNull())
@@ -130,6 +130,9 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
     }
     case ControlKind::Label: {
         auto* label = new Label(container);
+        // The name first: the label's first text already asks for its
+        // interface, and a name makes it a result's.
+        label->setAccessibleName(accessible_name(spec));
         label->setText(text);
         widget = label;
         break;
@@ -177,10 +180,7 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         widget->setAutoFillBackground(!is_box);
     }
 
-    const bool is_input_or_result = spec.kind == ControlKind::TextBox
-        || spec.kind == ControlKind::MultiLineTextBox || spec.kind == ControlKind::Label
-        || spec.kind == ControlKind::HorizontalScrollBar;
-    if (is_input_or_result)
+    if (!spec.accessible_name.isEmpty())
         widget->setAccessibleName(accessible_name(spec));
     return widget;
 }

@@ -39,8 +39,10 @@ Window* WindowManager::show(const QString& name)
     }
     window->show();
     window->activateWindow();
+    // A move of the focus like any other, so an octet box selects its text;
+    // a window that is not active yet hands it over when it is activated.
     if (QWidget* first = window->first_in_tab_order())
-        first->setFocus(Qt::ActiveWindowFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
     return window;
 }
 

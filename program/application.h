@@ -6,8 +6,9 @@
 
 namespace ipv4 {
 
-// The running program: the platform's shell and message boxes, the window
-// manager, and the start-up that shows the launcher.
+// The running program: Qt's own texts in Chinese, the platform's shell and
+// message boxes, the window manager, and the start-up that shows the
+// launcher. Made after the QApplication.
 class Application
 {
 public:

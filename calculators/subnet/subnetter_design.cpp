@@ -39,7 +39,8 @@ constexpr BoxRow address = {.array = names::address,
     .accessible_name = u"主机 IP 第 %1 个 8 位组"};
 
 // Bit-string rows: the computation writes them, they take no typing.
-constexpr BoxRow bits_row(QStringView array, double top)
+// A screen reader names each element by its row and place.
+constexpr BoxRow bits_row(QStringView array, double top, QStringView accessible_name)
 {
     return {.array = array,
         .container = bits_frame,
@@ -50,12 +51,13 @@ constexpr BoxRow bits_row(QStringView array, double top)
         .pitch = 1080,
         .font = bits_font,
         .background = colours::yellow,
-        .borderless = true};
+        .borderless = true,
+        .accessible_name = accessible_name};
 }
-constexpr BoxRow host_bits = bits_row(names::host_bits, 240);
-constexpr BoxRow mask_bits = bits_row(names::mask_bits, 600);
-constexpr BoxRow network_bits = bits_row(names::network_bits, 1080);
-constexpr BoxRow broadcast_bits = bits_row(names::broadcast_bits, 2160);
+constexpr BoxRow host_bits = bits_row(names::host_bits, 240, u"主机二进制 第 %1 段");
+constexpr BoxRow mask_bits = bits_row(names::mask_bits, 600, u"掩码二进制 第 %1 段");
+constexpr BoxRow network_bits = bits_row(names::network_bits, 1080, u"子网二进制 第 %1 段");
+constexpr BoxRow broadcast_bits = bits_row(names::broadcast_bits, 2160, u"广播地址二进制 第 %1 段");
 
 // clang-format off
 const ControlSpec controls[] = {
@@ -85,42 +87,47 @@ const ControlSpec controls[] = {
     {.name = names::mask_length, .kind = K::HorizontalScrollBar, .container = mask_frame, .left = 240,
      .top = 240, .width = 2415, .height = 375, .tab_index = 19, .accessible_name = u"掩码位"},
     {.name = names::remark, .kind = K::Label, .container = mask_frame, .left = 2880, .top = 240,
-     .width = 2775, .height = 255, .tab_index = 49, .font = figure_font},
+     .width = 2775, .height = 255, .tab_index = 49, .font = figure_font, .accessible_name = u"掩码说明"},
     {.name = names::help, .kind = K::CommandButton, .container = mask_frame, .left = 7230, .top = 585,
      .width = 560, .height = 280, .tab_index = 59, .text = u"帮助"},
     {.name = names::mask_length_caption, .kind = K::Label, .container = mask_frame, .left = 360, .top = 720,
      .width = 855, .height = 255, .tab_index = 20, .text = u"掩 码 位:"},
     {.name = names::mask_length_shown, .kind = K::Label, .container = mask_frame, .left = 1320, .top = 720,
-     .width = 495, .height = 255, .tab_index = 21},
+     .width = 495, .height = 255, .tab_index = 21, .accessible_name = u"掩码位数"},
     {.name = names::subnet_mask, .kind = K::Label, .container = mask_frame, .left = 120, .top = 960,
-     .width = 2655, .height = 375, .tab_index = 25, .font = octet_font},
+     .width = 2655, .height = 375, .tab_index = 25, .font = octet_font, .accessible_name = u"子网掩码"},
     {.name = names::figure_captions, .index = 0, .kind = K::Label, .container = mask_frame, .left = 2760, .top = 600,
      .width = 975, .height = 255, .tab_index = 22, .text = u"子网位"},
     {.name = names::figures, .index = 0, .kind = K::Label, .container = mask_frame, .left = 3840, .top = 600,
-     .width = 975, .height = 255, .tab_index = 26, .font = figure_font, .background = colours::cyan},
+     .width = 975, .height = 255, .tab_index = 26, .font = figure_font, .background = colours::cyan,
+     .accessible_name = u"子网位数"},
     {.name = names::figure_captions, .index = 2, .kind = K::Label, .container = mask_frame, .left = 4920, .top = 600,
      .width = 975, .height = 255, .tab_index = 23, .text = u"子网最多"},
     {.name = names::figures, .index = 1, .kind = K::Label, .container = mask_frame, .left = 6000, .top = 600,
-     .width = 1215, .height = 255, .tab_index = 27, .font = figure_font, .background = colours::cyan},
+     .width = 1215, .height = 255, .tab_index = 27, .font = figure_font, .background = colours::cyan,
+     .accessible_name = u"最多子网数"},
     {.name = names::figure_captions, .index = 1, .kind = K::Label, .container = mask_frame, .left = 2760, .top = 960,
      .width = 975, .height = 255, .tab_index = 48, .text = u"主机位"},
     {.name = names::figures, .index = 3, .kind = K::Label, .container = mask_frame, .left = 3840, .top = 960,
-     .width = 975, .height = 255, .tab_index = 47, .font = figure_font, .background = colours::cyan},
+     .width = 975, .height = 255, .tab_index = 47, .font = figure_font, .background = colours::cyan,
+     .accessible_name = u"主机位数"},
     {.name = names::figure_captions, .index = 3, .kind = K::Label, .container = mask_frame, .left = 4920, .top = 960,
      .width = 975, .height = 255, .tab_index = 24, .text = u"主机最多"},
     {.name = names::figures, .index = 2, .kind = K::Label, .container = mask_frame, .left = 6000, .top = 960,
-     .width = 1215, .height = 255, .tab_index = 28, .font = figure_font, .background = colours::cyan},
+     .width = 1215, .height = 255, .tab_index = 28, .font = figure_font, .background = colours::cyan,
+     .accessible_name = u"最多主机数"},
 
     {.name = network_frame, .kind = K::Frame, .container = window_frame, .left = 120, .top = 2040,
      .width = 8055, .height = 975, .tab_index = 44},
     {.name = names::network_captions, .index = 0, .kind = K::Label, .container = network_frame, .left = 120, .top = 240,
      .width = 1455, .height = 255, .tab_index = 50, .text = u"当前网络:"},
     {.name = names::network_shown, .kind = K::Label, .container = network_frame, .left = 1440, .top = 240,
-     .width = 1575, .height = 255, .tab_index = 51, .text = u"0.0.0.0"},
+     .width = 1575, .height = 255, .tab_index = 51, .text = u"0.0.0.0", .accessible_name = u"当前网络"},
     {.name = names::network_captions, .index = 1, .kind = K::Label, .container = network_frame, .left = 2640, .top = 240,
      .width = 1455, .height = 255, .tab_index = 52, .text = u"   子网掩码:"},
     {.name = names::subnet_mask_shown, .kind = K::Label, .container = network_frame, .left = 4200, .top = 240,
-     .width = 1575, .height = 255, .tab_index = 53, .text = u"0.0.0.0"},
+     .width = 1575, .height = 255, .tab_index = 53, .text = u"0.0.0.0",
+     .accessible_name = u"当前网络的子网掩码"},
     {.name = names::host_range_caption, .kind = K::Label, .container = network_frame, .left = 120, .top = 480,
      .width = 1455, .height = 255, .tab_index = 45, .text = u"当前主机范围:"},
     {.name = names::host_range, .kind = K::MultiLineTextBox, .container = network_frame, .left = 1920,
@@ -151,7 +158,7 @@ const ControlSpec controls[] = {
     {.name = names::result_captions, .index = 1, .kind = K::Label, .container = bits_frame, .left = 120, .top = 1440,
      .width = 615, .height = 255, .tab_index = 35, .text = u"子  网"},
     {.name = names::network, .kind = K::Label, .container = bits_frame, .left = 1080, .top = 1440,
-     .width = 2655, .height = 495, .tab_index = 34, .font = network_font},
+     .width = 2655, .height = 495, .tab_index = 34, .font = network_font, .accessible_name = u"子网地址"},
     {.name = names::next_subnet, .kind = K::CommandButton, .container = bits_frame, .left = 3840, .top = 1680,
      .width = 1335, .height = 255, .tab_index = 56, .text = u"下一个子网 >", .font = step_font},
     {.name = names::bits_lines, .index = 1, .kind = K::Line, .container = bits_frame, .left = 960, .top = 2040,
@@ -165,7 +172,7 @@ const ControlSpec controls[] = {
     {.name = names::result_captions, .index = 3, .kind = K::Label, .container = bits_frame, .left = 120, .top = 2520,
      .width = 735, .height = 255, .tab_index = 41, .text = u"广播地址:"},
     {.name = names::broadcast, .kind = K::Label, .container = bits_frame, .left = 1080, .top = 2520,
-     .width = 2055, .height = 255, .tab_index = 42, .font = broadcast_font},
+     .width = 2055, .height = 255, .tab_index = 42, .font = broadcast_font, .accessible_name = u"广播地址"},
 };
 // clang-format on
 

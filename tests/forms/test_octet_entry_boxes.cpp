@@ -1,9 +1,12 @@
 #include "calculators/decimal/decimal_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/subnet/subnetter_names.h"
 #include "calculators/window_names.h"
 #include "forms/text_box.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -59,6 +62,29 @@ private slots:
         QCOMPARE(box(window, 0)->selectedText(), u"10"_s);
     }
 
+    // Shift down, the full-stop key down and up, Shift up, as X11 reports
+    // them: the key types ">", which must not stay, and the focus moves on.
+    void the_full_stop_key_with_shift_moves_on()
+    {
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
+        TextBox* first = box(window, 0);
+        QTest::keyClick(first, Qt::Key_End);
+        const auto send = [first](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, quint32 scan,
+                              quint32 keysym, const QString& text) {
+            QKeyEvent event(type, key, modifiers, scan, keysym, 0, text);
+            QApplication::sendEvent(first, &event);
+        };
+        send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0xffe1, {});
+        send(QEvent::KeyPress, Qt::Key_Greater, Qt::ShiftModifier, 60, 0x3e, u">"_s);
+        send(QEvent::KeyRelease, Qt::Key_Greater, Qt::ShiftModifier, 60, 0x3e, u">"_s);
+        send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xffe1, {});
+        QCOMPARE(first->text(), u"172"_s);
+        QCOMPARE(QApplication::focusWidget(), box(window, 1));
+        QCOMPARE(box(window, 1)->selectedText(), u"16"_s);
+    }
+
     void the_keypad_decimal_point_stays_in_the_box()
     {
         ipv4::test::TestDesktop desktop;
@@ -94,14 +120,85 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box(window, 1));
     }
 
-    void tab_into_a_box_selects_its_whole_text()
+    void coming_back_to_the_window_keeps_the_selection_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("decimal converter")
+            << ipv4::window_names::decimal << ipv4::element_name(ipv4::decimal_names::octets, 2);
+        QTest::newRow("wildcard checker")
+            << ipv4::window_names::mask_checker << ipv4::element_name(ipv4::mask_checker_names::octets, 5);
+        QTest::newRow("subnet calculator")
+            << ipv4::window_names::subnetter << ipv4::element_name(ipv4::subnetter_names::address, 1);
+    }
+
+    // Switching to another program and back re-activates the window; the
+    // next digit must go after the caret, not replace the octet.
+    void coming_back_to_the_window_keeps_the_selection()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* shown = desktop.show(window);
+        auto* target = shown->find<TextBox>(box);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), target);
+        target->setText(u"12"_s);
+        target->setCursorPosition(2);
+
+        QWidget other_program;
+        other_program.show();
+        other_program.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other_program));
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+
+        QCOMPARE(QApplication::focusWidget(), target);
+        QVERIFY2(!target->hasSelectedText(), qPrintable(target->selectedText()));
+        QTest::keyClick(target, Qt::Key_3);
+        QCOMPARE(target->text(), u"123"_s);
+    }
+
+    void a_held_full_stop_moves_on_only_when_released()
     {
         ipv4::test::TestDesktop desktop;
         ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
+        TextBox* first = box(window, 0);
+        first->setCursorPosition(int(first->text().size()));
+        // While the key is held, X sends its release and press again, both
+        // marked as repeats; only the last release is the key coming up.
+        const auto send = [first](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, Qt::Key_Period, Qt::NoModifier, u"."_s, repeat);
+            QApplication::sendEvent(first, &event);
+        };
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+        QCOMPARE(first->text(), u"172.."_s);
+        QCOMPARE(QApplication::focusWidget(), first);
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(first->text(), u"172."_s);
+        QCOMPARE(QApplication::focusWidget(), box(window, 1));
+    }
+
+    void tab_into_a_box_selects_its_whole_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("designed text") << u"16"_s;
+        QTest::newRow("more than three characters") << u"16.25"_s;
+    }
+
+    void tab_into_a_box_selects_its_whole_text()
+    {
+        QFETCH(QString, text);
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
+        box(window, 1)->setText(text);
         QTest::keyClick(box(window, 0), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(window, 1));
-        QCOMPARE(box(window, 1)->selectedText(), u"16"_s);
+        QCOMPARE(box(window, 1)->selectedText(), text);
     }
 };
 

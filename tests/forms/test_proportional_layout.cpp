@@ -1,3 +1,4 @@
+#include "calculators/decimal/decimal_design.h"
 #include "calculators/window_names.h"
 #include "forms/control.h"
 #include "tests/support/test_desktop.h"
@@ -89,17 +90,24 @@ private slots:
         const auto before = appearance_of(*window);
         resize_and_wait(*window, {856, 335});
 
-        for (std::size_t i = 0; i < before.size(); ++i) {
+        // Twice the designed figures, in twips and in pixels; a line's row
+        // holds its end points.
+        const auto table = ipv4::decimal_controls();
+        QCOMPARE(table.size(), window->controls().size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
             const Control& control = window->controls()[i];
+            const ipv4::ControlSpec& spec = table[i];
+            QCOMPARE(control.name(), spec.full_name());
             const QRect now = control.widget()->geometry();
             if (control.kind() == ipv4::ControlKind::Line) {
-                QCOMPARE(control.property(ControlProperty::X2).value(),
-                    2 * window->layout_record().entries[i][ControlProperty::X2]);
+                QCOMPARE(control.property(ControlProperty::X1).value(), 2.0 * spec.left);
+                QCOMPARE(control.property(ControlProperty::X2).value(), 2.0 * spec.width);
                 QCOMPARE(control.property(ControlProperty::Y1), control.property(ControlProperty::Y2));
                 continue;
             }
-            QCOMPARE(control.property(ControlProperty::Left).value(),
-                2.0 * window->layout_record().entries[i][ControlProperty::Left]);
+            QCOMPARE(control.property(ControlProperty::Left).value(), 2.0 * spec.left);
+            QCOMPARE(now.left(), pixels(2.0 * spec.left));
+            QCOMPARE(now.right() + 1, pixels(2.0 * (spec.left + spec.width)));
             QCOMPARE(now.top(), before[i].geometry.top());
             QCOMPARE(now.height(), before[i].geometry.height());
             QCOMPARE(control.widget()->font().pointSizeF(), before[i].points);
@@ -154,17 +162,25 @@ private slots:
         QVERIFY(appearance_of(*window) == before);
     }
 
+    // A minimised window gets whatever size the platform gives it, and the
+    // layout follows; restoring recomputes every control from the record.
+    // The offscreen platform resizes nothing on its own, so the test gives
+    // the minimised window a size the way a window manager does.
     void minimise_and_restore_keeps_the_layout()
     {
         ipv4::test::TestDesktop desktop;
         Window* window = desktop.show(ipv4::window_names::menu);
         resize_and_wait(*window, {500, 300});
         const auto before = appearance_of(*window);
+
         window->showMinimized();
-        QCoreApplication::processEvents();
+        resize_and_wait(*window, {160, 1});
+        QVERIFY(window->isMinimized());
+        QVERIFY(appearance_of(*window) != before);
+
         window->showNormal();
-        QCoreApplication::processEvents();
         resize_and_wait(*window, {500, 300});
+        QVERIFY(!window->isMinimized());
         QVERIFY(appearance_of(*window) == before);
     }
 };

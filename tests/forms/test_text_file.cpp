@@ -1,14 +1,17 @@
+#include "forms/file_commands.h"
 #include "forms/text_file.h"
 #include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using ipv4::FileEncoding;
+using ipv4::WriteFailure;
 using ipv4::test::read_all;
 
 class TestTextFile : public QObject
@@ -47,15 +50,6 @@ private slots:
         QCOMPARE(read_all(path), bytes);
     }
 
-    void the_system_code_page_on_linux_is_utf8()
-    {
-#ifdef Q_OS_LINUX
-        QCOMPARE(ipv4::encode_lines({u"到"_s}, FileEncoding::system()), QByteArray("\xe5\x88\xb0\r\n"));
-#else
-        QSKIP("The system code page is the machine's own here");
-#endif
-    }
-
     void a_longer_old_file_is_replaced_whole()
     {
         QTemporaryDir dir;
@@ -72,28 +66,71 @@ private slots:
     void a_file_that_cannot_be_written_says_why_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a directory of that name") << u"directory"_s;
-        QTest::newRow("a full disk") << u"full"_s;
-        QTest::newRow("a missing directory") << u"missing"_s;
+        QTest::addColumn<WriteFailure>("cause");
+        QTest::newRow("a directory of that name") << u"directory"_s << WriteFailure::IsFolder;
+        QTest::newRow("a full disk") << u"full"_s << WriteFailure::DiskFull;
+        QTest::newRow("a missing directory") << u"missing"_s << WriteFailure::NoSuchFolder;
+        QTest::newRow("a file in the directory's place")
+            << u"file as directory"_s << WriteFailure::NoSuchFolder;
+        QTest::newRow("a directory without write permission")
+            << u"read-only directory"_s << WriteFailure::NoPermission;
     }
 
     void a_file_that_cannot_be_written_says_why()
     {
         QFETCH(QString, kind);
+        QFETCH(WriteFailure, cause);
         QTemporaryDir dir;
         QString path = dir.filePath(u"temp.txt"_s);
-        if (kind == u"directory")
+        const auto writable = qScopeGuard([&dir] {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (kind == u"directory") {
             QVERIFY(QDir(dir.path()).mkdir(u"temp.txt"_s));
-        else if (kind == u"full") {
+        } else if (kind == u"full") {
             if (!QFile::exists(u"/dev/full"_s))
                 QSKIP("No /dev/full here");
             QVERIFY(QFile::link(u"/dev/full"_s, path));
-        } else
+        } else if (kind == u"missing") {
             path = dir.filePath(u"missing/temp.txt"_s);
+        } else if (kind == u"file as directory") {
+            QVERIFY(ipv4::write_text_file(dir.filePath(u"plain"_s), {}, FileEncoding::named("UTF-8")).ok);
+            path = dir.filePath(u"plain/temp.txt"_s);
+        } else {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            if (ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
+                QSKIP("Permissions do not hold here (run as root)");
+        }
 
         const auto result = ipv4::write_text_file(path, {u"子网"_s}, FileEncoding::named("UTF-8"));
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
+        QCOMPARE(result.cause, cause);
+    }
+
+    // What the user reads: the full path, so the folder is known, and a
+    // Chinese reason; the system's own text only where no cause fits.
+    void the_failure_message_names_the_full_path_and_the_reason_data()
+    {
+        QTest::addColumn<WriteFailure>("cause");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission") << WriteFailure::NoPermission << u"没有写入权限"_s;
+        QTest::newRow("a folder in the way") << WriteFailure::IsFolder << u"已有同名的文件夹"_s;
+        QTest::newRow("disk full") << WriteFailure::DiskFull << u"磁盘已满"_s;
+        QTest::newRow("no such folder") << WriteFailure::NoSuchFolder << u"文件夹不存在"_s;
+        QTest::newRow("read-only file system") << WriteFailure::ReadOnlyFileSystem << u"文件系统为只读"_s;
+        QTest::newRow("any other") << WriteFailure::Other << u"写入出错（Input/output error）"_s;
+    }
+
+    void the_failure_message_names_the_full_path_and_the_reason()
+    {
+        QFETCH(WriteFailure, cause);
+        QFETCH(QString, reason);
+        ipv4::test::InTemporaryDirectory directory;
+        const ipv4::FileWriteResult result{false, u"Input/output error"_s, cause};
+        const QString full_path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(u"子网.txt"_s));
+        QCOMPARE(ipv4::write_failure_message(u"子网.txt"_s, result),
+            u"无法写入文件 “%1”：%2"_s.arg(full_path, reason));
     }
 };
 

@@ -6,9 +6,13 @@
 #include "forms/virtual_key.h"
 #include "tests/support/test_locale.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <limits>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using ipv4::Control;
@@ -114,6 +118,15 @@ private slots:
         QCOMPARE(seen, (QList<char16_t>{u'1', u'a', u'2', u'-'}));
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(seen.last(), char16_t(8));
+
+        // On an X display Delete comes with the text "\x7f". It types no
+        // character, so the filter never sees it, and it deletes.
+        box->setText(u"12"_s);
+        box->setCursorPosition(0);
+        QKeyEvent delete_key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, u"\x7f"_s);
+        QApplication::sendEvent(box, &delete_key);
+        QCOMPARE(seen.size(), 5);
+        QCOMPARE(box->text(), u"2"_s);
     }
 
     void key_up_reports_windows_key_codes_data()
@@ -137,15 +150,83 @@ private slots:
         QCOMPARE(ipv4::virtual_key_code(key, Qt::KeyboardModifiers(modifiers)), code);
     }
 
+    void key_up_names_the_physical_key_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<quint32>("scan_code"); // X key code: evdev code + 8
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        const int shift = Qt::ShiftModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << 60u << 0x2eu << u"."_s << 190;
+        QTest::newRow("shift makes it >") << int(Qt::Key_Greater) << shift << 60u << 0x3eu << u">"_s << 190;
+        QTest::newRow("with ctrl") << int(Qt::Key_Period) << int(Qt::ControlModifier) << 60u << 0x2eu << u""_s
+                                   << 190;
+        QTest::newRow("with alt") << int(Qt::Key_Period) << int(Qt::AltModifier) << 60u << 0x2eu << u"."_s
+                                  << 190;
+        QTest::newRow("a layout with the full stop on another key")
+            << int(Qt::Key_Period) << shift << 59u << 0x2eu << u"."_s << 190;
+        QTest::newRow("shifted comma types <") << int(Qt::Key_Less) << shift << 59u << 0x3cu << u"<"_s << 0;
+        QTest::newRow("keypad decimal point")
+            << int(Qt::Key_Period) << keypad << 91u << 0xffaeu << u"."_s << 110;
+        QTest::newRow("keypad point without num lock")
+            << int(Qt::Key_Delete) << keypad << 91u << 0xff9fu << u""_s << 0x2e;
+        QTest::newRow("no native key, full stop")
+            << int(Qt::Key_Period) << shift << 0u << 0u << u"."_s << 190;
+        QTest::newRow("no native key, keypad point")
+            << int(Qt::Key_Period) << keypad << 0u << 0u << u"."_s << 110;
+    }
+
+    void key_up_names_the_physical_key()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(quint32, scan_code);
+        QFETCH(quint32, keysym);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        const QKeyEvent release(
+            QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), scan_code, keysym, 0, text);
+        QCOMPARE(ipv4::virtual_key_code(release), code);
+    }
+
+    // The multi-line box's editor reports every text it is given; the box
+    // itself raises Change only for a different one, as the single-line box
+    // does.
+    void change_is_raised_synchronously_only_for_a_different_text_data()
+    {
+        QTest::addColumn<bool>("multi_line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("again");
+        QTest::newRow("text box") << false << u"1"_s << u"1"_s;
+        QTest::newRow("multi-line box") << true << u" 0- 1\r\n 4"_s << u" 0- 1\r\n 4"_s;
+    }
+
     void change_is_raised_synchronously_only_for_a_different_text()
     {
+        QFETCH(bool, multi_line);
+        QFETCH(QString, text);
+        QFETCH(QString, again);
         QWidget window;
-        auto* box = new ipv4::TextBox(&window);
-        QSignalSpy changes(box, &QLineEdit::textChanged);
-        box->setText(u"1"_s);
-        QCOMPARE(changes.count(), 1);
-        box->setText(u"1"_s);
-        QCOMPARE(changes.count(), 1);
+        std::unique_ptr<QSignalSpy> changes;
+        std::function<void(const QString&)> set_text;
+        if (multi_line) {
+            auto* box = new ipv4::MultiLineTextBox(&window);
+            changes = std::make_unique<QSignalSpy>(box, &QPlainTextEdit::textChanged);
+            set_text = [box](const QString& t) { box->setText(t); };
+        } else {
+            auto* box = new ipv4::TextBox(&window);
+            changes = std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged);
+            set_text = [box](const QString& t) { box->setText(t); };
+        }
+        set_text(text);
+        QCOMPARE(changes->count(), 1);
+        set_text(again);
+        QCOMPARE(changes->count(), 1);
+        set_text(QString());
+        QCOMPARE(changes->count(), 2);
     }
 
     void multi_line_text_keeps_cr_lf()

@@ -4,6 +4,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "program/menu_names.h"
+#include "program/menu_window.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -97,12 +98,34 @@ private slots:
         QVERIFY(!menu);
     }
 
+    // A launcher button whose window is only a name, or not even that,
+    // leaves the launcher as it was.
+    void buttons_of_windows_not_registered_do_nothing_data()
+    {
+        QTest::addColumn<bool>("name_only");
+        QTest::newRow("registered without a factory") << true;
+        QTest::newRow("never registered") << false;
+    }
+
     void buttons_of_windows_not_registered_do_nothing()
     {
-        TestDesktop desktop;
-        desktop.windows.register_window(names::subnetter, {});
-        QVERIFY(!desktop.windows.show(u"no such window"_s));
-        QCOMPARE(desktop.windows.loaded_names(), QStringList{});
+        QFETCH(bool, name_only);
+        ipv4::test::RecordingShell shell;
+        ipv4::test::RecordingMessageBoxes messages;
+        ipv4::WindowManager windows(shell, messages);
+        int ended = 0;
+        windows.on_program_end = [&ended] { ++ended; };
+        windows.register_window(names::menu, [](ipv4::WindowManager& m) { return new ipv4::MenuWindow(m); });
+        if (name_only)
+            windows.register_window(names::subnetter, {});
+        ipv4::Window* launcher = windows.show(names::menu);
+        QVERIFY(QTest::qWaitForWindowActive(launcher));
+
+        QVERIFY(!windows.show(names::subnetter));
+        click(launcher, menu::open_subnetter);
+        QCOMPARE(windows.loaded_names(), QStringList{names::menu});
+        QVERIFY(launcher->isVisible());
+        QCOMPARE(ended, 0);
     }
 
     void closing_the_open_window_ends_the_program_data()

@@ -82,6 +82,8 @@ void Monkey::act()
         move_scroll_bar();
     else if (choice < 85)
         resize_window();
+    else if (choice < 90)
+        press_button_key();
     else
         focus_box();
 }
@@ -176,10 +178,11 @@ void Monkey::type_key()
             return;
         target = m_desktop.loaded(loaded.first());
     }
-    // Space on a focused exit button would end the program: that is
-    // exercised on its own.
+    // Space or Enter on a focused exit button would end the program: that
+    // is exercised on its own.
+    const bool presses = key.key == Qt::Key_Space || key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
     if (auto* window = qobject_cast<Window*>(target->window());
-        window && key.key == Qt::Key_Space && is_exit_button(*window, target->objectName()))
+        window && presses && is_exit_button(*window, target->objectName()))
         return;
     note(u"key %1 into %2"_s.arg(QString::fromLatin1(key.name), target->objectName()));
     if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)
@@ -217,28 +220,60 @@ void Monkey::paste_text()
     }
 }
 
+CommandButton* Monkey::pick_button(Window& window)
+{
+    QList<CommandButton*> buttons;
+    for (CommandButton* button : children_of<CommandButton>(window)) {
+        if (!is_exit_button(window, button->objectName()))
+            buttons.append(button);
+    }
+    if (buttons.isEmpty())
+        return nullptr;
+    CommandButton* button = buttons[pick(int(buttons.size()))];
+    const bool list
+        = window.name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
+    if (list && pick(4) != 0)
+        return nullptr; // the list walks 40 subnets: keep it rarer than the other buttons
+    m_list_written = m_list_written || list;
+    m_report_written = m_report_written
+        || (window.name() == names::mask_checker && button->objectName() == mask_checker_names::send_report);
+    return button;
+}
+
 void Monkey::click_button()
 {
     Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
     if (!window)
         return;
-    QList<CommandButton*> buttons;
-    for (CommandButton* button : children_of<CommandButton>(*window)) {
-        if (!is_exit_button(*window, button->objectName()))
-            buttons.append(button);
-    }
-    if (buttons.isEmpty())
+    CommandButton* button = pick_button(*window);
+    if (!button)
         return;
-    CommandButton* button = buttons[pick(int(buttons.size()))];
-    const bool list
-        = window->name() == names::subnetter && button->objectName() == subnetter_names::list_subnets;
-    if (list && pick(4) != 0)
-        return; // the list walks 40 subnets: keep it rarer than the other buttons
     note(u"click %1 of %2"_s.arg(button->objectName(), window->name()));
-    m_list_written = m_list_written || list;
-    m_report_written = m_report_written
-        || (window->name() == names::mask_checker && button->objectName() == mask_checker_names::send_report);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Monkey::press_button_key()
+{
+    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    if (!window)
+        return;
+    CommandButton* button = pick_button(*window);
+    if (!button)
+        return;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Return, {}, "enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad enter"},
+        {Qt::Key_Space, {}, "space"},
+    };
+    const Key& key = keys[pick(int(std::size(keys)))];
+    note(u"%1 on %2 of %3"_s.arg(QString::fromLatin1(key.name), button->objectName(), window->name()));
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, key.key, key.modifiers);
 }
 
 void Monkey::move_scroll_bar()

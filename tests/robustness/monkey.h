@@ -4,6 +4,11 @@
 #include <QStringList>
 #include <random>
 
+namespace ipv4 {
+class CommandButton;
+class Window;
+} // namespace ipv4
+
 namespace ipv4::test {
 
 class TestDesktop;
@@ -31,9 +36,14 @@ private:
     void type_key();
     void paste_text();
     void click_button();
+    void press_button_key(); // Enter, keypad Enter or Space on a focused button
     void move_scroll_bar();
     void resize_window();
     void focus_box();
+
+    // A button of `window` to press, never an exit button; null to skip
+    // this action. Notes the files the press will write.
+    CommandButton* pick_button(Window& window);
 
     QString random_text();
     int pick(int below);

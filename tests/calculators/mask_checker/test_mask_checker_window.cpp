@@ -1,5 +1,4 @@
 #include "calculators/window_names.h"
-#include "core/mask_checker/octet_match_list.h"
 #include "forms/control.h"
 #include "forms/file_commands.h"
 #include "forms/fonts.h"
@@ -14,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,11 +178,16 @@ private slots:
         QFETCH(QString, to);
         MaskChecker checker;
         QWidget* start = checker.window()->control(from)->widget();
+        QWidget* target = checker.window()->control(to)->widget();
+        // More than three characters, so that the whole text and the first
+        // three differ.
+        if (auto* box = qobject_cast<TextBox*>(target))
+            box->setText(u"0255"_s);
         start->setFocus(Qt::TabFocusReason);
         QTest::keyClick(start, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), checker.window()->control(to)->widget());
-        if (auto* box = qobject_cast<TextBox*>(QApplication::focusWidget()))
-            QCOMPARE(box->selectedText(), box->text());
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (auto* box = qobject_cast<TextBox*>(target))
+            QCOMPARE(box->selectedText(), u"0255"_s);
     }
 
     void the_defaults_give_the_designed_lists()
@@ -271,9 +276,13 @@ private slots:
         retype(checker.octet(2), u"7"_s);
         retype(checker.octet(6), u"254"_s);
         checker.click(controls::compute);
-        const QString held = checker.list(2)->text();
-        QCOMPARE(held, ipv4::octet_match_list(7, 254));
-        QCOMPARE(held.count(u"\r\n"_s), qsizetype(128));
+        // Only the lowest bit is cared for, and it is 1: every odd value
+        // matches, none next to another, one line each.
+        QString expected;
+        for (int value = 1; value <= 255; value += 2)
+            expected += u' ' + QString::number(value) + u"\r\n"_s;
+        QCOMPARE(expected.count(u"\r\n"_s), qsizetype(128));
+        QCOMPARE(checker.list(2)->text(), expected);
     }
 
     void an_address_typed_with_full_stops_fills_both_rows()
@@ -392,13 +401,15 @@ private slots:
     void a_report_that_cannot_be_written_is_not_opened_data()
     {
         QTest::addColumn<QString>("obstacle");
-        QTest::newRow("a directory named temp.txt") << u"directory"_s;
-        QTest::newRow("a full disk") << u"full disk"_s;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a directory named temp.txt") << u"directory"_s << u"已有同名的文件夹"_s;
+        QTest::newRow("a full disk") << u"full disk"_s << u"磁盘已满"_s;
     }
 
     void a_report_that_cannot_be_written_is_not_opened()
     {
         QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
         InTemporaryDirectory dir;
         MaskChecker checker;
         checker.click(controls::compute);
@@ -421,9 +432,9 @@ private slots:
         QCOMPARE(checker.desktop.messages.messages.size(), 1);
         const ipv4::test::ShownMessage& message = checker.desktop.messages.messages.first();
         QCOMPARE(message.title, checker.window()->windowTitle());
-        const QString without_reason = ipv4::write_failure_message(u"temp.txt"_s, QString());
-        QVERIFY2(message.text.startsWith(without_reason) && message.text.size() > without_reason.size(),
-            qPrintable(message.text));
+        // The full path tells which folder failed.
+        const QString path = QDir::toNativeSeparators(QFileInfo(dir.path(u"temp.txt"_s)).absoluteFilePath());
+        QCOMPARE(message.text, u"无法写入文件 “%1”：%2"_s.arg(path, reason));
 
         QStringList octets = default_octets;
         octets[0] = u"10"_s;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,7 +148,8 @@ private slots:
         QVERIFY(subnetter.desktop.shell.requests.isEmpty());
         QCOMPARE(subnetter.desktop.messages.messages.size(), 1);
         const QString message = subnetter.desktop.messages.messages[0].text;
-        QVERIFY2(message.contains(blocked), qPrintable(message));
+        const QString path = QDir::toNativeSeparators(QFileInfo(directory.path(blocked)).absoluteFilePath());
+        QVERIFY2(message.contains(u"“%1”"_s.arg(path)), qPrintable(message));
         // The twenty steps forward and back happened all the same.
         QCOMPARE(subnetter.address_text(), u"192.168.1.64"_s);
     }

@@ -1,3 +1,4 @@
+#include "calculators/subnet/subnetter_design.h"
 #include "forms/control.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -20,6 +22,10 @@ namespace {
 // Expected texts of named controls, checked one by one so that a failure
 // names the control.
 using Shown = QList<std::pair<QString, QString>>;
+
+// The sizes of the window's control arrays.
+constexpr int octets = 4;
+constexpr int figures = 4;
 
 void expect(const Subnetter& subnetter, const Shown& expected)
 {
@@ -198,6 +204,27 @@ private slots:
         expect(subnetter, {{u"lbl_info(2)"_s, u"1"_s}, {u"txt_hosts"_s, u"192.168.1.4  到 192.168.1.4"_s}});
     }
 
+    void supernetting_blanks_the_four_figures()
+    {
+        Subnetter subnetter;
+        subnetter.enter(u"172.16.5.9"_s, 16);
+        for (int i = 0; i < figures; ++i)
+            QVERIFY(!subnetter.shown(ipv4::element_name(controls::figures, i)).isEmpty());
+
+        // A mask shorter than the class's: the figures of the longer mask
+        // must not linger.
+        subnetter.mask_length()->setValue(12);
+        for (int i = 0; i < figures; ++i)
+            QCOMPARE(subnetter.shown(ipv4::element_name(controls::figures, i)), QString());
+        QCOMPARE(subnetter.shown(controls::remark), u"Supernetting"_s);
+        QCOMPARE(subnetter.shown(controls::network), u"172.16.0.0"_s);
+        QCOMPARE(subnetter.shown(controls::broadcast), u"172.31.255.255"_s);
+        QCOMPARE(subnetter.shown(controls::host_range), u"172.16.0.1  到 172.31.255.254"_s);
+
+        subnetter.mask_length()->setValue(20);
+        QCOMPARE(subnetter.shown(ipv4::element_name(controls::figures, 1)), u"16"_s);
+    }
+
     void full_stop_moves_to_the_next_box_data()
     {
         QTest::addColumn<int>("from");
@@ -235,21 +262,60 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), u"sub_mask_bin(3)"_s);
     }
 
+    // On an X display the Delete key comes with the text "\x7f", which is no
+    // typed character: it must pass the digit filter and delete.
+    void delete_removes_the_digit_after_the_caret_data()
+    {
+        QTest::addColumn<QString>("key_text");
+        QTest::newRow("X display") << u"\x7f"_s;
+        QTest::newRow("no text") << QString();
+    }
+
+    void delete_removes_the_digit_after_the_caret()
+    {
+        QFETCH(QString, key_text);
+        Subnetter subnetter;
+        ipv4::TextBox* box = subnetter.address(0);
+        ipv4::test::type_keys(u"192"_s);
+        box->setCursorPosition(0);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, key_text);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, key_text);
+        QApplication::sendEvent(box, &release);
+        QCOMPARE(box->text(), u"92"_s);
+        QCOMPARE(subnetter.shown(ipv4::element_name(controls::host_bits, 0)), u"01011100"_s);
+    }
+
     void pasted_texts_go_through_change_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("letters") << u"abc"_s << u"abc"_s << u"00000000"_s << u"A 类地址"_s;
-        QTest::newRow("sign") << u"-5"_s << u"-5"_s << u"11111011"_s << u"A 类地址"_s;
-        QTest::newRow("below -32768") << u"-40000"_s << u"-40000"_s << u"10000000"_s << u"A 类地址"_s;
-        QTest::newRow("minus infinity") << u"-1e999"_s << u"-1e999"_s << u"10000000"_s << u"A 类地址"_s;
-        QTest::newRow("infinity") << u"1e999"_s << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s;
+        // Box 0 after the next subnet at mask length 8, then after the
+        // previous one: a step of 1 on the pasted octet itself. An octet
+        // below 0 borrows on the way back, to 255.
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("letters") << u"abc"_s << u"abc"_s << u"00000000"_s << u"A 类地址"_s << u"1"_s
+                                 << u"0"_s;
+        QTest::newRow("sign") << u"-5"_s << u"-5"_s << u"11111011"_s << u"A 类地址"_s << u"-4"_s << u"255"_s;
+        // Too negative for 16 bits: it steps from -32768, as its bits show.
+        QTest::newRow("below -32768")
+            << u"-40000"_s << u"-40000"_s << u"10000000"_s << u"A 类地址"_s << u"-32767"_s << u"255"_s;
+        QTest::newRow("minus infinity")
+            << u"-1e999"_s << u"-1e999"_s << u"10000000"_s << u"A 类地址"_s << u"-32767"_s << u"255"_s;
+        // 255 carries out of box 0 and borrows back.
+        QTest::newRow("infinity") << u"1e999"_s << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s << u"0"_s
+                                  << u"255"_s;
         QTest::newRow("ten thousand digits")
-            << QString(10000, u'7') << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s;
+            << QString(10000, u'7') << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s << u"0"_s << u"255"_s;
+        QTest::newRow("just above 255")
+            << u"255.5"_s << u"255"_s << u"11111111"_s << u"无效的 IP 地址"_s << u"0"_s << u"255"_s;
+        // 192.6 is class C: the mask goes to 24 and the way back borrows
+        // through boxes 2 and 1 into box 0.
         QTest::newRow("blanks and a fraction")
-            << u" 191.6 "_s << u" 191.6 "_s << u"11000000"_s << u"B 类地址"_s;
+            << u" 191.6 "_s << u" 191.6 "_s << u"11000000"_s << u"B 类地址"_s << u"192.6"_s << u"191.6"_s;
     }
 
     void pasted_texts_go_through_change()
@@ -258,6 +324,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, bits);
         QFETCH(QString, caption);
+        QFETCH(QString, next);
+        QFETCH(QString, back);
         Subnetter subnetter;
         subnetter.address(0)->setText(u"1"_s);
         subnetter.address(0)->selectAll();
@@ -265,10 +333,12 @@ private slots:
         QCOMPARE(subnetter.address(0)->text(), text);
         QCOMPARE(subnetter.shown(u"sub_host_bin(0)"_s), bits);
         QCOMPARE(subnetter.shown(u"sub_class"_s), caption);
-        // And the stepping commands step from it without trouble.
+
+        subnetter.mask_length()->setValue(8);
         subnetter.click(controls::next_subnet);
+        QCOMPARE(subnetter.address(0)->text(), next);
         subnetter.click(controls::previous_subnet);
-        QVERIFY(!subnetter.shown(u"lbl_the_subnet"_s).isEmpty());
+        QCOMPARE(subnetter.address(0)->text(), back);
     }
 
     void ctrl_v_pastes_past_the_key_filter()
@@ -293,9 +363,11 @@ private slots:
     void result_boxes_take_no_typing_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("host bit string") << u"sub_host_bin(2)"_s;
-        QTest::newRow("broadcast bit string") << u"txt_broad_bin(0)"_s;
-        QTest::newRow("host range") << u"txt_hosts"_s;
+        QTest::newRow("host bit string") << ipv4::element_name(controls::host_bits, 2);
+        QTest::newRow("mask bit string") << ipv4::element_name(controls::mask_bits, 3);
+        QTest::newRow("network bit string") << ipv4::element_name(controls::network_bits, 1);
+        QTest::newRow("broadcast bit string") << ipv4::element_name(controls::broadcast_bits, 0);
+        QTest::newRow("host range") << controls::host_range.toString();
     }
 
     void result_boxes_take_no_typing()
@@ -310,6 +382,26 @@ private slots:
         QCOMPARE(subnetter.shown(box), before);
     }
 
+    // A box too narrow for eight characters shows the first bits, the most
+    // significant ones, not the last.
+    void bit_strings_are_shown_from_their_first_bit()
+    {
+        Subnetter subnetter;
+        ipv4::SubnetterWindow* window = subnetter.window();
+        const QSize narrow(window->width() / 2, window->height());
+        window->resize(narrow);
+        QTRY_COMPARE(window->size(), narrow);
+        subnetter.enter(u"192.168.10.77"_s, 26);
+        for (const QStringView row :
+            {controls::host_bits, controls::mask_bits, controls::network_bits, controls::broadcast_bits}) {
+            for (int i = 0; i < octets; ++i) {
+                ipv4::TextBox* box = window->find<ipv4::TextBox>(ipv4::element_name(row, i));
+                QCOMPARE(box->text().size(), qsizetype(8));
+                QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
+            }
+        }
+    }
+
     void stepping_data()
     {
         QTest::addColumn<QString>("address");
@@ -322,6 +414,8 @@ private slots:
             << u"192.168.1.77"_s << 26 << u">"_s << u"192.168.1.141"_s << 26 << u"C 类地址"_s;
         QTest::newRow("next twice") << u"192.168.1.77"_s << 26 << u">>"_s << u"192.168.1.205"_s << 26
                                     << u"C 类地址"_s;
+        QTest::newRow("next reaches 255 without a carry")
+            << u"10.0.254.0"_s << 24 << u">"_s << u"10.0.255.0"_s << 24 << u"A 类地址"_s;
         QTest::newRow("next carries")
             << u"192.168.1.77"_s << 26 << u">>>"_s << u"192.168.2.0"_s << 26 << u"C 类地址"_s;
         QTest::newRow("previous borrows")
@@ -426,13 +520,20 @@ private slots:
 
         window->resize(design.width() * 2, design.height());
         QTRY_COMPARE(window->size(), QSize(design.width() * 2, design.height()));
-        const auto& record = window->layout_record();
-        for (std::size_t i = 0; i < window->controls().size(); ++i) {
+        // Twice the designed width (a line: its end), in twips and in pixels.
+        const auto table = ipv4::subnetter_controls();
+        QCOMPARE(table.size(), window->controls().size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
             const ipv4::Control& control = window->controls()[i];
-            const bool line = control.kind() == ipv4::ControlKind::Line;
-            const auto property = line ? ipv4::ControlProperty::X2 : ipv4::ControlProperty::Width;
-            QVERIFY2(control.property(property).value() == 2.0 * record.entries[i][property],
-                qPrintable(control.name()));
+            const ipv4::ControlSpec& spec = table[i];
+            QCOMPARE(control.name(), spec.full_name());
+            if (control.kind() == ipv4::ControlKind::Line) {
+                QCOMPARE(control.property(ipv4::ControlProperty::X2), 2 * spec.width);
+                continue;
+            }
+            QCOMPARE(control.property(ipv4::ControlProperty::Width), 2 * spec.width);
+            const auto pixel = [](double twips) { return int(std::lround(twips / 15)); };
+            QCOMPARE(control.widget()->width(), pixel(2 * (spec.left + spec.width)) - pixel(2 * spec.left));
         }
 
         window->resize(design);

@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("first part not wrapped") << u"4294967296"_s << u"256.0.0.0"_s;
         QTest::newRow("ten billion") << u"10000000000"_s << u"596.11.228.0"_s;
         QTest::newRow("negative floors the first part") << u"-1"_s << u"-1.255.255.255"_s;
+        QTest::newRow("first place value below zero") << u"-16777216"_s << u"-1.0.0.0"_s;
+        // Truncating would give -1 here: the quotient lies between -2 and -1.
+        QTest::newRow("just below -16777216 floors to -2") << u"-16777217"_s << u"-2.255.255.255"_s;
         QTest::newRow("zero") << u"0"_s << u"0.0.0.0"_s;
         QTest::newRow("empty") << u""_s << u"0.0.0.0"_s;
         QTest::newRow("no number") << u"abc"_s << u"0.0.0.0"_s;

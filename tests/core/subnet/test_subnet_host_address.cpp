@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("leading zeros") << u"007"_s << false << u"00000111"_s;
         QTest::newRow("255") << u"255"_s << false << u"11111111"_s;
         QTest::newRow("256 is clamped") << u"256"_s << true << u"00000001"_s;
+        // Just above 255 without being a whole number: compared unrounded.
+        QTest::newRow("255.5 is clamped") << u"255.5"_s << true << u"00000001"_s;
+        QTest::newRow("255.4 is clamped") << u"255.4"_s << true << u"11111111"_s;
         QTest::newRow("half rounds to even") << u"2.5"_s << false << u"00000010"_s;
         QTest::newRow("other half rounds up") << u"3.5"_s << false << u"00000100"_s;
         QTest::newRow("letters read as 0") << u"abc"_s << false << u"00000000"_s;

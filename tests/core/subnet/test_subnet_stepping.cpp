@@ -65,6 +65,7 @@ private slots:
         QTest::addColumn<Octets>("octets");
         QTest::addColumn<Writes>("writes");
         QTest::newRow("host keeps its place") << 26 << Octets{192, 168, 1, 77} << Writes{{3, u"141"_s}};
+        QTest::newRow("sum of 255 does not carry") << 24 << Octets{10, 0, 254, 0} << Writes{{2, u"255"_s}};
         QTest::newRow("carry into box 2")
             << 26 << Octets{192, 168, 1, 205} << Writes{{3, u"0"_s}, {2, u"2"_s}};
         QTest::newRow("class A to loopback") << 8 << Octets{126, 0, 0, 0} << Writes{{0, u"127"_s}};

@@ -1,0 +1,128 @@
+#include "forms/accessibility.h"
+
+#include "forms/line_control.h"
+#include "forms/simple_controls.h"
+#include "forms/window.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+
+namespace ipv4 {
+namespace {
+
+// A result label: a static text whose name is its accessible name and
+// whose value and text are what it shows, read live, so a screen reader
+// gets the latest figure whenever it asks.
+class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ResultLabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) { }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = label()->textInteractionFlags() & Qt::TextSelectableByMouse;
+        return state;
+    }
+
+    // The text interface: the label's text, its selection where it has one.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && label()->hasSelectedText()) {
+            *start = label()->selectionStart();
+            *end = *start + int(label()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { label()->setSelection(0, 0); }
+    void setSelection(int, int start, int end) override { label()->setSelection(start, end - start); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // The label draws one line from its top left corner.
+        const QString text = shown();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(label()->font());
+        const QPoint origin = label()->mapToGlobal(label()->contentsRect().topLeft());
+        const int left = metrics.horizontalAdvance(text.left(offset));
+        return {
+            origin + QPoint(left, 0), QSize(metrics.horizontalAdvance(text.at(offset)), metrics.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    Label* label() const { return static_cast<Label*>(widget()); }
+    QString shown() const { return label()->text(); }
+};
+
+template <class Widget>
+bool is(const QString& class_name)
+{
+    return class_name == QLatin1String(Widget::staticMetaObject.className());
+}
+
+QAccessibleInterface* toolkit_interface(const QString& class_name, QObject* object)
+{
+    auto* widget = static_cast<QWidget*>(object); // every class below is a widget
+    if (is<Window>(class_name))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // Qt's frame would be one more "frame" to the screen reader, like a window.
+    if (is<Frame>(class_name))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (is<LineControl>(class_name))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (is<Label>(class_name)) {
+        auto* label = static_cast<Label*>(widget);
+        if (!label->accessibleName().isEmpty())
+            return new ResultLabelAccessible(label);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void install_accessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(toolkit_interface);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace ipv4

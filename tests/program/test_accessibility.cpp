@@ -1,0 +1,226 @@
+#include "calculators/subnet/subnetter_names.h"
+#include "calculators/window_names.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/text_box.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+namespace names = ipv4::window_names;
+using ipv4::ControlKind;
+
+namespace {
+
+// What a screen reader calls every input and result of a window, by the
+// control's designed name. Every other control is a caption, a button or a
+// decoration.
+std::map<QString, QString> spoken_names(const QString& window)
+{
+    std::map<QString, QString> spoken;
+    auto row = [&spoken](const QString& array, const QString& name, int first = 0) {
+        for (int i = 0; i < 4; ++i)
+            spoken[u"%1(%2)"_s.arg(array).arg(first + i)] = name.arg(i + 1);
+    };
+    if (window == names::subnetter) {
+        row(u"sub_address"_s, u"主机 IP 第 %1 个 8 位组"_s);
+        row(u"sub_host_bin"_s, u"主机二进制 第 %1 段"_s);
+        row(u"sub_mask_bin"_s, u"掩码二进制 第 %1 段"_s);
+        row(u"txt_act_subnet"_s, u"子网二进制 第 %1 段"_s);
+        row(u"txt_broad_bin"_s, u"广播地址二进制 第 %1 段"_s);
+        spoken.insert({
+            {u"sub_class"_s, u"地址类别"_s},
+            {u"scr_mask_bits"_s, u"掩码位"_s},
+            {u"lbl_sub2"_s, u"掩码说明"_s},
+            {u"lbl_mask_bits"_s, u"掩码位数"_s},
+            {u"lbl_subnet_mask"_s, u"子网掩码"_s},
+            {u"lbl_info(0)"_s, u"子网位数"_s},
+            {u"lbl_info(1)"_s, u"最多子网数"_s},
+            {u"lbl_info(2)"_s, u"最多主机数"_s},
+            {u"lbl_info(3)"_s, u"主机位数"_s},
+            {u"lbl_bonus"_s, u"当前网络"_s},
+            {u"lbl_bonus2"_s, u"当前网络的子网掩码"_s},
+            {u"txt_hosts"_s, u"当前主机范围"_s},
+            {u"lbl_the_subnet"_s, u"子网地址"_s},
+            {u"lbl_the_broad"_s, u"广播地址"_s},
+        });
+    } else if (window == names::mask_checker) {
+        row(u"ipadd1"_s, u"IP 地址第 %1 个 8 位组"_s);
+        row(u"ipadd1"_s, u"通配符掩码第 %1 个 8 位组"_s, 4);
+        spoken.insert({
+            {u"validip(0)"_s, u"第一个 8 位组匹配"_s},
+            {u"validip(1)"_s, u"第二个 8 位组匹配"_s},
+            {u"validip(2)"_s, u"第三个 8 位组匹配"_s},
+            {u"validip(3)"_s, u"第四个 8 位组匹配"_s},
+        });
+    } else if (window == names::decimal) {
+        row(u"ipadd1"_s, u"IP 地址第 %1 个 8 位组"_s);
+        spoken.insert({
+            {u"decout"_s, u"十进制结果"_s},
+            {u"decin"_s, u"十进制地址"_s},
+            {u"ipout"_s, u"IP 地址结果"_s},
+            {u"Text1"_s, u"说明"_s},
+        });
+    }
+    return spoken;
+}
+
+// What the control shows, as a screen reader should read it.
+QString shown_text(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        return box->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        return box->toPlainText();
+    if (auto* bar = qobject_cast<QScrollBar*>(widget))
+        return QString::number(bar->value());
+    return {};
+}
+
+QAccessible::Role expected_role(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CommandButton:
+        return QAccessible::Button;
+    case ControlKind::Label:
+        return QAccessible::StaticText;
+    case ControlKind::TextBox:
+    case ControlKind::MultiLineTextBox:
+        return QAccessible::EditableText;
+    case ControlKind::HorizontalScrollBar:
+        return QAccessible::ScrollBar;
+    case ControlKind::Frame:
+        return QAccessible::Grouping;
+    case ControlKind::Line:
+        return QAccessible::Separator;
+    case ControlKind::Picture:
+        break;
+    }
+    return QAccessible::Client;
+}
+
+// Checks what a screen reader learns of every control of the window; the
+// first fault, or an empty text.
+QString accessibility_fault(ipv4::Window* window)
+{
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
+    if (!top || top->role() != QAccessible::Window || top->text(QAccessible::Name) != window->windowTitle())
+        return u"the window is no frame named by its caption"_s;
+    const std::map<QString, QString> spoken = spoken_names(window->name());
+    std::size_t named = 0;
+    for (const ipv4::Control& control : window->controls()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control.widget());
+        if (!face)
+            return control.name() + u": no interface"_s;
+        const QString name = face->text(QAccessible::Name);
+        const QString shown = shown_text(control.widget());
+        if (face->role() != expected_role(control.kind()))
+            return u"%1: role %2"_s.arg(control.name()).arg(int(face->role()));
+        if (name == control.name())
+            return control.name() + u": named by its internal name"_s;
+        const auto found = spoken.find(control.name());
+        if (found != spoken.end()) {
+            ++named;
+            if (name != found->second)
+                return u"%1: named %2"_s.arg(control.name(), name);
+            if (face->text(QAccessible::Value) != shown)
+                return u"%1: value %2, shows %3"_s.arg(control.name(), face->text(QAccessible::Value), shown);
+            QAccessibleTextInterface* text = face->textInterface();
+            if (control.kind() != ControlKind::HorizontalScrollBar
+                && (!text || text->text(0, text->characterCount()) != shown))
+                return control.name() + u": its shown text cannot be read"_s;
+            continue;
+        }
+        switch (control.kind()) {
+        case ControlKind::CommandButton:
+        case ControlKind::Label:
+            if (name != shown)
+                return u"%1: caption named %2, shows %3"_s.arg(control.name(), name, shown);
+            break;
+        case ControlKind::TextBox:
+        case ControlKind::MultiLineTextBox:
+        case ControlKind::HorizontalScrollBar:
+            return control.name() + u": an input or result without a name"_s;
+        case ControlKind::Frame:
+        case ControlKind::Line:
+        case ControlKind::Picture:
+            if (!name.isEmpty())
+                return u"%1: a decoration named %2"_s.arg(control.name(), name);
+            break;
+        }
+    }
+    if (named != spoken.size())
+        return u"%1 of %2 named controls found"_s.arg(named).arg(spoken.size());
+    return {};
+}
+
+} // namespace
+
+// What a screen reader gets from every control of every window, asked
+// through Qt's accessibility interfaces, which the AT-SPI bridge serves.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void every_control_speaks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("menu") << names::menu;
+        QTest::newRow("subnet calculator") << names::subnetter;
+        QTest::newRow("wildcard checker") << names::mask_checker;
+        QTest::newRow("decimal converter") << names::decimal;
+    }
+
+    void every_control_speaks()
+    {
+        QFETCH(QString, window);
+        ipv4::test::TestDesktop desktop;
+        const QString fault = accessibility_fault(desktop.show(window));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The interfaces read the controls live: a new computation is what the
+    // screen reader hears next.
+    void results_follow_the_computation_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("network") << u"lbl_the_subnet"_s << u"192.168.1.64"_s;
+        QTest::newRow("broadcast") << u"lbl_the_broad"_s << u"192.168.1.127"_s;
+        QTest::newRow("host count") << u"lbl_info(2)"_s << u"62"_s;
+        QTest::newRow("class") << u"sub_class"_s << u"C 类地址"_s;
+        QTest::newRow("host bits") << u"sub_host_bin(3)"_s << u"01001101"_s;
+        QTest::newRow("mask length") << u"scr_mask_bits"_s << u"26"_s;
+    }
+
+    void results_follow_the_computation()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, value);
+        ipv4::test::TestDesktop desktop;
+        ipv4::Window* window = desktop.show(names::subnetter);
+        const QString octets[] = {u"192"_s, u"168"_s, u"1"_s, u"77"_s};
+        for (int i = 0; i < 4; ++i)
+            window->find<ipv4::TextBox>(ipv4::element_name(ipv4::subnetter_names::address, i))
+                ->setText(octets[i]);
+        window->find<ipv4::HorizontalScrollBar>(ipv4::subnetter_names::mask_length)->setValue(26);
+        QAccessibleInterface* face
+            = QAccessible::queryAccessibleInterface(window->control(control)->widget());
+        QCOMPARE(face->text(QAccessible::Value), value);
+        QCOMPARE(accessibility_fault(window), QString());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
