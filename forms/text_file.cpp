@@ -101,6 +101,38 @@ WriteFailure failure_cause(const QString& path, int system_error)
     }
 }
 
+#ifdef Q_OS_WIN
+// Windows' file functions leave their cause in the thread's last error, not
+// in errno; the causes that have a reason of their own are told in errno's
+// terms.
+int last_system_error()
+{
+    switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    default:
+        return errno;
+    }
+}
+
+void clear_system_error()
+{
+    SetLastError(ERROR_SUCCESS);
+    errno = 0;
+}
+#else
+int last_system_error() { return errno; }
+
+void clear_system_error() { errno = 0; }
+#endif
+
 FileWriteResult failed(const QString& path, const QString& error, int system_error)
 {
     return {false, error, failure_cause(path, system_error)};
@@ -112,15 +144,15 @@ FileWriteResult write_text_file(const QString& path, const QStringList& lines, c
 {
     const QByteArray bytes = encode_lines(lines, encoding);
     QFile file(path);
-    errno = 0;
+    clear_system_error();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const int system_error = errno;
+        const int system_error = last_system_error();
         return failed(path, file.errorString(), system_error);
     }
     // Buffered writes fail late, on a full disk only when flushed, so every
     // step is checked.
     const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const int system_error = errno;
+    const int system_error = last_system_error();
     const QString error = file.errorString();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)

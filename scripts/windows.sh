@@ -204,6 +204,19 @@ build_qt() {
     echo "Qt for Windows: built in $((SECONDS - start)) s, cached in $prefix" >&2
 }
 
+# Qt's own Simplified Chinese texts, which the program loads from Qt's
+# translations folder. They are data, the same on every platform, so the
+# Windows Qt takes Debian's (qt6-translations-l10n, the same Qt version)
+# rather than building them; copied again whenever they differ.
+qt_translations() {
+    local prefix file=qtbase_zh_CN.qm
+    prefix=$(qt_prefix)
+    cmp -s "/usr/share/qt6/translations/$file" "$prefix/translations/$file" && return 0
+    mkdir -p "$prefix/translations"
+    cp "/usr/share/qt6/translations/$file" "$prefix/translations/.$file.part"
+    mv "$prefix/translations/.$file.part" "$prefix/translations/$file"
+}
+
 # Debian's archive for the installed release, as source lines beside the
 # binary ones, so apt-get source can fetch Qt.
 add_debian_sources() {
@@ -330,6 +343,7 @@ main() {
     install_packages
     step "build Qt for Windows"
     build_qt
+    qt_translations
     [ "$mode" = qt ] && exit 0
 
     step "prepare Wine"

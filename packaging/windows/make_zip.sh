@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Stages the portable Windows program and packs it into a zip: the program,
-# the Qt plugins it loads (the windows platform and the styles), and every
-# DLL these import, followed through the DLLs' own imports. The DLLs are
-# found from the import tables, so the list cannot drift from what the
-# program really links. An import found in none of the given folders must
+# the Qt plugins it loads (the windows platform and the styles), Qt's
+# translations, and every DLL these import, followed through the DLLs' own
+# imports. The DLLs are found from the import tables, so the list cannot
+# drift from what the program really links. An import found in none of the given folders must
 # be a part of Windows; with --system-dir each such name (but the API sets)
 # is checked against a Windows system folder (Wine's), and an unknown one
 # fails the packing.
@@ -41,6 +41,12 @@ cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 if compgen -G "$qt/plugins/styles/*.dll" >/dev/null; then
     mkdir -p "$stage/styles"
     cp "$qt/plugins/styles/"*.dll "$stage/styles/"
+fi
+# Qt's own texts in the interface's language, where the program looks for
+# them (the translations folder under the prefix of qt.conf).
+if compgen -G "$qt/translations/*.qm" >/dev/null; then
+    mkdir -p "$stage/translations"
+    cp "$qt/translations/"*.qm "$stage/translations/"
 fi
 # Plugins come from beside the program, wherever the folder is put, never
 # from a Qt installed elsewhere on the machine.
