@@ -6,14 +6,58 @@
 #include <QStringEncoder>
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace ipv4 {
+
+#ifdef Q_OS_WIN
+namespace {
+
+// Qt for Windows built without ICU knows the UTF encodings and Latin-1 only,
+// so the Chinese code page goes through Windows' own conversion. 0: a name
+// Windows is not asked about.
+UINT windows_code_page(const QByteArray& name)
+{
+    const QByteArray lower = name.toLower();
+    if (lower == "gbk" || lower == "gb2312" || lower == "cp936" || lower == "windows-936")
+        return 936;
+    return 0;
+}
+
+QByteArray encode_in_code_page(const QStringList& lines, UINT code_page)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const auto* wide = reinterpret_cast<const wchar_t*>(line.utf16());
+        const int length = int(line.size());
+        const int size
+            = length == 0 ? 0 : WideCharToMultiByte(code_page, 0, wide, length, nullptr, 0, nullptr, nullptr);
+        QByteArray encoded(size, Qt::Uninitialized);
+        if (size > 0)
+            WideCharToMultiByte(code_page, 0, wide, length, encoded.data(), size, nullptr, nullptr);
+        bytes += encoded;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+#endif
 
 QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding)
 {
     QStringEncoder encoder = encoding.name.isEmpty() ? QStringEncoder(QStringConverter::System)
                                                      : QStringEncoder(encoding.name.constData());
+#ifdef Q_OS_WIN
+    if (!encoder.isValid()) {
+        if (const UINT code_page = windows_code_page(encoding.name))
+            return encode_in_code_page(lines, code_page);
+    }
+#endif
     if (!encoder.isValid())
         encoder = QStringEncoder(QStringConverter::Utf8);
     QByteArray bytes;
@@ -57,6 +101,38 @@ WriteFailure failure_cause(const QString& path, int system_error)
     }
 }
 
+#ifdef Q_OS_WIN
+// Windows' file functions leave their cause in the thread's last error, not
+// in errno; the causes that have a reason of their own are told in errno's
+// terms.
+int last_system_error()
+{
+    switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    default:
+        return errno;
+    }
+}
+
+void clear_system_error()
+{
+    SetLastError(ERROR_SUCCESS);
+    errno = 0;
+}
+#else
+int last_system_error() { return errno; }
+
+void clear_system_error() { errno = 0; }
+#endif
+
 FileWriteResult failed(const QString& path, const QString& error, int system_error)
 {
     return {false, error, failure_cause(path, system_error)};
@@ -68,15 +144,15 @@ FileWriteResult write_text_file(const QString& path, const QStringList& lines, c
 {
     const QByteArray bytes = encode_lines(lines, encoding);
     QFile file(path);
-    errno = 0;
+    clear_system_error();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const int system_error = errno;
+        const int system_error = last_system_error();
         return failed(path, file.errorString(), system_error);
     }
     // Buffered writes fail late, on a full disk only when flushed, so every
     // step is checked.
     const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const int system_error = errno;
+    const int system_error = last_system_error();
     const QString error = file.errorString();
     file.close();
     if (!written || file.error() != QFileDevice::NoError)

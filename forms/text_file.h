@@ -9,7 +9,8 @@ namespace ipv4 {
 // The code page text files are written in. The default is the system's
 // narrow code page: the ANSI code page on Windows (936, GBK, on Simplified
 // Chinese systems), UTF-8 on Linux. A name picks any other encoding Qt
-// knows ("GBK", "UTF-8").
+// knows ("GBK", "UTF-8"); on Windows "GBK" (also "GB2312", "CP936") is code
+// page 936 even where Qt itself has no GBK.
 struct FileEncoding {
     QByteArray name; // empty: the system's code page
 

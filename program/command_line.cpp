@@ -104,9 +104,17 @@ bool is_qt_option_without_value(const QString& typed)
     return valued.contains(typed);
 }
 
+// In the system's encoding, as the terminal shows it. A Windows GUI program
+// has no console: its output only goes anywhere redirected, to a file or a
+// pipe, and there UTF-8 keeps every character that the ANSI code page of a
+// western Windows would turn into "?".
 void print(std::FILE* stream, const QString& text)
 {
+#ifdef Q_OS_WIN
+    const QByteArray bytes = text.toUtf8();
+#else
     const QByteArray bytes = text.toLocal8Bit();
+#endif
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }

@@ -9,7 +9,10 @@
 # one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style,
 # twice the scale (QT_SCALE_FACTOR=2) and the menu filling the whole screen,
 # the subnet calculator each time with an address typed; last the menu at
-# twice the scale filling the screen (scale-2x-maximised-menu.png).
+# twice the scale filling the screen (scale-2x-maximised-menu.png). With the
+# Windows build present (bash scripts/windows.sh zip), the subnet calculator
+# is captured once more as the Windows program draws it under Wine, in
+# Simplified Chinese: wine-subnetter.png.
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
 # Without PROGRAM the program is built first with the `dev` preset, in
@@ -150,3 +153,56 @@ menu=$(x_wait_only_window "$menu_title")
 fill_screen "$menu"
 capture "$menu" "$out/desktop/scale-2x-maximised-menu.png"
 x_stop_program
+
+# The Windows program from the staged zip folder, in a Wine desktop of its
+# own a little larger than the calculator, so Wine draws the window's frame
+# itself as Windows would; the picture is cropped to the window.
+windows_build=$root/build-win
+windows_program=$(find "$windows_build" -maxdepth 2 -path '*-win64/ipv4-toolkit.exe' -print -quit 2>/dev/null)
+if [ -z "$windows_program" ] || [ ! -d "$windows_build/wine" ]; then
+    echo "no Windows build (bash scripts/windows.sh zip makes it): wine-subnetter.png left as it is"
+    exit 0
+fi
+export WINEPREFIX=$windows_build/wine WINEDEBUG=-all
+stop_wine() {
+    wineserver --kill 2>/dev/null || true
+    x_session_stop
+}
+trap stop_wine EXIT
+# Waits for the visible window titled $1 and prints its id. The Wine
+# desktop is visible beside it, so x_wait_only_window cannot serve.
+wine_window() {
+    local tries=$((x_wait_seconds * 10)) window
+    while [ $((tries--)) -gt 0 ]; do
+        for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ] && { echo "$window"; return 0; }
+        done
+        sleep 0.1
+    done
+    echo "no window \"$1\" in the Wine desktop" >&2
+    return 1
+}
+client=$(design subnetter client)
+desktop_size=$(awk -v w="${client% *}" -v h="${client#* }" 'BEGIN { printf "%dx%d", w / 15 + 60, h / 15 + 60 }')
+(
+    cd "$(dirname "$windows_program")"
+    LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 LOCPATH=$windows_build/locale \
+        wine explorer /desktop=ipv4-toolkit,"$desktop_size" ipv4-toolkit.exe >>"$x_session_dir/program.log" 2>&1 &
+)
+menu=$(wine_window "$menu_title")
+# shellcheck disable=SC2046
+x_click_control "$menu" $menu_client $(design subnetter opened_by)
+window=$(wine_window "$(design subnetter title)")
+desktop=$(wine_window "ipv4-toolkit - Wine desktop")
+xdotool mousemove --window "$desktop" $((${desktop_size%x*} - 1)) $((${desktop_size#*x} - 1))
+sleep 0.5
+import -window "$desktop" "$x_session_dir/desktop.png"
+# The calculator opens at the desktop's top left corner; the desktop's
+# colour shows at its far corner.
+background=$(convert "$x_session_dir/desktop.png" -format "%[pixel:p{$((${desktop_size%x*} - 1)),$((${desktop_size#*x} - 1))}]" info:)
+convert "$x_session_dir/desktop.png" -bordercolor "$background" -border 1 -trim +repage "$out/desktop/wine-subnetter.png"
+echo "wrote $out/desktop/wine-subnetter.png"
+# shellcheck disable=SC2046
+x_click_control "$window" $(design subnetter client) $(design subnetter exit_button)
+timeout "$x_wait_seconds" wineserver --wait \
+    || echo "the Windows program did not end on its exit button; stopped" >&2

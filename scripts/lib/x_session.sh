@@ -87,9 +87,12 @@ x_session_stop() {
 # The program on the display, for the smoke test and the screenshots.
 
 # x_start_program PROGRAM [ARGUMENT...]: starts the program with Qt's X11
-# platform; its pid is in app_pid.
+# platform; its pid is in app_pid. X_PROGRAM_LAUNCHER runs it through
+# another program ("wine" for the Windows build, which then draws with its
+# own platform).
 x_start_program() {
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" >>"$x_session_dir/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 ${X_PROGRAM_LAUNCHER:-} "$@" \
+        >>"$x_session_dir/program.log" 2>&1 &
     app_pid=$!
 }
 

@@ -3,6 +3,7 @@
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/window_names.h"
 #include "forms/text_box.h"
+#include "tests/support/native_keys.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -62,24 +63,26 @@ private slots:
         QCOMPARE(box(window, 0)->selectedText(), u"10"_s);
     }
 
-    // Shift down, the full-stop key down and up, Shift up, as X11 reports
-    // them: the key types ">", which must not stay, and the focus moves on.
+    // Shift down, the full-stop key down and up, Shift up, as the platform
+    // reports them: the key types ">", which must not stay, and the focus
+    // moves on.
     void the_full_stop_key_with_shift_moves_on()
     {
+        namespace keys = ipv4::test::native_keys;
         ipv4::test::TestDesktop desktop;
         ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         TextBox* first = box(window, 0);
         QTest::keyClick(first, Qt::Key_End);
-        const auto send = [first](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, quint32 scan,
-                              quint32 keysym, const QString& text) {
-            QKeyEvent event(type, key, modifiers, scan, keysym, 0, text);
+        const auto send = [first](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                              ipv4::test::NativeKey native, const QString& text) {
+            QKeyEvent event(type, key, modifiers, native.scan_code, native.key, 0, text);
             QApplication::sendEvent(first, &event);
         };
-        send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, 0xffe1, {});
-        send(QEvent::KeyPress, Qt::Key_Greater, Qt::ShiftModifier, 60, 0x3e, u">"_s);
-        send(QEvent::KeyRelease, Qt::Key_Greater, Qt::ShiftModifier, 60, 0x3e, u">"_s);
-        send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, 0xffe1, {});
+        send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, keys::left_shift, {});
+        send(QEvent::KeyPress, Qt::Key_Greater, Qt::ShiftModifier, keys::full_stop_shifted, u">"_s);
+        send(QEvent::KeyRelease, Qt::Key_Greater, Qt::ShiftModifier, keys::full_stop_shifted, u">"_s);
+        send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, keys::left_shift, {});
         QCOMPARE(first->text(), u"172"_s);
         QCOMPARE(QApplication::focusWidget(), box(window, 1));
         QCOMPARE(box(window, 1)->selectedText(), u"16"_s);

@@ -74,6 +74,7 @@ private slots:
             << u"file as directory"_s << WriteFailure::NoSuchFolder;
         QTest::newRow("a directory without write permission")
             << u"read-only directory"_s << WriteFailure::NoPermission;
+        QTest::newRow("a read-only file") << u"read-only file"_s << WriteFailure::NoPermission;
     }
 
     void a_file_that_cannot_be_written_says_why()
@@ -82,7 +83,8 @@ private slots:
         QFETCH(WriteFailure, cause);
         QTemporaryDir dir;
         QString path = dir.filePath(u"temp.txt"_s);
-        const auto writable = qScopeGuard([&dir] {
+        const auto writable = qScopeGuard([&dir, &path] {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         if (kind == u"directory") {
@@ -96,10 +98,17 @@ private slots:
         } else if (kind == u"file as directory") {
             QVERIFY(ipv4::write_text_file(dir.filePath(u"plain"_s), {}, FileEncoding::named("UTF-8")).ok);
             path = dir.filePath(u"plain/temp.txt"_s);
-        } else {
-            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        } else if (kind == u"read-only file") {
+            // Windows keeps this one for root too: its read-only attribute.
+            QVERIFY(ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok);
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
             if (ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
                 QSKIP("Permissions do not hold here (run as root)");
+        } else {
+            // Windows lets anyone write into a read-only folder.
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            if (ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
+                QSKIP("Permissions do not hold here (run as root, or a Windows folder)");
         }
 
         const auto result = ipv4::write_text_file(path, {u"子网"_s}, FileEncoding::named("UTF-8"));

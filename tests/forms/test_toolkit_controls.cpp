@@ -4,6 +4,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "forms/virtual_key.h"
+#include "tests/support/native_keys.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
@@ -152,31 +153,35 @@ private slots:
 
     void key_up_names_the_physical_key_data()
     {
+        namespace keys = ipv4::test::native_keys;
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<quint32>("scan_code"); // X key code: evdev code + 8
-        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<quint32>("scan_code");
+        QTest::addColumn<quint32>("native_key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");
         const int shift = Qt::ShiftModifier;
         const int keypad = Qt::KeypadModifier;
-        QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << 60u << 0x2eu << u"."_s << 190;
-        QTest::newRow("shift makes it >") << int(Qt::Key_Greater) << shift << 60u << 0x3eu << u">"_s << 190;
-        QTest::newRow("with ctrl") << int(Qt::Key_Period) << int(Qt::ControlModifier) << 60u << 0x2eu << u""_s
-                                   << 190;
-        QTest::newRow("with alt") << int(Qt::Key_Period) << int(Qt::AltModifier) << 60u << 0x2eu << u"."_s
-                                  << 190;
-        QTest::newRow("a layout with the full stop on another key")
-            << int(Qt::Key_Period) << shift << 59u << 0x2eu << u"."_s << 190;
-        QTest::newRow("shifted comma types <") << int(Qt::Key_Less) << shift << 59u << 0x3cu << u"<"_s << 0;
-        QTest::newRow("keypad decimal point")
-            << int(Qt::Key_Period) << keypad << 91u << 0xffaeu << u"."_s << 110;
-        QTest::newRow("keypad point without num lock")
-            << int(Qt::Key_Delete) << keypad << 91u << 0xff9fu << u""_s << 0x2e;
-        QTest::newRow("no native key, full stop")
-            << int(Qt::Key_Period) << shift << 0u << 0u << u"."_s << 190;
-        QTest::newRow("no native key, keypad point")
-            << int(Qt::Key_Period) << keypad << 0u << 0u << u"."_s << 110;
+        const auto row = [](const char* name, int key, int modifiers, ipv4::test::NativeKey native,
+                             const QString& text, int code) {
+            QTest::newRow(name) << key << modifiers << native.scan_code << native.key << text << code;
+        };
+        row("full stop", Qt::Key_Period, 0, keys::full_stop, u"."_s, 190);
+        row("shift makes it >", Qt::Key_Greater, shift, keys::full_stop_shifted, u">"_s, 190);
+        row("with ctrl", Qt::Key_Period, Qt::ControlModifier, keys::full_stop, u""_s, 190);
+        row("with alt", Qt::Key_Period, Qt::AltModifier, keys::full_stop, u"."_s, 190);
+        row("a layout with the full stop on another key", Qt::Key_Period, shift, keys::full_stop_elsewhere,
+            u"."_s, 190);
+        // Windows names every key; under X11 only the full stop is told apart.
+#ifdef Q_OS_WIN
+        row("shifted comma types <", Qt::Key_Less, shift, keys::comma_shifted, u"<"_s, 0xbc);
+#else
+        row("shifted comma types <", Qt::Key_Less, shift, keys::comma_shifted, u"<"_s, 0);
+#endif
+        row("keypad decimal point", Qt::Key_Period, keypad, keys::keypad_point, u"."_s, 110);
+        row("keypad point without num lock", Qt::Key_Delete, keypad, keys::keypad_delete, u""_s, 0x2e);
+        row("no native key, full stop", Qt::Key_Period, shift, {}, u"."_s, 190);
+        row("no native key, keypad point", Qt::Key_Period, keypad, {}, u"."_s, 110);
     }
 
     void key_up_names_the_physical_key()
@@ -184,11 +189,11 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(quint32, scan_code);
-        QFETCH(quint32, keysym);
+        QFETCH(quint32, native_key);
         QFETCH(QString, text);
         QFETCH(int, code);
         const QKeyEvent release(
-            QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), scan_code, keysym, 0, text);
+            QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), scan_code, native_key, 0, text);
         QCOMPARE(ipv4::virtual_key_code(release), code);
     }
 

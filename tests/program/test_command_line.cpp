@@ -78,8 +78,9 @@ private slots:
 
         QProcess* program = start_program(this, arguments);
         QVERIFY2(program->waitForFinished(60000), "the program did not end");
-        const QString out = QString::fromUtf8(program->readAllStandardOutput());
-        const QString err = QString::fromUtf8(program->readAllStandardError());
+        // Windows ends the lines of a text stream with CR LF.
+        const QString out = QString::fromUtf8(program->readAllStandardOutput()).remove(u'\r');
+        const QString err = QString::fromUtf8(program->readAllStandardError()).remove(u'\r');
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QVERIFY2(program->exitCode() == status,
             qPrintable(u"exit status %1, error stream: %2"_s.arg(program->exitCode()).arg(err)));

@@ -84,7 +84,11 @@ menu_start() {
     [ "$failures" -eq "$before" ] \
         && echo "menu start: the report in the program's own folder, ~/temp.txt untouched"
 }
-menu_start || x_stop_program
+# The desktop entry is the Linux build's: the Windows program run through a
+# launcher (Wine) has none, and Wine takes neither HOME nor xdg-open from here.
+if [ -z "${X_PROGRAM_LAUNCHER:-}" ]; then
+    menu_start || x_stop_program
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "--- the program's output:" >&2

@@ -5,6 +5,7 @@
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
+#include "forms/text_file.h"
 #include "program/menu_names.h"
 #include "tests/calculators/mask_checker/mask_checker_fixture.h"
 #include "tests/support/files.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -344,9 +344,11 @@ private slots:
             checker.click(controls::compute);
         checker.click(controls::send_report);
 
-        QStringEncoder encoder(encoding.constData());
+        // The report's lines through the program's own encoder; the heading
+        // below pins its bytes, which Qt without ICU has no GBK encoder for.
+        const QString text = report_text(computed ? default_lists : QStringList(4, QString()));
         const QByteArray expected
-            = encoder.encode(report_text(computed ? default_lists : QStringList(4, QString())));
+            = ipv4::encode_lines({text.chopped(2)}, ipv4::FileEncoding::named(encoding));
         const QByteArray bytes = read_all(dir.path(u"temp.txt"_s));
         QCOMPARE(bytes, expected);
         QVERIFY(bytes.startsWith(heading));

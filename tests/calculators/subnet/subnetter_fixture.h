@@ -5,6 +5,7 @@
 #include "calculators/window_names.h"
 #include "tests/support/test_desktop.h"
 
+#include <QPointer>
 #include <QString>
 
 class QScrollBar;
@@ -21,6 +22,7 @@ class Subnetter
 public:
     explicit Subnetter(FileEncoding encoding = FileEncoding::named("UTF-8"));
 
+    // Null once the window has been unloaded.
     SubnetterWindow* window() const { return m_window; }
     TextBox* address(int index) const;
     QScrollBar* mask_length() const;
@@ -37,7 +39,7 @@ public:
     TestDesktop desktop;
 
 private:
-    SubnetterWindow* m_window = nullptr;
+    QPointer<SubnetterWindow> m_window;
 };
 
 } // namespace ipv4::test

@@ -475,6 +475,7 @@ private slots:
         const QPointer<ipv4::SubnetterWindow> first = subnetter.window();
         subnetter.click(controls::menu);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
+        QVERIFY(first.isNull());
 
         QTest::mouseClick(
             subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"), Qt::LeftButton);
