@@ -2,9 +2,10 @@
 # Installs what a Debian or Ubuntu machine lacks, builds the toolkit (the
 # `dev` preset, in build/), then starts it ("run", the default) or runs
 # every test ("test"): the suite, a bounded run of every fuzz target, the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # Debian package built from the last commit, checked by lintian and
-# autopkgtest.
+# autopkgtest, and the Windows build with its tests under Wine
+# (scripts/windows.sh; its first run builds and caches a Qt for Windows).
 #
 # JOBS (default: every core) caps the parallel compiles and tests;
 # FUZZ_SECONDS (default 20) is each fuzz target's time in the test run.
@@ -37,6 +38,7 @@ test)
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
     bash "$root/scripts/sanitize.sh"
     bash "$root/scripts/package.sh"
+    bash "$root/scripts/windows.sh"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2
