@@ -231,13 +231,7 @@ private slots:
 
     void every_text_fits_its_control_data()
     {
-        QTest::addColumn<QString>("style");
-        QTest::addColumn<QString>("window");
-        for (const QString& style : QStyleFactory::keys()) {
-            for (const QString& window : {ipv4::window_names::menu, ipv4::window_names::subnetter,
-                     ipv4::window_names::mask_checker, ipv4::window_names::decimal})
-                QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
-        }
+        ipv4::test::add_rows_for_every_style_and_window();
     }
 
     // At design size, with the fonts the designed families resolve to.

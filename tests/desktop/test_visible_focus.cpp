@@ -1,4 +1,3 @@
-#include "calculators/window_names.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -20,13 +19,7 @@ private slots:
     // Fusion is the program's own; the others are what a user may choose.
     void every_control_shows_it_has_the_focus_data()
     {
-        QTest::addColumn<QString>("style");
-        QTest::addColumn<QString>("window");
-        for (const QString& style : QStyleFactory::keys()) {
-            for (const QString& window : {ipv4::window_names::menu, ipv4::window_names::subnetter,
-                     ipv4::window_names::mask_checker, ipv4::window_names::decimal})
-                QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
-        }
+        ipv4::test::add_rows_for_every_style_and_window();
     }
 
     // A control that takes the focus looks different with it: a frame, a

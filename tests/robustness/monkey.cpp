@@ -223,7 +223,7 @@ void Monkey::type_key()
 
 void Monkey::paste_text()
 {
-    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    Window* window = shown_window();
     if (!window)
         return;
     QList<QWidget*> boxes;
@@ -278,7 +278,7 @@ QString Monkey::random_address(bool with_mask_length)
 
 void Monkey::paste_address()
 {
-    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    Window* window = shown_window();
     if (!window || window->name() == names::menu)
         return;
     const bool subnetter = window->name() == names::subnetter;
@@ -374,8 +374,14 @@ bool Monkey::check_pasted_address()
     return true;
 }
 
-CommandButton* Monkey::pick_button(Window& window)
+Window* Monkey::shown_window() const { return m_desktop.loaded(m_desktop.windows.loaded_names().value(0)); }
+
+CommandButton* Monkey::pick_button()
 {
+    Window* shown = shown_window();
+    if (!shown)
+        return nullptr;
+    Window& window = *shown;
     QList<CommandButton*> buttons;
     for (CommandButton* button : children_of<CommandButton>(window)) {
         if (!is_exit_button(window, button->objectName()))
@@ -396,24 +402,20 @@ CommandButton* Monkey::pick_button(Window& window)
 
 void Monkey::click_button()
 {
-    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
-    if (!window)
-        return;
-    CommandButton* button = pick_button(*window);
+    CommandButton* button = pick_button();
     if (!button)
         return;
+    const Window* window = shown_window();
     note(u"click %1 of %2"_s.arg(button->objectName(), window->name()));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void Monkey::press_button_key()
 {
-    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
-    if (!window)
-        return;
-    CommandButton* button = pick_button(*window);
+    CommandButton* button = pick_button();
     if (!button)
         return;
+    const Window* window = shown_window();
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -449,7 +451,7 @@ void Monkey::move_scroll_bar()
 
 void Monkey::resize_window()
 {
-    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    Window* window = shown_window();
     if (!window)
         return;
     if (pick(6) == 0) {
@@ -467,7 +469,7 @@ void Monkey::resize_window()
 
 void Monkey::focus_box()
 {
-    Window* window = m_desktop.loaded(m_desktop.windows.loaded_names().value(0));
+    Window* window = shown_window();
     if (!window)
         return;
     const QList<TextBox*> boxes = children_of<TextBox>(*window);

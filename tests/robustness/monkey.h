@@ -43,9 +43,11 @@ private:
     void resize_window();
     void focus_box();
 
-    // A button of `window` to press, never an exit button; null to skip
-    // this action. Notes the files the press will write.
-    CommandButton* pick_button(Window& window);
+    // The window the program shows now (one at a time), or null.
+    Window* shown_window() const;
+    // A button of the shown window to press, never an exit button; null to
+    // skip this action. Notes the files the press will write.
+    CommandButton* pick_button();
 
     QString random_text();
     QString random_address(bool with_mask_length);

@@ -1,11 +1,13 @@
 #include "tests/support/test_desktop.h"
 
+#include "calculators/window_names.h"
 #include "forms/simple_controls.h"
 #include "program/window_catalogue.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace ipv4::test {
@@ -55,6 +57,17 @@ void type_keys(const QString& text)
 void TestDesktop::flush_deleted_windows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void add_rows_for_every_style_and_window()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("window");
+    for (const QString& style : QStyleFactory::keys()) {
+        for (const QString& window :
+            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal})
+            QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
+    }
 }
 
 } // namespace ipv4::test

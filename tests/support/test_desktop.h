@@ -41,4 +41,8 @@ bool is_centred(const QWidget& window);
 // key, as a user's typing goes wherever the focus has moved.
 void type_keys(const QString& text);
 
+// Data rows "STYLE, WINDOW" with the columns "style" and "window": every
+// window of the program under every style installed on this machine.
+void add_rows_for_every_style_and_window();
+
 } // namespace ipv4::test
