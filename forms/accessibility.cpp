@@ -1,6 +1,7 @@
 #include "forms/accessibility.h"
 
 #include "forms/line_control.h"
+#include "forms/selectable_label.h"
 #include "forms/simple_controls.h"
 #include "forms/window.h"
 
@@ -36,7 +37,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
-        state.selectableText = label()->textInteractionFlags() & Qt::TextSelectableByMouse;
+        state.selectableText = is_selectable(*label());
         return state;
     }
 
@@ -52,7 +53,7 @@ public:
     int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { label()->setSelection(0, 0); }
-    void setSelection(int, int start, int end) override { label()->setSelection(start, end - start); }
+    void setSelection(int, int start, int end) override { select_label_text(*label(), start, end - start); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
     QString text(int start, int end) const override { return shown().mid(start, end - start); }

@@ -9,6 +9,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,20 +31,51 @@ QAction* add_command(QMenu& menu, const char* text, QKeySequence::StandardKey sh
     return action;
 }
 
+// Qt's selectable label: a text control of its own, click focus only,
+// which keeps it out of the tab order.
+void turn_selection_on(QLabel& label)
+{
+    if (label.textInteractionFlags() & Qt::TextSelectableByMouse)
+        return;
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label.setFocusPolicy(Qt::ClickFocus);
+}
+
 void select_all(QLabel& label) { label.setSelection(0, int(label.text().size())); }
 
-// A selectable label of Qt's has a context menu only over a link; this one
-// gives it the menu of a read-only text box.
-class LabelContextMenu : public QObject
+// Turns the selection on at the first press of a mouse button, and gives a
+// selectable label of Qt's, which has a context menu only over a link,
+// the menu of a read-only text box.
+class LabelSelection : public QObject
 {
 public:
-    explicit LabelContextMenu(QLabel& label) : QObject(&label) { }
+    explicit LabelSelection(QLabel& label) : QObject(&label) { }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::ContextMenu)
-            return false;
         auto& label = *static_cast<QLabel*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!(label.textInteractionFlags() & Qt::TextSelectableByMouse)) {
+                turn_selection_on(label);
+                // Qt gave the focus out before the label could take it.
+                label.setFocus(Qt::MouseFocusReason);
+            }
+            return false; // the label's own handling selects
+        case QEvent::ContextMenu:
+            turn_selection_on(label);
+            show_menu(label, static_cast<QContextMenuEvent*>(event)->globalPos());
+            event->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static void show_menu(QLabel& label, QPoint where)
+    {
         // A right click means the value when nothing is selected.
         if (!label.hasSelectedText())
             select_all(label);
@@ -63,9 +96,7 @@ public:
             if (target)
                 select_all(*target);
         });
-        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        event->accept();
-        return true;
+        menu->popup(where);
     }
 };
 
@@ -73,11 +104,23 @@ public:
 
 void make_selectable(QLabel& label)
 {
-    // Qt gives a selectable label click focus only, which keeps it out of
-    // the tab order.
-    label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label.setFocusPolicy(Qt::ClickFocus);
-    label.installEventFilter(new LabelContextMenu(label));
+    if (!is_selectable(label))
+        label.installEventFilter(new LabelSelection(label));
+}
+
+bool is_selectable(const QLabel& label)
+{
+    const QObjectList& children = label.children();
+    return std::any_of(children.begin(), children.end(),
+        [](const QObject* child) { return dynamic_cast<const LabelSelection*>(child) != nullptr; });
+}
+
+void select_label_text(QLabel& label, int start, int length)
+{
+    if (!is_selectable(label))
+        return;
+    turn_selection_on(label);
+    label.setSelection(start, length);
 }
 
 } // namespace ipv4

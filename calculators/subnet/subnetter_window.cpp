@@ -26,10 +26,12 @@ namespace names = subnetter_names;
 constexpr int listed_subnets = 20;
 
 // A bit string is read from its first bit, even where the box is too
-// narrow for all eight.
+// narrow for all eight. A box whose bits stay is left alone: setting the
+// same text again would move the caret to the end and back, and repaint.
 void show_bits(TextBox* box, const QString& bits)
 {
-    box->setText(bits);
+    if (box->text() != bits)
+        box->setText(bits);
     box->setCursorPosition(0);
 }
 

@@ -120,7 +120,7 @@ private slots:
         Subnetter subnetter;
         subnetter.enter(u"10.20.30.40"_s, 8);
         auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
-        network->setSelection(0, 2);
+        ipv4::select_label_text(*network, 0, 2);
         copy_from_context_menu(network);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"10"_s);
     }
@@ -168,8 +168,12 @@ private slots:
         plain.setText(network->text());
         plain.show();
         QCOMPARE(network->grab().toImage(), plain.grab().toImage());
+        // Selectable now, with nothing selected yet, it still looks the same.
+        ipv4::select_label_text(*network, 0, 0);
+        QVERIFY(network->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(network->grab().toImage(), plain.grab().toImage());
         // Its text selected, the label shows the selection as a box does.
-        network->setSelection(0, int(network->text().size()));
+        ipv4::select_label_text(*network, 0, int(network->text().size()));
         QVERIFY(network->grab().toImage() != plain.grab().toImage());
     }
 };
