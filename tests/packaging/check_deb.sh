@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Depends: what dpkg-shlibdeps found, plus what the program needs at run time
 # without linking it.
 depends=$(dpkg-deb --field "$deb" Depends)
-for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-wqy-microhei qt6-translations-l10n xdg-utils; do
+for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n xdg-utils; do
     grep -q -E "(^|, )$wanted( |,|$)" <<<"$depends" || fail "Depends lacks $wanted: $depends"
 done
 
