@@ -38,6 +38,18 @@ x_session_start() {
     export DISPLAY=":$(head -n 1 "$x_session_dir/display")"
 }
 
+# x_session_join: a session on the X server that DISPLAY already names
+# (xvfb-run's, say), with its own XDG_RUNTIME_DIR and logs but no server to
+# start or stop. Fails with a message when that display cannot be reached.
+x_session_join() {
+    if [ -z "${DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "no X display to join: DISPLAY is \"${DISPLAY:-}\"" >&2
+        return 1
+    fi
+    x_session_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$x_session_dir
+}
+
 # x_split_monitors WIDTH_A WIDTH_B HEIGHT: makes the screen two RandR
 # monitors side by side, "A" (WIDTH_A x HEIGHT at the left) and "B" (WIDTH_B
 # x HEIGHT beside it), which Qt takes for two screens; start the session

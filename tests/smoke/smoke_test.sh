@@ -4,10 +4,17 @@
 # calculator in place of the menu, the calculator's menu button brings the
 # menu back, and the calculator's exit button ends the program with status 0.
 #
-# usage: smoke_test.sh PROGRAM
+# usage: smoke_test.sh [--on-display] PROGRAM
+# With --on-display it runs on the X server DISPLAY names (under xvfb-run,
+# as the package's autopkgtest does); otherwise on an Xvfb of its own.
 # Exits 77 (skipped) when Xvfb or xdotool is not installed.
 set -uo pipefail
 
+on_display=
+if [ "${1:-}" = --on-display ]; then
+    on_display=yes
+    shift
+fi
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../../scripts/lib/x_session.sh"
@@ -17,7 +24,11 @@ if ! x_tools_present; then
     echo "Xvfb or xdotool is not installed: skipped"
     exit 77
 fi
-x_session_start || exit 1
+if [ -n "$on_display" ]; then
+    x_session_join || exit 1
+else
+    x_session_start || exit 1
+fi
 trap x_session_stop EXIT
 
 failures=0
