@@ -38,13 +38,16 @@ QString write_failure_message(const QString& file_name, const FileWriteResult& r
     return u"无法写入文件 “%1”：%2"_s.arg(path, write_failure_reason(result));
 }
 
-bool write_command_file(Window& window, const QString& file_name, const QStringList& lines)
+std::optional<QString> write_command_file(Window& window, const QString& file_name, const QStringList& lines)
 {
     WindowManager& manager = window.manager();
-    const FileWriteResult result = write_text_file(file_name, lines, manager.file_encoding());
-    if (!result.ok)
-        manager.messages().show(&window, window.windowTitle(), write_failure_message(file_name, result));
-    return result.ok;
+    const QString path = manager.file_folder().path_for_writing(file_name);
+    const FileWriteResult result = write_text_file(path, lines, manager.file_encoding());
+    if (!result.ok) {
+        manager.messages().show(&window, window.windowTitle(), write_failure_message(path, result));
+        return std::nullopt;
+    }
+    return path;
 }
 
 } // namespace ipv4

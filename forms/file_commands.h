@@ -4,16 +4,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace ipv4 {
 
 class Window;
 
 // Writes a text file for one of the window's commands, in the program's
-// file encoding. When the file cannot be written whole, a message box names
-// the file by its full path with the reason, and the result is false, so
-// that the command never opens a stale file from an earlier run.
-bool write_command_file(Window& window, const QString& file_name, const QStringList& lines);
+// file folder and file encoding, and gives the path it wrote. When the file
+// cannot be written whole, a message box names the file by its full path
+// with the reason, and the result is empty, so that the command never opens
+// a stale file from an earlier run.
+std::optional<QString> write_command_file(Window& window, const QString& file_name, const QStringList& lines);
 
 // Why the write failed, as the user reads it: in Chinese for the causes
 // they can act on, the system's own text after a Chinese lead-in for the

@@ -78,10 +78,10 @@ void MaskCheckerWindow::send_report_to_editor()
 
     // A report that could not be written is never opened: the editor would
     // show the one from an earlier click.
-    const QString report = manager().file_folder().path_for_writing(report_file);
-    if (!write_command_file(*this, report, match_report_lines(octet_texts, match_lists)))
+    const auto report = write_command_file(*this, report_file, match_report_lines(octet_texts, match_lists));
+    if (!report)
         return;
-    manager().shell().run({u"notepad temp.txt"_s, report, ShellWindow::MaximisedWithFocus});
+    manager().shell().run({u"notepad temp.txt"_s, *report, ShellWindow::MaximisedWithFocus});
 }
 
 } // namespace ipv4

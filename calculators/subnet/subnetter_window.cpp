@@ -214,12 +214,9 @@ void SubnetterWindow::list_subnets()
     // shell runs it.
     const QString list_file = u"子网.txt"_s;
     const QString launcher = u"subnet.bat"_s;
-    const FileFolder& folder = manager().file_folder();
-    const QString list_path = folder.path_for_writing(list_file);
-    if (write_command_file(*this, list_path, lines)
-        && write_command_file(*this, folder.path_for_writing(launcher), {u"start "_s + list_file})) {
-        manager().shell().run({launcher, list_path, ShellWindow::MinimisedWithoutFocus});
-    }
+    const auto list_path = write_command_file(*this, list_file, lines);
+    if (list_path && write_command_file(*this, launcher, {u"start "_s + list_file}))
+        manager().shell().run({launcher, *list_path, ShellWindow::MinimisedWithoutFocus});
 }
 
 void SubnetterWindow::show_help()
