@@ -27,22 +27,11 @@ const QCommandLineOption& version_option()
     return option;
 }
 
-// The desktop entry's: the files go to the program's own folder.
-const QCommandLineOption& menu_start()
-{
-    static const QCommandLineOption option(menu_start_option.sliced(2).toString(),
-        u"从应用程序菜单启动：文件写入文档文件夹下的“IPv4 网络计算器”"_s);
-    return option;
-}
-
-// Single-dash words stay whole, as Qt's own options are written: "-style"
-// is one option, never -s -t -y -l -e.
 void add_options(QCommandLineParser& parser)
 {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    add_start_options(parser);
     parser.addOption(help_option());
     parser.addOption(version_option());
-    parser.addOption(menu_start());
 }
 
 // "-h, --help": one dash before a letter, two before a word.
@@ -56,7 +45,7 @@ QString option_names(const QCommandLineOption& option)
 
 QString help_text()
 {
-    const QCommandLineOption* options[] = {&help_option(), &version_option(), &menu_start()};
+    const QCommandLineOption* options[] = {&help_option(), &version_option(), &menu_start_option()};
     qsizetype width = 0;
     for (const QCommandLineOption* option : options)
         width = std::max(width, option_names(*option).size());

@@ -1,5 +1,7 @@
 #include "program/start_options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -7,9 +9,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ipv4 {
 
+const QCommandLineOption& menu_start_option()
+{
+    static const QCommandLineOption option(
+        u"from-menu"_s, u"从应用程序菜单启动：文件写入文档文件夹下的“IPv4 网络计算器”"_s);
+    return option;
+}
+
+void add_start_options(QCommandLineParser& parser)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(menu_start_option());
+}
+
 FileFolder file_folder_for(const QStringList& arguments)
 {
-    if (arguments.size() > 1 && arguments.sliced(1).contains(menu_start_option))
+    QCommandLineParser parser;
+    add_start_options(parser);
+    // Anything else in the line is the usage check's to refuse.
+    parser.parse(arguments);
+    if (parser.isSet(menu_start_option()))
         return FileFolder::own(own_files_folder());
     return FileFolder::current_directory();
 }

@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("from the menu") << from_menu << true;
         QTest::newRow("the option after another argument")
             << QStringList{u"ipv4-toolkit"_s, u"-x"_s, u"--from-menu"_s} << true;
+        QTest::newRow("one dash, as the usage check takes it")
+            << QStringList{u"ipv4-toolkit"_s, u"-from-menu"_s} << true;
         QTest::newRow("another argument") << QStringList{u"ipv4-toolkit"_s, u"--from-men"_s} << false;
         QTest::newRow("the program's own name is no option") << QStringList{u"--from-menu"_s} << false;
     }
