@@ -1,6 +1,7 @@
 #include "forms/fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,7 +17,7 @@ bool is_monospace(QStringView family) { return family.startsWith(u"Courier", Qt:
 // Liberation Mono has Courier New's. DejaVu, fontconfig's usual answer for
 // an unknown sans, is a tenth wider and runs addresses into their
 // neighbours.
-QStringList families_for(QStringView design_family)
+QStringList list_families_for(QStringView design_family)
 {
     // Qt takes the first family that is installed and falls back along the
     // list for characters it lacks, so the Chinese families close it. The
@@ -35,6 +36,18 @@ QStringList families_for(QStringView design_family)
                  << u"sans-serif"_s;
     }
     return families;
+}
+
+// Worked out once per designed family: asking whether a family is installed
+// runs a fontconfig substitution, and every control of every window asks.
+const QStringList& families_for(QStringView design_family)
+{
+    static QHash<QString, QStringList> lists;
+    const QString key = design_family.toString();
+    auto found = lists.constFind(key);
+    if (found == lists.constEnd())
+        found = lists.insert(key, list_families_for(design_family));
+    return *found;
 }
 
 } // namespace
