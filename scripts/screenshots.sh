@@ -158,7 +158,7 @@ x_stop_program
 # own a little larger than the calculator, so Wine draws the window's frame
 # itself as Windows would; the picture is cropped to the window.
 windows_build=$root/build-win
-windows_program=$(find "$windows_build" -maxdepth 2 -path '*-win64/ipv4-toolkit.exe' -print -quit 2>/dev/null)
+windows_program=$(find "$windows_build" -maxdepth 2 -path '*-win64/ipv4-toolkit.exe' -print -quit 2>/dev/null || true)
 if [ -z "$windows_program" ] || [ ! -d "$windows_build/wine" ]; then
     echo "no Windows build (bash scripts/windows.sh zip makes it): wine-subnetter.png left as it is"
     exit 0
