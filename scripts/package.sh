@@ -32,6 +32,10 @@ finish() {
 }
 trap finish EXIT
 
+step "tools"
+bash "$root/scripts/install-packages.sh" --only git dpkg-dev lintian autopkgtest \
+    || die "could not install git, dpkg-dev, lintian and autopkgtest (is the network or an apt mirror reachable?)"
+
 # A package is built from a commit, so every change must be in one.
 [ -d "$root/.git" ] || die "$root is not a git clone: the package is built from a commit"
 dirty=$(git -C "$root" status --porcelain --untracked-files=normal)
@@ -42,10 +46,6 @@ fi
 
 # An earlier package must not pass for this run's.
 rm -f "$out"/ipv4-toolkit_* "$out"/ipv4-toolkit-dbgsym_*
-
-step "tools"
-bash "$root/scripts/install-packages.sh" --only git dpkg-dev lintian autopkgtest \
-    || die "could not install git, dpkg-dev, lintian and autopkgtest (is the network or an apt mirror reachable?)"
 
 version=$(sed -n '1s/^ipv4-toolkit (\([^)]*\)).*/\1/p' "$root/debian/changelog")
 [ -n "$version" ] || die "no version in the first line of debian/changelog"
