@@ -28,6 +28,7 @@ qt_jobs=${QT_JOBS:-$((cores < 8 ? cores : 8))}
 jobs=${JOBS:-$((cores < 6 ? cores : 6))}
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
 here=$root/packaging/windows
+. "$root/scripts/lib/x_session.sh"
 
 # A failing step names itself on the way out; whatever the script started
 # or half-built is cleaned up.
@@ -55,15 +56,15 @@ sudo=
 # ---------------------------------------------------------------- packages
 
 install_packages() {
-    # wine32 is left out: the program and its tests are 64-bit only.
-    # fonts-wqy-microhei draws the Chinese captions (Wine has no CJK font);
-    # fonts-wine, only recommended by Wine, has the faces Wine draws its own
-    # frames with (the caption buttons are Marlett glyphs); locales gives
-    # localedef for the zh_CN locale of the tests.
+    # Beside the set-up's own list (Xvfb, xdotool, the icon renderer, the
+    # CJK font that draws the Chinese captions, which Wine lacks): wine32 is
+    # left out, the program and its tests being 64-bit only; fonts-wine,
+    # only recommended by Wine, has the faces Wine draws its own frames with
+    # (the caption buttons are Marlett glyphs); locales gives localedef for
+    # the zh_CN locale of the tests; xz-utils unpacks Qt's source.
     bash "$root/scripts/install-packages.sh" \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine \
-        xvfb xdotool imagemagick librsvg2-bin fonts-wqy-microhei locales \
-        dpkg-dev zip unzip xz-utils
+        locales xz-utils
 }
 
 # ---------------------------------------------------------------- Qt
@@ -300,22 +301,18 @@ prepare_wine() {
     fi
 }
 
-xvfb_started=
 start_display() {
-    . "$root/scripts/lib/x_session.sh"
-    x_session_start
-    xvfb_started=1
     cleanups+=(stop_wine)
+    x_session_start
     # Wine's services start now, detached from ctest: started by the first
     # test they would hold its output pipe open after it ends.
     wine cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
+# Safe before anything started: both stops find nothing to stop.
 stop_wine() {
-    [ -n "$xvfb_started" ] || return 0
     wineserver --kill 2>/dev/null || true
     x_session_stop
-    xvfb_started=
 }
 
 run_tests() {
