@@ -40,11 +40,10 @@ for window in "${windows[@]}"; do
     *) echo "no window $window: menu, subnetter, Form1 or decimal1" >&2; exit 2 ;;
     esac
     x_start_program "$program"
-    menu=$(x_wait_only_window "$menu_title")
-    if [ "$window" != menu ]; then
-        # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
-        x_click_control "$menu" $menu_client $(design "$window" opened_by)
-        x_wait_only_window "$(design "$window" title)" >/dev/null
+    if [ "$window" = menu ]; then
+        x_wait_only_window "$menu_title" >/dev/null
+    else
+        open_from_menu "$window" >/dev/null
     fi
     echo "== $window"
     # Debian's own interpreter, which python3-pyatspi serves.

@@ -79,24 +79,18 @@ menu=$(x_wait_only_window "$menu_title")
 capture_both_sizes "$menu" menu
 
 for calculator in $calculators; do
-    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
-    x_click_control "$menu" $menu_client $(design "$calculator" opened_by)
-    window=$(x_wait_only_window "$(design "$calculator" title)")
+    window=$(open_from_menu "$calculator")
     capture_both_sizes "$window" "$calculator"
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)
-    menu=$(x_wait_only_window "$menu_title")
 done
 x_stop_program
 
 # The subnet calculator with an address in its boxes, so every result and
 # bit string shows: its first box has the focus when it opens.
 open_subnetter_with_address() {
-    local menu window octet
-    menu=$(x_wait_only_window "$menu_title")
-    # shellcheck disable=SC2046
-    x_click_control "$menu" $menu_client $(design subnetter opened_by)
-    window=$(x_wait_only_window "$subnetter_title")
+    local window octet
+    window=$(open_from_menu subnetter)
     xdotool type 192
     for octet in 168 200 130; do
         xdotool key Tab

@@ -40,14 +40,6 @@ click() {
     x_click_control "$1" $(design "$2" client) $(design "$2" "$3")
 }
 
-open_from_menu() {
-    local calculator=$1 menu
-    menu=$(x_wait_only_window "$menu_title") || return 1
-    # shellcheck disable=SC2046
-    x_click_control "$menu" $menu_client $(design "$calculator" opened_by)
-    x_wait_only_window "$(design "$calculator" title)"
-}
-
 # One run of the program for each calculator: there and back, there again
 # (a fresh window), then out through the calculator's own exit button.
 round_trip() {

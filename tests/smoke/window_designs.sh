@@ -1,7 +1,8 @@
 # The program's four windows as a person sees them: their titles, their
 # client areas and the buttons that move between them, in twips as the
 # windows are designed (15 twips to a pixel at 96 dpi). Sourced by the smoke
-# test and by scripts/screenshots.sh.
+# test, scripts/screenshots.sh and scripts/atspi-dump.sh, after
+# scripts/lib/x_session.sh.
 
 menu_title='Marrowby -- ipv4-toolkit v1.3'
 menu_client='5730 2325'
@@ -35,4 +36,14 @@ Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"
 design() {
     local variable="$1_$2"
     echo "${!variable}"
+}
+
+# open_from_menu CALCULATOR: clicks the menu's button for the calculator and
+# prints the id of the calculator's window once it is the only one shown.
+open_from_menu() {
+    local calculator=$1 menu
+    menu=$(x_wait_only_window "$menu_title") || return 1
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+    x_click_control "$menu" $menu_client $(design "$calculator" opened_by)
+    x_wait_only_window "$(design "$calculator" title)"
 }
