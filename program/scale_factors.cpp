@@ -12,6 +12,17 @@ namespace {
 
 QString factor_text(double factor) { return QString::number(factor, 'g', 6); }
 
+// The text of a usable factor: one already usable keeps its own spelling,
+// one out of range is written as the limit it is held to. Empty when the
+// text gives no usable factor at all.
+std::optional<QString> usable_factor_text(QStringView text)
+{
+    const auto usable = usable_scale_factor(text);
+    if (!usable)
+        return std::nullopt;
+    return text.trimmed().toDouble() == *usable ? text.toString() : factor_text(*usable);
+}
+
 // Replaces the variable's value when it differs, and tells the user why
 // the window is not drawn at the scale they asked for.
 void replace_variable(const char* name, const QString& value, const QString& usable)
@@ -48,10 +59,7 @@ QString usable_screen_scale_factors(QStringView list)
         const qsizetype equals = entry.lastIndexOf(u'=');
         const QStringView name = equals < 0 ? QStringView() : entry.first(equals + 1);
         const QStringView factor = equals < 0 ? entry : entry.sliced(equals + 1);
-        const auto usable = usable_scale_factor(factor);
-        // A factor already usable keeps its own spelling.
-        const bool unchanged = usable && factor.trimmed().toDouble() == *usable;
-        entries.append(name.toString() + (unchanged ? factor.toString() : factor_text(usable.value_or(1.0))));
+        entries.append(name.toString() + usable_factor_text(factor).value_or(factor_text(1.0)));
     }
     return entries.join(u';');
 }
@@ -60,10 +68,7 @@ void make_scale_factors_usable()
 {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
-        const auto usable = usable_scale_factor(value);
-        const bool unchanged = usable && value.trimmed().toDouble() == *usable;
-        replace_variable(
-            "QT_SCALE_FACTOR", value, unchanged ? value : (usable ? factor_text(*usable) : QString()));
+        replace_variable("QT_SCALE_FACTOR", value, usable_factor_text(value).value_or(QString()));
     }
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         const QString value = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
