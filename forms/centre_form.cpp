@@ -43,7 +43,8 @@ void centre_form(QWidget& window, float offset_x, float offset_y)
 
 void centre_form(QWidget& window, QMargins expected_frame)
 {
-    const QMargins frame = frame_margins(window).isNull() ? expected_frame : frame_margins(window);
+    const QMargins framed = frame_margins(window);
+    const QMargins frame = framed.isNull() ? expected_frame : framed;
     centre_outer_size(window, window.geometry().marginsAdded(frame).size(), 0.0f, 0.0f);
 }
 
