@@ -14,15 +14,16 @@ inline constexpr FontSpec octet_font{u"Courier New", 14.25, true};
 constexpr BoxRow octet_row(
     QStringView array, int first_index, double left, double top, QStringView accessible_name)
 {
-    return {.array = array,
-        .first_index = first_index,
-        .left = left,
-        .top = top,
-        .width = 855,
-        .height = 495,
-        .pitch = 960,
-        .font = octet_font,
-        .accessible_name = accessible_name};
+    return {.first = {.name = array,
+                .index = first_index,
+                .kind = ControlKind::TextBox,
+                .left = left,
+                .top = top,
+                .width = 855,
+                .height = 495,
+                .font = octet_font,
+                .accessible_name = accessible_name},
+        .pitch = 960};
 }
 
 } // namespace ipv4::shared_design

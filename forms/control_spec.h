@@ -46,43 +46,24 @@ struct ControlSpec {
 };
 
 // A row of equal boxes of one control array, `pitch` twips apart from left
-// to right, the first of them element `first_index`: the octet boxes and
-// bit strings the calculators repeat.
+// to right, each like the `first` of them but for its place: the octet
+// boxes and bit strings the calculators repeat.
 struct BoxRow {
-    QStringView array;
-    int first_index = 0;
-    ControlKind kind = ControlKind::TextBox;
-    QStringView container = {};
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
+    ControlSpec first;
     double pitch = 0;
-    FontSpec font = {};
-    std::optional<QRgb> background = {};
-    bool borderless = false;
-    QStringView accessible_name = {};
 };
 
 // Element `index` of a row, with its own tab index and designed text.
 constexpr ControlSpec row_element(const BoxRow& row, int index, int tab_index, QStringView text = {})
 {
-    const int place = index - row.first_index;
-    return {.name = row.array,
-        .index = index,
-        .kind = row.kind,
-        .container = row.container,
-        .left = row.left + row.pitch * place,
-        .top = row.top,
-        .width = row.width,
-        .height = row.height,
-        .tab_index = tab_index,
-        .text = text,
-        .font = row.font,
-        .background = row.background,
-        .borderless = row.borderless,
-        .accessible_name = row.accessible_name,
-        .ordinal = place + 1};
+    const int place = index - row.first.index;
+    ControlSpec element = row.first;
+    element.index = index;
+    element.left += row.pitch * place;
+    element.tab_index = tab_index;
+    element.text = text;
+    element.ordinal = place + 1;
+    return element;
 }
 
 namespace colours {

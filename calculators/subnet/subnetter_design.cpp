@@ -28,31 +28,35 @@ using names::mask_frame;
 using names::network_frame;
 using names::window_frame;
 
-constexpr BoxRow address = {.array = names::address,
-    .container = window_frame,
-    .left = 1320,
-    .top = 240,
-    .width = 615,
-    .height = 375,
-    .pitch = 600,
-    .font = octet_font,
-    .accessible_name = u"主机 IP 第 %1 个 8 位组"};
+constexpr BoxRow address = {.first = {.name = names::address,
+                                .index = 0,
+                                .kind = K::TextBox,
+                                .container = window_frame,
+                                .left = 1320,
+                                .top = 240,
+                                .width = 615,
+                                .height = 375,
+                                .font = octet_font,
+                                .accessible_name = u"主机 IP 第 %1 个 8 位组"},
+    .pitch = 600};
 
 // Bit-string rows: the computation writes them, they take no typing.
 // A screen reader names each element by its row and place.
 constexpr BoxRow bits_row(QStringView array, double top, QStringView accessible_name)
 {
-    return {.array = array,
-        .container = bits_frame,
-        .left = 960,
-        .top = top,
-        .width = 975,
-        .height = 285,
-        .pitch = 1080,
-        .font = bits_font,
-        .background = colours::yellow,
-        .borderless = true,
-        .accessible_name = accessible_name};
+    return {.first = {.name = array,
+                .index = 0,
+                .kind = K::TextBox,
+                .container = bits_frame,
+                .left = 960,
+                .top = top,
+                .width = 975,
+                .height = 285,
+                .font = bits_font,
+                .background = colours::yellow,
+                .borderless = true,
+                .accessible_name = accessible_name},
+        .pitch = 1080};
 }
 constexpr BoxRow host_bits = bits_row(names::host_bits, 240, u"主机二进制 第 %1 段");
 constexpr BoxRow mask_bits = bits_row(names::mask_bits, 600, u"掩码二进制 第 %1 段");
