@@ -4,7 +4,10 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace ipv4 {
 
@@ -21,6 +24,34 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int line = option.fontMetrics.height();
+    if (room.height() >= line) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The designed buttons are a line of text and a few pixels high; styles
+    // with generous padding (Adwaita, the high-contrast ones) would draw
+    // the caption in a slot shorter than the font and cut off its top. The
+    // same steps as the style's own push button, with the caption's slot
+    // a whole line high in the middle of the button.
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton caption = option;
+    caption.rect = QRect(room.left(), (height() - line) / 2, room.width(), line);
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 HorizontalScrollBar::HorizontalScrollBar(QWidget* container) : QScrollBar(Qt::Horizontal, container)

@@ -9,7 +9,9 @@ namespace ipv4 {
 
 // A command button. None is a window's default button, so Enter in a text
 // box clicks nothing; Enter or Return on the focused button clicks it, as
-// Space does.
+// Space does. Its caption shows whole at the designed height under any
+// style: where the style's padding leaves less room than a line of the
+// font, the caption gets the whole height of the button inside its frame.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A label showing one caption, top left, cut off at its edges.

@@ -9,8 +9,11 @@
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
@@ -160,6 +163,90 @@ QString misfit(const Control& control, const QString& text)
     return {};
 }
 
+// The caption a control of any kind draws itself: a button's, a check
+// box's or a radio button's text, a group box's title; empty for a control
+// whose text is its content (labels, boxes) or that shows none.
+QString caption_of(const QWidget& widget)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return group->title();
+    return {};
+}
+
+// A colour no style paints a button, a frame or a window with, so the
+// pixels that carry it are the caption's.
+constexpr QRgb ink_colour = 0xffff00ff;
+
+bool is_ink(QRgb pixel)
+{
+    // Antialiased edges blend the ink with whatever is under it: a pixel
+    // counts once it is more than half of the way to magenta.
+    return qRed(pixel) - qGreen(pixel) > 127 && qBlue(pixel) - qGreen(pixel) > 127;
+}
+
+QRect ink_bounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (is_ink(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The ink of the caption in the font, with all the room it wants.
+QRect whole_caption_ink(const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(caption) + 40, metrics.height() * 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(ink_colour));
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    painter.end();
+    return ink_bounds(image);
+}
+
+// The ink of the caption as the control draws it, its caption roles
+// painted in the ink colour.
+QRect drawn_caption_ink(QWidget& widget)
+{
+    const QPalette designed = widget.palette();
+    QPalette inked = designed;
+    for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::HighlightedText})
+        inked.setColor(role, QColor::fromRgb(ink_colour));
+    widget.setPalette(inked);
+    const QImage image = widget.grab().toImage();
+    widget.setPalette(designed);
+    return ink_bounds(image);
+}
+
+// Why the control's caption does not show whole, or empty when it does:
+// it is drawn cut off when its ink is smaller than the same text given
+// all the room it wants.
+QString cut_caption(QWidget& widget)
+{
+    const QString caption = caption_of(widget);
+    if (caption.trimmed().isEmpty())
+        return {};
+    const QRect whole = whole_caption_ink(caption, widget.font());
+    const QRect drawn = drawn_caption_ink(widget);
+    if (drawn.width() >= whole.width() && drawn.height() >= whole.height())
+        return {};
+    return u"\"%1\" in %2 shows %3 × %4 px of its %5 × %6 (%7 × %8 px control)"_s.arg(caption, widget.objectName())
+        .arg(drawn.width())
+        .arg(drawn.height())
+        .arg(whole.width())
+        .arg(whole.height())
+        .arg(widget.width())
+        .arg(widget.height());
+}
+
 // The ink of every text a label has shown, in window coordinates: top
 // left aligned, from its first visible character.
 QRect painted_text(const Control& label, const std::set<QString>& texts)
@@ -252,8 +339,13 @@ private slots:
         else if (window == ipv4::window_names::decimal)
             sweep_decimal(*shown, texts);
 
+        // Buttons, frames, check boxes and radio buttons draw their captions
+        // through the style, inside its own padding: the whole caption
+        // shows, measured on the pixels the control draws.
         QStringList misfits;
         for (const Control& control : shown->controls()) {
+            if (const QString why = cut_caption(*control.widget()); !why.isEmpty())
+                misfits.append(why);
             for (const QString& text : texts[control.name()]) {
                 const QString why = misfit(control, text);
                 if (!why.isEmpty()) {
