@@ -3,6 +3,7 @@
 #include "forms/focus_mark.h"
 
 #include <QPainter>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +55,37 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
+}
+
+} // namespace ipv4
+
+namespace ipv4 {
+
+void MultiLineTextBox::showEvent(QShowEvent* event)
+{
+    keep_viewport_off_frame();
+    QPlainTextEdit::showEvent(event);
+}
+
+void MultiLineTextBox::resizeEvent(QResizeEvent* event)
+{
+    keep_viewport_off_frame();
+    QPlainTextEdit::resizeEvent(event);
+}
+
+void MultiLineTextBox::keep_viewport_off_frame()
+{
+    // At a fractional scale factor a one-pixel frame line lands on a
+    // fraction of a device pixel, and the styles draw it on the device
+    // row that starts inside the box's last logical pixel row; the
+    // viewport's background, rounded outwards to whole device pixels,
+    // then covers that row, and the box loses its bottom and right
+    // borders. A logical pixel less of viewport at those two sides
+    // leaves the frame's row to the frame.
+    const qreal ratio = devicePixelRatioF();
+    const int gap = frameShape() != QFrame::NoFrame && ratio != std::floor(ratio) ? 1 : 0;
+    if (viewportMargins() != QMargins(0, 0, gap, gap))
+        setViewportMargins(0, 0, gap, gap);
 }
 
 } // namespace ipv4

@@ -7,7 +7,8 @@ namespace ipv4 {
 // A multi-line text box without scroll bars. Its text uses CR LF between
 // lines, the way the calculators write and read it; the editor itself
 // keeps plain paragraphs. Read-only, it marks the focus with a dotted
-// rectangle in place of the caret it no longer shows.
+// rectangle in place of the caret it no longer shows. Its frame stays
+// whole at every scale factor.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -23,6 +24,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void keep_viewport_off_frame();
 };
 
 } // namespace ipv4
