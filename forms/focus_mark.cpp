@@ -6,6 +6,16 @@
 
 namespace ipv4 {
 
+void paint_box_border(QPainter& painter, QRect area, const QColor& colour)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 void paint_focus_mark(QPainter& painter, QRect area, const QColor& colour)
 {
     if (area.width() < 3 || area.height() < 3)

@@ -14,4 +14,9 @@ namespace ipv4 {
 // contrasts with the control's own background in every colour scheme.
 void paint_focus_mark(QPainter& painter, QRect area, const QColor& colour);
 
+// Draws a box's one-pixel border just inside `area` in `colour`, over the
+// style's own where that fades into the window: Fusion darkens the window
+// colour for it, which leaves no border at all on a black window.
+void paint_box_border(QPainter& painter, QRect area, const QColor& colour);
+
 } // namespace ipv4

@@ -28,12 +28,25 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 
 void CommandButton::paintEvent(QPaintEvent* event)
 {
+    paint_button();
+    // Styles ring a focused button in their highlight colour, which on a
+    // dark scheme stands out from the button by less than 3:1; the
+    // classic dotted mark in the caption's colour always does.
+    if (hasFocus()) {
+        QPainter painter(this);
+        paint_focus_mark(painter, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::ButtonText));
+    }
+    (void)event;
+}
+
+void CommandButton::paint_button()
+{
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const int line = option.fontMetrics.height();
     if (room.height() >= line) {
-        QPushButton::paintEvent(event);
+        QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
         return;
     }
     // The designed buttons are a line of text and a few pixels high; styles

@@ -12,6 +12,7 @@ namespace ipv4 {
 // Space does. Its caption shows whole at the designed height under any
 // style: where the style's padding leaves less room than a line of the
 // font, the caption gets the whole height of the button inside its frame.
+// With the focus it carries the dotted focus mark in its caption's colour.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paint_button();
 };
 
 // A label showing one caption, top left, cut off at its edges.

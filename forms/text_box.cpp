@@ -1,5 +1,6 @@
 #include "forms/text_box.h"
 
+#include "forms/contrast.h"
 #include "forms/focus_mark.h"
 #include "forms/virtual_key.h"
 
@@ -53,12 +54,20 @@ void TextBox::resizeEvent(QResizeEvent* event)
 void TextBox::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    // The box's edge must show against the window around it: where its
+    // background alone does not, its border does, at 3:1 whatever the
+    // scheme (a black high-contrast one leaves the style's border black).
+    if (hasFrame() && parentWidget()) {
+        const QPalette& outside = parentWidget()->palette();
+        const QColor around = outside.color(QPalette::Window);
+        if (contrast_ratio(palette().color(QPalette::Base), around) < visible_contrast)
+            paint_box_border(painter, rect(), visible_against(around, outside.color(QPalette::WindowText)));
+    }
     // An editable box shows its caret; a read-only one has none, and a
     // borderless one no frame for the style to light up.
-    if (hasFocus() && isReadOnly()) {
-        QPainter painter(this);
+    if (hasFocus() && isReadOnly())
         paint_focus_mark(painter, rect(), palette().color(QPalette::Text));
-    }
 }
 
 void TextBox::changeEvent(QEvent* event)

@@ -1,7 +1,9 @@
 #include "tests/desktop/readability.h"
 
+#include "calculators/window_names.h"
+
+#include <QTest>
 #include <QWidget>
-#include <cmath>
 
 namespace ipv4::test {
 
@@ -31,17 +33,44 @@ QPalette dark_palette()
     return dark;
 }
 
+QPalette high_contrast_palette(bool inverse)
+{
+    const QColor ground = inverse ? Qt::white : Qt::black;
+    const QColor ink = inverse ? Qt::black : Qt::white;
+    QPalette palette(ink, ground, ink, ground, ground, ink, ink, ground, ground);
+    palette.setColor(QPalette::Highlight, inverse ? QColor(0x37, 0x00, 0x6e) : QColor(0x1a, 0xeb, 0xff));
+    palette.setColor(QPalette::HighlightedText, inverse ? Qt::white : Qt::black);
+    palette.setColor(QPalette::PlaceholderText, ink);
+    return palette;
+}
+
+void add_rows_for_every_calculator_and_scheme()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPalette>("palette");
+    const std::pair<const char*, QPalette> schemes[] = {{"dark scheme", dark_palette()},
+        {"high contrast", high_contrast_palette(false)}, {"high contrast inverse", high_contrast_palette(true)}};
+    for (const QString& window : {window_names::subnetter, window_names::mask_checker, window_names::decimal}) {
+        for (const auto& [scheme, palette] : schemes)
+            QTest::addRow("%s, %s", qPrintable(window), scheme) << window << palette;
+    }
+}
+
+std::vector<std::vector<QColor>> lines_along_side(const QImage& image, int side, int depth, int corner)
+{
+    std::vector<std::vector<QColor>> lines;
+    const bool across = side == 0 || side == 2; // top, right, bottom, left
+    const int length = across ? image.width() : image.height();
+    for (int step = 0; step < depth; ++step) {
+        const int at = side == 0 ? step : side == 2 ? image.height() - 1 - step : side == 3 ? step : image.width() - 1 - step;
+        std::vector<QColor>& line = lines.emplace_back();
+        for (int along = corner; along < length - corner; ++along)
+            line.push_back(across ? image.pixelColor(along, at) : image.pixelColor(at, along));
+    }
+    return lines;
+}
+
 namespace {
-
-double linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c)
-{
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
 
 // The colour behind a widget that does not fill its own background: that of
 // the nearest ancestor that does, or of the window.
@@ -54,13 +83,6 @@ QColor window_colour_behind(const QWidget& widget, QPalette::ColorGroup group)
 }
 
 } // namespace
-
-double contrast_ratio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 std::optional<std::pair<QColor, QColor>> text_colours(const Control& control, QPalette::ColorGroup group)
 {

@@ -1,21 +1,36 @@
 #pragma once
 
+#include "forms/contrast.h"
 #include "forms/control.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace ipv4::test {
+
+using ipv4::contrast_ratio;
 
 // A dark desktop scheme, as Fusion's dark palettes and Breeze Dark give
 // it: light text on dark window, box and button colours.
 QPalette dark_palette();
 
-// The WCAG contrast ratio of two colours, from 1 (equal) to 21 (black on
-// white).
-double contrast_ratio(const QColor& a, const QColor& b);
+// A high-contrast scheme as desktops offer it: white text on black, or,
+// inverse, black text on white, every colour pure.
+QPalette high_contrast_palette(bool inverse);
+
+// Data rows "WINDOW, SCHEME" with the columns "window" and "palette": each
+// calculator window on the dark scheme and on the high-contrast scheme and
+// its inverse.
+void add_rows_for_every_calculator_and_scheme();
+
+// Lines of pixels of a control's image parallel to one of its sides, from
+// the outermost inwards: `depth` lines, each the side's length less
+// `corner` pixels at either end.
+std::vector<std::vector<QColor>> lines_along_side(const QImage& image, int side, int depth, int corner);
 
 // The text and background colours the control's widget paints its text
 // with in the colour group, from the palette roles of its kind; none for a

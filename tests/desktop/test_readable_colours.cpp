@@ -1,4 +1,5 @@
 #include "calculators/window_names.h"
+#include "forms/text_box.h"
 #include "tests/desktop/readability.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
@@ -54,6 +55,46 @@ private slots:
             }
         }
         QApplication::setPalette(desktop);
+    }
+
+    void every_input_shows_its_edge_data() { ipv4::test::add_rows_for_every_calculator_and_scheme(); }
+
+    // WCAG asks 3:1 of what shows where an input is: on every side of an
+    // empty box without the focus, some line of its outermost pixels (its
+    // border, or its background where that stands out) against the window
+    // around it.
+    void every_input_shows_its_edge()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPalette, palette);
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(palette);
+        ipv4::test::TestDesktop desktop_session;
+        ipv4::Window* shown = desktop_session.show(window);
+        QVERIFY(shown);
+        QStringList faint;
+        for (const ipv4::Control& control : shown->controls()) {
+            auto* box = qobject_cast<ipv4::TextBox*>(control.widget());
+            if (!box || !box->hasFrame() || box->isReadOnly())
+                continue;
+            box->clear();
+            box->clearFocus();
+            const QImage image = box->grab().toImage();
+            const QColor around = box->parentWidget()->palette().color(QPalette::Window);
+            for (int side = 0; side < 4; ++side) {
+                double best = 1;
+                for (const auto& line : ipv4::test::lines_along_side(image, side, 3, 4)) {
+                    double weakest = 21;
+                    for (const QColor& pixel : line)
+                        weakest = std::min(weakest, ipv4::test::contrast_ratio(pixel, around));
+                    best = std::max(best, weakest);
+                }
+                if (best < 3)
+                    faint.append(u"%1 side %2: %3:1"_s.arg(control.name()).arg(side).arg(best, 0, 'f', 2));
+            }
+        }
+        QApplication::setPalette(desktop);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
     }
 };
 

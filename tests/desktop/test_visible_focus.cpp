@@ -1,8 +1,11 @@
+#include "tests/desktop/readability.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QTest>
 #include <map>
@@ -60,6 +63,46 @@ private slots:
         }
         unseen.removeDuplicates();
         QVERIFY2(unseen.isEmpty(), qPrintable(u"no sign of the focus on "_s + unseen.join(u", "_s)));
+    }
+
+    void focus_stands_out_by_three_to_one_data() { ipv4::test::add_rows_for_every_calculator_and_scheme(); }
+
+    // WCAG asks 3:1 of a focus indicator against what it replaces: at
+    // least a line across the control of its pixels change by that much
+    // with the focus. An editable box's indicator is its caret, which
+    // blinks.
+    void focus_stands_out_by_three_to_one()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPalette, palette);
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(palette);
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+        ipv4::test::TestDesktop desktop_session;
+        ipv4::Window* shown = desktop_session.show(window);
+        QVERIFY(shown);
+        QStringList faint;
+        for (const ipv4::Control& control : shown->controls()) {
+            QWidget* widget = control.widget();
+            const auto* line_box = qobject_cast<QLineEdit*>(widget);
+            const auto* text_box = qobject_cast<QPlainTextEdit*>(widget);
+            if (!(widget->focusPolicy() & Qt::TabFocus) || (line_box && !line_box->isReadOnly())
+                || (text_box && !text_box->isReadOnly()))
+                continue;
+            shown->setFocus(Qt::OtherFocusReason);
+            const QImage without = widget->grab().toImage();
+            widget->setFocus(Qt::TabFocusReason);
+            const QImage with = widget->grab().toImage();
+            int changed = 0;
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x)
+                    changed += ipv4::test::contrast_ratio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3;
+            }
+            if (changed < std::min(with.width(), with.height()))
+                faint.append(u"%1: %2 pixels change by 3:1"_s.arg(control.name()).arg(changed));
+        }
+        QApplication::setPalette(desktop);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
     }
 };
 
