@@ -7,7 +7,9 @@
 #
 # Then, in OUTDIR/desktop/, the program as desktops other than the plain
 # one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style,
-# twice the scale (QT_SCALE_FACTOR=2) and the menu filling the whole screen,
+# twice the scale (QT_SCALE_FACTOR=2), the Adwaita-Dark and HighContrast
+# styles, the box borders at the scales 1.25, 1.5 and 1.75 (cropped to the
+# boxes) and the menu filling the whole screen,
 # the subnet calculator each time with an address typed; last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
@@ -121,6 +123,34 @@ printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncus
 desktop_shot dark "QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$dark_config"
 desktop_shot adwaita "" -style Adwaita
 desktop_shot scale-2x "QT_SCALE_FACTOR=2"
+
+# Styles that pad buttons generously, whose captions must still show
+# whole; then, at fractional scales, where box borders land on fractions
+# of device pixels, 当前主机范围 and the checker's match lists with a
+# little of what is around them.
+desktop_shot adwaita-dark "" -style Adwaita-Dark
+desktop_shot highcontrast "" -style HighContrast
+
+# crop_twips FILE OUT SCALE LEFT TOP WIDTH HEIGHT: the part of a window's
+# picture at that scale that a rectangle in twips covers.
+crop_twips() {
+    local geometry
+    geometry=$(awk -v s="$3" -v l="$4" -v t="$5" -v w="$6" -v h="$7" \
+        'BEGIN { f = s / 15; printf "%dx%d+%d+%d", w * f + 0.5, h * f + 0.5, l * f, t * f }')
+    convert "$1" -crop "$geometry" +repage "$2"
+    echo "wrote $2"
+}
+for scale in 1.25 1.5 1.75; do
+    x_start_program env "QT_SCALE_FACTOR=$scale" "$program"
+    window=$(open_subnetter_with_address)
+    capture "$window" "$x_session_dir/subnetter.png"
+    crop_twips "$x_session_dir/subnetter.png" "$out/desktop/scale-${scale}x-host-range.png" "$scale" 1920 2460 4215 420
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+    x_click_control "$window" $(design subnetter client) $(design subnetter menu_button)
+    capture "$(open_from_menu Form1)" "$x_session_dir/Form1.png"
+    crop_twips "$x_session_dir/Form1.png" "$out/desktop/scale-${scale}x-match-lists.png" "$scale" 2040 4800 3975 600
+    x_stop_program
+done
 
 # fill_screen WINDOW: moves it to the top left corner and sizes it to the
 # whole screen, as maximising does, and waits until the server has done so.
