@@ -61,6 +61,14 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
 
 namespace ipv4 {
 
+bool MultiLineTextBox::event(QEvent* event)
+{
+    // Moved to a screen of another scale factor.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        keep_viewport_off_frame();
+    return QPlainTextEdit::event(event);
+}
+
 void MultiLineTextBox::showEvent(QShowEvent* event)
 {
     keep_viewport_off_frame();
