@@ -26,7 +26,7 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void CommandButton::paintEvent(QPaintEvent* event)
+void CommandButton::paintEvent(QPaintEvent*)
 {
     paint_button();
     // Styles ring a focused button in their highlight colour, which on a
@@ -36,7 +36,6 @@ void CommandButton::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         paint_focus_mark(painter, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::ButtonText));
     }
-    (void)event;
 }
 
 void CommandButton::paint_button()

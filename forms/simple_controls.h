@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The button as the style draws it, its caption whole.
     void paint_button();
 };
 
