@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,17 +160,42 @@ private slots:
         QVERIFY(!QFile::exists(home.path(u"Documents"_s)));
     }
 
+    // The message names the folder that could not be made and why, so the
+    // user knows what to mend; nothing is written or opened.
+    void a_folder_that_cannot_be_made_is_named_in_the_message_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the documents folder should be")
+            << u"file"_s << u"Documents"_s << u"已有同名的文件"_s;
+        QTest::newRow("a documents folder without write permission")
+            << u"read-only"_s << u"Documents/IPv4 网络计算器"_s << u"没有写入权限"_s;
+    }
+
     void a_folder_that_cannot_be_made_is_named_in_the_message()
     {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
         FakeHome home;
-        // A file where the documents folder should be.
-        ipv4::write_text_file(home.path(u"Documents"_s), {}, ipv4::FileEncoding::named("UTF-8"));
+        const QString documents = home.path(u"Documents"_s);
+        const auto writable = qScopeGuard([&documents] {
+            QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (obstacle == u"file") {
+            ipv4::write_text_file(documents, {}, ipv4::FileEncoding::named("UTF-8"));
+        } else {
+            QVERIFY(QDir().mkdir(documents));
+            QVERIFY(QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner));
+            if (QDir().mkdir(home.path(u"Documents/probe"_s)))
+                QSKIP("Permissions do not hold here (run as root)");
+        }
         TestDesktop desktop;
         run_file_command(desktop, from_menu, names::mask_checker);
         QVERIFY(desktop.shell.requests.isEmpty());
         QCOMPARE(desktop.messages.messages.size(), 1);
-        const QString text = desktop.messages.messages[0].text;
-        QVERIFY2(text.contains(home.path(u"Documents/IPv4 网络计算器/temp.txt"_s)), qPrintable(text));
+        QCOMPARE(desktop.messages.messages[0].text, u"无法创建文件夹 “%1”：%2"_s.arg(home.path(folder), reason));
         QVERIFY(home.untouched(u"temp.txt"_s));
     }
 };
