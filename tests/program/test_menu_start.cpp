@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using ipv4::test::FakeHome;
 using ipv4::test::read_all;
 using ipv4::test::TestDesktop;
 namespace names = ipv4::window_names;
@@ -23,43 +24,6 @@ namespace {
 
 const QStringList from_menu{u"ipv4-toolkit"_s, u"--from-menu"_s};
 const QStringList from_terminal{u"ipv4-toolkit"_s};
-
-// A home directory of the test's own, current as the desktop makes it for
-// a program started from its menu, with the user's own files of the
-// calculators' names in it.
-class FakeHome
-{
-public:
-    FakeHome()
-        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")), m_previous(QDir::currentPath())
-    {
-        qputenv("HOME", m_dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", path(u".config"_s).toUtf8());
-        QDir::setCurrent(m_dir.path());
-        for (const QString& name : {u"temp.txt"_s, u"子网.txt"_s, u"subnet.bat"_s})
-            ipv4::write_text_file(path(name), {u"mine"_s}, ipv4::FileEncoding::named("UTF-8"));
-    }
-    ~FakeHome()
-    {
-        QDir::setCurrent(m_previous);
-        qputenv("HOME", m_home);
-        if (m_config.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_config);
-    }
-    FakeHome(const FakeHome&) = delete;
-    FakeHome& operator=(const FakeHome&) = delete;
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    bool untouched(const QString& name) const { return read_all(path(name)) == "mine\r\n"; }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    QByteArray m_config;
-    QString m_previous;
-};
 
 // The program as started with `arguments`, in the checker or the subnet
 // calculator, after one click on its file command.
