@@ -167,12 +167,14 @@ std::optional<FolderFailure> make_folder(const QString& path)
         return FolderFailure{present, {false, {}, WriteFailure::IsFile}};
     for (const QString& folder : std::as_const(missing)) {
         clear_system_error();
-        if (QDir().mkdir(folder) || QFileInfo(folder).isDir())
+        if (QDir().mkdir(folder))
             continue;
+        // Taken before anything else asks the system, which would set it.
         const int system_error = last_system_error();
-        // The system's own text for the same error: errno here, the
-        // thread's last error on Windows.
-        return FolderFailure{folder, {false, qt_error_string(), cause_of_error(system_error)}};
+        const QString error = qt_error_string();
+        if (QFileInfo(folder).isDir())
+            continue; // made by someone else meanwhile
+        return FolderFailure{folder, {false, error, cause_of_error(system_error)}};
     }
     return std::nullopt;
 }
