@@ -23,6 +23,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/tmp" "$work/runtime"
 cp "$program" "$work/"
+# LeakSanitizer's suppressions, which the sanitizer build names, must be
+# readable by that user too.
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+    cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/"suppressions=${BASH_REMATCH[1]}"/suppressions=$work/lsan.supp}
+fi
 chown -R "$uid:$gid" "$work"
 chmod 700 "$work/runtime"
 cd "$work/home"
