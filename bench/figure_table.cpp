@@ -34,6 +34,8 @@ std::string quantity_text(Quantity quantity, double value)
 
 std::optional<double> ratio_of(const Figure& figure)
 {
+    if (figure.paired_ratio)
+        return figure.paired_ratio;
     if (!figure.measured || !figure.floor || *figure.floor <= 0)
         return std::nullopt;
     return *figure.measured / *figure.floor;
@@ -93,6 +95,10 @@ std::string figure_table(const std::vector<Figure>& figures)
         row[2] = figure.floor ? quantity_text(figure.quantity, *figure.floor) : "—";
         const auto ratio = ratio_of(figure);
         row[3] = ratio ? format("%.3f", *ratio, "×") : "—";
+        if (figure.paired_ratio) {
+            row[3] += " (" + format("%.3f", figure.ratio_low, "–") + format("%.3f", figure.ratio_high, ", ")
+                + std::to_string(figure.pairs) + " pairs)";
+        }
         row[4] = goal_text(figure);
         row[5] = met_text(figure);
         rows.push_back(row);

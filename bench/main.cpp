@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int startup_runs = 30;
+constexpr int startup_pairs = 30;
 constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
 constexpr int list_runs = 30;
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     // its own competing with the probes.
     if (wanted(argc, argv, "startup")) {
         progress("start-up");
-        append(figures, bench::startup_figures(startup_runs));
+        append(figures, bench::startup_figures(startup_pairs));
     }
 
     int qt_argc = 1;

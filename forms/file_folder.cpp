@@ -11,11 +11,17 @@ FileFolder FileFolder::own(QString path)
     return folder;
 }
 
-QString FileFolder::path_for_writing(const QString& file_name) const
+std::optional<FolderFailure> FileFolder::make() const
+{
+    if (m_path.isEmpty())
+        return std::nullopt;
+    return make_folder(m_path);
+}
+
+QString FileFolder::path_for(const QString& file_name) const
 {
     if (m_path.isEmpty())
         return file_name;
-    QDir().mkpath(m_path);
     return QDir(m_path).filePath(file_name);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "forms/text_file.h"
+
 #include <QString>
+#include <optional>
 
 namespace ipv4 {
 
@@ -12,11 +15,14 @@ public:
     static FileFolder current_directory() { return FileFolder(); }
     static FileFolder own(QString path);
 
+    // Makes the program's own folder when it is missing, before a command
+    // writes into it; says which folder could not be made and why. The
+    // current directory is never made.
+    std::optional<FolderFailure> make() const;
+
     // The path a command writes `file_name` to: the bare name in the
-    // current directory; in the program's own folder its full path, the
-    // folder created first when it is missing. A folder that cannot be
-    // created makes the write fail, and its message names the path.
-    QString path_for_writing(const QString& file_name) const;
+    // current directory, its full path in the program's own folder.
+    QString path_for(const QString& file_name) const;
 
     // The program's own folder; empty for the current directory.
     const QString& path() const { return m_path; }

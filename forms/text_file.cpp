@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <cerrno>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -70,16 +71,10 @@ QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding)
 
 namespace {
 
-// The cause of a failed open or write. What the path is on disk settles the
-// folder cases on every platform; the system's error number, taken right
-// after the failing call, settles the others where the C library sets it.
-WriteFailure failure_cause(const QString& path, int system_error)
+// The cause the system's error number, taken right after the failing call,
+// tells where the C library sets it.
+WriteFailure cause_of_error(int system_error)
 {
-    const QFileInfo file(path);
-    if (file.isDir())
-        return WriteFailure::IsFolder;
-    if (!file.absoluteDir().exists())
-        return WriteFailure::NoSuchFolder;
     switch (system_error) {
     case EACCES:
     case EPERM:
@@ -99,6 +94,18 @@ WriteFailure failure_cause(const QString& path, int system_error)
     default:
         return WriteFailure::Other;
     }
+}
+
+// The cause of a failed open or write. What the path is on disk settles the
+// folder cases on every platform; the error number the others.
+WriteFailure failure_cause(const QString& path, int system_error)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return WriteFailure::IsFolder;
+    if (!file.absoluteDir().exists())
+        return WriteFailure::NoSuchFolder;
+    return cause_of_error(system_error);
 }
 
 #ifdef Q_OS_WIN
@@ -139,6 +146,38 @@ FileWriteResult failed(const QString& path, const QString& error, int system_err
 }
 
 } // namespace
+
+std::optional<FolderFailure> make_folder(const QString& path)
+{
+    // The missing folders, from the outermost in, below the nearest one
+    // that is there.
+    QString present = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList missing;
+    for (QFileInfo level(present); !level.exists() && !level.isSymLink(); level.setFile(present)) {
+        const QString parent = level.absolutePath();
+        if (parent == present)
+            break;
+        missing.prepend(present);
+        present = parent;
+    }
+    // A file where a folder should be: the system would only say that the
+    // path is no folder.
+    const QFileInfo blocking(present);
+    if (blocking.exists() && !blocking.isDir())
+        return FolderFailure{present, {false, {}, WriteFailure::IsFile}};
+    for (const QString& folder : std::as_const(missing)) {
+        clear_system_error();
+        if (QDir().mkdir(folder))
+            continue;
+        // Taken before anything else asks the system, which would set it.
+        const int system_error = last_system_error();
+        const QString error = qt_error_string();
+        if (QFileInfo(folder).isDir())
+            continue; // made by someone else meanwhile
+        return FolderFailure{folder, {false, error, cause_of_error(system_error)}};
+    }
+    return std::nullopt;
+}
 
 FileWriteResult write_text_file(const QString& path, const QStringList& lines, const FileEncoding& encoding)
 {

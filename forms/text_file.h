@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace ipv4 {
 
@@ -23,6 +24,7 @@ enum class WriteFailure {
     None,
     NoPermission,
     IsFolder, // a folder of the file's name stands in its place
+    IsFile, // a file of the folder's name stands in its place
     DiskFull,
     NoSuchFolder,
     ReadOnlyFileSystem,
@@ -38,6 +40,17 @@ struct FileWriteResult {
 // Writes `lines` to `path`, each followed by CR LF, replacing whatever the
 // file held. The result says whether every byte reached the file.
 FileWriteResult write_text_file(const QString& path, const QStringList& lines, const FileEncoding& encoding);
+
+// A folder that could not be made: the one whose making failed (the
+// folder asked for or one above it) and why.
+struct FolderFailure {
+    QString folder;
+    FileWriteResult result;
+};
+
+// Makes the folder `path` with every missing folder above it; nothing when
+// it is there afterwards.
+std::optional<FolderFailure> make_folder(const QString& path);
 
 // The bytes that write_text_file puts into the file.
 QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding);

@@ -243,6 +243,7 @@ cross_build() {
     (
         cd "$root"
         cmake --preset windows -DIPV4_WINDOWS_QT="$prefix" \
+            -DIPV4_WINDOWS_QT_VERSION="$(qt_debian_version)" \
             -DIPV4_WINDOWS_SYSTEM_DIR="$WINEPREFIX/drive_c/windows/system32" >/dev/null
         cmake --build --preset windows --parallel "$jobs"
     )

@@ -81,7 +81,7 @@ void MaskCheckerWindow::send_report_to_editor()
     const auto report = write_command_file(*this, report_file, match_report_lines(octet_texts, match_lists));
     if (!report)
         return;
-    manager().shell().run({u"notepad temp.txt"_s, *report, ShellWindow::MaximisedWithFocus});
+    open_command_file(*this, {u"notepad temp.txt"_s, *report, ShellWindow::MaximisedWithFocus});
 }
 
 } // namespace ipv4

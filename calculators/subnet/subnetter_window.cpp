@@ -216,7 +216,7 @@ void SubnetterWindow::list_subnets()
     const QString launcher = u"subnet.bat"_s;
     const auto list_path = write_command_file(*this, list_file, lines);
     if (list_path && write_command_file(*this, launcher, {u"start "_s + list_file}))
-        manager().shell().run({launcher, *list_path, ShellWindow::MinimisedWithoutFocus});
+        open_command_file(*this, {launcher, *list_path, ShellWindow::MinimisedWithoutFocus});
 }
 
 void SubnetterWindow::show_help()

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -95,6 +97,73 @@ private slots:
         }
         QApplication::setPalette(desktop);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
+    }
+
+    // The designed colours themselves, as drawn: the colour that covers
+    // most of the control, on a light and on a dark scheme (whose own
+    // colours would otherwise take over). Contrast alone would pass a box
+    // drawn white. The wildcard checker has no colours of its own.
+    void the_designed_colours_are_drawn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // empty: the window itself
+        QTest::addColumn<QColor>("colour");
+        const QColor yellow(0xff, 0xff, 0x00);
+        const QColor cyan(0x00, 0xff, 0xff);
+        const QColor grey(0xd4, 0xd0, 0xc8);
+        const QColor white(0xff, 0xff, 0xff);
+        const struct {
+            QString window;
+            QString control;
+            QColor colour;
+        } designed[] = {
+            {ipv4::window_names::menu, {}, white},
+            {ipv4::window_names::menu, u"Label1"_s, white},
+            {ipv4::window_names::subnetter, u"sub_host_bin(0)"_s, yellow},
+            {ipv4::window_names::subnetter, u"sub_mask_bin(1)"_s, yellow},
+            {ipv4::window_names::subnetter, u"txt_act_subnet(2)"_s, yellow},
+            {ipv4::window_names::subnetter, u"txt_broad_bin(3)"_s, yellow},
+            {ipv4::window_names::subnetter, u"lbl_info(0)"_s, cyan},
+            {ipv4::window_names::subnetter, u"lbl_info(1)"_s, cyan},
+            {ipv4::window_names::subnetter, u"lbl_info(2)"_s, cyan},
+            {ipv4::window_names::subnetter, u"lbl_info(3)"_s, cyan},
+            {ipv4::window_names::decimal, u"decout"_s, grey},
+            {ipv4::window_names::decimal, u"ipout"_s, grey},
+            {ipv4::window_names::decimal, u"Text1"_s, grey},
+        };
+        for (const bool dark : {false, true}) {
+            for (const auto& [window, control, colour] : designed) {
+                QTest::addRow("%s %s, %s scheme", qPrintable(window),
+                    qPrintable(control.isEmpty() ? u"window"_s : control), dark ? "dark" : "light")
+                    << window << control << colour;
+            }
+        }
+    }
+
+    void the_designed_colours_are_drawn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QColor, colour);
+        const bool dark = QByteArray(QTest::currentDataTag()).endsWith("dark scheme");
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(dark ? ipv4::test::dark_palette() : QApplication::style()->standardPalette());
+        ipv4::test::TestDesktop desktop_session;
+        ipv4::Window* shown = desktop_session.show(window);
+        QVERIFY(shown);
+        ipv4::Control* designed = control.isEmpty() ? nullptr : shown->control(control);
+        QVERIFY(control.isEmpty() || designed);
+        const QImage image = (designed ? designed->widget() : shown)->grab().toImage();
+        QApplication::setPalette(desktop);
+        std::map<QRgb, int> pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ++pixels[image.pixel(x, y) | 0xff000000];
+        }
+        const auto most = std::max_element(
+            pixels.begin(), pixels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        QVERIFY(most != pixels.end());
+        QCOMPARE(QColor(most->first).name(), colour.name());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,58 @@ private slots:
         QCOMPARE(result.cause, cause);
     }
 
+    // The program's own folder with the folders above it. Where one cannot
+    // be made, the folder that failed is named with the real cause, never
+    // "no such folder" for the file written into it afterwards.
+    void a_folder_that_cannot_be_made_says_which_and_why_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<WriteFailure>("cause");
+        QTest::newRow("made with its missing parents") << u""_s << u"a/b/c"_s << u""_s << WriteFailure::None;
+        QTest::newRow("a file of the folder's name") << u"file"_s << u"own"_s << u"own"_s << WriteFailure::IsFile;
+        QTest::newRow("a file in a parent folder's place")
+            << u"file"_s << u"own/inner"_s << u"own"_s << WriteFailure::IsFile;
+        QTest::newRow("a parent folder without write permission")
+            << u"read-only"_s << u"own/inner/deeper"_s << u"own/inner"_s << WriteFailure::NoPermission;
+    }
+
+    void a_folder_that_cannot_be_made_says_which_and_why()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, folder);
+        QFETCH(QString, failing);
+        QFETCH(WriteFailure, cause);
+        QTemporaryDir dir;
+        const QString own = dir.filePath(u"own"_s);
+        const auto writable = qScopeGuard(
+            [&own] { QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (obstacle == u"file") {
+            QVERIFY(ipv4::write_text_file(own, {}, FileEncoding::named("UTF-8")).ok);
+        } else if (obstacle == u"read-only") {
+            QVERIFY(QDir().mkdir(own));
+            QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner));
+            if (QDir().mkdir(dir.filePath(u"own/probe"_s)))
+                QSKIP("Permissions do not hold here (run as root, or a Windows folder)");
+        }
+
+        const auto failure = ipv4::make_folder(dir.filePath(folder));
+        if (cause == WriteFailure::None) {
+            QVERIFY(!failure);
+            QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
+            return;
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->folder, dir.filePath(failing));
+        QCOMPARE(failure->result.cause, cause);
+        QVERIFY(!failure->result.ok);
+        const QString message = ipv4::folder_failure_message(*failure);
+        QVERIFY2(message.startsWith(
+                     u"无法创建文件夹 “%1”："_s.arg(QDir::toNativeSeparators(dir.filePath(failing)))),
+            qPrintable(message));
+    }
+
     // What the user reads: the full path, so the folder is known, and a
     // Chinese reason; the system's own text only where no cause fits.
     void the_failure_message_names_the_full_path_and_the_reason_data()
@@ -125,6 +178,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no permission") << WriteFailure::NoPermission << u"没有写入权限"_s;
         QTest::newRow("a folder in the way") << WriteFailure::IsFolder << u"已有同名的文件夹"_s;
+        QTest::newRow("a file in the way") << WriteFailure::IsFile << u"已有同名的文件"_s;
         QTest::newRow("disk full") << WriteFailure::DiskFull << u"磁盘已满"_s;
         QTest::newRow("no such folder") << WriteFailure::NoSuchFolder << u"文件夹不存在"_s;
         QTest::newRow("read-only file system") << WriteFailure::ReadOnlyFileSystem << u"文件系统为只读"_s;

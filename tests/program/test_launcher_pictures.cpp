@@ -71,6 +71,16 @@ class TestLauncherPictures : public QObject
 {
     Q_OBJECT
 
+public:
+    // The screens of 100 to 300 % are the offscreen platform's, given in a
+    // file of its own before the application starts; a platform the caller
+    // configured stands.
+    static void initMain()
+    {
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(u"configfile="_s))
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" IPV4_SCALED_SCREENS);
+    }
+
 private slots:
     void initTestCase() { ipv4::test::pin_locale(); }
 

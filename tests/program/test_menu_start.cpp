@@ -10,10 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using ipv4::test::FakeHome;
 using ipv4::test::read_all;
 using ipv4::test::TestDesktop;
 namespace names = ipv4::window_names;
@@ -22,43 +24,6 @@ namespace {
 
 const QStringList from_menu{u"ipv4-toolkit"_s, u"--from-menu"_s};
 const QStringList from_terminal{u"ipv4-toolkit"_s};
-
-// A home directory of the test's own, current as the desktop makes it for
-// a program started from its menu, with the user's own files of the
-// calculators' names in it.
-class FakeHome
-{
-public:
-    FakeHome()
-        : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")), m_previous(QDir::currentPath())
-    {
-        qputenv("HOME", m_dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", path(u".config"_s).toUtf8());
-        QDir::setCurrent(m_dir.path());
-        for (const QString& name : {u"temp.txt"_s, u"子网.txt"_s, u"subnet.bat"_s})
-            ipv4::write_text_file(path(name), {u"mine"_s}, ipv4::FileEncoding::named("UTF-8"));
-    }
-    ~FakeHome()
-    {
-        QDir::setCurrent(m_previous);
-        qputenv("HOME", m_home);
-        if (m_config.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_config);
-    }
-    FakeHome(const FakeHome&) = delete;
-    FakeHome& operator=(const FakeHome&) = delete;
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    bool untouched(const QString& name) const { return read_all(path(name)) == "mine\r\n"; }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_home;
-    QByteArray m_config;
-    QString m_previous;
-};
 
 // The program as started with `arguments`, in the checker or the subnet
 // calculator, after one click on its file command.
@@ -159,17 +124,42 @@ private slots:
         QVERIFY(!QFile::exists(home.path(u"Documents"_s)));
     }
 
+    // The message names the folder that could not be made and why, so the
+    // user knows what to mend; nothing is written or opened.
+    void a_folder_that_cannot_be_made_is_named_in_the_message_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the documents folder should be")
+            << u"file"_s << u"Documents"_s << u"已有同名的文件"_s;
+        QTest::newRow("a documents folder without write permission")
+            << u"read-only"_s << u"Documents/IPv4 网络计算器"_s << u"没有写入权限"_s;
+    }
+
     void a_folder_that_cannot_be_made_is_named_in_the_message()
     {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
         FakeHome home;
-        // A file where the documents folder should be.
-        ipv4::write_text_file(home.path(u"Documents"_s), {}, ipv4::FileEncoding::named("UTF-8"));
+        const QString documents = home.path(u"Documents"_s);
+        const auto writable = qScopeGuard([&documents] {
+            QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (obstacle == u"file") {
+            ipv4::write_text_file(documents, {}, ipv4::FileEncoding::named("UTF-8"));
+        } else {
+            QVERIFY(QDir().mkdir(documents));
+            QVERIFY(QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner));
+            if (QDir().mkdir(home.path(u"Documents/probe"_s)))
+                QSKIP("Permissions do not hold here (run as root)");
+        }
         TestDesktop desktop;
         run_file_command(desktop, from_menu, names::mask_checker);
         QVERIFY(desktop.shell.requests.isEmpty());
         QCOMPARE(desktop.messages.messages.size(), 1);
-        const QString text = desktop.messages.messages[0].text;
-        QVERIFY2(text.contains(home.path(u"Documents/IPv4 网络计算器/temp.txt"_s)), qPrintable(text));
+        QCOMPARE(desktop.messages.messages[0].text, u"无法创建文件夹 “%1”：%2"_s.arg(home.path(folder), reason));
         QVERIFY(home.untouched(u"temp.txt"_s));
     }
 };

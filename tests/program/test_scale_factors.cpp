@@ -2,8 +2,46 @@
 #include "tests/support/test_locale.h"
 
 #include <QTest>
+#include <cstdio>
+#include <functional>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define dup _dup
+#define dup2 _dup2
+#define close _close
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// What `run` writes to standard error.
+QByteArray standard_error_of(const std::function<void()>& run)
+{
+    std::FILE* capture = std::tmpfile();
+    if (!capture)
+        return "no temporary file";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(fileno(capture), 2);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QByteArray written;
+    std::rewind(capture);
+    char buffer[512];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, capture)) > 0;)
+        written.append(buffer, qsizetype(read));
+    std::fclose(capture);
+    return written;
+}
+
+} // namespace
 
 class TestScaleFactors : public QObject
 {
@@ -64,16 +102,12 @@ private slots:
         QTest::addColumn<QByteArray>("screens");
         QTest::addColumn<QByteArray>("usable_factor"); // empty: unset
         QTest::addColumn<QByteArray>("usable_screens");
-        QTest::newRow("usable values stay") << "2"_ba
-                                            << "A=1;B=2"_ba
-                                            << "2"_ba
-                                            << "A=1;B=2"_ba;
-        QTest::newRow("bad values go") << "0"_ba
-                                       << "A=nan"_ba << QByteArray() << "A=1"_ba;
-        QTest::newRow("held in range") << "100"_ba
-                                       << "3000"_ba
-                                       << "8"_ba
-                                       << "8"_ba;
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("usable values stay") << "2"_ba << "A=1;B=2"_ba << "2"_ba << "A=1;B=2"_ba << false;
+        QTest::newRow("usable values in another spelling stay")
+            << "2.0"_ba << "A=1.50;B=2.0"_ba << "2.0"_ba << "A=1.50;B=2.0"_ba << false;
+        QTest::newRow("bad values go") << "0"_ba << "A=nan"_ba << QByteArray() << "A=1"_ba << true;
+        QTest::newRow("held in range") << "100"_ba << "3000"_ba << "8"_ba << "8"_ba << true;
     }
 
     void the_environment_is_made_usable()
@@ -82,9 +116,12 @@ private slots:
         QFETCH(QByteArray, screens);
         QFETCH(QByteArray, usable_factor);
         QFETCH(QByteArray, usable_screens);
+        QFETCH(bool, warned);
         qputenv("QT_SCALE_FACTOR", factor);
         qputenv("QT_SCREEN_SCALE_FACTORS", screens);
-        ipv4::make_scale_factors_usable();
+        const QByteArray warning = standard_error_of(ipv4::make_scale_factors_usable);
+        // Only a factor that had to change is worth a word.
+        QCOMPARE(warning.contains("gives no usable window"), warned);
         QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !usable_factor.isEmpty());
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), usable_factor);
         QCOMPARE(qgetenv("QT_SCREEN_SCALE_FACTORS"), usable_screens);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,11 +36,27 @@ int events_per_seed()
     return ok && given > 0 ? given : 1500;
 }
 
+// QtTest's watchdog ends a test function after five minutes, which a long
+// run outlasts on a small machine (about 4 ms an event on 2 cores): each
+// event gets 20 ms, and never less than QtTest's own five minutes.
+constexpr qint64 watchdog_ms_per_event = 20;
+constexpr qint64 qtest_default_watchdog_ms = 5 * 60 * 1000;
+
+qint64 watchdog_ms(int events) { return std::max(qtest_default_watchdog_ms, events * watchdog_ms_per_event); }
+
 } // namespace
 
 class TestMonkey : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before QtTest starts its watchdog; a watchdog the caller set stands.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(watchdog_ms(events_per_seed())));
+    }
 
 private slots:
     void initTestCase()
@@ -51,6 +68,15 @@ private slots:
     }
 
     void cleanupTestCase() { QDir::setCurrent(m_previous); }
+
+    // A long run ends by its own events, never by QtTest's watchdog.
+    void the_watchdog_gives_every_event_its_time()
+    {
+        bool ok = false;
+        const qint64 watchdog = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+        QVERIFY(ok);
+        QVERIFY2(watchdog >= qint64(events_per_seed()) * watchdog_ms_per_event, qPrintable(QString::number(watchdog)));
+    }
 
     void random_actions_keep_every_invariant_data()
     {

@@ -8,17 +8,31 @@
 
 namespace ipv4::test {
 
-// A shell that starts nothing and remembers what it was asked to run.
+// A shell that starts nothing and remembers what it was asked to run. It
+// starts everything unless told `starts = false`; a started request can be
+// made to fail later, as an opener's exit status would.
 class RecordingShell final : public Shell
 {
 public:
-    bool run(const ShellRequest& request) override
+    bool run(const ShellRequest& request, FailureHandler failed) override
     {
         requests.append(request);
-        return true;
+        handlers.append(failed);
+        if (!starts && failed)
+            failed({false, 0});
+        return starts;
     }
 
+    // Reports the failure of the last request, as the event loop would.
+    void fail_last(const ShellFailure& failure) const
+    {
+        if (!handlers.isEmpty() && handlers.last())
+            handlers.last()(failure);
+    }
+
+    bool starts = true;
     QList<ShellRequest> requests;
+    QList<FailureHandler> handlers;
 };
 
 struct ShownMessage {

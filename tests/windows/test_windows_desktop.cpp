@@ -39,10 +39,10 @@ namespace {
 class CountingShell final : public ipv4::Shell
 {
 public:
-    bool run(const ipv4::ShellRequest& request) override
+    bool run(const ipv4::ShellRequest& request, FailureHandler failed) override
     {
         ++runs;
-        return m_shell.run(request);
+        return m_shell.run(request, std::move(failed));
     }
 
     int runs = 0;
@@ -234,7 +234,7 @@ private slots:
         const QString probe
             = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u"/show_state_probe.exe"_s);
         ipv4::DesktopShell shell;
-        QVERIFY(shell.run({probe + u" shown.txt"_s, u"shown.txt"_s, window}));
+        QVERIFY(shell.run({probe + u" shown.txt"_s, u"shown.txt"_s, window}, {}));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(directory.path(u"shown.txt"_s)), 15000);
         QCOMPARE(read_all(directory.path(u"shown.txt"_s)), "1 " + QByteArray::number(shown));
     }

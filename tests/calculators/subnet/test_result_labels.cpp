@@ -1,8 +1,10 @@
 #include "forms/selectable_label.h"
 #include "forms/simple_controls.h"
+#include "forms/text_box.h"
 #include "tests/calculators/subnet/subnetter_fixture.h"
 #include "tests/support/test_locale.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -123,6 +125,65 @@ private slots:
         ipv4::select_label_text(*network, 0, 2);
         copy_from_context_menu(network);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"10"_s);
+    }
+
+    // A screen reader is told where the selection starts and ends, in the
+    // label's characters, wherever it starts.
+    void a_screen_reader_gets_the_selection_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::newRow("from the start") << 0 << 2;
+        QTest::newRow("inside the text") << 3 << 2;
+        QTest::newRow("to the end") << 6 << 4;
+        QTest::newRow("nothing") << 0 << 0;
+    }
+
+    void a_screen_reader_gets_the_selection()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        Subnetter subnetter;
+        subnetter.enter(u"172.16.5.9"_s, 16);
+        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
+        QCOMPARE(network->text(), u"172.16.0.0"_s);
+        ipv4::select_label_text(*network, start, length);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(network)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->selectionCount(), length > 0 ? 1 : 0);
+        int from = -1;
+        int to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(std::pair(from, to), length > 0 ? std::pair(start, start + length) : std::pair(0, 0));
+    }
+
+    // Clicked, or right-clicked for its menu, a result takes the focus for
+    // its selection, yet Tab still passes it by.
+    void a_clicked_result_stays_out_of_the_tab_order_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("right-clicked") << true;
+    }
+
+    void a_clicked_result_stays_out_of_the_tab_order()
+    {
+        QFETCH(bool, right);
+        Subnetter subnetter;
+        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
+        if (right)
+            copy_from_context_menu(network);
+        else
+            QTest::mouseClick(network, Qt::LeftButton, {}, QPoint(1, network->height() / 2));
+        QVERIFY(ipv4::is_selectable(*network));
+        QVERIFY(!(network->focusPolicy() & Qt::TabFocus));
+        // Round the whole tab order: no label is ever a stop.
+        subnetter.address(0)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(!qobject_cast<QLabel*>(QApplication::focusWidget()),
+                qPrintable(QApplication::focusWidget()->objectName()));
+        }
     }
 
     void the_keyboard_selects_and_copies_once_clicked()
