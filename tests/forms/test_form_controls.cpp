@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -322,6 +323,32 @@ private slots:
         QTRY_VERIFY(columns_fill());
         QCOMPARE(table->rowHeight(2), table->rowHeight(0));
         QVERIFY(table->rowHeight(0) >= table->fontMetrics().height());
+        table->setModel(nullptr);
+    }
+
+    void focus_is_visible_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("option button") << u"optMode(0)"_s;
+        QTest::newRow("check box") << u"chkGrowth"_s;
+        QTest::newRow("combo box") << u"cboSyntax"_s;
+        QTest::newRow("table") << u"grdResult"_s;
+    }
+
+    // Reached with Tab, each new kind looks different with the focus.
+    void focus_is_visible()
+    {
+        QFETCH(QString, name);
+        QWidget* widget = m_window->findChild<QWidget*>(name);
+        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        const auto model = sample_model();
+        table->setModel(model.get());
+        m_window->require<ipv4::CommandButton>(u"cmdCancel")->setFocus();
+        const QImage without = widget->grab().toImage();
+        for (int step = 0; step < 8 && QApplication::focusWidget() != widget; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QVERIFY(widget->grab().toImage() != without);
         table->setModel(nullptr);
     }
 
