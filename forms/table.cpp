@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,13 +13,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace ipv4 {
 namespace {
 
+bool breaks_the_grid(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+
 QString cell_text(const QVariant& value)
 {
     QString text = value.toString();
-    for (QChar& c : text) {
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    }
+    // Looked at before it is changed: writing would copy every cell.
+    if (std::any_of(text.cbegin(), text.cend(), breaks_the_grid))
+        std::replace_if(text.begin(), text.end(), breaks_the_grid, u' ');
     return text;
 }
 
