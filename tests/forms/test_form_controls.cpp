@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -390,6 +392,19 @@ private slots:
         QCOMPARE(shown.at(1), u"10.0.1.0/24"_s);
         QVERIFY2(shown.at(2).startsWith(u"……（共 7 行"_s), qPrintable(shown.at(2)));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), box->text());
+        // The context menu copies the whole text too, not the lines shown.
+        QApplication::clipboard()->setText(u"before"_s);
+        QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &menu_key);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList commands;
+        for (QAction* action : menu->actions())
+            commands.append(action->text());
+        QCOMPARE(commands, (QStringList{u"复制全部"_s, u"粘贴"_s, u"清除"_s}));
+        menu->actions().first()->trigger();
+        menu->close();
         QCOMPARE(QApplication::clipboard()->text(), box->text());
         QTest::keyClick(box, Qt::Key_Delete);
         QVERIFY(!box->holds_text());
