@@ -112,6 +112,23 @@ private slots:
         QVERIFY(!second_ran);
     }
 
+    // A handler of the result that starts the next job leaves the runner
+    // busy with it, as the last busyChanged says.
+    void a_result_handler_may_start_the_next_job()
+    {
+        JobRunner runner;
+        QList<bool> busy;
+        connect(&runner, &JobRunner::busyChanged, this, [&busy](bool now) { busy.append(now); });
+        int results = 0;
+        connect(&runner, &JobRunner::finished, this, [&](const QVariant&) {
+            if (++results == 1)
+                runner.start([](const JobContext&) { return 2; });
+        });
+        runner.start([](const JobContext&) { return 1; });
+        QTRY_COMPARE(results, 2);
+        QCOMPARE(busy, (QList<bool>{true, false, true, false}));
+    }
+
     void long_work_shows_progress_and_the_cancel_button_cancels_it()
     {
         ProgressDisplay display;
