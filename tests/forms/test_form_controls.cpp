@@ -354,6 +354,27 @@ private slots:
         table->setModel(nullptr);
     }
 
+    // Weights share the width in proportion, also after a resize.
+    void table_columns_share_the_width_by_weight()
+    {
+        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        const auto model = sample_model();
+        table->setModel(model.get());
+        table->set_column_weights({2, 1, 1});
+        const auto shared_by_weight = [table] {
+            const QHeaderView* header = table->horizontalHeader();
+            const int width = table->viewport()->width();
+            return header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) == width
+                && std::abs(header->sectionSize(0) - width / 2) <= 1
+                && std::abs(header->sectionSize(1) - header->sectionSize(2)) <= 1;
+        };
+        QVERIFY(shared_by_weight());
+        m_window->resize(m_window->width() * 3 / 2, m_window->height());
+        QTRY_COMPARE(table->width(), 600);
+        QVERIFY(shared_by_weight());
+        table->setModel(nullptr);
+    }
+
     void a_huge_paste_is_held_whole_data()
     {
         QTest::addColumn<int>("lines");
