@@ -41,10 +41,11 @@ char16_t typed_character(const QKeyEvent& event)
     return text.isEmpty() ? char16_t(0) : text.front().unicode();
 }
 
-// An input method that commits a full stop has taken the full-stop key's
-// press and raised its KeyUp; the release it may pass on afterwards, to
-// whichever box then has the focus, is not raised a second time. Any key
-// press that reaches a box ends the wait, since its own release follows.
+// An input method whose commit ends in a full stop has taken the full-stop
+// key's press and raised its KeyUp; the release it may pass on afterwards,
+// to whichever box then has the focus, is not raised a second time. Any key
+// press that reaches a box ends the wait, since its own release follows,
+// and so does anything further the input method composes or commits.
 bool committed_full_stop_release = false;
 
 } // namespace
@@ -182,7 +183,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     if (event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
-        m_composing = !event->preeditString().isEmpty();
+        composing(!event->preeditString().isEmpty());
         return;
     }
     event->accept();
@@ -226,10 +227,9 @@ QString TextBox::type_committed(const QString& text, int replaced_start, int rep
             replaced_start = replaced_length = 0;
             m_composing = false;
         }
-        if (c == u'.') {
-            committed_full_stop_release = true;
+        committed_full_stop_release = c == u'.';
+        if (committed_full_stop_release)
             emit keyUp(vk_oem_period, Qt::NoModifier);
-        }
         if (QApplication::focusWidget() != focus)
             return text.mid(i + 1);
     }
@@ -240,9 +240,16 @@ void TextBox::show_preedit(const QString& preedit, const QList<QInputMethodEvent
 {
     if (preedit.isEmpty() && attributes.isEmpty() && !m_composing)
         return;
-    QInputMethodEvent composing(preedit, attributes);
-    QLineEdit::inputMethodEvent(&composing);
-    m_composing = !preedit.isEmpty();
+    QInputMethodEvent shown(preedit, attributes);
+    QLineEdit::inputMethodEvent(&shown);
+    composing(!preedit.isEmpty());
+}
+
+void TextBox::composing(bool composing)
+{
+    m_composing = composing;
+    if (composing)
+        committed_full_stop_release = false;
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)

@@ -92,6 +92,8 @@ private:
     // Shows an input method's composition, or ends it when `preedit` is
     // empty.
     void show_preedit(const QString& preedit, const QList<QInputMethodEvent::Attribute>& attributes);
+    // Notes whether an input method is composing in the box.
+    void composing(bool composing);
 
     KeyFilter m_key_filter;
     PasteFilter m_paste_filter;
