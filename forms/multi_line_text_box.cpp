@@ -2,6 +2,7 @@
 
 #include "forms/focus_mark.h"
 
+#include <QInputMethodEvent>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +55,17 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Qt asks no input method into a read-only box; one that comes anyway
+    // changes nothing.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 } // namespace ipv4

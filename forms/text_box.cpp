@@ -181,6 +181,12 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    // Qt asks no input method into a read-only box; one that comes anyway
+    // changes nothing.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
     if (event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         composing(!event->preeditString().isEmpty());

@@ -118,6 +118,9 @@ private slots:
         QTest::newRow("a part above 255 is clamped as typed")
             << u"300.1.2.3"_s << 0 << Paste::CtrlV << QStringList{u"255"_s, u"1"_s, u"2"_s, u"3"_s} << 24
             << u"255.1.2.0"_s << u"无效的 IP 地址"_s;
+        QTest::newRow("full-width, with Chinese full stops")
+            << u"１９２。１６８．１｡７７/２６"_s << 1 << Paste::CtrlV
+            << QStringList{u"192"_s, u"168"_s, u"1"_s, u"77"_s} << 26 << u"192.168.1.64"_s << u"C 类地址"_s;
     }
 
     void the_subnet_calculator_takes_a_whole_address()
@@ -183,6 +186,9 @@ private slots:
                                   << (address + QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s});
         QTest::newRow("no mask length here")
             << u"10.20.30.40/8"_s << 0 << (QStringList{u"10.20.30.40/8"_s, u"16"_s, u"128"_s, u"0"_s} + mask);
+        // Pasted as it is, but in ASCII.
+        QTest::newRow("half a full-width address")
+            << u"１０。２"_s << 0 << (QStringList{u"10.2"_s, u"16"_s, u"128"_s, u"0"_s} + mask);
     }
 
     void the_mask_checker_fills_the_row_pasted_into()
@@ -236,6 +242,10 @@ private slots:
         number->clear();
         paste(number, u"10.1.2.3"_s);
         QCOMPARE(number->text(), u"10.1.2.3"_s);
+        // It reads full-width digits, shown in ASCII.
+        number->clear();
+        paste(number, u"３２３２２６８３０２"_s);
+        QCOMPARE(number->text(), u"3232268302"_s);
     }
 };
 

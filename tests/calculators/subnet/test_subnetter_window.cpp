@@ -422,6 +422,7 @@ private slots:
         QTest::mouseClick(widget, Qt::LeftButton);
         QTest::keyClicks(widget, u"1x"_s);
         QTest::keyClick(widget, Qt::Key_Backspace);
+        ipv4::test::play_input_method({u"commit 1。２"_s});
         QCOMPARE(subnetter.shown(box), before);
     }
 
