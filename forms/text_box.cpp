@@ -41,11 +41,12 @@ char16_t typed_character(const QKeyEvent& event)
     return text.isEmpty() ? char16_t(0) : text.front().unicode();
 }
 
-// An input method whose commit ends in a full stop has taken the full-stop
-// key's press and raised its KeyUp; the release it may pass on afterwards,
-// to whichever box then has the focus, is not raised a second time. Any key
-// press that reaches a box ends the wait, since its own release follows,
-// and so does anything further the input method composes or commits.
+// An input method that commits a full stop has taken the full-stop key's
+// press and raised its KeyUp; the release it may pass on afterwards, to
+// whichever box then has the focus, is not raised a second time. Other text
+// may be committed before that release comes (ibus commits the composition
+// it showed as the focus moves on). Any key press that reaches a box ends
+// the wait, since its own release follows, and so does a new composition.
 bool committed_full_stop_release = false;
 
 } // namespace
@@ -233,9 +234,10 @@ QString TextBox::type_committed(const QString& text, int replaced_start, int rep
             replaced_start = replaced_length = 0;
             m_composing = false;
         }
-        committed_full_stop_release = c == u'.';
-        if (committed_full_stop_release)
+        if (c == u'.') {
+            committed_full_stop_release = true;
             emit keyUp(vk_oem_period, Qt::NoModifier);
+        }
         if (QApplication::focusWidget() != focus)
             return text.mid(i + 1);
     }
