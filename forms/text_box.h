@@ -11,7 +11,8 @@ namespace ipv4 {
 // synchronously whenever the text becomes different, typed or set by code)
 // it offers the events the calculators handle:
 //  - KeyPress: a typed character, which the key filter may discard by
-//    setting it to 0. Only typed characters count: Ctrl and Alt combinations
+//    setting it to 0 or replace by another character, which the box then
+//    takes. Only typed characters count: Ctrl and Alt combinations
 //    (copy, paste, select all) and keys that type nothing never reach it.
 //  - KeyUp (keyUp): the Windows virtual-key code of a released key with the
 //    modifiers, keypad included.

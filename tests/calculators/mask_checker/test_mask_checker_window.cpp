@@ -332,6 +332,11 @@ private slots:
         QTest::newRow("a committed full stop's passed-on release moves once")
             << QStringList{u"commit 1。"_s, u"release ."_s, u"commit 2"_s}
             << QStringList{u"1"_s, u"2"_s, u"128"_s, u"0"_s} + mask << 1;
+        // ibus commits the full stop, then the composition, then passes the
+        // release on.
+        QTest::newRow("the release after a further commit still moves once")
+            << QStringList{u"preedit 你"_s, u"commit 。"_s, u"commit 你"_s, u"release ."_s}
+            << QStringList{QString(), u"你"_s, u"128"_s, u"0"_s} + mask << 1;
     }
 
     void input_method_text_is_typed()
