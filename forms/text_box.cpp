@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -290,6 +292,26 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    const QMimeData* dropped = event->mimeData();
+    const QString text = dropped && dropped->hasText() ? dropped->text() : QString();
+    const QString shown = folded(text);
+    if (shown == text) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Dropped text goes in folded, as pasted text does.
+    QMimeData folded_text;
+    folded_text.setText(shown);
+    QDropEvent folded_drop(event->position(), event->possibleActions(), &folded_text, event->buttons(),
+        event->modifiers(), event->type());
+    folded_drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&folded_drop);
+    event->setDropAction(folded_drop.dropAction());
+    event->setAccepted(folded_drop.isAccepted());
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)

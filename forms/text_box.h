@@ -42,7 +42,7 @@ public:
     void set_key_filter(KeyFilter filter) { m_key_filter = std::move(filter); }
 
     // Maps every character the user puts into the box, typed, committed by
-    // an input method or pasted, before the key filter, the paste filter or
+    // an input method, pasted or dropped, before the key filter, the paste filter or
     // the box sees it; so the box shows the character it maps to.
     using CharacterFolding = QChar (*)(QChar);
 
@@ -75,6 +75,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Takes back from the style any padding beyond the classic edit

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
@@ -200,6 +202,24 @@ private slots:
         checker.octet(into)->clear();
         paste(checker.octet(into), pasted);
         QCOMPARE(checker.octet_texts(), octets);
+    }
+
+    // Text dragged from elsewhere into an octet box shows in ASCII too.
+    void dropped_text_goes_in_folded()
+    {
+        MaskChecker checker;
+        TextBox* box = checker.octet(1);
+        box->clear();
+        QMimeData dragged;
+        dragged.setText(u"１６。８"_s);
+        const QPoint inside(2, box->height() / 2);
+        QDragEnterEvent enter(inside, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(inside, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(inside, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
+        QCOMPARE(box->text(), u"16.8"_s);
     }
 
     void the_menus_paste_takes_the_address_in_chinese_too()

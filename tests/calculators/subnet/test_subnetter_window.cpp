@@ -271,6 +271,10 @@ private slots:
         QTest::addColumn<int>("focus");
         QTest::newRow("full-width digits") << QStringList{u"commit １９２"_s} << u"192..."_s << 0;
         QTest::newRow("a full stop moves on") << QStringList{u"commit １９２。１６８"_s} << u"192.168.."_s << 1;
+        // As ibus sends them, one commit a key.
+        QTest::newRow("one character a commit")
+            << QStringList{u"commit １"_s, u"commit ９"_s, u"commit ２"_s, u"commit 。"_s, u"commit １"_s}
+            << u"192.1.."_s << 1;
         QTest::newRow("every Chinese full stop")
             << QStringList{u"commit 10．1｡2。3"_s} << u"10.1.2.3"_s << 3;
         QTest::newRow("the last box leads back to the first")
