@@ -199,6 +199,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
     // The text is typed into this box, and where a character has moved the
     // focus to another box, on into that one: the focus moves the way the
     // same characters typed on the keyboard would move it.
+    const QWidget* focus_before = QApplication::focusWidget();
     TextBox* box = this;
     QString rest = event->commitString();
     int replaced_start = event->replacementStart();
@@ -211,11 +212,13 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
             break;
         box = next;
     }
-    // The composition goes on in the box that has the focus now.
-    auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget());
-    if (box != this && focused)
-        box = focused;
-    box->show_preedit(event->preeditString(), event->attributes());
+    // Where the text moved the focus, the composition follows it.
+    TextBox* composing_box = this;
+    if (QApplication::focusWidget() != focus_before) {
+        if (auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget()))
+            composing_box = focused;
+    }
+    composing_box->show_preedit(event->preeditString(), event->attributes());
 }
 
 QString TextBox::type_committed(const QString& text, int replaced_start, int replaced_length)
