@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <cmath>
@@ -198,6 +199,17 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Qt asks no input method into a read-only box; one that comes anyway
+    // changes nothing.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 } // namespace ipv4

@@ -7,8 +7,8 @@ namespace ipv4 {
 // A multi-line text box without scroll bars. Its text uses CR LF between
 // lines, the way the calculators write and read it; the editor itself
 // keeps plain paragraphs. Read-only, it marks the focus with a dotted
-// rectangle in place of the caret it no longer shows. Its frame stays
-// whole at every scale factor.
+// rectangle in place of the caret it no longer shows, and takes no text
+// from an input method. Its frame stays whole at every scale factor.
 //
 // A text of more lines than the editor lays out quickly (a million pasted
 // lines would take it seconds) is held whole instead: the box shows its
@@ -43,6 +43,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -5,11 +5,14 @@
 #include "forms/virtual_key.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -40,6 +43,14 @@ char16_t typed_character(const QKeyEvent& event)
     const QString text = event.text();
     return text.isEmpty() ? char16_t(0) : text.front().unicode();
 }
+
+// An input method that commits a full stop has taken the full-stop key's
+// press and raised its KeyUp; the release it may pass on afterwards, to
+// whichever box then has the focus, is not raised a second time. Other text
+// may be committed before that release comes (ibus commits the composition
+// it showed as the focus moves on). Any key press that reaches a box ends
+// the wait, since its own release follows, and so does a new composition.
+bool committed_full_stop_release = false;
 
 } // namespace
 
@@ -107,55 +118,160 @@ void TextBox::select_range(int start, int length)
     setSelection(start, length);
 }
 
+QString TextBox::folded(const QString& text) const
+{
+    if (!m_folding)
+        return text;
+    QString result = text;
+    for (QChar& c : result)
+        c = m_folding(c);
+    return result;
+}
+
 bool TextBox::filtered_paste(QClipboard::Mode mode)
 {
-    return m_paste_filter && !isReadOnly() && m_paste_filter(QGuiApplication::clipboard()->text(mode));
+    if (isReadOnly())
+        return false;
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const QString shown = folded(pasted);
+    if (m_paste_filter && m_paste_filter(shown))
+        return true;
+    if (shown == pasted)
+        return false;
+    insert(shown);
+    return true;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    committed_full_stop_release = false;
     if (event->matches(QKeySequence::Paste) && filtered_paste(QClipboard::Clipboard)) {
         event->accept();
         return;
     }
-    char16_t key = typed_character(*event);
-    if (key != 0 && m_key_filter) {
-        m_key_filter(key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
+    const char16_t typed = typed_character(*event);
+    if (typed != 0 && m_composing) {
+        // A key the composing input method passes on would type beside
+        // its composition, or move the focus away from it.
+        event->accept();
+        return;
     }
-    QLineEdit::keyPressEvent(event);
+    char16_t key = typed;
+    if (key != 0 && m_folding)
+        key = m_folding(QChar(key)).unicode();
+    if (key != 0 && m_key_filter)
+        m_key_filter(key);
+    if (typed != 0 && key == 0) {
+        event->accept();
+        return;
+    }
+    if (key == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+        event->nativeVirtualKey(), event->nativeModifiers(), QString(QChar(key)), event->isAutoRepeat(),
+        event->count());
+    QLineEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    // A held key repeats its press, not its release.
-    if (event->isAutoRepeat())
+    // A held key repeats its press, not its release; and a composing input
+    // method keeps the keys it used.
+    if (event->isAutoRepeat() || m_composing)
         return;
-    emit keyUp(virtual_key_code(*event), event->modifiers());
+    const int code = virtual_key_code(*event);
+    if (code == vk_oem_period && committed_full_stop_release) {
+        committed_full_stop_release = false;
+        return;
+    }
+    emit keyUp(code, event->modifiers());
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    // Text composed with an input method is typed too: it passes the same
-    // filter, character by character.
-    if (!m_key_filter || event->commitString().isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
+    // Qt asks no input method into a read-only box; one that comes anyway
+    // changes nothing.
+    if (isReadOnly()) {
+        event->ignore();
         return;
     }
-    QString kept;
-    for (const QChar c : event->commitString()) {
-        char16_t key = c.unicode();
-        m_key_filter(key);
-        if (key != 0)
-            kept.append(QChar(key));
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        composing(!event->preeditString().isEmpty());
+        return;
     }
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    event->accept();
+    // The text is typed into this box, and where a character has moved the
+    // focus to another box, on into that one: the focus moves the way the
+    // same characters typed on the keyboard would move it.
+    const QWidget* focus_before = QApplication::focusWidget();
+    TextBox* box = this;
+    QString rest = event->commitString();
+    int replaced_start = event->replacementStart();
+    int replaced_length = event->replacementLength();
+    while (!rest.isEmpty()) {
+        rest = box->type_committed(rest, replaced_start, replaced_length);
+        replaced_start = replaced_length = 0;
+        auto* next = qobject_cast<TextBox*>(QApplication::focusWidget());
+        if (!next || next == box)
+            break;
+        box = next;
+    }
+    // Where the text moved the focus, the composition follows it.
+    TextBox* composing_box = this;
+    if (QApplication::focusWidget() != focus_before) {
+        if (auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget()))
+            composing_box = focused;
+    }
+    composing_box->show_preedit(event->preeditString(), event->attributes());
+}
+
+QString TextBox::type_committed(const QString& text, int replaced_start, int replaced_length)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QWidget* focus = QApplication::focusWidget();
+        const QChar c = m_folding ? m_folding(text[i]) : text[i];
+        // Control characters are no text: none types anything.
+        char16_t key = c.isPrint() || c.isSurrogate() ? c.unicode() : char16_t(0);
+        if (key != 0 && m_key_filter)
+            m_key_filter(key);
+        // The first character's commit also ends the composition it comes
+        // from, even when the filter keeps the character out.
+        if (key != 0 || i == 0) {
+            QInputMethodEvent typed;
+            typed.setCommitString(key != 0 ? QString(QChar(key)) : QString(), replaced_start, replaced_length);
+            QLineEdit::inputMethodEvent(&typed);
+            replaced_start = replaced_length = 0;
+            m_composing = false;
+        }
+        if (c == u'.') {
+            committed_full_stop_release = true;
+            emit keyUp(vk_oem_period, Qt::NoModifier);
+        }
+        if (QApplication::focusWidget() != focus)
+            return text.mid(i + 1);
+    }
+    return {};
+}
+
+void TextBox::show_preedit(const QString& preedit, const QList<QInputMethodEvent::Attribute>& attributes)
+{
+    if (preedit.isEmpty() && attributes.isEmpty() && !m_composing)
+        return;
+    QInputMethodEvent shown(preedit, attributes);
+    QLineEdit::inputMethodEvent(&shown);
+    composing(!preedit.isEmpty());
+}
+
+void TextBox::composing(bool composing)
+{
+    m_composing = composing;
+    if (composing)
+        committed_full_stop_release = false;
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
@@ -190,6 +306,26 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void TextBox::dropEvent(QDropEvent* event)
+{
+    const QMimeData* dropped = event->mimeData();
+    const QString text = dropped && dropped->hasText() ? dropped->text() : QString();
+    const QString shown = folded(text);
+    if (shown == text) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Dropped text goes in folded, as pasted text does.
+    QMimeData folded_text;
+    folded_text.setText(shown);
+    QDropEvent folded_drop(event->position(), event->possibleActions(), &folded_text, event->buttons(),
+        event->modifiers(), event->type());
+    folded_drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&folded_drop);
+    event->setDropAction(folded_drop.dropAction());
+    event->setAccepted(folded_drop.isAccepted());
+}
+
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
@@ -202,6 +338,13 @@ void TextBox::focusInEvent(QFocusEvent* event)
     if (!given_back || !m_had_focus)
         emit gotFocus();
     m_had_focus = true;
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Qt has the input method finish its composition when the focus leaves.
+    m_composing = false;
 }
 
 } // namespace ipv4

@@ -1,7 +1,9 @@
-// read_pasted_address takes exactly four parts of ASCII digits joined by
-// ".", with an optional "/n" of 1 to 32, white space around ignored; what
-// it returns rebuilds the text it read.
+// read_pasted_address takes exactly four parts of digits joined by full
+// stops, with an optional "/n" of 1 to 32, white space around ignored; what
+// it returns, in ASCII, rebuilds the text it read with its full-width digits
+// and Chinese full stops folded.
 
+#include "core/notation/address_characters.h"
 #include "core/notation/pasted_address.h"
 #include "fuzz/fuzz_input.h"
 
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace ipv4::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString trimmed = text.trimmed();
+    const QString trimmed = ipv4::folded_address_text(text).trimmed();
     const std::optional<ipv4::PastedAddress> address = ipv4::read_pasted_address(text);
 
     if (!address) {

@@ -1,5 +1,6 @@
 #include "calculators/decimal/decimal_window.h"
 
+#include "calculators/address_input.h"
 #include "calculators/address_paste.h"
 #include "calculators/decimal/decimal_design.h"
 #include "core/decimal/decimal_conversion.h"
@@ -21,6 +22,9 @@ DecimalWindow::DecimalWindow(WindowManager& manager) : Window(manager, decimal_d
 
     auto* decimal_result = require<TextBox>(names::decimal_result);
     auto* decimal_input = require<TextBox>(names::decimal_input);
+    // The decimal number of an address is read the same way.
+    take_address_characters(m_octets);
+    take_address_characters(std::array{decimal_input});
     auto* dotted_result = require<TextBox>(names::dotted_result);
 
     connect(require<CommandButton>(names::to_decimal), &QPushButton::clicked, this, [this, decimal_result] {

@@ -1,5 +1,6 @@
 #include "calculators/mask_checker/mask_checker_window.h"
 
+#include "calculators/address_input.h"
 #include "calculators/address_paste.h"
 #include "calculators/mask_checker/mask_checker_design.h"
 #include "core/mask_checker/match_report.h"
@@ -31,6 +32,7 @@ MaskCheckerWindow::MaskCheckerWindow(WindowManager& manager) : Window(manager, m
     m_octets = require_array<TextBox, names::octet_count>(names::octets);
     m_match_lists = require_array<MultiLineTextBox, names::match_list_count>(names::match_lists);
     attach_octet_entry_boxes(m_octets);
+    take_address_characters(m_octets);
     // A whole address pasted into either row fills that row.
     const std::span<TextBox* const> octets(m_octets);
     attach_address_paste(octets.first<4>());

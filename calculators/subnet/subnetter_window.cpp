@@ -1,5 +1,6 @@
 #include "calculators/subnet/subnetter_window.h"
 
+#include "calculators/address_input.h"
 #include "calculators/address_paste.h"
 #include "calculators/subnet/subnetter_design.h"
 #include "calculators/subnet/subnetter_names.h"
@@ -85,6 +86,7 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
         connect(box, &TextBox::gotFocus, this, [box] { box->select_range(0, 3); });
         connect(box, &QLineEdit::textChanged, this, [this, i] { on_address_change(i); });
     }
+    take_address_characters(m_address);
     attach_address_paste(m_address, [this](int length) { m_mask_length->setValue(length); });
 
     connect_menu_command(names::menu);

@@ -1,5 +1,7 @@
 #include "core/notation/pasted_address.h"
 
+#include "core/notation/address_characters.h"
+
 namespace ipv4 {
 namespace {
 
@@ -16,9 +18,10 @@ bool all_ascii_digits(QStringView text)
 
 } // namespace
 
-std::optional<PastedAddress> read_pasted_address(QStringView text)
+std::optional<PastedAddress> read_pasted_address(QStringView pasted)
 {
-    text = text.trimmed();
+    const QString folded = folded_address_text(pasted);
+    QStringView text = QStringView(folded).trimmed();
     PastedAddress address;
 
     const qsizetype slash = text.indexOf(u'/');

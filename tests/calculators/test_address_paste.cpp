@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
@@ -118,6 +120,9 @@ private slots:
         QTest::newRow("a part above 255 is clamped as typed")
             << u"300.1.2.3"_s << 0 << Paste::CtrlV << QStringList{u"255"_s, u"1"_s, u"2"_s, u"3"_s} << 24
             << u"255.1.2.0"_s << u"无效的 IP 地址"_s;
+        QTest::newRow("full-width, with Chinese full stops")
+            << u"１９２。１６８．１｡７７/２６"_s << 1 << Paste::CtrlV
+            << QStringList{u"192"_s, u"168"_s, u"1"_s, u"77"_s} << 26 << u"192.168.1.64"_s << u"C 类地址"_s;
     }
 
     void the_subnet_calculator_takes_a_whole_address()
@@ -183,6 +188,9 @@ private slots:
                                   << (address + QStringList{u"0"_s, u"0"_s, u"0"_s, u"255"_s});
         QTest::newRow("no mask length here")
             << u"10.20.30.40/8"_s << 0 << (QStringList{u"10.20.30.40/8"_s, u"16"_s, u"128"_s, u"0"_s} + mask);
+        // Pasted as it is, but in ASCII.
+        QTest::newRow("half a full-width address")
+            << u"１０。２"_s << 0 << (QStringList{u"10.2"_s, u"16"_s, u"128"_s, u"0"_s} + mask);
     }
 
     void the_mask_checker_fills_the_row_pasted_into()
@@ -194,6 +202,24 @@ private slots:
         checker.octet(into)->clear();
         paste(checker.octet(into), pasted);
         QCOMPARE(checker.octet_texts(), octets);
+    }
+
+    // Text dragged from elsewhere into an octet box shows in ASCII too.
+    void dropped_text_goes_in_folded()
+    {
+        MaskChecker checker;
+        TextBox* box = checker.octet(1);
+        box->clear();
+        QMimeData dragged;
+        dragged.setText(u"１６。８"_s);
+        const QPoint inside(2, box->height() / 2);
+        QDragEnterEvent enter(inside, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(inside, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(inside, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
+        QCOMPARE(box->text(), u"16.8"_s);
     }
 
     void the_menus_paste_takes_the_address_in_chinese_too()
@@ -236,6 +262,10 @@ private slots:
         number->clear();
         paste(number, u"10.1.2.3"_s);
         QCOMPARE(number->text(), u"10.1.2.3"_s);
+        // It reads full-width digits, shown in ASCII.
+        number->clear();
+        paste(number, u"３２３２２６８３０２"_s);
+        QCOMPARE(number->text(), u"3232268302"_s);
     }
 };
 

@@ -162,6 +162,35 @@ private slots:
         QCOMPARE(target->text(), u"123"_s);
     }
 
+    // Input methods that honour hints offer digits and the full stop in
+    // every box that takes an address or its number.
+    void address_boxes_ask_input_methods_for_a_number_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        namespace windows = ipv4::window_names;
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("subnet calculator %d", i)
+                << windows::subnetter << ipv4::element_name(ipv4::subnetter_names::address, i);
+        for (int i = 0; i < ipv4::mask_checker_names::octet_count; ++i)
+            QTest::addRow("wildcard checker %d", i)
+                << windows::mask_checker << ipv4::element_name(ipv4::mask_checker_names::octets, i);
+        for (int i = 0; i < ipv4::decimal_names::octet_count; ++i)
+            QTest::addRow("decimal converter %d", i)
+                << windows::decimal << ipv4::element_name(ipv4::decimal_names::octets, i);
+        QTest::newRow("decimal number") << windows::decimal << ipv4::decimal_names::decimal_input.toString();
+    }
+
+    void address_boxes_ask_input_methods_for_a_number()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        ipv4::test::TestDesktop desktop;
+        auto* target = desktop.show(window)->find<TextBox>(box);
+        QVERIFY(target);
+        QCOMPARE(target->inputMethodHints(), Qt::ImhFormattedNumbersOnly);
+    }
+
     void a_held_full_stop_moves_on_only_when_released()
     {
         ipv4::test::TestDesktop desktop;

@@ -8,6 +8,7 @@
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -128,6 +129,25 @@ private slots:
         QApplication::sendEvent(box, &delete_key);
         QCOMPARE(seen.size(), 5);
         QCOMPARE(box->text(), u"2"_s);
+    }
+
+    // A filter's replacement is what the box takes, typed or committed by
+    // an input method, after the folding.
+    void key_press_takes_the_filters_replacement()
+    {
+        QWidget window;
+        auto* box = new ipv4::TextBox(&window);
+        box->set_input_folding([](QChar c) { return c == u'A' ? QChar(u'a') : c; });
+        box->set_key_filter([](char16_t& key) {
+            if (key == u'a')
+                key = u'b';
+        });
+        QTest::keyClicks(box, u"aA1"_s);
+        QCOMPARE(box->text(), u"bb1"_s);
+        QInputMethodEvent committed;
+        committed.setCommitString(u"Aa2"_s);
+        QApplication::sendEvent(box, &committed);
+        QCOMPARE(box->text(), u"bb1bb2"_s);
     }
 
     void key_up_reports_windows_key_codes_data()

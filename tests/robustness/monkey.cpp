@@ -12,6 +12,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "tests/support/files.h"
+#include "tests/support/input_method.h"
 #include "tests/support/test_desktop.h"
 
 #include <QAction>
@@ -77,8 +78,10 @@ bool Monkey::run(int events)
 void Monkey::act()
 {
     const int choice = pick(100);
-    if (choice < 38)
+    if (choice < 33)
         type_key();
+    else if (choice < 38)
+        use_input_method();
     else if (choice < 48)
         paste_text();
     else if (choice < 54)
@@ -219,6 +222,32 @@ void Monkey::type_key()
     if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)
         QGuiApplication::clipboard()->setText(random_text().left(64));
     QTest::keyClick(target, key.key, key.modifiers);
+}
+
+void Monkey::use_input_method()
+{
+    if (!QApplication::focusWidget())
+        return;
+    static const QString alphabet = u"０１２３４５６７８９。．｡.19a一 "_s;
+    QStringList steps;
+    switch (pick(4)) {
+    case 0:
+        steps.append(u"preedit "_s + QStringList{u"ni"_s, u"yi"_s, u"zhong"_s, QString()}[pick(4)]);
+        break;
+    case 1:
+        steps.append(u"release ."_s);
+        break;
+    default: {
+        QString text;
+        const int length = 1 + pick(8);
+        for (int i = 0; i < length; ++i)
+            text.append(alphabet[pick(int(alphabet.size()))]);
+        steps.append(u"commit "_s + text);
+        break;
+    }
+    }
+    note(u"input method: %1 into %2"_s.arg(steps.join(u", "_s), QApplication::focusWidget()->objectName()));
+    play_input_method(steps);
 }
 
 void Monkey::paste_text()

@@ -35,6 +35,10 @@ private:
     bool check();
 
     void type_key();
+    // What an input method sends: a composition, a commit of full-width
+    // digits, Chinese full stops, letters and Chinese, or a passed-on
+    // release of the full-stop key.
+    void use_input_method();
     void paste_text();
     void paste_address();
     void click_button();

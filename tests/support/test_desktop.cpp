@@ -50,7 +50,12 @@ void type_keys(const QString& text)
     for (const QChar c : text) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus, "no widget has the focus");
-        QTest::keyClick(focus, c.toLatin1());
+        // A character no key of the test's keyboard has (a full-width
+        // digit, say) comes as a key that types it.
+        if (c.unicode() > 0x7f)
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        else
+            QTest::keyClick(focus, c.toLatin1());
     }
 }
 

@@ -38,7 +38,8 @@ void click(Window* window, QStringView button);
 bool is_centred(const QWidget& window);
 
 // Types the text key by key into whichever widget has the focus at each
-// key, as a user's typing goes wherever the focus has moved.
+// key, as a user's typing goes wherever the focus has moved. A character
+// beyond ASCII comes as a key without a Qt key code that types it.
 void type_keys(const QString& text);
 
 // Data rows "STYLE, WINDOW" with the columns "style" and "window": every

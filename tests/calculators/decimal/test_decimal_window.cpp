@@ -2,6 +2,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "tests/calculators/decimal/decimal_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -64,6 +65,64 @@ private slots:
         ipv4::test::type_keys(typed);
         converter.click(names::to_decimal);
         QCOMPARE(converter.box(names::decimal_result)->text(), decimal);
+    }
+
+    // What an input method commits into the octet boxes, from the first on.
+    void input_method_text_converts_as_typed_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("a full-width address")
+            << QStringList{u"commit １９２。１６８。１２８。１４"_s} << u"3232268302"_s << 3;
+        QTest::newRow("each full stop committed alone")
+            << QStringList{u"commit １９２"_s, u"commit 。"_s, u"commit 168"_s, u"commit ．"_s, u"commit 128"_s,
+                   u"commit ｡"_s, u"commit １４"_s}
+            << u"3232268302"_s << 3;
+        QTest::newRow("the full-stop key during a composition")
+            << QStringList{u"commit 192"_s, u"preedit yi"_s, u"release ."_s, u"commit 。168。128。14"_s}
+            << u"3232268302"_s << 3;
+        QTest::newRow("the last box leads back to the first")
+            << QStringList{u"commit 1。2。3。4。５"_s} << u"84017924"_s << 0;
+    }
+
+    void input_method_text_converts_as_typed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, decimal);
+        QFETCH(int, focus);
+        DecimalConverter converter;
+        QTRY_COMPARE(QApplication::focusWidget(), converter.octet(0));
+        ipv4::test::play_input_method(steps);
+        QCOMPARE(QApplication::focusWidget(), converter.octet(focus));
+        converter.click(names::to_decimal);
+        QCOMPARE(converter.box(names::decimal_result)->text(), decimal);
+    }
+
+    // The decimal number too: full-width digits are shown and converted as
+    // the ASCII ones.
+    void a_committed_number_converts_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("dotted");
+        QTest::newRow("full-width digits") << u"３２３２２６８３０２"_s << u"3232268302"_s << u"192.168.128.14"_s;
+        QTest::newRow("mixed widths") << u"３２３２268302"_s << u"3232268302"_s << u"192.168.128.14"_s;
+    }
+
+    void a_committed_number_converts()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, shown);
+        QFETCH(QString, dotted);
+        DecimalConverter converter;
+        TextBox* box = converter.box(names::decimal_input);
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        ipv4::test::play_input_method({u"commit "_s + committed});
+        QCOMPARE(box->text(), shown);
+        converter.click(names::to_dotted);
+        QCOMPARE(converter.box(names::dotted_result)->text(), dotted);
     }
 
     void numbers_beyond_any_address_give_a_readable_result_data()

@@ -9,6 +9,7 @@
 #include "program/menu_names.h"
 #include "tests/calculators/mask_checker/mask_checker_fixture.h"
 #include "tests/support/files.h"
+#include "tests/support/input_method.h"
 #include "tests/support/test_locale.h"
 
 #include <QDir>
@@ -305,6 +306,49 @@ private slots:
         QCOMPARE(checker.list_texts(),
             (QStringList{u" 168- 169\r\n 172- 173\r\n"_s, u" 16\r\n 18\r\n 20\r\n 22\r\n"_s,
                 u" 128- 135\r\n"_s, u" 0\r\n 8\r\n"_s}));
+    }
+
+    // Text an input method commits is typed as keys type it: a full stop is
+    // the full-stop key, and the rest goes into the box it moved to. A
+    // composing input method keeps the keys it takes, the full stop too.
+    void input_method_text_is_typed_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("octets");
+        QTest::addColumn<int>("focus");
+        const QStringList mask{u"0"_s, u"0"_s, u"31"_s, u"255"_s};
+        QTest::newRow("full-width digits")
+            << QStringList{u"commit １９２"_s} << QStringList{u"192"_s, u"16"_s, u"128"_s, u"0"_s} + mask << 0;
+        QTest::newRow("a full stop moves on")
+            << QStringList{u"commit １９２。１６８"_s} << QStringList{u"192"_s, u"168"_s, u"128"_s, u"0"_s} + mask
+            << 1;
+        QTest::newRow("every Chinese full stop, on to the mask row")
+            << QStringList{u"commit 10．1｡2。3。"_s} << QStringList{u"10"_s, u"1"_s, u"2"_s, u"3"_s} + mask << 4;
+        QTest::newRow("Chinese goes in as typed letters do")
+            << QStringList{u"commit 一"_s} << QStringList{u"一"_s, u"16"_s, u"128"_s, u"0"_s} + mask << 0;
+        QTest::newRow("the full-stop key during a composition")
+            << QStringList{u"preedit ni"_s, u"release ."_s, u"commit 你"_s}
+            << QStringList{u"你"_s, u"16"_s, u"128"_s, u"0"_s} + mask << 0;
+        QTest::newRow("a committed full stop's passed-on release moves once")
+            << QStringList{u"commit 1。"_s, u"release ."_s, u"commit 2"_s}
+            << QStringList{u"1"_s, u"2"_s, u"128"_s, u"0"_s} + mask << 1;
+        // ibus commits the full stop, then the composition, then passes the
+        // release on.
+        QTest::newRow("the release after a further commit still moves once")
+            << QStringList{u"preedit 你"_s, u"commit 。"_s, u"commit 你"_s, u"release ."_s}
+            << QStringList{QString(), u"你"_s, u"128"_s, u"0"_s} + mask << 1;
+    }
+
+    void input_method_text_is_typed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, octets);
+        QFETCH(int, focus);
+        MaskChecker checker;
+        QTRY_COMPARE(QApplication::focusWidget(), checker.octet(0));
+        ipv4::test::play_input_method(steps);
+        QCOMPARE(checker.octet_texts(), octets);
+        QCOMPARE(QApplication::focusWidget(), checker.octet(focus));
     }
 
     void the_keypad_decimal_point_stays_in_the_box()

@@ -4,6 +4,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "tests/calculators/subnet/subnetter_fixture.h"
+#include "tests/support/input_method.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
@@ -107,6 +108,10 @@ private slots:
         QTest::newRow("backspace works") << u"192\b"_s << u"19"_s << u"A 类地址"_s << 1 << 8 << u"00010011"_s;
         QTest::newRow("every digit deleted")
             << u"19\b\b"_s << QString() << u"A 类地址"_s << 1 << 16 << u"00000000"_s;
+        // Full-width digits, as an input method's full-width mode types them.
+        QTest::newRow("full-width digits shown in ASCII")
+            << u"１９２"_s << u"192"_s << u"C 类地址"_s << 3 << 24 << u"11000000"_s;
+        QTest::newRow("Chinese discarded") << u"１7一２"_s << u"172"_s << u"B 类地址"_s << 2 << 16 << u"10101100"_s;
     }
 
     void typing_into_box_0()
@@ -230,25 +235,66 @@ private slots:
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("box 1 to box 2") << 1 << 2;
-        QTest::newRow("box 3 wraps to box 0") << 3 << 0;
+        QTest::addColumn<QString>("full_stop");
+        QTest::newRow("box 1 to box 2") << 1 << 2 << u"."_s;
+        QTest::newRow("box 3 wraps to box 0") << 3 << 0 << u"."_s;
+        // The full stops of Chinese punctuation modes.
+        QTest::newRow("ideographic full stop") << 0 << 1 << u"。"_s;
+        QTest::newRow("full-width full stop") << 1 << 2 << u"．"_s;
+        QTest::newRow("half-width ideographic full stop") << 3 << 0 << u"｡"_s;
     }
 
     void full_stop_moves_to_the_next_box()
     {
         QFETCH(int, from);
         QFETCH(int, to);
+        QFETCH(QString, full_stop);
         Subnetter subnetter;
         for (int i = 0; i < 4; ++i)
             subnetter.address(i)->setText(u"1234"_s.left(i + 1) + u"0"_s);
         const QString before = subnetter.address_text();
         subnetter.address(from)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(subnetter.address(from), '.');
+        ipv4::test::type_keys(full_stop);
         QCOMPARE(QApplication::focusWidget(), subnetter.address(to));
         QCOMPARE(subnetter.address_text(), before); // no box took the full stop
         // Only the first three characters are selected, ready to be typed over.
         const QString text = subnetter.address(to)->text();
         QCOMPARE(subnetter.address(to)->selectedText(), text.left(3));
+    }
+
+    // Text an input method commits is typed: a full stop moves on, the rest
+    // goes into the next box, and only digits stay.
+    void input_method_text_is_typed_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("full-width digits") << QStringList{u"commit １９２"_s} << u"192..."_s << 0;
+        QTest::newRow("a full stop moves on") << QStringList{u"commit １９２。１６８"_s} << u"192.168.."_s << 1;
+        // As ibus sends them, one commit a key.
+        QTest::newRow("one character a commit")
+            << QStringList{u"commit １"_s, u"commit ９"_s, u"commit ２"_s, u"commit 。"_s, u"commit １"_s}
+            << u"192.1.."_s << 1;
+        QTest::newRow("every Chinese full stop")
+            << QStringList{u"commit 10．1｡2。3"_s} << u"10.1.2.3"_s << 3;
+        QTest::newRow("the last box leads back to the first")
+            << QStringList{u"commit 1.2.3.4。5"_s} << u"5.2.3.4"_s << 0;
+        QTest::newRow("letters and Chinese kept out")
+            << QStringList{u"commit 1a一 2"_s} << u"12..."_s << 0;
+        QTest::newRow("a pinyin composition committed is kept out")
+            << QStringList{u"commit 1"_s, u"preedit yi"_s, u"commit 一"_s, u"commit 0"_s} << u"10..."_s << 0;
+    }
+
+    void input_method_text_is_typed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, address);
+        QFETCH(int, focus);
+        Subnetter subnetter;
+        subnetter.address(0)->setFocus(Qt::TabFocusReason);
+        ipv4::test::play_input_method(steps);
+        QCOMPARE(subnetter.address_text(), address);
+        QCOMPARE(QApplication::focusWidget(), subnetter.address(focus));
     }
 
     void tab_follows_the_designed_order_and_selects_three_characters()
@@ -380,6 +426,7 @@ private slots:
         QTest::mouseClick(widget, Qt::LeftButton);
         QTest::keyClicks(widget, u"1x"_s);
         QTest::keyClick(widget, Qt::Key_Backspace);
+        ipv4::test::play_input_method({u"commit 1。２"_s});
         QCOMPARE(subnetter.shown(box), before);
     }
 

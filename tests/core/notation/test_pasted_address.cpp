@@ -32,6 +32,8 @@ private slots:
         QTest::newRow("longest mask length") << u"10.1.2.3/32"_s << ten << 32;
         QTest::newRow("mask length with a leading zero") << u"10.1.2.3/08"_s << ten << 8;
         QTest::newRow("mask length, blanks around") << u" 10.1.2.3/16\n"_s << ten << 16;
+        QTest::newRow("full-width digits given in ASCII") << u"１０.１.２.３/２４"_s << ten << 24;
+        QTest::newRow("the Chinese full stops") << u"10。1．2｡3"_s << ten << 0;
     }
 
     void a_whole_address()
@@ -65,7 +67,6 @@ private slots:
         QTest::newRow("letters") << u"10.1.2.x"_s;
         QTest::newRow("hexadecimal") << u"0x0a.1.2.3"_s;
         QTest::newRow("fraction") << u"10.1.2.3.5e1"_s;
-        QTest::newRow("full-width digits") << u"１０.1.2.3"_s;
         QTest::newRow("Arabic-Indic digits") << u"١٠.1.2.3"_s;
         QTest::newRow("right-to-left mark") << u"\u200F10.1.2.3"_s;
         QTest::newRow("two addresses") << u"10.1.2.3 10.1.2.4"_s;

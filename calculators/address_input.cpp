@@ -1,0 +1,16 @@
+#include "calculators/address_input.h"
+
+#include "core/notation/address_characters.h"
+#include "forms/text_box.h"
+
+namespace ipv4 {
+
+void take_address_characters(std::span<TextBox* const> boxes)
+{
+    for (TextBox* box : boxes) {
+        box->set_input_folding(folded_address_char);
+        box->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    }
+}
+
+} // namespace ipv4
