@@ -87,7 +87,12 @@ QString operand_count_complaint(const Subcommand& command, qsizetype given)
 int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err)
 {
     ResultWriter results(out, settings.json);
-    LineReader reader(read_standard_input);
+    // The results so far go out before the reader waits for more input,
+    // so a slow producer sees each answer in time.
+    LineReader reader([&out](char* bytes, std::size_t size) {
+        out.flush();
+        return read_standard_input(bytes, size);
+    });
     LineReader::Line line;
     qint64 number = 0;
     bool some_bad = false;
