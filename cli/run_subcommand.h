@@ -19,6 +19,9 @@ inline constexpr int usage_error = 2;    // also a bad single operand
 // exit status.
 int run_subcommand(const Subcommand& command, const QStringList& words);
 
+// What is wrong with `given` operands for `command`: one Chinese phrase.
+QString operand_count_complaint(const Subcommand& command, qsizetype given);
+
 // The subcommand's help, in Chinese.
 QString subcommand_help(const Subcommand& command);
 

@@ -264,6 +264,22 @@ private slots:
         QTest::newRow("subnet lines of both forms")
             << QStringList{u"subnet"_s, u"--json"_s} << "10.0.0.1 255.255.255.252\n10.0.0.1/30\n"_ba << 0
             << QString() << QString();
+        // Enough lines for several threads and blocks: the results and the
+        // complaints come out in the input's order all the same.
+        QByteArray many;
+        QString many_out;
+        QString many_err;
+        for (int n = 1; n <= 40000; ++n) {
+            if (n % 997 == 0) {
+                many += "1.2.3\n";
+                many_err += u"ipv4-toolkit：第 %1 行：“1.2.3”：只有 3 段，IPv4 地址应有 4 段\n"_s.arg(n);
+                continue;
+            }
+            many += QByteArray::number(n) + '\n';
+            many_out += (many_out.isEmpty() ? u""_s : u"\n"_s)
+                + u"0.0.%1.%2\n"_s.arg(n / 256).arg(n % 256);
+        }
+        QTest::newRow("many lines, in order") << QStringList{u"decimal"_s} << many << 1 << many_out << many_err;
         QByteArray binary;
         for (int i = 0; i < 256; ++i)
             binary.append(char(i == '\n' ? 0 : i));
@@ -284,8 +300,8 @@ private slots:
         const Run run = run_program(arguments, input);
         QCOMPARE(run.status, status);
         if (!output.isEmpty() || status == 0)
-            QVERIFY2(output.isEmpty() ? !run.out.isEmpty() : run.out == output, qPrintable(run.out));
-        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+            QVERIFY2(output.isEmpty() ? !run.out.isEmpty() : run.out == output, qPrintable(run.out.left(2000)));
+        QVERIFY2(run.err.contains(error), qPrintable(run.err.left(2000)));
         // Every complaint is one line that names its line.
         for (const QString& line : run.err.split(u'\n', Qt::SkipEmptyParts))
             QVERIFY2(line.startsWith(u"ipv4-toolkit：第 "_s), qPrintable(line));
