@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,9 +16,11 @@ struct Run {
     QString err;
 };
 
-// The real program as a script runs it: no display, a UTF-8 locale, the
-// given text on its standard input (closed at once, so a batch ends).
-Run run_program(const QStringList& arguments, const QByteArray& input = {})
+// The real program (or `executable` running it) as a script runs it: no
+// display, a UTF-8 locale, the given text on its standard input (closed at
+// once, so a batch ends).
+Run run_program(const QStringList& arguments, const QByteArray& input = {},
+    const QString& executable = QStringLiteral(IPV4_PROGRAM))
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -25,7 +28,7 @@ Run run_program(const QStringList& arguments, const QByteArray& input = {})
         environment.remove(name);
     environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(IPV4_PROGRAM), arguments);
+    program.start(executable, arguments);
     program.write(input);
     program.closeWriteChannel();
     Run run;
@@ -349,6 +352,19 @@ private slots:
     }
 
 #ifdef Q_OS_LINUX
+    // No operand and a terminal for input: a usage error at once, not a
+    // batch waiting for the user to type. script(1) gives the terminal.
+    void no_operand_on_a_terminal()
+    {
+        const QString script = QStandardPaths::findExecutable(u"script"_s);
+        if (script.isEmpty())
+            QSKIP("no script(1) to run the program on a terminal");
+        const Run run = run_program(
+            {u"-q"_s, u"-e"_s, u"-c"_s, QStringLiteral(IPV4_PROGRAM) + u" decimal"_s, u"/dev/null"_s}, {}, script);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.out.contains(u"应有 1 个操作数，给了 0 个"_s), qPrintable(run.out));
+    }
+
     // While a subcommand runs, its process maps Qt Core and neither Qt Gui
     // nor Qt Widgets, with no display to be had.
     void no_gui_library_is_loaded()
