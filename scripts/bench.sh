@@ -52,6 +52,7 @@ if [ $# -eq 0 ] || [[ " $* " == *" cli "* ]]; then
     echo
     "$build/bench/ipv4-bench-cli"
 fi
+[ "$*" = cli ] && exit 0
 for scale in $scales; do
     echo
     echo "QT_SCALE_FACTOR=$scale"
