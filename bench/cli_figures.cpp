@@ -169,6 +169,10 @@ std::vector<Figure> cli_figures(const std::filesystem::path& program, int calls,
     else
         call.missing = "no ipcalc-ng";
     figures.push_back(call);
+    // What of that is Qt Core's own loading, which no Qt program avoids.
+    Figure core{.name = "  the same call against a bare Qt Core program", .goal = Goal::RatioAtMost, .goal_value = 1.1};
+    measure_pair(core, {toolkit, "subnet", "192.168.1.77/26"}, {sibling_program("ipv4-bench-qt-core").string()}, calls);
+    figures.push_back(core);
 
     const Batch batch = write_batch(lines, sampled_calls);
     const std::string count = std::to_string(lines);
@@ -199,12 +203,12 @@ std::vector<Figure> cli_figures(const std::filesystem::path& program, int calls,
     }
     figures.push_back(per_line);
 
-    // Constant memory: the whole batch's peak against a small batch's.
-    const int small = std::min(lines, 10000);
+    // Constant memory: the whole batch's peak against one a tenth as long.
+    const int small = std::max(1, lines / 10);
     Figure memory{.name = "subnet --json peak memory, " + count + " lines vs " + std::to_string(small),
         .quantity = Quantity::Memory,
         .goal = Goal::RatioAtMost,
-        .goal_value = 1.25};
+        .goal_value = 1.1};
     const Batch few = write_batch(small, 0);
     const auto whole = batch.path.empty() ? std::nullopt : peak_memory({toolkit, "subnet", "--json"}, batch.path);
     const auto part = few.path.empty() ? std::nullopt : peak_memory({toolkit, "subnet", "--json"}, few.path);

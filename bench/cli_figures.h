@@ -9,10 +9,10 @@ namespace ipv4::bench {
 
 // The command line against its peers, whole processes, medians of runs
 // taken in turns: one subcommand call against ipcalc-ng on the same
-// address; a batch of `lines` subnet --json lines against the same lines
+// address and against a bare Qt Core program; a batch of `lines` subnet --json lines against the same lines
 // through Python's ipaddress in one process, and against ipcalc-ng called
 // once per line (timed on a sample of `sampled_calls` calls and scaled to
-// the batch); and the batch's peak memory against a small batch's. `program` is the ipv4-toolkit executable; a missing peer
+// the batch); and the batch's peak memory against a batch a tenth as long. `program` is the ipv4-toolkit executable; a missing peer
 // leaves its figure without a value, saying why.
 std::vector<Figure> cli_figures(const std::filesystem::path& program, int calls, int lines, int sampled_calls);
 
