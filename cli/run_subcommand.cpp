@@ -143,6 +143,14 @@ int run_subcommand(const Subcommand& command, const QStringList& words)
     return all_computed;
 }
 
+int refuse_unknown_subcommand(const QString& word)
+{
+    attach_standard_streams();
+    TerminalStream err(TerminalStream::Which::error);
+    err.write(u"%1：未知的子命令 %2\n请用 “%1 --help” 查看可用的子命令和选项。\n"_s.arg(program, quoted(word)));
+    return usage_error;
+}
+
 QStringList program_arguments(int argc, char* argv[])
 {
     QStringList arguments;

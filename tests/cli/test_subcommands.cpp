@@ -232,6 +232,9 @@ private slots:
                                         << u"ipv4-toolkit：未知的选项 “--colour”"_s + subnet_hint;
         QTest::newRow("too many operands") << QStringList{u"subnet"_s, u"1.1.1.1"_s, u"2.2.2.2"_s, u"3"_s}
                                            << u"ipv4-toolkit：应有 1 到 2 个操作数，给了 3 个"_s + subnet_hint;
+        QTest::newRow("an unknown subcommand, with no display")
+            << QStringList{u"subnets"_s, u"10.0.0.1"_s}
+            << u"ipv4-toolkit：未知的子命令 “subnets”\n请用 “ipv4-toolkit --help” 查看可用的子命令和选项。\n"_s;
         QTest::newRow("--list is subnet's alone")
             << QStringList{u"decimal"_s, u"--list"_s, u"1"_s}
             << u"ipv4-toolkit：未知的选项 “--list”\n请用 “ipv4-toolkit decimal --help” 查看用法。\n"_s;
