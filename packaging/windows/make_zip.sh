@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Stages the portable Windows program and packs it into a zip: the program,
-# the Qt plugins it loads (the windows platform and the styles), Qt's
+# Stages the portable Windows program and packs it into a zip: the program
+# and the modules it loads beside it (the windows' DLL), the Qt plugins it loads (the windows platform and the styles), Qt's
 # translations, and every DLL these import, followed through the DLLs' own
 # imports. The DLLs are found from the import tables, so the list cannot
 # drift from what the program really links. An import found in none of the given folders must
@@ -18,11 +18,13 @@
 # usage: make_zip.sh --objdump OBJDUMP --qt QT_PREFIX --dll-path DIR:DIR...
 #                    --stage DIR --zip FILE [--strip STRIP]
 #                    --license FILE --readme FILE --qt-version VERSION
-#                    [--qt-patches DIR] [--system-dir DIR] PROGRAM.exe
+#                    [--qt-patches DIR] [--system-dir DIR] [--module MODULE.dll]...
+#                    PROGRAM.exe
 set -euo pipefail
 
 objdump='' qt='' dll_path='' stage='' zip='' strip='' system_dir='' program=''
 license='' readme='' qt_version='' qt_patches=''
+modules=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --objdump) objdump=$2; shift 2 ;;
@@ -36,6 +38,7 @@ while [ $# -gt 0 ]; do
     --readme) readme=$2; shift 2 ;;
     --qt-version) qt_version=$2; shift 2 ;;
     --qt-patches) qt_patches=$2; shift 2 ;;
+    --module) modules+=("$2"); shift 2 ;;
     -*) echo "make_zip.sh: unknown option $1" >&2; exit 2 ;;
     *) program=$1; shift ;;
     esac
@@ -49,6 +52,9 @@ done
 rm -rf "$stage" "$zip"
 mkdir -p "$stage/platforms"
 cp "$program" "$stage/ipv4-toolkit.exe"
+for module in "${modules[@]}"; do
+    cp "$module" "$stage/"
+done
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 # The style plugin draws the native look; without it Qt falls back to its
 # plain Windows style.
@@ -86,6 +92,11 @@ declare -A seen=()
 system_dlls=()
 packed_dlls=() # the DLLs taken from the toolchain, by their path there
 queue=("$stage/ipv4-toolkit.exe" "$stage"/platforms/*.dll)
+# A loaded module's imports are followed like the program's.
+for module in "${modules[@]}"; do
+    queue+=("$stage/$(basename "$module")")
+    seen[$(basename "${module,,}")]=1
+done
 [ -d "$stage/styles" ] && queue+=("$stage"/styles/*.dll)
 while [ ${#queue[@]} -gt 0 ]; do
     file=${queue[0]}

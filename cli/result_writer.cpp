@@ -1,0 +1,13 @@
+#include "cli/result_writer.h"
+
+namespace ipv4::cli {
+
+void ResultWriter::text_block(QStringView lines)
+{
+    if (m_separate)
+        m_sink.append('\n');
+    m_separate = true;
+    m_sink.append(lines.toUtf8());
+}
+
+} // namespace ipv4::cli
