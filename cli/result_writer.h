@@ -4,6 +4,7 @@
 #include "cli/terminal_stream.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 
 namespace ipv4::cli {
@@ -33,8 +34,21 @@ public:
         m_line.resize(0); // keeps the capacity for the next line
     }
 
+    // The result was written but is not whole (a subcommand that plans
+    // from several lines, some of them bad): the run ends with status 1 and
+    // the complaints, one line each, go to the standard error after it.
+    void incomplete(const QStringList& complaints)
+    {
+        m_incomplete = true;
+        m_complaints.append(complaints);
+    }
+    bool is_incomplete() const { return m_incomplete; }
+    const QStringList& complaints() const { return m_complaints; }
+
 private:
     TerminalStream& m_out;
+    bool m_incomplete = false;
+    QStringList m_complaints;
     bool m_json;
     bool m_first_block = true;
     QByteArray m_line;

@@ -1,14 +1,11 @@
-// What a plan looks like: the table's cells, the CSV text, the JSON the
-// command line prints and the text report.
+// What a plan looks like: the table's cells, the CSV text and the text
+// report.
 
 #include "core/vlsm/plan_cells.h"
-#include "core/vlsm/plan_exports.h"
+#include "core/vlsm/plan_csv.h"
 #include "core/vlsm/plan_report.h"
 #include "tests/support/test_locale.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,31 +83,6 @@ private slots:
             u"\"a, b\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"
             u"\"\"\"q\"\"\",5,6,10.0.0.16/29,255.255.255.248,0.0.0.7,10.0.0.17,10.0.0.22,10.0.0.23\r\n"
             u"plain,2,2,10.0.0.24/30,255.255.255.252,0.0.0.3,10.0.0.25,10.0.0.26,10.0.0.27\r\n"_s);
-    }
-
-    void json_keys_and_values()
-    {
-        const ipv4::PlannerResult result
-            = ipv4::plan_from_text(u"10.0.0.0/30 10.0.0.1/31"_s, u"link 2\nbig 9\nx y"_s, {true, 0});
-        const QJsonObject json = QJsonDocument::fromJson(ipv4::plan_json(result)).object();
-        QCOMPARE(json.value(u"pool"_s).toArray(), QJsonArray{u"10.0.0.0/30"_s});
-        const QJsonArray subnets = json.value(u"subnets"_s).toArray();
-        QCOMPARE(subnets.size(), 1);
-        const QJsonObject link{{u"name"_s, u"link"_s}, {u"hosts"_s, 2}, {u"usable"_s, 2},
-            {u"network"_s, u"10.0.0.0"_s}, {u"prefix_length"_s, 31}, {u"mask"_s, u"255.255.255.254"_s},
-            {u"wildcard"_s, u"0.0.0.1"_s}, {u"first_host"_s, u"10.0.0.0"_s}, {u"last_host"_s, u"10.0.0.1"_s},
-            {u"broadcast"_s, QJsonValue()}};
-        QCOMPARE(subnets[0].toObject(), link);
-        QCOMPARE(json.value(u"free"_s).toArray(), QJsonArray{u"10.0.0.2/31"_s});
-        QCOMPARE(json.value(u"addresses_allocated"_s).toInteger(), 2);
-        QCOMPARE(json.value(u"addresses_free"_s).toInteger(), 2);
-        const QJsonObject big{{u"name"_s, u"big"_s}, {u"hosts"_s, 9}, {u"needed_prefix_length"_s, 28}};
-        QCOMPARE(json.value(u"unplaced"_s).toArray(), QJsonArray{big});
-        QCOMPARE(json.value(u"pool_problems"_s).toArray(),
-            QJsonArray{u"第 1 行：10.0.0.0/31 与第 1 行的 10.0.0.0/30 重叠，未计入"_s});
-        QCOMPARE(json.value(u"pool_notes"_s).toArray(),
-            QJsonArray{u"第 1 行：“10.0.0.1/31” 含主机位，按 10.0.0.0/31 计算"_s});
-        QCOMPARE(json.value(u"requirement_problems"_s).toArray(), QJsonArray{u"第 3 行：主机数必须是正整数"_s});
     }
 
     void report_lines()
