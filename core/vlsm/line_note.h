@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <vector>
 
 namespace ipv4 {
@@ -27,15 +28,22 @@ QStringList line_note_texts(const std::vector<LineNote>& notes);
 // short note.
 QString quoted_excerpt(QStringView text);
 
+// Asked now and then during a long reading with how many characters of
+// how many are read; false stops the reading where it is.
+using KeepReading = std::function<bool(qsizetype done, qsizetype total)>;
+
 // The text's lines as the boxes count them: split at LF, CR LF or a lone
 // CR, the line numbers 1-based; a line end at the very end starts no line.
+// Gives false when `keep_reading` (asked every 4096 lines) stopped it.
 template <typename Visit>
-void for_each_line(QStringView text, Visit&& visit)
+bool for_each_line(QStringView text, Visit&& visit, const KeepReading& keep_reading = {})
 {
     int number = 0;
     qsizetype start = 0;
     const qsizetype size = text.size();
     while (start < size) {
+        if (keep_reading && number % 4096 == 4095 && !keep_reading(start, size))
+            return false;
         qsizetype end = start;
         while (end < size && text[end] != u'\n' && text[end] != u'\r')
             ++end;
@@ -44,6 +52,7 @@ void for_each_line(QStringView text, Visit&& visit)
             ++end;
         start = end + 1;
     }
+    return true;
 }
 
 } // namespace ipv4

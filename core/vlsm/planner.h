@@ -4,6 +4,7 @@
 #include "core/vlsm/pool_reader.h"
 
 #include <QStringView>
+#include <optional>
 
 namespace ipv4 {
 
@@ -21,7 +22,11 @@ struct PlannerResult {
 };
 
 // Reads the pool and the requirements and plans them: what the window and
-// the command line both compute from their inputs.
+// the command line both compute from their inputs. `keep_reading` hears
+// how far the reading of the requirements is and may stop it, and then
+// there is no plan.
+std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
+    PlanOptions options, const KeepReading& keep_reading);
 PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text, PlanOptions options);
 
 } // namespace ipv4

@@ -143,10 +143,10 @@ private:
 
 } // namespace
 
-RequirementInput read_requirements(QStringView text)
+RequirementInput read_requirements(QStringView text, const KeepReading& keep_reading)
 {
     RequirementParser parser;
-    for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); });
+    for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, keep_reading);
     return parser.take();
 }
 
