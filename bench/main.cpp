@@ -6,6 +6,7 @@
 #include "bench/resize_figures.h"
 #include "bench/startup_figures.h"
 #include "bench/subnet_list_figure.h"
+#include "bench/vlsm_figures.h"
 #include "calculators/window_names.h"
 
 #include <QApplication>
@@ -18,8 +19,9 @@ constexpr int startup_runs = 30;
 constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
 constexpr int list_runs = 30;
+constexpr int vlsm_runs = 15;
 
-// With group names as arguments (startup, keystroke, resize, list, pure)
+// With group names as arguments (startup, keystroke, resize, list, vlsm, pure)
 // only those run, which is what a profiler wants.
 bool wanted(int argc, char* argv[], const char* group)
 {
@@ -72,6 +74,10 @@ int main(int argc, char* argv[])
     if (wanted(argc, argv, "list")) {
         progress("the subnet list");
         figures.push_back(bench::subnet_list_figure(list_runs));
+    }
+    if (wanted(argc, argv, "vlsm")) {
+        progress("the VLSM planner");
+        append(figures, bench::vlsm_figures(vlsm_runs));
     }
     if (wanted(argc, argv, "pure")) {
         progress("pure functions");

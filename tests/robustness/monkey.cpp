@@ -220,10 +220,11 @@ void Monkey::type_key()
         target = m_desktop.loaded(loaded.first());
     }
     // Space or Enter on a focused exit button would end the program: that
-    // is exercised on its own.
+    // is exercised on its own; on a button with a dialog they would wait
+    // for a person.
     const bool presses = key.key == Qt::Key_Space || key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
-    if (auto* window = qobject_cast<Window*>(target->window());
-        window && presses && is_exit_button(*window, target->objectName()))
+    if (auto* window = qobject_cast<Window*>(target->window()); window && presses
+        && (is_exit_button(*window, target->objectName()) || opens_a_dialog(*window, target->objectName())))
         return;
     note(u"key %1 into %2"_s.arg(QString::fromLatin1(key.name), target->objectName()));
     if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)

@@ -170,6 +170,7 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->segment_rect(a).center().toPoint());
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 0);
+        QCOMPARE(strip->accessibleName(), u"地址池示意图"_s);
         QVERIFY(strip->accessibleDescription().startsWith(u"按地址池的顺序：A 10.0.0.128/25；B 10.0.0.0/27。"_s));
     }
 
