@@ -32,8 +32,8 @@ Form1_menu_button='0 5400 1935 255'          # Command3 "菜   单"
 Form1_exit_button='4800 5400 1935 255'       # Command4 "退   出"
 decimal1_menu_button='2400 4680 1935 255'    # Command3 "菜   单"
 decimal1_exit_button='4440 4680 1935 255'    # Command4 "退   出"
-vlsm_menu_button='7920 6780 1815 375'        # cmdMenu "菜单"
-vlsm_exit_button='9945 6780 1815 375'        # cmdExit "退出"
+vlsm_menu_button='7920 6840 1815 375'        # cmdMenu "菜单"
+vlsm_exit_button='9945 6840 1815 375'        # cmdExit "退出"
 
 # The checker's button that writes its report.
 Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"
