@@ -7,7 +7,7 @@
 #
 # JOBS (default: every core) caps the parallel compiles; SCALES (default
 # "1 2") names the scale factors. Arguments go to the driver: group names
-# (startup keystroke resize list vlsm pure) run only those groups.
+# (startup keystroke resize list long-lists vlsm pure) run only those groups.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
