@@ -97,6 +97,8 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
     m_problems->setReadOnly(true);
     m_summary->setReadOnly(true);
     m_table->setModel(&m_model);
+    // The counts are short, the network with its prefix the longest.
+    m_table->set_column_weights({12, 9, 9, 15, 13, 11, 13, 13, 13});
 
     // The strip fills its frame, which the layout places and scales.
     auto* frame = require<Frame>(names::strip_frame);
