@@ -94,10 +94,16 @@ void PoolStrip::paintEvent(QPaintEvent*)
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.base());
     painter.fillRect(rect(), QBrush(colours.mid().color(), Qt::BDiagPattern));
+    // Segments thinner than a pixel share it: one is drawn a pixel, so a
+    // plan of a million subnets costs no more than the strip is wide.
+    double drawn_to = -1;
     for (const Segment& segment : m_segments) {
         if (segment.row < 0)
             continue; // free space stays plain
         const QRectF area = segment_rect(segment);
+        if (area.right() < drawn_to + 1 && segment.row != m_selected_row)
+            continue;
+        drawn_to = area.right();
         const QColor fill = subnet_colour(segment.row);
         painter.fillRect(area, fill);
         painter.setPen(fill.darker(150));

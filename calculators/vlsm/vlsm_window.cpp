@@ -20,6 +20,8 @@
 #include <QItemSelectionModel>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,14 +70,16 @@ std::shared_ptr<const PlannerResult> planned(const PlanInputs& inputs, const Kee
     return std::make_shared<const PlannerResult>(std::move(*result));
 }
 
-void append_listed(QStringList& lines, const QString& heading, const QStringList& items)
+// Under `heading`, the first of `total` items, made by `texts(most)`.
+template <typename Texts>
+void append_listed(QStringList& lines, const QString& heading, std::size_t total, Texts&& texts)
 {
-    if (items.isEmpty())
+    if (total == 0)
         return;
     lines.append(heading);
-    lines.append(items.mid(0, listed));
-    if (items.size() > listed)
-        lines.append(u"……等，共 %1 条"_s.arg(items.size()));
+    lines.append(texts(std::size_t(listed)));
+    if (total > std::size_t(listed))
+        lines.append(u"……等，共 %1 条"_s.arg(total));
 }
 
 } // namespace
@@ -166,11 +170,16 @@ void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
     QStringList problems;
     QStringList growth;
     QStringList pool_notes;
-    for (const LineNote& note : m_result->pool.adjustments)
+    for (const LineNote& note : std::span(m_result->pool.adjustments).first(
+             std::min(m_result->pool.adjustments.size(), std::size_t(listed))))
         (note.line == 0 ? growth : pool_notes).append(note.line == 0 ? note.text : line_note_text(note));
     problems.append(growth);
-    append_listed(problems, u"地址池："_s, line_note_texts(m_result->pool.problems));
-    append_listed(problems, u"需求："_s, line_note_texts(m_result->requirement_problems));
+    const auto& pool_problems = m_result->pool.problems;
+    const auto& requirement_problems = m_result->requirement_problems;
+    append_listed(problems, u"地址池："_s, pool_problems.size(),
+        [&](std::size_t most) { return line_note_texts(pool_problems, most); });
+    append_listed(problems, u"需求："_s, requirement_problems.size(),
+        [&](std::size_t most) { return line_note_texts(requirement_problems, most); });
     if (problems.isEmpty())
         problems.append(u"无"_s);
     m_problems->setText(problems.join(u"\r\n"_s));
@@ -182,7 +191,8 @@ void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
     summary.append(free_blocks_text(plan, 20));
     summary.append(allocation_text(plan));
     summary.append(utilisation_text(plan));
-    append_listed(summary, u"未能分配："_s, unplaced_texts(plan));
+    append_listed(summary, u"未能分配："_s, plan.unplaced.size(),
+        [&](std::size_t most) { return unplaced_texts(plan, most); });
     m_summary->setText(summary.join(u"\r\n"_s));
     emit planShown();
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace ipv4 {
@@ -11,12 +13,13 @@ QString line_note_text(const LineNote& note)
     return u"第 %1 行："_s.arg(note.line) + note.text;
 }
 
-QStringList line_note_texts(const std::vector<LineNote>& notes)
+QStringList line_note_texts(const std::vector<LineNote>& notes, std::size_t most)
 {
     QStringList texts;
-    texts.reserve(qsizetype(notes.size()));
-    for (const LineNote& note : notes)
-        texts.append(line_note_text(note));
+    const std::size_t count = std::min(notes.size(), most);
+    texts.reserve(qsizetype(count));
+    for (std::size_t i = 0; i < count; ++i)
+        texts.append(line_note_text(notes[i]));
     return texts;
 }
 

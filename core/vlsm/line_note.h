@@ -20,8 +20,8 @@ struct LineNote {
 // "第 3 行：主机数必须是正整数".
 QString line_note_text(const LineNote& note);
 
-// The note's texts, in order.
-QStringList line_note_texts(const std::vector<LineNote>& notes);
+// The notes' texts, in order; only the first `most` of them.
+QStringList line_note_texts(const std::vector<LineNote>& notes, std::size_t most = std::size_t(-1));
 
 // How a piece of the user's text is quoted in a note: in “”, shortened to
 // its first 32 characters and "…" when longer, so a huge paste makes a

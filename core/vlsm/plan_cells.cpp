@@ -51,12 +51,14 @@ QStringList subnet_row(const Plan& plan, std::size_t row)
     return cells;
 }
 
-QStringList unplaced_texts(const Plan& plan)
+QStringList unplaced_texts(const Plan& plan, std::size_t most)
 {
     const std::optional<int> largest = largest_free_prefix_length(plan);
     const QString left = largest ? u"剩余最大空闲块为 /%1"_s.arg(*largest) : u"地址池已无空闲地址"_s;
     QStringList texts;
     for (const UnplacedRequirement& unplaced : plan.unplaced) {
+        if (std::size_t(texts.size()) == most)
+            break;
         const QString name = u'“' + plan.requirements[unplaced.requirement].name + u'”';
         if (unplaced.needed_prefix_length)
             texts.append(u"%1 需要 /%2，"_s.arg(name, QString::number(*unplaced.needed_prefix_length)) + left);

@@ -33,8 +33,8 @@ QString subnet_cell(const Plan& plan, std::size_t row, SubnetColumn column);
 QStringList subnet_row(const Plan& plan, std::size_t row);
 
 // "“仓库” 需要 /25，剩余最大空闲块为 /26" for each requirement not placed, in
-// input order.
-QStringList unplaced_texts(const Plan& plan);
+// input order; only the first `most` of them.
+QStringList unplaced_texts(const Plan& plan, std::size_t most = std::size_t(-1));
 
 // "已分配 180 个地址，空闲 76 个，地址池共 256 个".
 QString allocation_text(const Plan& plan);
