@@ -52,8 +52,11 @@ bool standard_input_is_terminal()
 bool standard_input_ready()
 {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    if (GetFileType(input) != FILE_TYPE_PIPE)
+    const DWORD type = GetFileType(input);
+    if (type == FILE_TYPE_DISK)
         return true;
+    if (type != FILE_TYPE_PIPE)
+        return false; // a console: the next line is the user's to type
     DWORD available = 0;
     // A broken pipe is its end: reading it waits for nothing.
     return !PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available > 0;
