@@ -7,6 +7,7 @@
 #include "bench/resize_figures.h"
 #include "bench/startup_figures.h"
 #include "bench/subnet_list_figure.h"
+#include "bench/vlsm_figures.h"
 #include "calculators/window_names.h"
 
 #include <QApplication>
@@ -20,9 +21,10 @@ constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
 constexpr int list_runs = 30;
 constexpr int long_list_runs = 5;
+constexpr int vlsm_runs = 15;
 
 // With group names as arguments (startup, keystroke, resize, list,
-// long-lists, pure) only those run, which is what a profiler wants.
+// long-lists, vlsm, pure) only those run, which is what a profiler wants.
 bool wanted(int argc, char* argv[], const char* group)
 {
     if (argc < 2)
@@ -78,6 +80,10 @@ int main(int argc, char* argv[])
     if (wanted(argc, argv, "long-lists")) {
         progress("tables and pastes of long lists");
         append(figures, bench::long_list_figures(long_list_runs));
+    }
+    if (wanted(argc, argv, "vlsm")) {
+        progress("the VLSM planner");
+        append(figures, bench::vlsm_figures(vlsm_runs));
     }
     if (wanted(argc, argv, "pure")) {
         progress("pure functions");

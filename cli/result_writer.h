@@ -3,6 +3,7 @@
 #include "cli/json_writer.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QStringView>
 
 namespace ipv4::cli {
@@ -37,8 +38,21 @@ public:
         m_sink.append('\n');
     }
 
+    // The result was written but is not whole (a subcommand that plans
+    // from several lines, some of them bad): the run ends with status 1 and
+    // the complaints, one line each, go to the standard error after it.
+    void incomplete(const QStringList& complaints)
+    {
+        m_incomplete = true;
+        m_complaints.append(complaints);
+    }
+    bool is_incomplete() const { return m_incomplete; }
+    const QStringList& complaints() const { return m_complaints; }
+
 private:
     QByteArray& m_sink;
+    bool m_incomplete = false;
+    QStringList m_complaints;
     bool m_json;
     bool m_separate;
 };

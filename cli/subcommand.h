@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 #include <span>
 
 namespace ipv4::cli {
@@ -15,14 +16,26 @@ class ResultWriter;
 struct Flag {
     QStringView name;        // without the dashes: "list"
     QStringView description; // one line, Chinese
+    // Empty for a switch; otherwise the flag takes a value ("--growth 20" or
+    // "--growth=20"), named so in the help ("百分比").
+    QStringView value_name = {};
 };
 
 // What a run of a subcommand was asked for: the flags given (by name) and
 // whether the results are JSON.
 struct Settings {
     QStringList flags;
+    QList<std::pair<QString, QString>> values; // flags with a value, as given, the last one counting
     bool json = false;
     bool has(QStringView flag) const { return flags.contains(flag); }
+    std::optional<QString> value(QStringView flag) const
+    {
+        for (auto given = values.crbegin(); given != values.crend(); ++given) {
+            if (given->first == flag)
+                return given->second;
+        }
+        return std::nullopt;
+    }
 };
 
 // One input's operands: the words after the subcommand, or the words of one
@@ -46,6 +59,11 @@ struct Subcommand {
     int least_operands = 1;     // fewer on the command line means a batch from
     int most_operands = 1;      //   standard input (when it is no terminal)
     Compute compute = nullptr;
+    // With a whole input, the standard input is not a batch: when no more
+    // than least_operands are given and it is no terminal, or "-" is the
+    // last operand, its lines are appended to the operands, one operand a
+    // line, and computed once.
+    bool whole_input = false;
 };
 
 } // namespace ipv4::cli

@@ -7,8 +7,8 @@
 #
 # JOBS (default: every core) caps the parallel compiles; SCALES (default
 # "1 2") names the scale factors. Arguments go to the driver: group names
-# (startup keystroke resize list pure) run only those groups; cli alone
-# runs only the command line's figures, which otherwise come first.
+# (startup keystroke resize list long-lists vlsm pure) run only those groups;
+# cli alone runs only the command line's figures, which otherwise come first.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

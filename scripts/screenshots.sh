@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the four windows of the real program as PNGs: under Xvfb with Qt's
+# Renders the windows of the real program as PNGs: under Xvfb with Qt's
 # X11 platform, reached the way a person reaches them, by clicking the menu's
 # buttons. Each window is captured at its design size (NAME.png, the ones
 # the README shows) and at 1.5 times that size (NAME-1.5x.png), to check the
@@ -10,7 +10,8 @@
 # twice the scale (QT_SCALE_FACTOR=2), the Adwaita-Dark and HighContrast
 # styles, the box borders at the scales 1.25, 1.5 and 1.75 (cropped to the
 # boxes) and the menu filling the whole screen,
-# the subnet calculator each time with an address typed; last the menu at
+# the subnet calculator each time with an address typed (and the VLSM
+# planner on the dark scheme, dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
 # is captured once more as the Windows program draws it under Wine, in
@@ -121,6 +122,10 @@ mkdir -p "$dark_config/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
     >"$dark_config/qt6ct/qt6ct.conf"
 desktop_shot dark "QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$dark_config"
+# The planner on the dark scheme too: its table, strip and summary.
+x_start_program env QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dark_config" "$program"
+capture "$(open_from_menu vlsm)" "$out/desktop/dark-vlsm.png"
+x_stop_program
 desktop_shot adwaita "" -style Adwaita
 desktop_shot scale-2x "QT_SCALE_FACTOR=2"
 

@@ -245,7 +245,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         for (const QString& window :
-            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal})
+            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal,
+                window_names::vlsm})
             QTest::newRow(qPrintable(window)) << window;
     }
 

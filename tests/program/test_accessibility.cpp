@@ -7,7 +7,9 @@
 #include "tests/support/test_locale.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QTest>
 #include <map>
 
@@ -66,6 +68,16 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"ipout"_s, u"IP 地址结果"_s},
             {u"Text1"_s, u"说明"_s},
         });
+    } else if (window == names::vlsm) {
+        spoken.insert({
+            {u"txtPool"_s, u"地址池"_s},
+            {u"txtGrowth"_s, u"预留增长百分比"_s},
+            {u"txtNeeds"_s, u"子网需求"_s},
+            {u"txtProblems"_s, u"有误的行"_s},
+            {u"grdSubnets"_s, u"规划结果"_s},
+            {u"txtSummary"_s, u"规划摘要"_s},
+            {u"prgPlan"_s, u"计算进度"_s},
+        });
     }
     return spoken;
 }
@@ -85,6 +97,8 @@ QString shown_text(QWidget* widget)
         return QString::number(bar->value());
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return box->currentText();
+    if (auto* bar = qobject_cast<QProgressBar*>(widget))
+        return QString::number(bar->value());
     return {};
 }
 
@@ -144,6 +158,18 @@ QString accessibility_fault(ipv4::Window* window)
             ++named;
             if (name != found->second)
                 return u"%1: named %2"_s.arg(control.name(), name);
+            if (control.kind() == ControlKind::Table) {
+                // A table is read cell by cell.
+                const auto* view = qobject_cast<QAbstractItemView*>(control.widget());
+                QAccessibleTableInterface* table = face->tableInterface();
+                if (!table || table->rowCount() != view->model()->rowCount()
+                    || table->columnCount() != view->model()->columnCount())
+                    return control.name() + u": its cells cannot be read"_s;
+                if (table->rowCount() > 0 && table->cellAt(0, 0)->text(QAccessible::Name)
+                        != view->model()->index(0, 0).data().toString())
+                    return control.name() + u": its first cell reads otherwise"_s;
+                continue;
+            }
             if (face->text(QAccessible::Value) != shown)
                 return u"%1: value %2, shows %3"_s.arg(control.name(), face->text(QAccessible::Value), shown);
             QAccessibleTextInterface* text = face->textInterface();
@@ -199,6 +225,7 @@ private slots:
         QTest::newRow("subnet calculator") << names::subnetter;
         QTest::newRow("wildcard checker") << names::mask_checker;
         QTest::newRow("decimal converter") << names::decimal;
+        QTest::newRow("VLSM planner") << names::vlsm;
     }
 
     void every_control_speaks()

@@ -4,6 +4,7 @@
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/subnet/subnetter_window.h"
+#include "calculators/vlsm/vlsm_names.h"
 #include "calculators/window_names.h"
 #include "core/notation/pasted_address.h"
 #include "core/subnet/host_octet.h"
@@ -38,7 +39,16 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == subnetter_names::exit;
     if (window.name() == names::mask_checker)
         return button == mask_checker_names::exit;
+    if (window.name() == names::vlsm)
+        return button == vlsm_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;
+}
+
+// The buttons that open a modal dialog, which would wait for a person:
+// the window's own test drives it.
+bool opens_a_dialog(const Window& window, const QString& button)
+{
+    return window.name() == names::vlsm && button == vlsm_names::export_csv;
 }
 
 template <class Widget>
@@ -213,10 +223,11 @@ void Monkey::type_key()
         target = m_desktop.loaded(loaded.first());
     }
     // Space or Enter on a focused exit button would end the program: that
-    // is exercised on its own.
+    // is exercised on its own; on a button with a dialog they would wait
+    // for a person.
     const bool presses = key.key == Qt::Key_Space || key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
-    if (auto* window = qobject_cast<Window*>(target->window());
-        window && presses && is_exit_button(*window, target->objectName()))
+    if (auto* window = qobject_cast<Window*>(target->window()); window && presses
+        && (is_exit_button(*window, target->objectName()) || opens_a_dialog(*window, target->objectName())))
         return;
     note(u"key %1 into %2"_s.arg(QString::fromLatin1(key.name), target->objectName()));
     if (key.key == Qt::Key_V && key.modifiers == Qt::ControlModifier)
@@ -413,7 +424,7 @@ CommandButton* Monkey::pick_button()
     Window& window = *shown;
     QList<CommandButton*> buttons;
     for (CommandButton* button : children_of<CommandButton>(window)) {
-        if (!is_exit_button(window, button->objectName()))
+        if (!is_exit_button(window, button->objectName()) && !opens_a_dialog(window, button->objectName()))
             buttons.append(button);
     }
     if (buttons.isEmpty())

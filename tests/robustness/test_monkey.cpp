@@ -1,4 +1,5 @@
 #include "calculators/decimal/decimal_names.h"
+#include "calculators/vlsm/vlsm_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/window_names.h"
@@ -106,6 +107,7 @@ private slots:
             << ipv4::window_names::mask_checker << ipv4::mask_checker_names::exit.toString();
         QTest::newRow("decimal converter")
             << ipv4::window_names::decimal << ipv4::decimal_names::exit.toString();
+        QTest::newRow("VLSM planner") << ipv4::window_names::vlsm << ipv4::vlsm_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

@@ -7,6 +7,8 @@
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_design.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/vlsm/vlsm_design.h"
+#include "calculators/vlsm/vlsm_names.h"
 #include "program/menu_design.h"
 #include "program/menu_names.h"
 #include "tests/support/test_locale.h"
@@ -73,6 +75,7 @@ private slots:
         QTest::newRow("subnetter") << u"subnetter"_s;
         QTest::newRow("Form1") << u"Form1"_s;
         QTest::newRow("decimal1") << u"decimal1"_s;
+        QTest::newRow("vlsm") << u"vlsm"_s;
     }
 
     void each_calculator_matches_its_copy()
@@ -86,6 +89,8 @@ private slots:
                 ipv4::mask_checker_names::menu, ipv4::mask_checker_names::exit},
             {ipv4::decimal_design(), ipv4::decimal_controls(), menu::open_decimal, ipv4::decimal_names::menu,
                 ipv4::decimal_names::exit},
+            {ipv4::vlsm_design(), ipv4::vlsm_controls(), menu::open_vlsm, ipv4::vlsm_names::menu,
+                ipv4::vlsm_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
             [&](const Calculator& c) { return c.design.name == window; });

@@ -1,0 +1,163 @@
+#include "calculators/vlsm/pool_strip.h"
+
+#include "core/vlsm/plan_cells.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+namespace {
+
+// How many things the accessible description names before it sums up.
+constexpr std::size_t described = 40;
+
+} // namespace
+
+PoolStrip::PoolStrip(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(u"地址池示意图"_s);
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumHeight(8);
+    describe();
+}
+
+QColor PoolStrip::subnet_colour(int row)
+{
+    // Hues a golden angle apart, light enough for black text on any palette.
+    return QColor::fromHsv(int(std::fmod(200.0 + row * 137.508, 360.0)), 70, 240);
+}
+
+void PoolStrip::set_result(std::shared_ptr<const PlannerResult> result)
+{
+    m_result = std::move(result);
+    m_segments.clear();
+    m_selected_row = -1;
+    if (m_result && m_result->plan.pool_addresses > 0) {
+        const Plan& plan = m_result->plan;
+        // Each pool block's place along the strip, found by its network.
+        std::vector<std::pair<quint32, double>> starts;
+        double offset = 0;
+        for (const AddressBlock& block : plan.pool) {
+            starts.emplace_back(block.network, offset);
+            offset += double(block_size(block.prefix_length));
+        }
+        std::vector<std::pair<quint32, double>> by_network = starts;
+        std::sort(by_network.begin(), by_network.end());
+        const double total = double(plan.pool_addresses);
+        const auto place = [&](AddressBlock block, int row) {
+            auto holder = std::upper_bound(by_network.begin(), by_network.end(),
+                std::pair<quint32, double>{block.network, 1e300});
+            --holder; // every block lies inside one pool block
+            const double first = holder->second + double(block.network - holder->first);
+            m_segments.push_back({first / total, double(block_size(block.prefix_length)) / total, row});
+        };
+        for (std::size_t row = 0; row < plan.subnets.size(); ++row)
+            place(plan.subnets[row].block, int(row));
+        for (const AddressBlock& block : plan.free)
+            place(block, -1);
+        std::sort(m_segments.begin(), m_segments.end(),
+            [](const Segment& a, const Segment& b) { return a.first < b.first; });
+    }
+    describe();
+    update();
+}
+
+void PoolStrip::set_selected_row(int row)
+{
+    if (row == m_selected_row)
+        return;
+    m_selected_row = row;
+    update();
+}
+
+QRectF PoolStrip::segment_rect(const Segment& segment) const
+{
+    const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
+    return {area.left() + segment.first * area.width(), area.top(), segment.width * area.width(), area.height()};
+}
+
+QString PoolStrip::shown_name(const Segment& segment) const
+{
+    if (segment.row < 0 || !m_result)
+        return {};
+    const Plan& plan = m_result->plan;
+    const QString& name = plan.requirements[plan.subnets[std::size_t(segment.row)].requirement].name;
+    return fontMetrics().horizontalAdvance(name) + 6 <= segment_rect(segment).width() ? name : QString();
+}
+
+void PoolStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.base());
+    painter.fillRect(rect(), QBrush(colours.mid().color(), Qt::BDiagPattern));
+    // Segments thinner than a pixel share it: one is drawn a pixel, so a
+    // plan of a million subnets costs no more than the strip is wide.
+    double drawn_to = -1;
+    for (const Segment& segment : m_segments) {
+        if (segment.row < 0)
+            continue; // free space stays plain
+        const QRectF area = segment_rect(segment);
+        if (area.right() < drawn_to + 1 && segment.row != m_selected_row)
+            continue;
+        drawn_to = area.right();
+        const QColor fill = subnet_colour(segment.row);
+        painter.fillRect(area, fill);
+        painter.setPen(fill.darker(150));
+        painter.drawRect(area);
+        const QString name = shown_name(segment);
+        if (!name.isEmpty()) {
+            painter.setPen(Qt::black);
+            painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, name);
+        }
+        if (segment.row == m_selected_row) {
+            painter.setPen(QPen(colours.highlight().color(), 3));
+            painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
+        }
+    }
+    painter.setPen(colours.text().color());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void PoolStrip::mousePressEvent(QMouseEvent* event)
+{
+    const double x = event->position().x();
+    for (const Segment& segment : m_segments) {
+        const QRectF area = segment_rect(segment);
+        if (segment.row >= 0 && x >= area.left() && x < std::max(area.right(), area.left() + 1)) {
+            emit segmentClicked(segment.row);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PoolStrip::describe()
+{
+    if (!m_result || m_result->plan.pool.empty()) {
+        setAccessibleDescription(u"没有地址池"_s);
+        return;
+    }
+    const Plan& plan = m_result->plan;
+    QStringList parts;
+    for (const Segment& segment : m_segments) {
+        if (std::size_t(parts.size()) == described)
+            break;
+        if (segment.row < 0) {
+            continue;
+        }
+        const PlannedSubnet& subnet = plan.subnets[std::size_t(segment.row)];
+        parts.append(plan.requirements[subnet.requirement].name + u' ' + cidr_text(subnet.block));
+    }
+    QString text = u"按地址池的顺序：%1"_s.arg(parts.join(u"；"_s));
+    if (plan.subnets.size() > described)
+        text += u" 等，共 %1 个子网"_s.arg(plan.subnets.size());
+    text += u"。"_s + free_blocks_text(plan, 10);
+    setAccessibleDescription(text);
+}
+
+} // namespace ipv4

@@ -1,0 +1,234 @@
+#include "calculators/vlsm/vlsm_window.h"
+
+#include "calculators/vlsm/pool_strip.h"
+#include "calculators/vlsm/vlsm_design.h"
+#include "calculators/vlsm/vlsm_names.h"
+#include "core/vlsm/plan_cells.h"
+#include "core/vlsm/plan_csv.h"
+#include "core/vlsm/plan_report.h"
+#include "forms/choice_controls.h"
+#include "forms/file_commands.h"
+#include "forms/message_boxes.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/shell.h"
+#include "forms/simple_controls.h"
+#include "forms/table.h"
+#include "forms/text_box.h"
+#include "forms/window_manager.h"
+
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QSaveFile>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <span>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+
+struct VlsmWindow::PlanInputs {
+    QString pool;
+    QString requirements;
+    PlanOptions options;
+    QString growth_problem; // the percentage box could not be read
+};
+
+namespace {
+
+namespace names = vlsm_names;
+using PlanInputs = VlsmWindow::PlanInputs;
+
+const QString report_file = u"子网规划.txt"_s;
+const QString csv_file = u"子网规划.csv"_s;
+
+// How many bad lines and unplaced requirements the boxes list before they
+// sum up: a million bad pasted lines must not make a million-line box.
+constexpr qsizetype listed = 1000;
+
+// The growth percentage typed, or the reason it is not one.
+std::pair<int, QString> typed_growth(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = !trimmed.isEmpty();
+    for (const QChar c : trimmed)
+        ok = ok && c >= u'0' && c <= u'9';
+    const int percent = ok && trimmed.size() <= 4 ? trimmed.toInt() : -1;
+    if (percent < 0 || percent > max_growth_percent)
+        return {0, u"预留增长的百分比必须是 0 到 %1 的整数，按 0 计算"_s.arg(max_growth_percent)};
+    return {percent, {}};
+}
+
+// The plan of the inputs, or null when `keep_reading` stopped it.
+std::shared_ptr<const PlannerResult> planned(const PlanInputs& inputs, const KeepReading& keep_reading)
+{
+    auto result = plan_from_text(inputs.pool, inputs.requirements, inputs.options, keep_reading);
+    if (!result)
+        return nullptr;
+    if (!inputs.growth_problem.isEmpty())
+        result->pool.adjustments.push_back({0, inputs.growth_problem});
+    return std::make_shared<const PlannerResult>(std::move(*result));
+}
+
+// Under `heading`, the first of `total` items, made by `texts(most)`.
+template <typename Texts>
+void append_listed(QStringList& lines, const QString& heading, std::size_t total, Texts&& texts)
+{
+    if (total == 0)
+        return;
+    lines.append(heading);
+    lines.append(texts(std::size_t(listed)));
+    if (total > std::size_t(listed))
+        lines.append(u"……等，共 %1 条"_s.arg(total));
+}
+
+} // namespace
+
+VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
+{
+    build(vlsm_controls());
+
+    m_pool = require<TextBox>(names::pool);
+    m_point_to_point = require<CheckBox>(names::point_to_point);
+    m_growth = require<CheckBox>(names::growth);
+    m_growth_percent = require<TextBox>(names::growth_percent);
+    m_requirements = require<MultiLineTextBox>(names::requirements);
+    m_problems = require<MultiLineTextBox>(names::problems);
+    m_summary = require<MultiLineTextBox>(names::summary);
+    m_table = require<Table>(names::subnets);
+    for (MultiLineTextBox* box : {m_requirements, m_problems, m_summary})
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_problems->setReadOnly(true);
+    m_summary->setReadOnly(true);
+    m_table->setModel(&m_model);
+    // The counts are short, the network with its prefix the longest.
+    m_table->set_column_weights({12, 9, 9, 15, 13, 11, 13, 13, 13});
+
+    // The strip fills its frame, which the layout places and scales.
+    auto* frame = require<Frame>(names::strip_frame);
+    m_strip = new PoolStrip(frame);
+    m_strip->setObjectName(names::strip.toString());
+    auto* strip_layout = new QVBoxLayout(frame);
+    strip_layout->setContentsMargins(2, 2, 2, 2);
+    strip_layout->addWidget(m_strip);
+    connect(m_strip, &PoolStrip::segmentClicked, this, [this](int row) {
+        m_table->selectRow(row);
+        m_table->scrollTo(m_model.index(row, 0));
+    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { m_strip->set_selected_row(current.isValid() ? current.row() : -1); });
+
+    m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
+    connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
+        if (const auto* plan = JobRunner::result_of<std::shared_ptr<const PlannerResult>>(result))
+            show_result(*plan);
+    });
+
+    connect(m_pool, &QLineEdit::textChanged, this, [this] { plan_inputs(); });
+    connect(m_growth_percent, &QLineEdit::textChanged, this, [this] { plan_inputs(); });
+    connect(m_requirements, &QPlainTextEdit::textChanged, this, [this] { plan_inputs(); });
+    connect(m_point_to_point, &QAbstractButton::toggled, this, [this] { plan_inputs(); });
+    connect(m_growth, &QAbstractButton::toggled, this, [this] { plan_inputs(); });
+
+    connect(require<CommandButton>(names::export_csv), &QPushButton::clicked, this, [this] { export_csv(); });
+    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
+        [this] { send_report_to_editor(); });
+    connect_menu_command(names::menu);
+    connect_exit_command(names::exit);
+
+    // The designed example is small: the window opens with its plan shown.
+    show_result(planned(inputs(), {}));
+}
+
+PlanInputs VlsmWindow::inputs() const
+{
+    PlanInputs inputs{m_pool->text(), m_requirements->plain_text(), {m_point_to_point->isChecked(), 0}, {}};
+    if (m_growth->isChecked())
+        std::tie(inputs.options.growth_percent, inputs.growth_problem) = typed_growth(m_growth_percent->text());
+    return inputs;
+}
+
+void VlsmWindow::plan_inputs()
+{
+    m_jobs.start([inputs = inputs()](const JobContext& job) {
+        return planned(inputs, [&job](qsizetype done, qsizetype total) {
+            job.progress(done, total);
+            return !job.cancelled();
+        });
+    });
+}
+
+void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
+{
+    if (!result)
+        return; // stopped: the last plan stays
+    m_result = std::move(result);
+    m_model.set_result(m_result);
+    m_strip->set_result(m_result);
+
+    const Plan& plan = m_result->plan;
+    QStringList problems;
+    QStringList growth;
+    QStringList pool_notes;
+    for (const LineNote& note : std::span(m_result->pool.adjustments).first(
+             std::min(m_result->pool.adjustments.size(), std::size_t(listed))))
+        (note.line == 0 ? growth : pool_notes).append(note.line == 0 ? note.text : line_note_text(note));
+    problems.append(growth);
+    const auto& pool_problems = m_result->pool.problems;
+    const auto& requirement_problems = m_result->requirement_problems;
+    append_listed(problems, u"地址池："_s, pool_problems.size(),
+        [&](std::size_t most) { return line_note_texts(pool_problems, most); });
+    append_listed(problems, u"需求："_s, requirement_problems.size(),
+        [&](std::size_t most) { return line_note_texts(requirement_problems, most); });
+    if (problems.isEmpty())
+        problems.append(u"无"_s);
+    m_problems->setText(problems.join(u"\r\n"_s));
+
+    QStringList summary;
+    if (plan.pool.empty())
+        summary.append(u"请在“地址池”中输入地址块，如 192.168.10.0/24"_s);
+    summary.append(pool_notes);
+    summary.append(free_blocks_text(plan, 20));
+    summary.append(allocation_text(plan));
+    summary.append(utilisation_text(plan));
+    append_listed(summary, u"未能分配："_s, plan.unplaced.size(),
+        [&](std::size_t most) { return unplaced_texts(plan, most); });
+    m_summary->setText(summary.join(u"\r\n"_s));
+    emit planShown();
+}
+
+void VlsmWindow::export_csv()
+{
+    if (!m_result)
+        return;
+    QFileDialog dialog(this, u"导出 CSV"_s);
+    dialog.setObjectName(u"csv_dialog"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(u"CSV 文件 (*.csv)"_s);
+    dialog.setDefaultSuffix(u"csv"_s);
+    dialog.selectFile(manager().file_folder().path_for(csv_file));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+
+    // UTF-8 with a byte order mark, so spreadsheets on Chinese Windows do
+    // not take it for the ANSI code page.
+    QSaveFile file(path);
+    const QByteArray bytes = "\xEF\xBB\xBF" + plan_csv(m_result->plan).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        manager().messages().show(this, u"导出 CSV"_s, u"无法写入 %1：%2"_s.arg(path, file.errorString()));
+}
+
+void VlsmWindow::send_report_to_editor()
+{
+    if (!m_result)
+        return;
+    // As the checker's report: a file that could not be written is never
+    // opened, the editor would show an old one.
+    const auto report = write_command_file(*this, report_file, plan_report_lines(*m_result));
+    if (!report)
+        return;
+    open_command_file(*this, {u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});
+}
+
+} // namespace ipv4

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calculators/vlsm/subnet_table_model.h"
+#include "core/vlsm/planner.h"
+#include "forms/job_runner.h"
+#include "forms/window.h"
+
+#include <memory>
+
+namespace ipv4 {
+
+class CheckBox;
+class MultiLineTextBox;
+class PoolStrip;
+class Table;
+class TextBox;
+
+// The VLSM planner: a pool and the hosts each network needs in, the plan
+// out as a table, a strip picture of the pool and a summary in words,
+// recomputed off the GUI thread as the user types.
+class VlsmWindow : public Window
+{
+    Q_OBJECT
+
+public:
+    explicit VlsmWindow(WindowManager& manager);
+
+    // The plan shown now; null before the first one arrives.
+    std::shared_ptr<const PlannerResult> shown_result() const { return m_result; }
+    PoolStrip* strip() const { return m_strip; }
+
+    // What the boxes ask for, read off them.
+    struct PlanInputs;
+
+signals:
+    // A new plan is on show.
+    void planShown();
+
+private:
+    PlanInputs inputs() const;
+    void plan_inputs();
+    void show_result(std::shared_ptr<const PlannerResult> result);
+    void export_csv();
+    void send_report_to_editor();
+
+    TextBox* m_pool = nullptr;
+    CheckBox* m_point_to_point = nullptr;
+    CheckBox* m_growth = nullptr;
+    TextBox* m_growth_percent = nullptr;
+    MultiLineTextBox* m_requirements = nullptr;
+    MultiLineTextBox* m_problems = nullptr;
+    MultiLineTextBox* m_summary = nullptr;
+    Table* m_table = nullptr;
+    PoolStrip* m_strip = nullptr;
+    SubnetTableModel m_model;
+    std::shared_ptr<const PlannerResult> m_result;
+    JobRunner m_jobs; // last: it stops its job before the rest goes
+};
+
+} // namespace ipv4

@@ -1,0 +1,155 @@
+#include "cli/vlsm_command.h"
+
+#include "cli/result_writer.h"
+#include "core/vlsm/plan_cells.h"
+#include "core/vlsm/plan_csv.h"
+#include "core/vlsm/plan_report.h"
+#include "core/vlsm/planner.h"
+
+#include <QStringList>
+#include <climits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::cli {
+namespace {
+
+constexpr Flag flags[] = {
+    {u"p2p", u"点对点链路用 /31：2 台主机的需求用 /31，1 台的用 /32"},
+    {u"growth", u"预留增长：主机数先加上这个百分比（0 到 1000 的整数，向上取整）", u"百分比"},
+    {u"csv", u"输出 CSV 表格（与表格各列相同）"},
+};
+
+// The growth percentage given, or the complaint about it.
+std::variant<int, QString> growth_of(const Settings& settings)
+{
+    const std::optional<QString> given = settings.value(u"growth");
+    if (!given)
+        return 0;
+    bool ok = false;
+    const int percent = given->toInt(&ok);
+    const bool digits = !given->isEmpty() && std::ranges::all_of(*given, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!ok || !digits || percent > max_growth_percent)
+        return u"预留增长的百分比必须是 0 到 %1 的整数，给了 “%2”"_s.arg(max_growth_percent).arg(*given);
+    return percent;
+}
+
+void write_json(const PlannerResult& result, ResultWriter& out)
+{
+    const Plan& plan = result.plan;
+    out.json_object([&](JsonWriter& json) {
+        json.begin_array(u"pool");
+        for (const AddressBlock& block : plan.pool)
+            json.text_element(cidr_text(block));
+        json.end_array();
+        json.begin_array(u"subnets");
+        for (const PlannedSubnet& subnet : plan.subnets) {
+            const Requirement& requirement = plan.requirements[subnet.requirement];
+            const AddressBlock block = subnet.block;
+            const HostRange hosts = host_range(block);
+            json.begin_object();
+            json.text(u"name", requirement.name);
+            json.number(u"hosts", requirement.hosts);
+            json.number(u"usable", std::int64_t(usable_hosts(block.prefix_length)));
+            json.text(u"network", dotted_quad(block.network));
+            json.number(u"prefix_length", block.prefix_length);
+            json.text(u"mask", dotted_quad(prefix_mask(block.prefix_length)));
+            json.text(u"wildcard", dotted_quad(~prefix_mask(block.prefix_length)));
+            json.text(u"first_host", dotted_quad(hosts.first_host));
+            json.text(u"last_host", dotted_quad(hosts.last_host));
+            json.text_or_null(u"broadcast",
+                hosts.broadcast ? std::optional<QString>(dotted_quad(*hosts.broadcast)) : std::nullopt);
+            json.end_object();
+        }
+        json.end_array();
+        json.begin_array(u"free");
+        for (const AddressBlock& block : plan.free)
+            json.text_element(cidr_text(block));
+        json.end_array();
+        json.number(u"addresses_allocated", std::int64_t(plan.addresses_allocated));
+        json.number(u"addresses_free", std::int64_t(plan.pool_addresses - plan.addresses_allocated));
+        json.begin_array(u"unplaced");
+        for (const UnplacedRequirement& left : plan.unplaced) {
+            const Requirement& requirement = plan.requirements[left.requirement];
+            json.begin_object();
+            json.text(u"name", requirement.name);
+            json.number(u"hosts", requirement.hosts);
+            json.number_or_null(u"needed_prefix_length",
+                left.needed_prefix_length ? std::optional<std::int64_t>(*left.needed_prefix_length) : std::nullopt);
+            json.end_object();
+        }
+        json.end_array();
+        json.texts(u"pool_notes", line_note_texts(result.pool.adjustments));
+        json.texts(u"pool_problems", line_note_texts(result.pool.problems));
+        json.texts(u"requirement_problems", line_note_texts(result.requirement_problems));
+    });
+}
+
+// Why the run ends with status 1, a line each, for the standard error.
+QStringList complaints_of(const PlannerResult& result)
+{
+    QStringList complaints;
+    for (const QString& problem : line_note_texts(result.pool.problems))
+        complaints.append(u"地址池"_s + problem);
+    for (const QString& problem : line_note_texts(result.requirement_problems))
+        complaints.append(u"需求"_s + problem);
+    complaints.append(unplaced_texts(result.plan));
+    return complaints;
+}
+
+std::optional<QString> compute(Operands operands, const Settings& settings, ResultWriter& out)
+{
+    const std::variant<int, QString> growth = growth_of(settings);
+    if (const QString* wrong = std::get_if<QString>(&growth))
+        return *wrong;
+    if (settings.json && settings.has(u"csv"))
+        return u"--json 与 --csv 只能选一个"_s;
+
+    QStringList requirement_lines;
+    for (const QString& operand : operands.subspan(1))
+        requirement_lines.append(operand);
+    const PlannerResult result = plan_from_text(
+        operands[0], requirement_lines.join(u'\n'), {settings.has(u"p2p"), std::get<int>(growth)});
+
+    if (out.json()) {
+        write_json(result, out);
+    } else if (settings.has(u"csv")) {
+        // The file's rows end with CR LF; a terminal's lines with LF.
+        out.text_block(plan_csv(result.plan).replace(u"\r\n"_s, u"\n"_s));
+    } else {
+        out.text_block(QString(plan_report_lines(result).join(u'\n') + u'\n'));
+    }
+    if (result.incomplete()) {
+        // The text report says it all already; beside JSON and CSV the
+        // standard error says why.
+        const bool text = !out.json() && !settings.has(u"csv");
+        out.incomplete(text ? QStringList() : complaints_of(result));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const Subcommand& vlsm_command()
+{
+    static const Subcommand command{
+        .name = u"vlsm",
+        .aliases = {},
+        .summary = u"VLSM 子网规划：按各网络的主机数划分地址池",
+        .synopsis = u"地址池 需求…",
+        .description
+        = u"地址池是一个或多个地址块（“192.168.10.0/24”、“10.0.0.0/255.255.0.0”，多个时用逗号或空格分隔，\n"
+          "放在一个操作数里加引号）。每个需求是“名称=主机数”（也可用“:”“,”或空格分隔）或只写主机数\n"
+          "（名为“子网 1”“子网 2”…）。按主机数从大到小，各自放在地址池中与其大小对齐的最低空闲地址，\n"
+          "地址池的各块按给出的顺序使用。行号指第几个需求。\n"
+          "例：ipv4-toolkit vlsm 192.168.10.0/24 销售部=60 人事部=25 12 2\n",
+        .flags = flags,
+        .least_operands = 1,
+        .most_operands = INT_MAX,
+        .compute = compute,
+        .whole_input = true,
+    };
+    return command;
+}
+
+} // namespace ipv4::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <vector>
+
+namespace ipv4 {
+
+// Something said about one line of the user's text: a line that could not
+// be read, or one read differently from how it was written.
+struct LineNote {
+    int line = 0; // 1-based
+    QString text; // what is wrong, without the line number
+
+    friend bool operator==(const LineNote&, const LineNote&) = default;
+};
+
+// "第 3 行：主机数必须是正整数".
+QString line_note_text(const LineNote& note);
+
+// The notes' texts, in order; only the first `most` of them.
+QStringList line_note_texts(const std::vector<LineNote>& notes, std::size_t most = std::size_t(-1));
+
+// How a piece of the user's text is quoted in a note: in “”, shortened to
+// its first 32 characters and "…" when longer, so a huge paste makes a
+// short note.
+QString quoted_excerpt(QStringView text);
+
+// Asked now and then during a long reading with how many characters of
+// how many are read; false stops the reading where it is.
+using KeepReading = std::function<bool(qsizetype done, qsizetype total)>;
+
+// The text's lines as the boxes count them: split at LF, CR LF or a lone
+// CR, the line numbers 1-based; a line end at the very end starts no line.
+// Gives false when `keep_reading` (asked every 4096 lines) stopped it.
+template <typename Visit>
+bool for_each_line(QStringView text, Visit&& visit, const KeepReading& keep_reading = {})
+{
+    int number = 0;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (start < size) {
+        if (keep_reading && number % 4096 == 4095 && !keep_reading(start, size))
+            return false;
+        qsizetype end = start;
+        while (end < size && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        visit(++number, text.sliced(start, end - start));
+        if (end < size && text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace ipv4

@@ -1,0 +1,29 @@
+#include "core/vlsm/planner.h"
+
+namespace ipv4 {
+
+std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
+    PlanOptions options, const KeepReading& keep_reading)
+{
+    bool stopped = false;
+    const KeepReading watch = [&](qsizetype done, qsizetype total) {
+        stopped = keep_reading && !keep_reading(done, total);
+        return !stopped;
+    };
+    PlannerResult result;
+    result.pool = read_pool(pool_text);
+    RequirementInput requirements = read_requirements(requirement_text, watch);
+    if (stopped)
+        return std::nullopt;
+    result.requirement_problems = std::move(requirements.problems);
+    result.plan = make_plan(std::move(result.pool.blocks), std::move(requirements.requirements), options);
+    result.pool.blocks.clear();
+    return result;
+}
+
+PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text, PlanOptions options)
+{
+    return *plan_from_text(pool_text, requirement_text, options, {});
+}
+
+} // namespace ipv4

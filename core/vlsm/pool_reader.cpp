@@ -1,0 +1,176 @@
+#include "core/vlsm/pool_reader.h"
+
+#include "core/vlsm/text_folding.h"
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+namespace {
+
+bool separates_blocks(QChar c)
+{
+    return is_blank(c) || c == u',' || c == u'、' || c == u';' || c == u'；';
+}
+
+// One piece of a line between separators: its text as written (for the
+// notes) and folded (for reading).
+struct Piece {
+    QStringView written;
+    QStringView folded;
+};
+
+std::vector<Piece> pieces_of(QStringView written, QStringView folded)
+{
+    std::vector<Piece> pieces;
+    qsizetype i = 0;
+    while (i < folded.size()) {
+        while (i < folded.size() && separates_blocks(folded[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < folded.size() && !separates_blocks(folded[i]))
+            ++i;
+        if (i > start)
+            pieces.push_back({written.sliced(start, i - start), folded.sliced(start, i - start)});
+    }
+    return pieces;
+}
+
+bool is_ascii_number(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 2)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// The blocks taken so far by network, with the line each came from, to
+// find an overlap in logarithmic time however many blocks are pasted.
+class TakenBlocks
+{
+public:
+    // The taken block that shares an address with `block`, if any.
+    const std::pair<AddressBlock, int>* overlapping(AddressBlock block) const
+    {
+        auto next = m_by_network.lower_bound(block.network);
+        if (next != m_by_network.end() && next->first < block_end(block))
+            return &next->second;
+        if (next != m_by_network.begin()) {
+            const auto before = std::prev(next);
+            if (block_end(before->second.first) > block.network)
+                return &before->second;
+        }
+        return nullptr;
+    }
+
+    void take(AddressBlock block, int line) { m_by_network.emplace(block.network, std::pair{block, line}); }
+
+private:
+    std::map<quint32, std::pair<AddressBlock, int>> m_by_network;
+};
+
+class PoolParser
+{
+public:
+    PoolInput take() { return std::move(m_input); }
+
+    void read_line(int line, QStringView written)
+    {
+        const QString folded = folded_planner_text(written);
+        const std::vector<Piece> pieces = pieces_of(written, folded);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& piece = pieces[i];
+            if (piece.folded.contains(u'/')) {
+                read_with_slash(line, piece);
+                continue;
+            }
+            const std::optional<quint32> address = read_dotted_quad(piece.folded);
+            if (!address) {
+                problem(line, quoted_excerpt(piece.written) + u" 不是 IPv4 地址块"_s);
+                continue;
+            }
+            // An address alone takes the dotted quad after it as its mask.
+            const bool mask_follows = i + 1 < pieces.size() && !pieces[i + 1].folded.contains(u'/')
+                && read_dotted_quad(pieces[i + 1].folded);
+            if (!mask_follows) {
+                problem(line, quoted_excerpt(piece.written) + u" 缺少前缀长度或掩码"_s);
+                continue;
+            }
+            ++i;
+            const QString written_pair = piece.written.toString() + u' ' + pieces[i].written.toString();
+            read_with_mask(line, written_pair, *address, *read_dotted_quad(pieces[i].folded));
+        }
+    }
+
+private:
+    void read_with_slash(int line, const Piece& piece)
+    {
+        const qsizetype slash = piece.folded.indexOf(u'/');
+        const std::optional<quint32> address = read_dotted_quad(piece.folded.first(slash));
+        const QStringView after = piece.folded.sliced(slash + 1);
+        const QString quoted = quoted_excerpt(piece.written);
+        if (!address) {
+            problem(line, quoted + u" 不是 IPv4 地址块"_s);
+            return;
+        }
+        if (is_ascii_number(after)) {
+            const int length = after.toInt();
+            if (length > 32)
+                problem(line, quoted + u" 的前缀长度必须在 0 到 32 之间"_s);
+            else
+                take(line, piece.written.toString(), *address, length);
+            return;
+        }
+        if (const std::optional<quint32> mask = read_dotted_quad(after)) {
+            read_with_mask(line, piece.written.toString(), *address, *mask);
+            return;
+        }
+        problem(line, quoted + u" 的前缀长度必须在 0 到 32 之间"_s);
+    }
+
+    void read_with_mask(int line, const QString& written, quint32 address, quint32 mask)
+    {
+        const std::optional<int> length = prefix_length_of_mask(mask);
+        if (!length) {
+            problem(line, quoted_excerpt(written) + u" 的掩码 %1 不连续"_s.arg(dotted_quad(mask)));
+            return;
+        }
+        take(line, written, address, *length);
+    }
+
+    void take(int line, const QString& written, quint32 address, int length)
+    {
+        const AddressBlock block{address & prefix_mask(length), length};
+        if (block.network != address) {
+            m_input.adjustments.push_back(
+                {line, quoted_excerpt(written) + u" 含主机位，按 %1 计算"_s.arg(cidr_text(block))});
+        }
+        if (const auto* earlier = m_taken.overlapping(block)) {
+            problem(line, u"%1 与第 %2 行的 %3 重叠，未计入"_s.arg(
+                              cidr_text(block), QString::number(earlier->second), cidr_text(earlier->first)));
+            return;
+        }
+        m_taken.take(block, line);
+        m_input.blocks.push_back(block);
+    }
+
+    void problem(int line, QString text) { m_input.problems.push_back({line, std::move(text)}); }
+
+    PoolInput m_input;
+    TakenBlocks m_taken;
+};
+
+} // namespace
+
+PoolInput read_pool(QStringView text)
+{
+    PoolParser parser;
+    for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); });
+    return parser.take();
+}
+
+} // namespace ipv4

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/vlsm/address_block.h"
+#include "core/vlsm/line_note.h"
+
+#include <QStringView>
+#include <vector>
+
+namespace ipv4 {
+
+// The address pool as read from the user's text.
+struct PoolInput {
+    std::vector<AddressBlock> blocks; // in the order written, none overlapping another
+    std::vector<LineNote> problems;   // what could not be taken, by line
+    std::vector<LineNote> adjustments; // blocks written with host bits set, taken as their network
+};
+
+// Reads blocks separated by commas (also "，", "、", ";"), blanks or lines,
+// each written "192.168.10.0/24", "10.0.0.0/255.255.0.0" or
+// "10.0.0.0 255.255.0.0", with full-width digits, full stops and slash
+// read as ASCII. A block with host bits set is taken as its network and
+// noted; a block overlapping an earlier one, an address without a prefix
+// length or mask, a mask that is not contiguous, a prefix length outside
+// 0..32 and any other text are problems of their line, and the rest of the
+// text is still read.
+PoolInput read_pool(QStringView text);
+
+} // namespace ipv4

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace ipv4 {
+
+// The planner's boxes as Chinese input methods fill them: full-width
+// digits, full stops, slash, equals sign, comma and colon read as their
+// ASCII forms (the address folding of core/notation plus the planner's own
+// separators), so "１９２。１６８．１０．０／２４" and "销售部：６０" read as typed
+// in ASCII. The length never changes.
+QString folded_planner_text(QStringView text);
+
+// Blank for the planner's readers: Unicode white space and the byte order
+// mark a pasted file may start with.
+bool is_blank(QChar c);
+
+// `text` without blanks at either end.
+QStringView trimmed_blanks(QStringView text);
+
+} // namespace ipv4

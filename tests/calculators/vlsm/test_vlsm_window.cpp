@@ -1,0 +1,236 @@
+// The VLSM planner driven through its boxes as a user drives it: the
+// table, the strip's segments and their clicks, copying rows, the CSV
+// file's bytes, the report and the bad lines.
+
+#include "calculators/vlsm/pool_strip.h"
+#include "calculators/vlsm/vlsm_names.h"
+#include "calculators/vlsm/vlsm_window.h"
+#include "calculators/window_names.h"
+#include "forms/choice_controls.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/table.h"
+#include "forms/text_box.h"
+#include "program/menu_names.h"
+#include "tests/support/files.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+namespace names = ipv4::vlsm_names;
+
+namespace {
+
+// The planner opened from the launcher's button, as a user opens it.
+ipv4::VlsmWindow* open_planner(ipv4::test::TestDesktop& desktop)
+{
+    ipv4::test::click(desktop.show(ipv4::window_names::menu), ipv4::menu_names::open_vlsm);
+    auto* window = qobject_cast<ipv4::VlsmWindow*>(desktop.loaded(ipv4::window_names::vlsm));
+    if (window)
+        (void)QTest::qWaitForWindowActive(window);
+    return window;
+}
+
+// Does `change` and waits for the plan it starts to be shown.
+template <typename Change>
+bool replanned(ipv4::VlsmWindow* window, Change&& change)
+{
+    QSignalSpy shown(window, &ipv4::VlsmWindow::planShown);
+    change();
+    return shown.wait(10000);
+}
+
+bool plan(ipv4::VlsmWindow* window, const QString& pool, const QString& requirements, bool point_to_point = false)
+{
+    return replanned(window, [&] {
+        window->require<ipv4::CheckBox>(names::point_to_point)->setChecked(point_to_point);
+        window->require<ipv4::TextBox>(names::pool)->setText(pool);
+        window->require<ipv4::MultiLineTextBox>(names::requirements)->setText(requirements);
+    });
+}
+
+// Column `column` of every row of the table, joined by "|".
+QString column_texts(ipv4::VlsmWindow* window, int column)
+{
+    const QAbstractItemModel* model = window->require<ipv4::Table>(names::subnets)->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, column).data().toString());
+    return texts.join(u'|');
+}
+
+} // namespace
+
+class TestVlsmWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void opens_with_its_example_planned()
+    {
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), u"VLSM 子网规划  -- ipv4-toolkit"_s);
+        QCOMPARE(column_texts(window, 0), u"销售部|人事部|打印机|链路|链路"_s);
+        QCOMPARE(column_texts(window, 3),
+            u"192.168.10.0/26|192.168.10.64/27|192.168.10.96/28|192.168.10.112/30|192.168.10.116/30"_s);
+    }
+
+    void the_table_follows_the_boxes_data()
+    {
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("requirements");
+        QTest::addColumn<bool>("point_to_point");
+        QTest::addColumn<QString>("networks");
+        QTest::addColumn<QString>("broadcasts");
+
+        QTest::newRow("two blocks, the first one first")
+            << u"10.0.1.0/25, 10.0.0.0/24"_s << u"A 100\nB 60"_s << false << u"10.0.1.0/25|10.0.0.0/26"_s
+            << u"10.0.1.127|10.0.0.63"_s;
+        QTest::newRow("links on /31, a loopback on /32")
+            << u"10.9.0.0/29"_s << u"R1-R2 2\nlo 1"_s << true << u"10.9.0.0/31|10.9.0.2/32"_s << u"无|无"_s;
+        QTest::newRow("spreadsheet rows")
+            << u"172.16.0.0 255.255.255.0"_s << u"一楼\t50\r\n二楼\t20\r\n"_s << false
+            << u"172.16.0.0/26|172.16.0.64/27"_s << u"172.16.0.63|172.16.0.95"_s;
+    }
+
+    void the_table_follows_the_boxes()
+    {
+        QFETCH(QString, pool);
+        QFETCH(QString, requirements);
+        QFETCH(bool, point_to_point);
+        QFETCH(QString, networks);
+        QFETCH(QString, broadcasts);
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, pool, requirements, point_to_point));
+        QCOMPARE(column_texts(window, 3), networks);
+        QCOMPARE(column_texts(window, 8), broadcasts);
+    }
+
+    void growth_is_read_from_its_box()
+    {
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, u"10.0.0.0/24"_s, u"A 52"_s));
+        QCOMPARE(column_texts(window, 3), u"10.0.0.0/26"_s);
+        QVERIFY(replanned(window, [&] { window->require<ipv4::CheckBox>(names::growth)->setChecked(true); }));
+        QCOMPARE(column_texts(window, 3), u"10.0.0.0/25"_s); // 52 and 20% is 63
+        QVERIFY(replanned(window, [&] { window->require<ipv4::TextBox>(names::growth_percent)->setText(u"abc"_s); }));
+        QCOMPARE(column_texts(window, 3), u"10.0.0.0/26"_s);
+        QVERIFY(window->require<ipv4::MultiLineTextBox>(names::problems)->text().startsWith(u"预留增长的百分比必须是 0 到 1000 的整数，按 0 计算"_s));
+    }
+
+    void bad_lines_are_listed_with_their_numbers()
+    {
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, u"10.0.0.0/24 abc"_s, u"A 10\nB x\n\nC 0\n仓库 300"_s));
+        QCOMPARE(window->require<ipv4::MultiLineTextBox>(names::problems)->text(),
+            u"地址池：\r\n第 1 行：“abc” 不是 IPv4 地址块\r\n需求：\r\n第 2 行：主机数必须是正整数\r\n"
+            u"第 4 行：主机数必须是正整数"_s);
+        QCOMPARE(column_texts(window, 0), u"A"_s);
+        const QString summary = window->require<ipv4::MultiLineTextBox>(names::summary)->text();
+        QVERIFY2(summary.endsWith(u"未能分配：\r\n“仓库” 需要 /23，剩余最大空闲块为 /25"_s), qPrintable(summary));
+    }
+
+    void each_subnet_is_a_segment_that_selects_its_row()
+    {
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, u"10.0.0.128/25 10.0.0.0/25"_s, u"A 100\nB 30"_s));
+        ipv4::PoolStrip* strip = window->findChild<ipv4::PoolStrip*>(names::strip.toString());
+        QVERIFY(strip);
+        // A fills the first block (drawn first), B starts the second, the
+        // rest of the second is free.
+        QCOMPARE(strip->segments().size(), std::size_t(4));
+        const auto& a = strip->segments()[0];
+        QCOMPARE(a.row, 0);
+        QCOMPARE(a.first, 0.0);
+        QCOMPARE(a.width, 0.5);
+        const auto& b = strip->segments()[1];
+        QCOMPARE(b.row, 1);
+        QCOMPARE(b.first, 0.5);
+        QCOMPARE(b.width, 0.125);
+        QCOMPARE(strip->segments()[2].row, -1);
+        QCOMPARE(strip->shown_name(a), u"A"_s);
+
+        auto* table = window->require<ipv4::Table>(names::subnets);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->segment_rect(b).center().toPoint());
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->segment_rect(a).center().toPoint());
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 0);
+        QCOMPARE(strip->accessibleName(), u"地址池示意图"_s);
+        QVERIFY(strip->accessibleDescription().startsWith(u"按地址池的顺序：A 10.0.0.128/25；B 10.0.0.0/27。"_s));
+    }
+
+    void selected_rows_copy_as_tab_separated_text()
+    {
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, u"10.0.0.0/29"_s, u"R1 2\nR2 2"_s, true));
+        auto* table = window->require<ipv4::Table>(names::subnets);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+            u"名称\t需求主机数\t可用主机数\t网络/前缀\t掩码\t通配符掩码\t第一个主机\t最后一个主机\t广播地址\n"
+            u"R1\t2\t2\t10.0.0.0/31\t255.255.255.254\t0.0.0.1\t10.0.0.0\t10.0.0.1\t无\n"
+            u"R2\t2\t2\t10.0.0.2/31\t255.255.255.254\t0.0.0.1\t10.0.0.2\t10.0.0.3\t无\n"_s);
+    }
+
+    void the_csv_file_is_utf8_with_a_byte_order_mark()
+    {
+        ipv4::test::InTemporaryDirectory dir;
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, u"10.0.0.0/24"_s, u"销售部, 一楼\t10"_s));
+        const QString path = dir.path(u"导出.csv"_s);
+        bool answered = false;
+        // The save dialog is modal: answer it once it is up.
+        QTimer::singleShot(0, window, [&] {
+            auto* dialog = window->findChild<QFileDialog*>(u"csv_dialog"_s);
+            if (!dialog)
+                return;
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // through the dialog, as its save button does
+            answered = true;
+        });
+        ipv4::test::click(window, names::export_csv);
+        QVERIFY(answered);
+        QCOMPARE(ipv4::test::read_all(path),
+            QByteArray("\xEF\xBB\xBF")
+                + u"名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
+                  u"\"销售部, 一楼\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"_s
+                      .toUtf8());
+        QVERIFY(desktop.messages.messages.isEmpty());
+    }
+
+    void the_report_is_written_and_opened()
+    {
+        ipv4::test::InTemporaryDirectory dir;
+        ipv4::test::TestDesktop desktop;
+        ipv4::VlsmWindow* window = open_planner(desktop);
+        QVERIFY(plan(window, u"10.0.0.0/30"_s, u"a 2\nb 2"_s));
+        ipv4::test::click(window, names::send_report);
+        const QString report = QString::fromUtf8(ipv4::test::read_all(dir.path(u"子网规划.txt"_s)));
+        QVERIFY2(report.startsWith(u"VLSM 子网规划\r\n地址池：10.0.0.0/30\r\n选项：无\r\n\r\n名称"_s), qPrintable(report));
+        QVERIFY2(report.endsWith(u"未能分配：\r\n  “b” 需要 /30，地址池已无空闲地址\r\n"_s), qPrintable(report));
+        QCOMPARE(desktop.shell.requests.size(), 1);
+        QCOMPARE(desktop.shell.requests.first().command_line, u"notepad 子网规划.txt"_s);
+        QCOMPARE(desktop.shell.requests.first().file, u"子网规划.txt"_s);
+    }
+};
+
+QTEST_MAIN(TestVlsmWindow)
+#include "test_vlsm_window.moc"
