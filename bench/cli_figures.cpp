@@ -21,7 +21,9 @@ namespace {
 // Runs a command to its end, its standard input from `input` (or
 // /dev/null), its output and errors to /dev/null: the wall-clock time from
 // the spawn to the end.
-std::optional<double> timed_run(std::vector<std::string> command, const std::string& input = "/dev/null")
+// Starts a command with its standard input from `input` and its output
+// and errors to /dev/null: its process id, or 0 when it could not start.
+pid_t spawn_quietly(std::vector<std::string> command, const std::string& input)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -33,14 +35,21 @@ std::optional<double> timed_run(std::vector<std::string> command, const std::str
         argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        child = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+std::optional<double> timed_run(std::vector<std::string> command, const std::string& input = "/dev/null")
+{
+    pid_t child = 0;
     int status = 0;
     const double ns = time_once([&] {
-        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        child = spawn_quietly(std::move(command), input);
+        if (child != 0)
             waitpid(child, &status, 0);
-        else
-            child = 0;
     });
-    posix_spawn_file_actions_destroy(&actions);
     if (child == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return ns;
@@ -98,19 +107,8 @@ Batch write_batch(int count, int kept)
 // started the command.
 std::optional<double> peak_memory(std::vector<std::string> command, const std::string& input)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const bool spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!spawned)
+    const pid_t child = spawn_quietly(std::move(command), input);
+    if (child == 0)
         return std::nullopt;
     const std::string status_file = "/proc/" + std::to_string(child) + "/status";
     long peak_kib = 0;
