@@ -2,6 +2,7 @@
 
 #include "cli/decimal_command.h"
 #include "cli/subnet_command.h"
+#include "cli/summarise_command.h"
 #include "cli/wildcard_command.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ std::span<const Subcommand* const> subcommands()
         &subnet_command(),
         &wildcard_command(),
         &decimal_command(),
+        &summarise_command(),
     };
     return table;
 }
