@@ -72,28 +72,13 @@ void read_standard_input_into(ItemReader& reader)
     reader.finish();
 }
 
-QString family_title(CommandFamily family)
-{
-    switch (family) {
-    case CommandFamily::static_route:
-        return u"静态路由（指向空接口）"_s;
-    case CommandFamily::prefix_list:
-        return u"前缀列表"_s;
-    case CommandFamily::ospf:
-        return u"OSPF 区域汇总"_s;
-    case CommandFamily::eigrp:
-        return u"EIGRP 汇总"_s;
-    }
-    return {};
-}
-
 QString commands_text(const Request& request, const std::vector<CidrBlock>& blocks)
 {
     // Cisco's comment lines start with "!", VRP's and Comware's with "#".
     const QString comment = *request.vendor == Vendor::cisco ? u"! "_s : u"# "_s;
     QStringList parts;
     for (const CommandFamily family : command_families(*request.vendor))
-        parts.append(comment + family_title(family) + u'\n'
+        parts.append(comment + command_family_name(family) + u'\n'
             + device_commands(*request.vendor, family, blocks, request.fields));
     return parts.join(u'\n');
 }

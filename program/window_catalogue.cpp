@@ -3,6 +3,7 @@
 #include "calculators/decimal/decimal_window.h"
 #include "calculators/mask_checker/mask_checker_window.h"
 #include "calculators/subnet/subnetter_window.h"
+#include "calculators/summarise/summarise_window.h"
 #include "calculators/window_names.h"
 #include "forms/window_manager.h"
 #include "program/menu_window.h"
@@ -16,6 +17,7 @@ void register_windows(WindowManager& manager)
     manager.register_window(
         window_names::mask_checker, [](WindowManager& m) { return new MaskCheckerWindow(m); });
     manager.register_window(window_names::subnetter, [](WindowManager& m) { return new SubnetterWindow(m); });
+    manager.register_window(window_names::summarise, [](WindowManager& m) { return new SummariseWindow(m); });
     manager.set_home_window(window_names::menu);
 }
 

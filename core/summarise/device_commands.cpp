@@ -84,6 +84,21 @@ QString vrp_like(Vendor vendor, CommandFamily family, std::span<const CidrBlock>
 
 } // namespace
 
+QString command_family_name(CommandFamily family)
+{
+    switch (family) {
+    case CommandFamily::static_route:
+        return u"静态路由"_s;
+    case CommandFamily::prefix_list:
+        return u"前缀列表"_s;
+    case CommandFamily::ospf:
+        return u"OSPF 区域汇总"_s;
+    case CommandFamily::eigrp:
+        return u"EIGRP 汇总"_s;
+    }
+    return {};
+}
+
 std::span<const CommandFamily> command_families(Vendor vendor)
 {
     static constexpr CommandFamily cisco_families[] = {

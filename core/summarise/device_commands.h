@@ -27,6 +27,9 @@ struct DeviceFields
     QString interface_name;
 };
 
+// "静态路由", "前缀列表", "OSPF 区域汇总", "EIGRP 汇总".
+QString command_family_name(CommandFamily family);
+
 // The families a vendor's commands come in (EIGRP is Cisco's only).
 std::span<const CommandFamily> command_families(Vendor vendor);
 

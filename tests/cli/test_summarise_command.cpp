@@ -49,7 +49,7 @@ private slots:
                         u"  加入 10.0.1.0/24\n  加入 10.0.3.0/24\n"
                         u"10.9.0.0/24         255.255.255.0    0.0.0.255               256           0\n\n"
                         u"输入 3 项，集合中 768 个地址；汇总为 2 条，加入 512 个地址。\n\n"
-                        u"! 静态路由（指向空接口）\nip route 10.0.0.0 255.255.252.0 Null0\nip route 10.9.0.0 255.255.255.0 Null0\n\n"
+                        u"! 静态路由\nip route 10.0.0.0 255.255.252.0 Null0\nip route 10.9.0.0 255.255.255.0 Null0\n\n"
                         u"! 前缀列表\nip prefix-list OUT seq 5 permit 10.0.0.0/22\nip prefix-list OUT seq 10 permit 10.9.0.0/24\n\n"
                         u"! OSPF 区域汇总\nrouter ospf 1\n area 0 range 10.0.0.0 255.255.252.0\n area 0 range 10.9.0.0 255.255.255.0\n\n"
                         u"! EIGRP 汇总\ninterface GigabitEthernet0/0\n ip summary-address eigrp 100 10.0.0.0 255.255.252.0\n"
