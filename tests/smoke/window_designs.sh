@@ -37,8 +37,8 @@ summarise_exit_button='10065 7560 1935 255'  # cmdExit "退   出"
 
 # The summarisation window's box for N and its option "最多", in the
 # window's twips (their frame's place added).
-summarise_budget_box='9900 360 900 345'      # txtBudget in fraMode
-summarise_at_most_option='9000 390 900 300'  # optMode(2) "最多"
+summarise_budget_box='8700 360 900 345'      # txtBudget in fraMode
+summarise_at_most_option='7800 390 900 300'  # optMode(2) "最多"
 
 # The checker's button that writes its report.
 Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"
