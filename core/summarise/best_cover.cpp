@@ -1,9 +1,11 @@
 #include "core/summarise/best_cover.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 namespace ipv4 {
 namespace {
@@ -80,7 +82,9 @@ private:
 };
 
 // The least added addresses per node and count of blocks, f[node][k - 1]
-// for k = 1..min(leaves below, budget), kept in one arena.
+// for k = 1..min(leaves below, budget), kept in one arena laid out in a
+// first pass, so that disjoint subtrees fill disjoint parts of it and can
+// be computed on several threads at once.
 class Programme
 {
 public:
@@ -90,30 +94,66 @@ public:
         offset_.resize(nodes);
         length_.resize(nodes);
         covered_.resize(nodes);
+        std::size_t size = 0;
+        post_order(trie_.root(), [&](std::uint32_t node) {
+            if (trie_.is_leaf(node)) {
+                length_[node] = 1;
+                covered_[node] = trie_.block(node).size();
+            } else {
+                const std::uint32_t a = trie_.left(node);
+                const std::uint32_t b = trie_.right(node);
+                length_[node] = std::min(length_[a] + length_[b], budget_);
+                covered_[node] = covered_[a] + covered_[b];
+            }
+            offset_[node] = size;
+            size += length_[node];
+            return true;
+        });
+        arena_.assign(size, 0);
     }
 
     bool run(const KeepGoing& keep_going)
     {
-        // Children before parents: an explicit post-order walk.
-        std::vector<std::pair<std::uint32_t, bool>> stack{{trie_.root(), false}};
-        std::size_t steps = 0;
-        while (!stack.empty()) {
-            const auto [node, children_done] = stack.back();
-            stack.pop_back();
-            if (trie_.is_leaf(node)) {
-                leaf(node);
-                continue;
-            }
-            if (!children_done) {
-                stack.push_back({node, true});
-                stack.push_back({trie_.right(node), false});
-                stack.push_back({trie_.left(node), false});
-                continue;
-            }
-            join(node);
-            if (keep_going && ++steps % 4096 == 0 && !keep_going())
-                return false;
+        // The subtrees below a frontier of the largest nodes are computed
+        // in parallel, the few nodes above it afterwards.
+        std::vector<std::uint32_t> frontier{trie_.root()};
+        std::vector<std::uint32_t> above;
+        const std::size_t tasks = 4 * std::max(1u, std::thread::hardware_concurrency());
+        while (frontier.size() < tasks) {
+            const auto largest = std::max_element(frontier.begin(), frontier.end(),
+                [this](std::uint32_t x, std::uint32_t y) { return work(x) < work(y); });
+            if (trie_.is_leaf(*largest) || work(*largest) < parallel_work)
+                break;
+            above.push_back(*largest);
+            const std::uint32_t node = *largest;
+            *largest = trie_.left(node);
+            frontier.push_back(trie_.right(node));
         }
+
+        std::atomic<bool> stop = false;
+        std::atomic<std::size_t> next = 0;
+        const auto work_through = [&] {
+            for (std::size_t t = next++; t < frontier.size() && !stop; t = next++)
+                subtree(frontier[t], stop);
+        };
+        std::vector<std::thread> workers;
+        const std::size_t threads = std::min<std::size_t>(frontier.size(), std::thread::hardware_concurrency());
+        for (std::size_t i = 1; i < threads; ++i)
+            workers.emplace_back(work_through);
+        // This thread works too, and asks whether to go on between subtrees.
+        for (std::size_t t = next++; t < frontier.size() && !stop; t = next++) {
+            subtree(frontier[t], stop);
+            if (keep_going && !keep_going())
+                stop = true;
+        }
+        for (std::thread& worker : workers)
+            worker.join();
+        if (stop || (keep_going && !keep_going()))
+            return false;
+        // Parents after children: the nodes above the frontier were split
+        // largest first, so their reverse order has every child before it.
+        for (auto node = above.rbegin(); node != above.rend(); ++node)
+            join(*node);
         return true;
     }
 
@@ -150,15 +190,43 @@ public:
     }
 
 private:
-    const Added* values(std::uint32_t node) const { return arena_.data() + offset_[node]; }
+    // Below this much work a subtree is not split further.
+    static constexpr std::size_t parallel_work = std::size_t(1) << 16;
 
-    void leaf(std::uint32_t node)
+    // A node's part of the work, roughly: its row length squared.
+    std::size_t work(std::uint32_t node) const { return trie_.is_leaf(node) ? 0 : length_[node] * length_[node]; }
+
+    // Children before parents: an explicit post-order walk; `visit` returns
+    // false to stop it.
+    template <typename Visit>
+    void post_order(std::uint32_t top, Visit visit) const
     {
-        offset_[node] = arena_.size();
-        length_[node] = 1;
-        covered_[node] = trie_.block(node).size();
-        arena_.push_back(0);
+        std::vector<std::pair<std::uint32_t, bool>> stack{{top, false}};
+        while (!stack.empty()) {
+            const auto [node, children_done] = stack.back();
+            stack.pop_back();
+            if (!trie_.is_leaf(node) && !children_done) {
+                stack.push_back({node, true});
+                stack.push_back({trie_.right(node), false});
+                stack.push_back({trie_.left(node), false});
+                continue;
+            }
+            if (!visit(node))
+                return;
+        }
     }
+
+    void subtree(std::uint32_t top, const std::atomic<bool>& stop)
+    {
+        std::size_t steps = 0;
+        post_order(top, [&](std::uint32_t node) {
+            if (!trie_.is_leaf(node))
+                join(node);
+            return ++steps % 1024 != 0 || !stop;
+        });
+    }
+
+    const Added* values(std::uint32_t node) const { return arena_.data() + offset_[node]; }
 
     void join(std::uint32_t node)
     {
@@ -166,12 +234,9 @@ private:
         const std::uint32_t b = trie_.right(node);
         const std::size_t la = length_[a];
         const std::size_t lb = length_[b];
-        const std::size_t length = std::min(la + lb, budget_);
-        covered_[node] = covered_[a] + covered_[b];
-        offset_[node] = arena_.size();
-        length_[node] = length;
-        arena_.resize(arena_.size() + length, std::numeric_limits<Added>::max());
+        const std::size_t length = length_[node];
         Added* out = arena_.data() + offset_[node];
+        std::fill(out, out + length, std::numeric_limits<Added>::max());
         const Added* fa = values(a);
         const Added* fb = values(b);
         // out[i + j + 1] = min over splits of fa[i] + fb[j]: i + 1 blocks on

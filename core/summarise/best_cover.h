@@ -17,8 +17,9 @@ using KeepGoing = std::function<bool()>;
 // in address order. The chosen blocks are nodes of the binary trie of the
 // exact blocks: a dynamic programme over that trie's branching nodes, each
 // keeping the least added addresses for every count of blocks up to the
-// budget. Time O(E * min(E, budget)) at worst for E exact blocks; no value
-// when `keep_going` said stop.
+// budget. Time O(E * min(E, budget)) at worst for E exact blocks, the
+// subtrees shared among the machine's cores; no value when `keep_going`
+// (asked on the calling thread only) said stop.
 std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
     const KeepGoing& keep_going = {});
 

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <bit>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 using ipv4::Summary;
@@ -195,6 +196,42 @@ private slots:
             QCOMPARE(covered.intersected(set), set);
             QCOMPARE(covered.minus(set).address_count(), listed);
         }
+    }
+
+    // Many clusters far apart, each two hosts at the ends of a block of 2^s:
+    // at most N blocks for C clusters (C <= N < 2C) merge the 2C - N
+    // clusters whose blocks add least, each adding 2^s - 2. Large enough
+    // that the programme shares its subtrees among threads.
+    void best_cover_of_many_clusters_data()
+    {
+        QTest::addColumn<int>("clusters");
+        QTest::addColumn<int>("budget");
+        QTest::newRow("600 clusters, 900 blocks") << 600 << 900;
+        QTest::newRow("2000 clusters, 2600 blocks") << 2000 << 2600;
+        QTest::newRow("every cluster merged") << 700 << 700;
+    }
+
+    void best_cover_of_many_clusters()
+    {
+        QFETCH(int, clusters);
+        QFETCH(int, budget);
+        QRandomGenerator random{quint32(clusters)};
+        std::vector<ipv4::AddressRange> ranges;
+        std::vector<quint64> merge_costs;
+        for (int c = 0; c < clusters; ++c) {
+            const int s = 2 + int(random.bounded(14u));
+            const quint32 size = quint32(1) << s;
+            const quint32 base = (quint32(c) << 16) | (random.generate() & 0xFFFFu & ~(size - 1));
+            ranges.push_back({base, base});
+            ranges.push_back({base + size - 1, base + size - 1});
+            merge_costs.push_back(size - 2);
+        }
+        std::sort(merge_costs.begin(), merge_costs.end());
+        const quint64 expected = std::accumulate(merge_costs.begin(), merge_costs.begin() + (2 * clusters - budget), quint64(0));
+        const auto summary = ipv4::summarise(ipv4::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
+        QVERIFY(summary);
+        QCOMPARE(summary->addresses_added, expected);
+        QCOMPARE(int(summary->blocks.size()), budget);
     }
 
     void stops_when_told()
