@@ -112,10 +112,13 @@ private:
     // The token at `i` may continue the item: it exists and no comma came before it.
     bool continues(qsizetype i) const { return i < tokens_.size() && !tokens_[i].after_hard; }
 
-    void add_block(Address address, int length, const QString& text, ItemLine& result)
+    // The block of tokens `from`..`to`; their written text only when a note
+    // needs it, since most blocks are written as networks.
+    void add_block(Address address, int length, qsizetype from, qsizetype to, ItemLine& result)
     {
         const Address network = address & netmask_of(length);
         if (network != address) {
+            const QString text = written(tokens_[from], tokens_[to]);
             result.notes.append(u"%1 含主机位，按 %2/%3 计"_s.arg(text, dotted(network)).arg(length));
         }
         out_.push_back(CidrBlock{network, length}.range());
@@ -127,12 +130,14 @@ private:
     {
         const Token& token = tokens_[i];
         const QStringView text = folded(token);
-        if (text.compare(u"any", Qt::CaseInsensitive) == 0) {
+        // Words are rare: a cheap look at the first character first.
+        const bool word = text[0] > u'9';
+        if (word && text.compare(u"any", Qt::CaseInsensitive) == 0) {
             out_.push_back({0, 0xFFFFFFFFu});
             ++result.items;
             return i + 1;
         }
-        if (text.compare(u"host", Qt::CaseInsensitive) == 0) {
+        if (word && text.compare(u"host", Qt::CaseInsensitive) == 0) {
             if (!continues(i + 1)) {
                 result.reason = u"host 后面缺少地址"_s;
                 return i + 1;
@@ -164,7 +169,7 @@ private:
             if (const auto mask = read_dotted(folded(tokens_[i + 1]))) {
                 const std::optional<int> length = prefix_length_of(*mask);
                 if (length && (*length > 0 || *address == 0)) {
-                    add_block(*address, *length, written(token, tokens_[i + 1]), result);
+                    add_block(*address, *length, i, i + 1, result);
                     return i + 2;
                 }
             }
@@ -193,7 +198,7 @@ private:
             result.reason = u"掩码长度应为 0 到 32：%1"_s.arg(written(tokens_[i]));
             return i + 1;
         }
-        add_block(*address, length, written(tokens_[i]), result);
+        add_block(*address, length, i, i, result);
         return i + 1;
     }
 
@@ -215,13 +220,12 @@ private:
             if (digits && octet <= 255)
                 last = (first & 0xFFFFFF00u) | octet;
         }
-        const QString text = written(tokens_[i], tokens_[i + 2]);
         if (!last) {
-            result.reason = u"范围的终点无法识别：%1"_s.arg(text);
+            result.reason = u"范围的终点无法识别：%1"_s.arg(written(tokens_[i], tokens_[i + 2]));
             return i + 3;
         }
         if (*last < first) {
-            result.reason = u"范围的终点小于起点：%1"_s.arg(text);
+            result.reason = u"范围的终点小于起点：%1"_s.arg(written(tokens_[i], tokens_[i + 2]));
             return i + 3;
         }
         out_.push_back({first, *last});
