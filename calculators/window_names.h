@@ -10,5 +10,6 @@ inline const QString mask_checker = QStringLiteral("Form1");
 inline const QString decimal = QStringLiteral("decimal1");
 inline const QString subnetter = QStringLiteral("subnetter");
 inline const QString vlsm = QStringLiteral("vlsm");
+inline const QString summarise = QStringLiteral("summarise");
 
 } // namespace ipv4::window_names

@@ -76,7 +76,7 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
             } else if (++at < words.size()) {
                 request.settings.values.append({flag->name.toString(), words[at]});
             } else {
-                return u"选项 %1 缺少%2"_s.arg(word, flag->value_name);
+                return u"选项 %1 缺少 %2"_s.arg(quoted(word), flag->value_name);
             }
         } else if (word.startsWith(u"--"_s) && is_flag_of(command, QStringView(word).sliced(2))) {
             request.settings.flags.append(word.sliced(2));
@@ -141,7 +141,11 @@ QString subcommand_help(const Subcommand& command)
     QString text = u"用法：%1 %2 [选项] %3\n"
                    "      %1 %2 [选项] [-]\n\n"_s.arg(program, command.name, command.synopsis);
     text += command.description;
-    if (command.whole_input) {
+    if (command.run_whole) {
+        text += u"\n每个操作数是一行输入；没有操作数时从标准输入逐行读取，所有的行合为一个输入；\n"
+                "有错的行在标准错误上报告其行号，其余各行照常使用。\n\n"
+                "选项：\n"_s;
+    } else if (command.whole_input) {
         text += u"\n只给出必需的操作数而标准输入不是终端，或最后一个操作数为“-”时，标准输入的各行\n"
                 "接在操作数之后，一行一个，合起来算一次。\n\n"
                 "选项：\n"_s;
@@ -174,6 +178,8 @@ int run_subcommand(const Subcommand& command, const QStringList& words)
         out.write(subcommand_help(command));
         return all_computed;
     }
+    if (command.run_whole)
+        return command.run_whole(request.operands, request.settings, out, err);
     QStringList given_operands = request.operands;
     if (command.whole_input) {
         const bool dash = !given_operands.isEmpty() && given_operands.last() == u"-"_s;

@@ -21,8 +21,8 @@ struct Flag {
     QStringView value_name = {};
 };
 
-// What a run of a subcommand was asked for: the flags given (by name) and
-// whether the results are JSON.
+// What a run of a subcommand was asked for: the flags given (by name), the
+// values of those that take one, and whether the results are JSON.
 struct Settings {
     QStringList flags;
     QList<std::pair<QString, QString>> values; // flags with a value, as given, the last one counting
@@ -47,6 +47,15 @@ using Operands = std::span<const QString>;
 // which case nothing was written.
 using Compute = std::optional<QString> (*)(Operands operands, const Settings& settings, ResultWriter& out);
 
+class TerminalStream;
+
+// A subcommand whose whole input is one problem (summarise: every line is
+// part of one set) reads it itself: it gets the operands (each one input
+// line; none means the standard input), the settings, and the streams, and
+// gives the exit status. The frame still reads the options and the help.
+using RunWhole = int (*)(const QStringList& operands, const Settings& settings, TerminalStream& out,
+    TerminalStream& err);
+
 // One row of the subcommand table. Adding a calculator's subcommand is one
 // file in cli/ defining its Subcommand and one row in subcommand_table.cpp.
 struct Subcommand {
@@ -64,6 +73,11 @@ struct Subcommand {
     // last operand, its lines are appended to the operands, one operand a
     // line, and computed once.
     bool whole_input = false;
+    // Instead of compute, for a subcommand whose input is one problem too
+    // large to hold as operands (a million lines of routes): it reads the
+    // operands, or the standard input when there are none, and writes its
+    // own output; it gives the exit status.
+    RunWhole run_whole = nullptr;
 };
 
 } // namespace ipv4::cli

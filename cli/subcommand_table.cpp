@@ -2,6 +2,7 @@
 
 #include "cli/decimal_command.h"
 #include "cli/subnet_command.h"
+#include "cli/summarise_command.h"
 #include "cli/vlsm_command.h"
 #include "cli/wildcard_command.h"
 
@@ -17,6 +18,7 @@ std::span<const Subcommand* const> subcommands()
         &wildcard_command(),
         &decimal_command(),
         &vlsm_command(),
+        &summarise_command(),
     };
     return table;
 }

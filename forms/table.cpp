@@ -1,5 +1,9 @@
 #include "forms/table.h"
 
+#include "forms/focus_mark.h"
+
+#include <QPainter>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +184,29 @@ void Table::fit_row_height()
 {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void Table::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (hasFocus() && !currentIndex().isValid()) {
+        QPainter painter(viewport());
+        paint_focus_mark(painter, viewport()->rect(), palette().color(QPalette::Text));
+    }
+}
+
+// The mark is painted on the viewport, which a change of focus alone does
+// not repaint.
+void Table::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void Table::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 } // namespace ipv4

@@ -26,6 +26,8 @@ const ControlSpec controls[] = {
     // The row of later calculators, below the designed three.
     {.name = names::open_vlsm, .kind = K::CommandButton, .left = 240, .top = 2400, .width = 1650,
      .height = 495, .tab_index = 3, .text = u"VLSM 子网规划"},
+    {.name = names::open_summarise, .kind = K::CommandButton, .left = 2040, .top = 2400, .width = 1650,
+     .height = 495, .tab_index = 4, .text = u"路由汇总"},
     {.name = names::credit, .kind = K::Label, .left = 4440, .top = 2044, .width = 1215, .height = 251,
      .text = author_credit, .background = colours::white},
     {.name = names::pictures, .index = 1, .kind = K::Picture, .left = 4680, .top = 600, .width = 960,
@@ -44,7 +46,7 @@ WindowDesign menu_design()
         .caption = u"Marrowby -- "_s + maker_address + u" v1.3"_s,
         .client_twips = {5730, 3000},
         .unload_list = {window_names::subnetter, window_names::decimal, window_names::mask_checker,
-            window_names::vlsm},
+            window_names::vlsm, window_names::summarise},
         .centred = true,
         .icon = window_icon(u"IP", QColor(0x2f, 0x6d, 0xb5)),
     };

@@ -4,6 +4,7 @@
 #include "calculators/mask_checker/mask_checker_window.h"
 #include "calculators/subnet/subnetter_window.h"
 #include "calculators/vlsm/vlsm_window.h"
+#include "calculators/summarise/summarise_window.h"
 #include "calculators/window_names.h"
 #include "forms/window_manager.h"
 #include "program/menu_window.h"
@@ -18,6 +19,7 @@ void register_windows(WindowManager& manager)
         window_names::mask_checker, [](WindowManager& m) { return new MaskCheckerWindow(m); });
     manager.register_window(window_names::subnetter, [](WindowManager& m) { return new SubnetterWindow(m); });
     manager.register_window(window_names::vlsm, [](WindowManager& m) { return new VlsmWindow(m); });
+    manager.register_window(window_names::summarise, [](WindowManager& m) { return new SummariseWindow(m); });
     manager.set_home_window(window_names::menu);
 }
 

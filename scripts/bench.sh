@@ -8,7 +8,8 @@
 # JOBS (default: every core) caps the parallel compiles; SCALES (default
 # "1 2") names the scale factors. Arguments go to the driver: group names
 # (startup keystroke resize list long-lists vlsm pure) run only those groups;
-# cli alone runs only the command line's figures, which otherwise come first.
+# cli alone runs only the command line's figures, which otherwise come first,
+# and summarise alone only the summarisation figures, which come next.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -27,8 +28,8 @@ build() {
     fi
 }
 
-# ipcalc-ng and python3 are the command line's peers.
-bash "$root/scripts/install-packages.sh" libbenchmark-dev xvfb ipcalc-ng python3
+# ipcalc-ng, python3 and aggregate are the command line's peers.
+bash "$root/scripts/install-packages.sh" libbenchmark-dev xvfb ipcalc-ng python3 aggregate
 build
 
 trap x_session_stop EXIT
@@ -53,6 +54,13 @@ if [ $# -eq 0 ] || [[ " $* " == *" cli "* ]]; then
     "$build/bench/ipv4-bench-cli"
 fi
 [ "$*" = cli ] && exit 0
+if [ $# -eq 0 ] || [[ " $* " == *" summarise "* ]]; then
+    echo
+    echo "Route summarisation"
+    echo
+    bash "$root/bench/summarise_figures.sh" "$build"
+    [ "$*" != summarise ] || exit 0
+fi
 for scale in $scales; do
     echo
     echo "QT_SCALE_FACTOR=$scale"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vlsm/address_block.h"
-#include "core/vlsm/line_note.h"
+#include "core/notation/line_note.h"
 
 #include <QStringView>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/vlsm/line_note.h"
+#include "core/notation/line_note.h"
 
 #include <QString>
 #include <QStringView>

@@ -68,7 +68,7 @@ private slots:
             << u"ipv4-toolkit：预留增长的百分比必须是 0 到 1000 的整数，给了 “1001”\n"_s;
         QTest::newRow("growth without its value")
             << QStringList{u"vlsm"_s, u"10.0.0.0/24"_s, u"--growth"_s} << QByteArray() << 2 << u""_s
-            << u"ipv4-toolkit：选项 --growth 缺少百分比\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+            << u"ipv4-toolkit：选项 “--growth” 缺少 百分比\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
         QTest::newRow("JSON and CSV at once")
             << QStringList{u"vlsm"_s, u"--json"_s, u"--csv"_s, u"10.0.0.0/24"_s, u"1"_s} << QByteArray() << 2 << u""_s
             << u"ipv4-toolkit：--json 与 --csv 只能选一个\n"_s;

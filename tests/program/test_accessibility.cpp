@@ -78,6 +78,22 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"txtSummary"_s, u"规划摘要"_s},
             {u"prgPlan"_s, u"计算进度"_s},
         });
+    } else if (window == names::summarise) {
+        spoken.insert({
+            {u"txtInput"_s, u"要汇总的地址"_s},
+            {u"txtBad"_s, u"有错的行"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+            {u"txtBudget"_s, u"最多条数"_s},
+            {u"grdResult"_s, u"汇总结果"_s},
+            {u"lblTotals"_s, u"汇总合计"_s},
+            {u"cboVendor"_s, u"设备厂商"_s},
+            {u"cboFamily"_s, u"命令种类"_s},
+            {u"txtName"_s, u"前缀列表名称"_s},
+            {u"txtNumber"_s, u"进程号或自治系统号"_s},
+            {u"txtArea"_s, u"OSPF 区域"_s},
+            {u"txtInterface"_s, u"EIGRP 汇总接口"_s},
+            {u"txtCommands"_s, u"设备命令"_s},
+        });
     }
     return spoken;
 }
@@ -226,6 +242,7 @@ private slots:
         QTest::newRow("wildcard checker") << names::mask_checker;
         QTest::newRow("decimal converter") << names::decimal;
         QTest::newRow("VLSM planner") << names::vlsm;
+        QTest::newRow("route summarisation") << names::summarise;
     }
 
     void every_control_speaks()

@@ -3,6 +3,7 @@
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/summarise/summarise_names.h"
 #include "calculators/subnet/subnetter_window.h"
 #include "calculators/vlsm/vlsm_names.h"
 #include "calculators/window_names.h"
@@ -41,6 +42,8 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == mask_checker_names::exit;
     if (window.name() == names::vlsm)
         return button == vlsm_names::exit;
+    if (window.name() == names::summarise)
+        return button == summarise_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;
 }
 

@@ -2,6 +2,7 @@
 #include "calculators/vlsm/vlsm_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/summarise/summarise_names.h"
 #include "calculators/window_names.h"
 #include "forms/simple_controls.h"
 #include "tests/robustness/monkey.h"
@@ -108,6 +109,8 @@ private slots:
         QTest::newRow("decimal converter")
             << ipv4::window_names::decimal << ipv4::decimal_names::exit.toString();
         QTest::newRow("VLSM planner") << ipv4::window_names::vlsm << ipv4::vlsm_names::exit.toString();
+        QTest::newRow("route summarisation")
+            << ipv4::window_names::summarise << ipv4::summarise_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

@@ -9,6 +9,8 @@
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/vlsm/vlsm_design.h"
 #include "calculators/vlsm/vlsm_names.h"
+#include "calculators/summarise/summarise_design.h"
+#include "calculators/summarise/summarise_names.h"
 #include "program/menu_design.h"
 #include "program/menu_names.h"
 #include "tests/support/test_locale.h"
@@ -76,6 +78,7 @@ private slots:
         QTest::newRow("Form1") << u"Form1"_s;
         QTest::newRow("decimal1") << u"decimal1"_s;
         QTest::newRow("vlsm") << u"vlsm"_s;
+        QTest::newRow("summarise") << u"summarise"_s;
     }
 
     void each_calculator_matches_its_copy()
@@ -91,6 +94,8 @@ private slots:
                 ipv4::decimal_names::exit},
             {ipv4::vlsm_design(), ipv4::vlsm_controls(), menu::open_vlsm, ipv4::vlsm_names::menu,
                 ipv4::vlsm_names::exit},
+            {ipv4::summarise_design(), ipv4::summarise_controls(), menu::open_summarise,
+                ipv4::summarise_names::menu, ipv4::summarise_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
             [&](const Calculator& c) { return c.design.name == window; });

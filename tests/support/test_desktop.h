@@ -42,6 +42,9 @@ bool is_centred(const QWidget& window);
 // beyond ASCII comes as a key without a Qt key code that types it.
 void type_keys(const QString& text);
 
+// Every window of the program by name: the launcher, then the calculators.
+QStringList every_window_name();
+
 // Data rows "STYLE, WINDOW" with the columns "style" and "window": every
 // window of the program under every style installed on this machine.
 void add_rows_for_every_style_and_window();

@@ -1,4 +1,4 @@
-#include "core/vlsm/line_note.h"
+#include "core/notation/line_note.h"
 
 #include <QStringList>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
@@ -11,7 +12,7 @@ namespace ipv4 {
 // Something said about one line of the user's text: a line that could not
 // be read, or one read differently from how it was written.
 struct LineNote {
-    int line = 0; // 1-based
+    qint64 line = 0; // 1-based; a streamed input may run past 2^31 lines
     QString text; // what is wrong, without the line number
 
     friend bool operator==(const LineNote&, const LineNote&) = default;
