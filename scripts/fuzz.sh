@@ -6,7 +6,7 @@
 #   bash scripts/fuzz.sh [seconds per target, default 20]
 #
 # The build is the `fuzz` preset's, in build-fuzz/. JOBS (default: every
-# core) caps the parallel compiles.
+# core) caps the parallel compiles and the targets run at once.
 set -euo pipefail
 
 seconds=${1:-20}
@@ -27,16 +27,36 @@ findings="$build/findings"
 rm -rf "$findings" "$build/corpus"
 mkdir -p "$findings" "$build/corpus" "$build/logs"
 
-failed=()
-for source in "$root"/fuzz/fuzz_*.cpp; do
-    name=$(basename "$source" .cpp)
-    name=${name#fuzz_}
-    corpus="$build/corpus/$name"
+# One target a core at a time: each still gets its whole time on a core
+# of its own, and a 2-core machine is done in half the time.
+run_target() {
+    local name=$1 corpus="$build/corpus/$1" log="$build/logs/$1.log" status=0
     cp -r "$root/fuzz/corpus/$name" "$corpus"
-    log="$build/logs/$name.log"
-    status=0
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$findings/$name-" "$corpus" >"$log" 2>&1 || status=$?
+    echo "$status" >"$build/logs/$name.status"
+}
+
+names=()
+for source in "$root"/fuzz/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    names+=("${name#fuzz_}")
+done
+running=0
+for name in "${names[@]}"; do
+    if ((running >= jobs)); then
+        wait -n
+        running=$((running - 1))
+    fi
+    run_target "$name" &
+    running=$((running + 1))
+done
+wait
+
+failed=()
+for name in "${names[@]}"; do
+    log="$build/logs/$name.log"
+    status=$(cat "$build/logs/$name.status")
     runs=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log" | tail -n 1)
     seed=$(sed -n 's/^INFO: Seed: \([0-9]*\).*/\1/p' "$log" | head -n 1)
     if [ "$status" -eq 0 ]; then
