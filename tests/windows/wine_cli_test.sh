@@ -10,18 +10,14 @@
 set -uo pipefail
 
 zip=$1
-[ -f "$zip" ] || { echo "no $zip (cmake --build . --target windows_zip): skipped"; exit 77; }
 export WINEPREFIX=${WINEPREFIX:-$2}
 export WINEDEBUG=${WINEDEBUG:--all}
 export LC_ALL=C.UTF-8
 unset WINEPATH DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-(cd "$folder" && cmake -E tar xf "$zip") || exit 1
-program=$(find "$folder" -name ipv4-toolkit.exe -print -quit)
-[ -n "$program" ] || { echo "FAIL: no ipv4-toolkit.exe in $zip" >&2; exit 1; }
-cd "$(dirname "$program")" || exit 1
+# shellcheck source=unpack_zip.sh
+source "$(dirname "${BASH_SOURCE[0]}")/unpack_zip.sh"
+unpack_zip "$zip"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 

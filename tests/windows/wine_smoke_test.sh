@@ -11,15 +11,11 @@ set -uo pipefail
 
 zip=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[ -f "$zip" ] || { echo "no $zip (cmake --build . --target windows_zip): skipped"; exit 77; }
 export WINEPREFIX=${WINEPREFIX:-$2}
 export WINEDEBUG=${WINEDEBUG:--all}
 unset WINEPATH
 
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-(cd "$folder" && cmake -E tar xf "$zip") || exit 1
-program=$(find "$folder" -name ipv4-toolkit.exe -print -quit)
-[ -n "$program" ] || { echo "FAIL: no ipv4-toolkit.exe in $zip" >&2; exit 1; }
-cd "$(dirname "$program")" || exit 1
+# shellcheck source=unpack_zip.sh
+source "$(dirname "${BASH_SOURCE[0]}")/unpack_zip.sh"
+unpack_zip "$zip"
 X_PROGRAM_LAUNCHER=wine bash "$here/../smoke/smoke_test.sh" "$program"
