@@ -206,7 +206,8 @@ trap 'rm -f "$notices"' EXIT
 {
     echo "ipv4-toolkit 的 Windows 版随附以下第三方组件，各按其许可发布。"
     echo "This Windows build of ipv4-toolkit bundles these third-party parts, each under its own licence."
-    echo "ipv4-toolkit itself: LICENSE.txt (MIT)."
+    own=$(for module in ipv4-toolkit.exe "${modules[@]}"; do basename "$module"; done | tr '\n' ' ')
+    echo "ipv4-toolkit itself (${own% }): LICENSE.txt (MIT)."
     echo
     echo "Qt ${qt_version%%+*}: $qt_files"
     echo "  Licence: the GNU Lesser General Public License version 3, licenses/LGPL-3.txt, which adds to"
