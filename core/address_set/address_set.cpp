@@ -1,0 +1,163 @@
+#include "core/address_set/address_set.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace ipv4 {
+namespace {
+
+// Sorts by first address and merges overlapping or adjacent ranges in place.
+void normalise(std::vector<AddressRange>& ranges)
+{
+    std::sort(ranges.begin(), ranges.end(),
+        [](const AddressRange& a, const AddressRange& b) { return a.first < b.first; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (kept != 0 && AddressCount(ranges[i].first) <= AddressCount(ranges[kept - 1].last) + 1) {
+            ranges[kept - 1].last = std::max(ranges[kept - 1].last, ranges[i].last);
+            continue;
+        }
+        ranges[kept++] = ranges[i];
+    }
+    ranges.resize(kept);
+}
+
+// Appends to a sorted list, joining a range that touches the last one.
+void append_range(std::vector<AddressRange>& out, AddressRange range)
+{
+    if (!out.empty() && AddressCount(range.first) <= AddressCount(out.back().last) + 1) {
+        out.back().last = std::max(out.back().last, range.last);
+        return;
+    }
+    out.push_back(range);
+}
+
+} // namespace
+
+AddressSet AddressSet::from_ranges(std::vector<AddressRange> ranges)
+{
+    normalise(ranges);
+    AddressSet set;
+    set.ranges_ = std::move(ranges);
+    return set;
+}
+
+AddressSet AddressSet::from_blocks(const std::vector<CidrBlock>& blocks)
+{
+    std::vector<AddressRange> ranges;
+    ranges.reserve(blocks.size());
+    for (const CidrBlock& block : blocks)
+        ranges.push_back(block.range());
+    return from_ranges(std::move(ranges));
+}
+
+AddressCount AddressSet::address_count() const
+{
+    AddressCount count = 0;
+    for (const AddressRange& range : ranges_)
+        count += range.size();
+    return count;
+}
+
+bool AddressSet::contains(Address address) const
+{
+    const auto after = std::upper_bound(ranges_.begin(), ranges_.end(), address,
+        [](Address a, const AddressRange& range) { return a < range.first; });
+    return after != ranges_.begin() && address <= std::prev(after)->last;
+}
+
+AddressSet AddressSet::united(const AddressSet& other) const
+{
+    AddressSet out;
+    out.ranges_.reserve(ranges_.size() + other.ranges_.size());
+    auto a = ranges_.begin();
+    auto b = other.ranges_.begin();
+    while (a != ranges_.end() || b != other.ranges_.end()) {
+        const bool take_a = b == other.ranges_.end() || (a != ranges_.end() && a->first <= b->first);
+        append_range(out.ranges_, take_a ? *a++ : *b++);
+    }
+    return out;
+}
+
+AddressSet AddressSet::intersected(const AddressSet& other) const
+{
+    AddressSet out;
+    auto a = ranges_.begin();
+    auto b = other.ranges_.begin();
+    while (a != ranges_.end() && b != other.ranges_.end()) {
+        const Address first = std::max(a->first, b->first);
+        const Address last = std::min(a->last, b->last);
+        if (first <= last)
+            out.ranges_.push_back({first, last});
+        if (a->last < b->last)
+            ++a;
+        else
+            ++b;
+    }
+    return out;
+}
+
+AddressSet AddressSet::complement() const
+{
+    AddressSet out;
+    AddressCount next = 0;
+    for (const AddressRange& range : ranges_) {
+        if (range.first > next)
+            out.ranges_.push_back({Address(next), Address(range.first - 1)});
+        next = AddressCount(range.last) + 1;
+    }
+    if (next < whole_space)
+        out.ranges_.push_back({Address(next), 0xFFFFFFFFu});
+    return out;
+}
+
+AddressSet AddressSet::minus(const AddressSet& other) const
+{
+    return intersected(other.complement());
+}
+
+std::vector<CidrBlock> AddressSet::blocks() const
+{
+    std::vector<CidrBlock> out;
+    out.reserve(ranges_.size());
+    for (const AddressRange& range : ranges_)
+        append_blocks(range, out);
+    return out;
+}
+
+void append_blocks(AddressRange range, std::vector<CidrBlock>& out)
+{
+    AddressCount first = range.first;
+    const AddressCount end = AddressCount(range.last) + 1;
+    while (first < end) {
+        // The largest block aligned at `first` that still ends inside.
+        int host_bits = first == 0 ? 32 : std::countr_zero(first);
+        while (host_bits > 0 && first + (AddressCount(1) << host_bits) > end)
+            --host_bits;
+        out.push_back({Address(first), 32 - host_bits});
+        first += AddressCount(1) << host_bits;
+    }
+}
+
+void AddressSetBuilder::add(AddressRange range)
+{
+    ranges_.push_back(range);
+    if (ranges_.size() - merged_ > std::max<std::size_t>(merged_, 1u << 16))
+        compact();
+}
+
+void AddressSetBuilder::compact()
+{
+    normalise(ranges_);
+    merged_ = ranges_.size();
+}
+
+AddressSet AddressSetBuilder::build()
+{
+    AddressSet set = AddressSet::from_ranges(std::move(ranges_));
+    ranges_.clear();
+    merged_ = 0;
+    return set;
+}
+
+} // namespace ipv4
