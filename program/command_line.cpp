@@ -1,11 +1,13 @@
 #include "program/command_line.h"
 
-#include "program/start_options.h"
+#include "cli/run_subcommand.h"
+#include "cli/subcommand_table.h"
+#include "cli/terminal_stream.h"
+#include "program/menu_start_option.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <algorithm>
-#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,19 +47,22 @@ QString option_names(const QCommandLineOption& option)
 
 QString help_text()
 {
-    const QCommandLineOption* options[] = {&help_option(), &version_option(), &menu_start_option()};
-    qsizetype width = 0;
-    for (const QCommandLineOption* option : options)
-        width = std::max(width, option_names(*option).size());
-    QString text = u"用法：%1 [选项]\n\n"
-                   "IPv4 网络计算器：启动窗口通向子网掩码计算器、通配符掩码检测器\n"
-                   "和十进制 IP 计算器，每个计算器都有自己的窗口。\n\n"
-                   "选项：\n"_s.arg(program_name);
-    for (const QCommandLineOption* option : options)
-        text += u"  "_s + option_names(*option).leftJustified(width + 2) + option->description() + u'\n';
-    text += u"\nQt 的标准选项（如 -style 样式名、-platform 平台名）同样有效。\n"
-            "详见手册页 ipv4-toolkit(1)。\n"_s;
-    return text;
+    QList<std::pair<QString, QString>> options;
+    for (const QCommandLineOption* option : {&help_option(), &version_option(), &menu_start_option()})
+        options.append({option_names(*option), option->description()});
+    QList<std::pair<QString, QString>> commands;
+    for (const cli::Subcommand* command : cli::subcommands())
+        commands.append({command->name.toString(), command->summary.toString()});
+    return u"用法：%1 [选项]\n"
+           "      %1 子命令 [选项] 操作数…\n\n"
+           "IPv4 网络计算器：没有子命令时打开启动窗口，通向子网掩码计算器、通配符掩码检测器\n"
+           "和十进制 IP 计算器，每个计算器都有自己的窗口。子命令在终端中计算并输出结果，\n"
+           "不打开窗口，也不需要显示器。\n\n"
+           "子命令：\n"_s.arg(program_name)
+        + cli::option_rows(commands) + u"\n选项：\n"_s + cli::option_rows(options)
+        + u"\n“%1 子命令 --help”显示该子命令的用法。\n"
+          "Qt 的标准选项（如 -style 样式名、-platform 平台名）同样有效。\n"
+          "详见手册页 ipv4-toolkit(1)。\n"_s.arg(program_name);
 }
 
 QString quoted_list(const QStringList& words)
@@ -93,19 +98,13 @@ bool is_qt_option_without_value(const QString& typed)
     return valued.contains(typed);
 }
 
-// In the system's encoding, as the terminal shows it. A Windows GUI program
-// has no console: its output only goes anywhere redirected, to a file or a
-// pipe, and there UTF-8 keeps every character that the ANSI code page of a
-// western Windows would turn into "?".
-void print(std::FILE* stream, const QString& text)
+// UTF-8, or wide characters to a Windows console, where a GUI program
+// finds its parent's console first.
+void print(cli::TerminalStream::Which which, const QString& text)
 {
-#ifdef Q_OS_WIN
-    const QByteArray bytes = text.toUtf8();
-#else
-    const QByteArray bytes = text.toLocal8Bit();
-#endif
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    cli::attach_standard_streams();
+    cli::TerminalStream stream(which);
+    stream.write(text);
 }
 
 } // namespace
@@ -121,11 +120,11 @@ std::optional<int> answer_information_options(int argc, char* argv[])
     // help or version was asked for counts.
     parser.parse(arguments);
     if (parser.isSet(help_option())) {
-        print(stdout, help_text());
+        print(cli::TerminalStream::Which::output, help_text());
         return 0;
     }
     if (parser.isSet(version_option())) {
-        print(stdout, program_name + u' ' + QStringLiteral(IPV4_TOOLKIT_VERSION) + u'\n');
+        print(cli::TerminalStream::Which::output, program_name + u' ' + QStringLiteral(IPV4_TOOLKIT_VERSION) + u'\n');
         return 0;
     }
     return std::nullopt;
@@ -149,7 +148,7 @@ std::optional<int> refuse_leftover_arguments(const QStringList& arguments)
         complaint = u"本程序不接受参数："_s + quoted_list(parser.positionalArguments());
     if (complaint.isEmpty())
         return std::nullopt;
-    print(stderr, u"%1：%2\n请用 “%1 --help” 查看可用的选项。\n"_s.arg(program_name, complaint));
+    print(cli::TerminalStream::Which::error, u"%1：%2\n请用 “%1 --help” 查看可用的选项。\n"_s.arg(program_name, complaint));
     return usage_error_status;
 }
 

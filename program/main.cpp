@@ -1,22 +1,19 @@
-#include "program/application.h"
+#include "cli/run_subcommand.h"
+#include "cli/subcommand_table.h"
 #include "program/command_line.h"
-#include "program/desktop_integration.h"
-#include "program/scale_factors.h"
+#include "program/windows_module.h"
 
-#include <QApplication>
-
+// The executable links Qt Core alone: a subcommand computes and prints
+// without ever loading Qt Gui or Widgets, and only the windows' start
+// loads the module that holds them.
 int main(int argc, char* argv[])
 {
+    const QStringList arguments = ipv4::cli::program_arguments(argc, argv);
+    if (arguments.size() > 1) {
+        if (const ipv4::cli::Subcommand* command = ipv4::cli::find_subcommand(arguments[1]))
+            return ipv4::cli::run_subcommand(*command, arguments.mid(2));
+    }
     if (const auto status = ipv4::answer_information_options(argc, argv))
         return *status;
-    const bool user_chose_style = ipv4::style_chosen_by_user(argc, argv);
-    ipv4::make_scale_factors_usable();
-    QApplication qt(argc, argv);
-    if (const auto status = ipv4::refuse_leftover_arguments(QApplication::arguments()))
-        return *status;
-    ipv4::settle_on_desktop(user_chose_style);
-    QApplication::setQuitOnLastWindowClosed(false); // the window manager decides
-    ipv4::Application program(QApplication::arguments());
-    program.start();
-    return QApplication::exec();
+    return ipv4::start_windows(argc, argv);
 }

@@ -1,0 +1,152 @@
+#include "cli/operands.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::cli {
+namespace {
+
+// A complaint need not repeat a megabyte of input.
+constexpr qsizetype longest_quote = 60;
+
+bool is_digit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool all_digits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), is_digit);
+}
+
+// A part's decimal value; the caller has checked it holds 1 to 10 digits.
+std::uint64_t digits_value(QStringView digits)
+{
+    std::uint64_t value = 0;
+    for (const QChar c : digits)
+        value = value * 10 + std::uint64_t(c.unicode() - u'0');
+    return value;
+}
+
+QString complaint(QStringView operand, const QString& what)
+{
+    return quoted(operand) + u"："_s + what;
+}
+
+} // namespace
+
+QString quoted(QStringView text)
+{
+    const bool shortened = text.size() > longest_quote;
+    QString shown = text.left(longest_quote).toString();
+    // Control and formatting characters (bidirectional overrides among
+    // them) would reorder or hide the rest of the terminal's line.
+    for (QChar& c : shown) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            c = QChar(0xfffd);
+        else if (c.isSurrogate())
+            c = QChar(0xfffd);
+    }
+    return u"“"_s + shown + (shortened ? u"…"_s : QString()) + u"”"_s;
+}
+
+QString dotted(const Octets& octets)
+{
+    return u"%1.%2.%3.%4"_s.arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+}
+
+// What is wrong with an address, or nothing, its octets then in `octets`.
+static std::optional<QString> address_fault(QStringView text, Octets& octets)
+{
+    if (text.isEmpty())
+        return u"地址为空"_s;
+    qsizetype start = 0;
+    for (int part = 0; part < 4; ++part) {
+        qsizetype end = text.indexOf(u'.', start);
+        if (end < 0)
+            end = text.size();
+        const QStringView written = text.sliced(start, end - start);
+        if (written.isEmpty())
+            return u"第 %1 段为空"_s.arg(part + 1);
+        if (!all_digits(written))
+            return u"第 %1 段 %2 不是十进制数"_s.arg(part + 1).arg(quoted(written));
+        if (written.size() > 3 || digits_value(written.left(10)) > 255)
+            return u"第 %1 段 %2 超出 0–255"_s.arg(part + 1).arg(written.left(longest_quote));
+        octets[std::size_t(part)] = int(digits_value(written));
+        if (end == text.size() && part < 3)
+            return u"只有 %1 段，IPv4 地址应有 4 段"_s.arg(part + 1);
+        start = end + 1;
+    }
+    if (start <= text.size())
+        return u"多出第 5 段，IPv4 地址只有 4 段"_s;
+    return std::nullopt;
+}
+
+Parsed<Octets> parse_address(QStringView text)
+{
+    Octets octets{};
+    if (const auto fault = address_fault(text, octets))
+        return complaint(text, *fault);
+    return octets;
+}
+
+Parsed<AddressAndLength> parse_address_and_length(QStringView text)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    const QStringView address_part = slash < 0 ? text : text.first(slash);
+    AddressAndLength parsed;
+    if (const auto fault = address_fault(address_part, parsed.address))
+        return complaint(text, *fault);
+    if (slash < 0)
+        return parsed;
+    const QStringView length = text.sliced(slash + 1);
+    if (length.isEmpty())
+        return complaint(text, u"“/”后缺少掩码长度"_s);
+    if (!all_digits(length))
+        return complaint(text, u"掩码长度 %1 不是十进制数"_s.arg(quoted(length)));
+    if (length.size() > 2 || digits_value(length) < 1 || digits_value(length) > 32)
+        return complaint(text, u"掩码长度 %1 超出 1–32"_s.arg(length.left(longest_quote)));
+    parsed.length = int(digits_value(length));
+    return parsed;
+}
+
+Parsed<int> parse_netmask(QStringView text)
+{
+    const Parsed<Octets> mask = parse_address(text);
+    if (const QString* wrong = std::get_if<QString>(&mask))
+        return *wrong;
+    const Octets& octets = std::get<Octets>(mask);
+    const std::uint32_t bits = std::uint32_t(octets[0]) << 24 | std::uint32_t(octets[1]) << 16
+        | std::uint32_t(octets[2]) << 8 | std::uint32_t(octets[3]);
+    // Contiguous: the ones, inverted, are a run of low zeros then ones.
+    const std::uint32_t host_part = ~bits;
+    if ((host_part & (host_part + 1)) != 0)
+        return complaint(text, u"子网掩码的 1 位不连续"_s);
+    const int length = std::popcount(bits);
+    if (length == 0)
+        return complaint(text, u"子网掩码长度 0 超出 1–32"_s);
+    return length;
+}
+
+Parsed<std::uint32_t> parse_decimal(QStringView text)
+{
+    if (text.isEmpty())
+        return u"“”：数值为空"_s;
+    if (!all_digits(text))
+        return complaint(text, u"不是十进制整数"_s);
+    qsizetype first = 0;
+    while (first + 1 < text.size() && text[first] == u'0')
+        ++first;
+    const QStringView significant = text.sliced(first);
+    if (significant.size() > 10 || digits_value(significant) > 4294967295u)
+        return complaint(text, u"超出 0–4294967295"_s);
+    return std::uint32_t(digits_value(significant));
+}
+
+} // namespace ipv4::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <variant>
+
+namespace ipv4::cli {
+
+// Strict readers of the command line's operands. The windows correct what
+// is typed into their boxes; a script must never get a silently altered
+// answer, so these refuse anything that is not exactly what they read.
+// Each gives its value or a complaint: one Chinese line that quotes the
+// operand (shortened when very long, control characters shown as "�") and
+// says what is wrong. Operands are folded (full-width digits and Chinese
+// full stops to ASCII) before they come here.
+
+template <typename Value>
+using Parsed = std::variant<Value, QString>;
+
+using Octets = std::array<int, 4>;
+
+// Four parts of one to three ASCII digits joined by ".", each 0 to 255.
+Parsed<Octets> parse_address(QStringView text);
+
+// An address with an optional "/LENGTH", LENGTH one or two digits, 1 to 32.
+struct AddressAndLength {
+    Octets address;
+    int length = 0; // 0 when the operand has none
+};
+Parsed<AddressAndLength> parse_address_and_length(QStringView text);
+
+// A dotted netmask whose one bits are contiguous and at least one: its
+// length, 1 to 32.
+Parsed<int> parse_netmask(QStringView text);
+
+// A whole decimal number of ASCII digits, 0 to 4294967295.
+Parsed<std::uint32_t> parse_decimal(QStringView text);
+
+// The operand as a complaint quotes it: “text”.
+QString quoted(QStringView text);
+
+// The octets as a dotted quad.
+QString dotted(const Octets& octets);
+
+} // namespace ipv4::cli

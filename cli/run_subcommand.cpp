@@ -1,0 +1,213 @@
+#include "cli/run_subcommand.h"
+
+#include "cli/line_reader.h"
+#include "cli/operands.h"
+#include "cli/result_writer.h"
+#include "cli/terminal_stream.h"
+#include "cli/text_table.h"
+#include "core/notation/address_characters.h"
+
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::cli {
+namespace {
+
+const QString program = u"ipv4-toolkit"_s;
+
+struct Request {
+    Settings settings;
+    QStringList operands;
+    bool help = false;
+};
+
+QString usage_complaint(const Subcommand& command, const QString& what)
+{
+    return u"%1：%2\n请用 “%1 %3 --help” 查看用法。\n"_s.arg(program, what, command.name);
+}
+
+bool is_flag_of(const Subcommand& command, QStringView name)
+{
+    return std::ranges::any_of(command.flags, [&](const Flag& flag) { return flag.name == name; });
+}
+
+// The options and operands, or the complaint about them.
+Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
+{
+    Request request;
+    bool options_end = false;
+    for (const QString& word : words) {
+        if (options_end || word == u"-"_s || !word.startsWith(u'-')) {
+            request.operands.append(word);
+        } else if (word == u"--"_s) {
+            options_end = true;
+        } else if (word == u"-h"_s || word == u"--help"_s) {
+            request.help = true;
+        } else if (word == u"--json"_s) {
+            request.settings.json = true;
+        } else if (word.startsWith(u"--"_s) && is_flag_of(command, QStringView(word).sliced(2))) {
+            request.settings.flags.append(word.sliced(2));
+        } else {
+            return u"未知的选项 "_s + quoted(word);
+        }
+    }
+    return request;
+}
+
+// Splits a line into its words at blanks, tabs and ideographic spaces.
+QStringList line_words(const QString& line)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool blank = i == line.size() || line[i] == u' ' || line[i] == u'\t' || line[i] == QChar(0x3000);
+        if (blank && start >= 0) {
+            words.append(line.sliced(start, i - start));
+            start = -1;
+        } else if (!blank && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+QString operand_count_complaint(const Subcommand& command, qsizetype given)
+{
+    if (command.least_operands == command.most_operands)
+        return u"应有 %1 个操作数，给了 %2 个"_s.arg(command.least_operands).arg(given);
+    return u"应有 %1 到 %2 个操作数，给了 %3 个"_s.arg(command.least_operands).arg(command.most_operands).arg(given);
+}
+
+int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err)
+{
+    ResultWriter results(out, settings.json);
+    // The results so far go out before the reader waits for more input,
+    // so a slow producer sees each answer in time.
+    LineReader reader([&out](char* bytes, std::size_t size) {
+        out.flush();
+        return read_standard_input(bytes, size);
+    });
+    LineReader::Line line;
+    qint64 number = 0;
+    bool some_bad = false;
+    const auto complain = [&](const QString& what) {
+        some_bad = true;
+        out.flush(); // the complaint comes after the results before it
+        err.write(u"%1：第 %2 行：%3\n"_s.arg(program).arg(number).arg(what));
+        err.flush();
+    };
+    while (reader.next(line)) {
+        ++number;
+        if (line.too_long) {
+            complain(u"超过 %1 字节"_s.arg(LineReader::longest_line));
+            continue;
+        }
+        const QString text = folded_address_text(QString::fromUtf8(line.bytes));
+        const QStringList words = line_words(text);
+        if (words.isEmpty())
+            continue; // blank lines separate nothing
+        if (words.size() < command.least_operands || words.size() > command.most_operands) {
+            complain(quoted(text) + u"："_s + operand_count_complaint(command, words.size()));
+            continue;
+        }
+        if (const auto wrong = command.compute(words, settings, results))
+            complain(*wrong);
+    }
+    return some_bad ? some_lines_bad : all_computed;
+}
+
+} // namespace
+
+QString option_rows(const QList<std::pair<QString, QString>>& rows)
+{
+    qsizetype width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, terminal_width(row.first));
+    QString text;
+    for (const auto& [names, description] : rows)
+        text += u"  "_s + names + QString(width + 2 - terminal_width(names), u' ') + description + u'\n';
+    return text;
+}
+
+QString subcommand_help(const Subcommand& command)
+{
+    QList<std::pair<QString, QString>> options = {
+        {u"-h, --help"_s, u"显示本帮助并退出"_s},
+        {u"--json"_s, u"每个输入输出一个 JSON 对象，一行一个（JSON Lines）"_s},
+    };
+    for (const Flag& flag : command.flags)
+        options.append({u"--"_s + flag.name, flag.description.toString()});
+    QString text = u"用法：%1 %2 [选项] %3\n"
+                   "      %1 %2 [选项] [-]\n\n"_s.arg(program, command.name, command.synopsis);
+    text += command.description;
+    text += u"\n操作数为“-”，或没有操作数而标准输入不是终端时，从标准输入逐行读取，每行一个输入；\n"
+            "有错的行在标准错误上报告其行号，其余各行照常输出。\n\n"
+            "选项：\n"_s;
+    text += option_rows(options);
+    text += u"\n退出状态：0 全部算出；1 批量输入中有错的行；2 用法错误或操作数有错。\n"
+            "详见手册页 ipv4-toolkit(1)。\n"_s;
+    return text;
+}
+
+int run_subcommand(const Subcommand& command, const QStringList& words)
+{
+    attach_standard_streams();
+    TerminalStream out(TerminalStream::Which::output);
+    TerminalStream err(TerminalStream::Which::error);
+
+    const Parsed<Request> read = read_words(command, words);
+    if (const QString* wrong = std::get_if<QString>(&read)) {
+        err.write(usage_complaint(command, *wrong));
+        return usage_error;
+    }
+    const Request& request = std::get<Request>(read);
+    if (request.help) {
+        out.write(subcommand_help(command));
+        return all_computed;
+    }
+    const bool batch = request.operands == QStringList{u"-"_s}
+        || (request.operands.isEmpty() && !standard_input_is_terminal());
+    if (batch)
+        return run_batch(command, request.settings, out, err);
+    const qsizetype given = request.operands.size();
+    if (given < command.least_operands || given > command.most_operands) {
+        err.write(usage_complaint(command, operand_count_complaint(command, given)));
+        return usage_error;
+    }
+    std::vector<QString> operands;
+    for (const QString& operand : request.operands)
+        operands.push_back(folded_address_text(operand));
+    ResultWriter results(out, request.settings.json);
+    if (const auto wrong = command.compute(operands, request.settings, results)) {
+        err.write(QString(program + u"："_s + *wrong + u'\n'));
+        return usage_error;
+    }
+    return all_computed;
+}
+
+QStringList program_arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromUtf8(argv[i]));
+#endif
+    return arguments;
+}
+
+} // namespace ipv4::cli

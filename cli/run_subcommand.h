@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cli/subcommand.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ipv4::cli {
+
+// Exit statuses of a subcommand.
+inline constexpr int all_computed = 0;
+inline constexpr int some_lines_bad = 1; // the good lines were still printed
+inline constexpr int usage_error = 2;    // also a bad single operand
+
+// Runs `command` with the words after its name: its options (-h/--help,
+// --json, its own flags; "--" ends them), then its operands, or a batch
+// from the standard input when the operand is "-" or there is none and
+// the input is no terminal. Prints to the standard streams and gives the
+// exit status.
+int run_subcommand(const Subcommand& command, const QStringList& words);
+
+// The subcommand's help, in Chinese.
+QString subcommand_help(const Subcommand& command);
+
+// The program's arguments as the user typed them: the wide command line on
+// Windows, UTF-8 elsewhere.
+QStringList program_arguments(int argc, char* argv[]);
+
+// An option table's rows: "  NAMES  DESCRIPTION", the descriptions in one
+// column two blanks after the longest names.
+QString option_rows(const QList<std::pair<QString, QString>>& rows);
+
+} // namespace ipv4::cli

@@ -1,0 +1,31 @@
+#include "cli/subcommand_table.h"
+
+#include "cli/decimal_command.h"
+#include "cli/subnet_command.h"
+#include "cli/wildcard_command.h"
+
+#include <algorithm>
+
+namespace ipv4::cli {
+
+std::span<const Subcommand* const> subcommands()
+{
+    // One row per calculator.
+    static const Subcommand* const table[] = {
+        &subnet_command(),
+        &wildcard_command(),
+        &decimal_command(),
+    };
+    return table;
+}
+
+const Subcommand* find_subcommand(QStringView name)
+{
+    for (const Subcommand* command : subcommands()) {
+        if (command->name == name || std::ranges::find(command->aliases, name) != command->aliases.end())
+            return command;
+    }
+    return nullptr;
+}
+
+} // namespace ipv4::cli

@@ -1,0 +1,147 @@
+#include "cli/terminal_stream.h"
+
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace ipv4::cli {
+namespace {
+
+constexpr qsizetype buffer_size = 64 * 1024;
+
+} // namespace
+
+#ifdef Q_OS_WIN
+
+void attach_standard_streams()
+{
+    const auto missing = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    if (!missing(STD_OUTPUT_HANDLE) && !missing(STD_ERROR_HANDLE))
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    // The console's own buffers for the streams nobody redirected.
+    const auto open_console = [](const wchar_t* name, DWORD access) {
+        return CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    };
+    if (missing(STD_OUTPUT_HANDLE))
+        SetStdHandle(STD_OUTPUT_HANDLE, open_console(L"CONOUT$", GENERIC_READ | GENERIC_WRITE));
+    if (missing(STD_ERROR_HANDLE))
+        SetStdHandle(STD_ERROR_HANDLE, open_console(L"CONOUT$", GENERIC_READ | GENERIC_WRITE));
+    if (missing(STD_INPUT_HANDLE))
+        SetStdHandle(STD_INPUT_HANDLE, open_console(L"CONIN$", GENERIC_READ | GENERIC_WRITE));
+}
+
+bool standard_input_is_terminal()
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == nullptr || input == INVALID_HANDLE_VALUE)
+        return true;
+    DWORD mode = 0;
+    return GetFileType(input) == FILE_TYPE_CHAR || GetConsoleMode(input, &mode);
+}
+
+std::size_t read_standard_input(char* bytes, std::size_t size)
+{
+    DWORD read = 0;
+    if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), bytes, DWORD(size), &read, nullptr))
+        return 0;
+    return read;
+}
+
+TerminalStream::TerminalStream(Which which) : m_which(which)
+{
+    m_buffer.reserve(buffer_size);
+    m_handle = GetStdHandle(which == Which::output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    m_console = m_handle != nullptr && m_handle != INVALID_HANDLE_VALUE && GetConsoleMode(m_handle, &mode);
+}
+
+void TerminalStream::write_out(const char* bytes, std::size_t size)
+{
+    if (m_handle == nullptr || m_handle == INVALID_HANDLE_VALUE || size == 0)
+        return;
+    if (m_console) {
+        // The buffer ends on a whole line, so no character is split here.
+        const QString text = QString::fromUtf8(bytes, qsizetype(size));
+        DWORD written = 0;
+        WriteConsoleW(m_handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    while (size > 0) {
+        DWORD written = 0;
+        if (!WriteFile(m_handle, bytes, DWORD(size), &written, nullptr) || written == 0)
+            return;
+        bytes += written;
+        size -= written;
+    }
+}
+
+#else
+
+void attach_standard_streams() {}
+
+bool standard_input_is_terminal()
+{
+    return isatty(STDIN_FILENO) == 1;
+}
+
+std::size_t read_standard_input(char* bytes, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, bytes, size);
+        if (got >= 0)
+            return std::size_t(got);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
+TerminalStream::TerminalStream(Which which) : m_which(which)
+{
+    m_buffer.reserve(buffer_size);
+}
+
+void TerminalStream::write_out(const char* bytes, std::size_t size)
+{
+    const int descriptor = m_which == Which::output ? STDOUT_FILENO : STDERR_FILENO;
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return; // a closed pipe: there is nobody left to tell
+        bytes += written;
+        size -= std::size_t(written);
+    }
+}
+
+#endif
+
+TerminalStream::~TerminalStream()
+{
+    flush();
+}
+
+void TerminalStream::write(const char* bytes, std::size_t size)
+{
+    m_buffer.append(bytes, qsizetype(size));
+    // Only whole lines leave the buffer, so a console gets whole characters.
+    if (m_buffer.size() >= buffer_size && m_buffer.endsWith('\n'))
+        flush();
+}
+
+void TerminalStream::flush()
+{
+    write_out(m_buffer.constData(), std::size_t(m_buffer.size()));
+    m_buffer.resize(0); // keeps the capacity
+}
+
+} // namespace ipv4::cli
