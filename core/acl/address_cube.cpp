@@ -1,5 +1,7 @@
 #include "core/acl/address_cube.h"
 
+#include "core/address_set/address_set.h"
+
 #include <algorithm>
 
 namespace ipv4::acl {
@@ -8,7 +10,7 @@ std::uint64_t address_count(const RangeList& ranges)
 {
     std::uint64_t count = 0;
     for (const AddressRange& range : ranges)
-        count += std::uint64_t(range.last) - range.first + 1;
+        count += range.size();
     return count;
 }
 
@@ -80,20 +82,14 @@ Cube covering_cube(const RangeList& set)
 
 std::vector<Cube> cidr_blocks(const RangeList& set)
 {
-    std::vector<Cube> blocks;
-    for (const AddressRange& range : set) {
-        std::uint64_t first = range.first;
-        const std::uint64_t end = std::uint64_t(range.last) + 1;
-        while (first < end) {
-            // The largest block aligned at `first` that fits before `end`.
-            std::uint64_t size = first == 0 ? (std::uint64_t(1) << 32) : (first & (~first + 1));
-            while (size > end - first)
-                size >>= 1;
-            blocks.push_back(make_cube(std::uint32_t(first), std::uint32_t(size - 1)));
-            first += size;
-        }
-    }
-    return blocks;
+    std::vector<CidrBlock> blocks;
+    for (const AddressRange& range : set)
+        append_blocks(range, blocks);
+    std::vector<Cube> cubes;
+    cubes.reserve(blocks.size());
+    for (const CidrBlock& block : blocks)
+        cubes.push_back(cube_of(block));
+    return cubes;
 }
 
 } // namespace ipv4::acl

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "core/address_set/address_range.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace ipv4::acl {
 
-// An inclusive run of addresses, first <= last.
-struct AddressRange {
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    friend bool operator==(const AddressRange&, const AddressRange&) = default;
-};
+using ipv4::AddressRange;
 
-// Sorted, disjoint and never touching: the shape every set of addresses takes
-// here.
+// Sorted, disjoint and never touching: an AddressSet's ranges.
 using RangeList = std::vector<AddressRange>;
 
 // The addresses in the list, the whole space being 2^32.
@@ -33,7 +29,7 @@ struct Cube {
 inline Cube make_cube(std::uint32_t address, std::uint32_t wildcard) { return {address & ~wildcard, wildcard}; }
 
 // The whole 32-bit space ("any").
-inline constexpr Cube whole_space{0, 0xFFFFFFFFu};
+inline constexpr Cube any_address{0, 0xFFFFFFFFu};
 
 inline std::uint64_t cube_size(Cube cube) { return std::uint64_t(1) << __builtin_popcount(cube.wildcard); }
 inline std::uint32_t lowest_address(Cube cube) { return cube.address; }
@@ -95,5 +91,8 @@ Cube covering_cube(const RangeList& set);
 
 // The fewest CIDR blocks that make up exactly the set, in ascending order.
 std::vector<Cube> cidr_blocks(const RangeList& set);
+
+// The CIDR block as a cube.
+inline Cube cube_of(CidrBlock block) { return block_cube(block.network, block.prefix_length); }
 
 } // namespace ipv4::acl

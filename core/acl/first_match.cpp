@@ -63,7 +63,7 @@ std::optional<RangeList> permitted_set(const AclLines& lines, std::size_t range_
         }
         return true;
     };
-    walk(whole_space, all_lines(lines), lines, uniform);
+    walk(any_address, all_lines(lines), lines, uniform);
     if (too_many)
         return std::nullopt;
     return set;
@@ -93,7 +93,7 @@ std::optional<std::vector<std::uint32_t>> differences(
             found.push_back(std::max(low, next->first)); // the first target address denied
         return found.size() < most;
     };
-    walk(whole_space, all_lines(lines), lines, uniform);
+    walk(any_address, all_lines(lines), lines, uniform);
     if (exceeded)
         return std::nullopt;
     return found;
