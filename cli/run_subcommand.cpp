@@ -27,11 +27,6 @@ struct Request {
     bool help = false;
 };
 
-QString usage_complaint(const Subcommand& command, const QString& what)
-{
-    return u"%1：%2\n请用 “%1 %3 --help” 查看用法。\n"_s.arg(program, what, command.name);
-}
-
 bool is_flag_of(const Subcommand& command, QStringView name)
 {
     return std::ranges::any_of(command.flags, [&](const Flag& flag) { return flag.name == name; });
@@ -124,6 +119,11 @@ int run_batch(const Subcommand& command, const Settings& settings, TerminalStrea
 
 } // namespace
 
+QString usage_complaint(const Subcommand& command, const QString& what)
+{
+    return u"%1：%2\n请用 “%1 %3 --help” 查看用法。\n"_s.arg(program, what, command.name);
+}
+
 QString option_rows(const QList<std::pair<QString, QString>>& rows)
 {
     qsizetype width = 0;
@@ -158,6 +158,8 @@ QString subcommand_help(const Subcommand& command)
 int run_subcommand(const Subcommand& command, const QStringList& words)
 {
     attach_standard_streams();
+    if (command.run_whole)
+        return command.run_whole(command, words);
     TerminalStream out(TerminalStream::Which::output);
     TerminalStream err(TerminalStream::Which::error);
 

@@ -46,6 +46,12 @@ struct Subcommand {
     int least_operands = 1;     // fewer on the command line means a batch from
     int most_operands = 1;      //   standard input (when it is no terminal)
     Compute compute = nullptr;
+    // A subcommand whose whole input is one problem (all its operands, or
+    // every line of the standard input) and whose options take values
+    // reads every word after its name itself and gives the exit status;
+    // the frame then only hands over. Its help still comes from the fields
+    // above.
+    int (*run_whole)(const Subcommand& command, const QStringList& words) = nullptr;
 };
 
 } // namespace ipv4::cli

@@ -1,5 +1,6 @@
 #include "cli/subcommand_table.h"
 
+#include "cli/acl_command.h"
 #include "cli/decimal_command.h"
 #include "cli/subnet_command.h"
 #include "cli/wildcard_command.h"
@@ -15,6 +16,7 @@ std::span<const Subcommand* const> subcommands()
         &subnet_command(),
         &wildcard_command(),
         &decimal_command(),
+        &acl_command(),
     };
     return table;
 }

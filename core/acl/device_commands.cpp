@@ -1,5 +1,6 @@
 #include "core/acl/device_commands.h"
 
+#include "core/acl/acl_report.h"
 #include "core/address_set/address_range.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -10,7 +11,7 @@ namespace {
 
 bool is_extended(Placement placement) { return placement != Placement::standard; }
 
-QString action_word(Action action) { return action == Action::permit ? u"permit"_s : u"deny"_s; }
+QString action_word(Action action) { return action_keyword(action); }
 
 // Cisco's way of writing a pair: "any", "host A" or "A W".
 QString cisco_pair(const Cube& cube)
