@@ -65,6 +65,11 @@ std::optional<Cube> read_source(Words& words, QString& reason)
     }
     if (host)
         return make_cube(*address, 0);
+    // Huawei and H3C write a host's wildcard as "0".
+    if (words.peek() == u"0") {
+        words.take();
+        return make_cube(*address, 0);
+    }
     if (const auto wildcard = read_dotted(words.peek())) {
         words.take();
         return make_cube(*address, *wildcard);
