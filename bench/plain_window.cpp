@@ -4,13 +4,18 @@
 #include "forms/window.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 
 namespace ipv4::bench {
 namespace {
@@ -73,6 +78,40 @@ QWidget* plain_widget_like(const Control& control, QWidget* parent)
     case ControlKind::Picture:
         plain = new QWidget(parent);
         break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+        auto* original = static_cast<QAbstractButton*>(real);
+        QAbstractButton* button = control.kind() == ControlKind::CheckBox
+            ? static_cast<QAbstractButton*>(new QCheckBox(parent))
+            : new QRadioButton(parent);
+        button->setText(original->text());
+        button->setChecked(original->isChecked());
+        plain = button;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* original = static_cast<QComboBox*>(real);
+        auto* box = new QComboBox(parent);
+        for (int i = 0; i < original->count(); ++i)
+            box->addItem(original->itemText(i));
+        box->setCurrentIndex(original->currentIndex());
+        plain = box;
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        auto* original = static_cast<QProgressBar*>(real);
+        auto* bar = new QProgressBar(parent);
+        bar->setRange(original->minimum(), original->maximum());
+        bar->setValue(original->value());
+        plain = bar;
+        break;
+    }
+    case ControlKind::Table: {
+        auto* view = new QTableView(parent);
+        view->setModel(static_cast<QTableView*>(real)->model());
+        plain = view;
+        break;
+    }
     }
     plain->setPalette(real->palette());
     plain->setAutoFillBackground(real->autoFillBackground());

@@ -1,5 +1,6 @@
 #include "forms/accessibility.h"
 
+#include "forms/choice_controls.h"
 #include "forms/line_control.h"
 #include "forms/selectable_label.h"
 #include "forms/simple_controls.h"
@@ -91,6 +92,38 @@ private:
     QString shown() const { return label()->text(); }
 };
 
+// A combo box named by its design row. Qt's own interface on Linux takes
+// the chosen item for the name as well as the value, leaving the name to a
+// caption's relation, which designed windows do not have.
+class NamedComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit NamedComboBoxAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ComboBox* box() const { return static_cast<ComboBox*>(widget()); }
+};
+
 template <class Widget>
 bool is(const QString& class_name)
 {
@@ -107,6 +140,8 @@ QAccessibleInterface* toolkit_interface(const QString& class_name, QObject* obje
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (is<LineControl>(class_name))
         return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (is<ComboBox>(class_name))
+        return new NamedComboBoxAccessible(static_cast<ComboBox*>(widget));
     if (is<Label>(class_name)) {
         auto* label = static_cast<Label*>(widget);
         if (!label->accessibleName().isEmpty())

@@ -11,6 +11,11 @@ enum class ControlKind {
     HorizontalScrollBar,
     Line,
     Picture,
+    CheckBox,
+    OptionButton, // option buttons with one container form one group
+    ComboBox,
+    ProgressBar,
+    Table,
 };
 
 } // namespace ipv4

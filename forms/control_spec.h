@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <span>
 
 namespace ipv4 {
 
@@ -40,6 +41,10 @@ struct ControlSpec {
     // Qt's name, the shown text of a caption or a button.
     QStringView accessible_name = {};
     int ordinal = 0; // an element's place in its row, counted from 1
+    // A combo box's designed choices, in order; the first is chosen.
+    std::span<const QStringView> items = {};
+    // A check box or option button that starts checked.
+    bool checked = false;
 
     // The control's full name: `name`, or "name(index)" for an element.
     QString full_name() const { return index < 0 ? name.toString() : element_name(name, index); }

@@ -2,11 +2,30 @@
 
 #include "forms/focus_mark.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace ipv4 {
+namespace {
+
+QString to_plain(QString text)
+{
+    if (text.contains(u'\r')) {
+        text.replace(u"\r\n"_s, u"\n"_s);
+        text.replace(u'\r', u'\n');
+    }
+    return text;
+}
+
+qsizetype line_count(const QString& plain) { return plain.count(u'\n') + 1; }
+
+} // namespace
 
 MultiLineTextBox::MultiLineTextBox(QWidget* container) : QPlainTextEdit(container)
 {
@@ -18,19 +37,98 @@ MultiLineTextBox::MultiLineTextBox(QWidget* container) : QPlainTextEdit(containe
 
 QString MultiLineTextBox::text() const
 {
-    QString plain = toPlainText();
+    QString plain = plain_text();
     plain.replace(u'\n', u"\r\n"_s);
     return plain;
 }
 
+QString MultiLineTextBox::plain_text() const { return m_holding ? m_held : toPlainText(); }
+
 void MultiLineTextBox::setText(const QString& text)
 {
-    if (text == this->text())
+    QString plain = to_plain(text);
+    if (plain == plain_text())
         return;
-    QString plain = text;
-    plain.replace(u"\r\n"_s, u"\n"_s);
-    plain.replace(u'\r', u'\n');
-    setPlainText(plain);
+    show_plain(std::move(plain));
+}
+
+void MultiLineTextBox::set_held_text_lines(int lines, int shown_lines)
+{
+    m_held_lines = std::max(lines, 1);
+    m_shown_lines = std::clamp(shown_lines, 1, m_held_lines);
+}
+
+void MultiLineTextBox::show_plain(QString plain)
+{
+    const qsizetype lines = line_count(plain);
+    if (lines <= m_held_lines) {
+        leave_held_text();
+        setPlainText(plain);
+        return;
+    }
+    if (!m_holding) {
+        m_read_only_before = isReadOnly();
+        m_holding = true;
+    }
+    m_held = std::move(plain);
+    qsizetype end = -1;
+    for (int i = 0; i < m_shown_lines; ++i)
+        end = m_held.indexOf(u'\n', end + 1);
+    const QLocale locale;
+    const QString note = u"……（共 %1 行，只显示前 %2 行；按 Delete 键清除）"_s.arg(
+        locale.toString(lines), locale.toString(m_shown_lines));
+    setReadOnly(true);
+    setPlainText(QStringView(m_held).left(end) + u'\n' + note);
+}
+
+void MultiLineTextBox::leave_held_text()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_held.clear();
+    setReadOnly(m_read_only_before);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString pasted = to_plain(source->text());
+    if (document()->blockCount() + line_count(pasted) <= m_held_lines) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Too long for the editor: the text as the paste makes it is held.
+    const QString shown = toPlainText();
+    const QTextCursor cursor = textCursor();
+    show_plain(shown.left(cursor.selectionStart()) + pasted + shown.mid(cursor.selectionEnd()));
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (m_holding) {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(text());
+            event->accept();
+            return;
+        }
+        if (!m_read_only_before && event->matches(QKeySequence::Paste)) {
+            if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && data->hasText())
+                show_plain(to_plain(data->text()));
+            event->accept();
+            return;
+        }
+        if (!m_read_only_before && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+            leave_held_text();
+            clear();
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void MultiLineTextBox::paintEvent(QPaintEvent* event)

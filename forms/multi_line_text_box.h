@@ -8,6 +8,14 @@ namespace ipv4 {
 // lines, the way the calculators write and read it; the editor itself
 // keeps plain paragraphs. Read-only, it marks the focus with a dotted
 // rectangle in place of the caret it no longer shows.
+//
+// A text of more lines than the editor lays out quickly (a million pasted
+// lines would take it seconds) is held whole instead: the box shows its
+// first lines with a note of how many there are and turns read-only, while
+// text() and plain_text() give the whole text. Held, a paste replaces the
+// whole text, copy takes the whole text, and Delete or Backspace empty the
+// box for typing again (not in a box that was read-only anyway). Change
+// (textChanged) is raised once per paste or write either way.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -16,13 +24,35 @@ public:
     explicit MultiLineTextBox(QWidget* container);
 
     QString text() const;
+    // The text with "\n" between lines: what text() gives without the CR,
+    // cheaper for a long text.
+    QString plain_text() const;
     // Does nothing when the text is already the same.
     void setText(const QString& text);
+
+    // Whether the box holds a text too long to show whole.
+    bool holds_text() const { return m_holding; }
+    // Texts of more lines than this are held (10,000 unless set); the
+    // first `shown_lines` of them are shown.
+    void set_held_text_lines(int lines, int shown_lines = 1000);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Shows `plain` ("\n" line ends), held when it is too long.
+    void show_plain(QString plain);
+    void leave_held_text();
+
+    QString m_held;
+    bool m_holding = false;
+    bool m_read_only_before = false;
+    int m_held_lines = 10000;
+    int m_shown_lines = 1000;
 };
 
 } // namespace ipv4

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -62,6 +63,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A progress bar from 0 to 100 per cent, its figure shown on it. It never
+// takes the focus; a screen reader reads its value.
+class ProgressBar : public QProgressBar
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressBar(QWidget* container) : QProgressBar(container)
+    {
+        setRange(0, 100);
+        setValue(0);
+        setFocusPolicy(Qt::NoFocus);
+    }
 };
 
 } // namespace ipv4

@@ -2,6 +2,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/centre_form.h"
+#include "forms/choice_controls.h"
 #include "forms/designed_colours.h"
 #include "forms/fonts.h"
 #include "forms/layout_units.h"
@@ -9,6 +10,7 @@
 #include "forms/multi_line_text_box.h"
 #include "forms/network_picture.h"
 #include "forms/simple_controls.h"
+#include "forms/table.h"
 #include "forms/text_box.h"
 #include "forms/window_manager.h"
 
@@ -189,6 +191,32 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         break;
     case ControlKind::Picture:
         widget = new NetworkPicture(container);
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+        QAbstractButton* button = spec.kind == ControlKind::CheckBox
+            ? static_cast<QAbstractButton*>(new CheckBox(container))
+            : new OptionButton(container);
+        button->setText(text);
+        button->setChecked(spec.checked);
+        widget = button;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* box = new ComboBox(container);
+        box->setAccessibleName(accessible_name(spec)); // before the items, as for a label
+        QStringList items;
+        for (QStringView item : spec.items)
+            items.append(item.toString());
+        box->set_items(items);
+        widget = box;
+        break;
+    }
+    case ControlKind::ProgressBar:
+        widget = new ProgressBar(container);
+        break;
+    case ControlKind::Table:
+        widget = new Table(container);
         break;
     }
 

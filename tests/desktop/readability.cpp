@@ -68,11 +68,15 @@ std::optional<std::pair<QColor, QColor>> text_colours(const Control& control, QP
     const QPalette& palette = widget.palette();
     switch (control.kind()) {
     case ControlKind::Label:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
         return std::pair{palette.color(group, QPalette::WindowText), window_colour_behind(widget, group)};
     case ControlKind::TextBox:
     case ControlKind::MultiLineTextBox:
+    case ControlKind::Table:
         return std::pair{palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
     case ControlKind::CommandButton:
+    case ControlKind::ComboBox:
         return std::pair{palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)};
     default:
         return std::nullopt;

@@ -192,6 +192,11 @@ QRect covered(const Control& control, const ShownTexts& texts)
     case ControlKind::MultiLineTextBox:
     case ControlKind::CommandButton:
     case ControlKind::HorizontalScrollBar:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::ComboBox:
+    case ControlKind::ProgressBar:
+    case ControlKind::Table:
         return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
     default:
         return {};

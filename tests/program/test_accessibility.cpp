@@ -7,6 +7,7 @@
 #include "tests/support/test_locale.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QTest>
 #include <map>
 
@@ -82,6 +83,8 @@ QString shown_text(QWidget* widget)
         return box->toPlainText();
     if (auto* bar = qobject_cast<QScrollBar*>(widget))
         return QString::number(bar->value());
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return box->currentText();
     return {};
 }
 
@@ -101,6 +104,16 @@ QAccessible::Role expected_role(ControlKind kind)
         return QAccessible::Grouping;
     case ControlKind::Line:
         return QAccessible::Separator;
+    case ControlKind::CheckBox:
+        return QAccessible::CheckBox;
+    case ControlKind::OptionButton:
+        return QAccessible::RadioButton;
+    case ControlKind::ComboBox:
+        return QAccessible::ComboBox;
+    case ControlKind::ProgressBar:
+        return QAccessible::ProgressBar;
+    case ControlKind::Table:
+        return QAccessible::Table;
     case ControlKind::Picture:
         break;
     }
@@ -134,20 +147,26 @@ QString accessibility_fault(ipv4::Window* window)
             if (face->text(QAccessible::Value) != shown)
                 return u"%1: value %2, shows %3"_s.arg(control.name(), face->text(QAccessible::Value), shown);
             QAccessibleTextInterface* text = face->textInterface();
-            if (control.kind() != ControlKind::HorizontalScrollBar
-                && (!text || text->text(0, text->characterCount()) != shown))
+            const bool reads_as_text = control.kind() == ControlKind::Label
+                || control.kind() == ControlKind::TextBox || control.kind() == ControlKind::MultiLineTextBox;
+            if (reads_as_text && (!text || text->text(0, text->characterCount()) != shown))
                 return control.name() + u": its shown text cannot be read"_s;
             continue;
         }
         switch (control.kind()) {
         case ControlKind::CommandButton:
         case ControlKind::Label:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
             if (name != shown)
                 return u"%1: caption named %2, shows %3"_s.arg(control.name(), name, shown);
             break;
         case ControlKind::TextBox:
         case ControlKind::MultiLineTextBox:
         case ControlKind::HorizontalScrollBar:
+        case ControlKind::ComboBox:
+        case ControlKind::ProgressBar:
+        case ControlKind::Table:
             return control.name() + u": an input or result without a name"_s;
         case ControlKind::Frame:
         case ControlKind::Line:

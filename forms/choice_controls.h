@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStringList>
+
+namespace ipv4 {
+
+// A check box with its caption. Its Change is Qt's toggled(bool), raised
+// whenever the state becomes different, clicked or set by code.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    explicit CheckBox(QWidget* container) : QCheckBox(container) { }
+
+protected:
+    // A click anywhere on the control counts, as on the classic desktop,
+    // not only on the box and its caption.
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
+
+// An option button (a radio button). The option buttons of one container
+// (the window or one frame) form one group: choosing one clears the others.
+// Its Change is chosen(), raised once, by the button that became the chosen
+// one, clicked, reached with the arrow keys or set by code; Qt's toggled
+// still reports both the button turned on and the one turned off.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    explicit OptionButton(QWidget* container);
+
+signals:
+    void chosen();
+
+protected:
+    // A click anywhere on the control counts, as for a check box.
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+};
+
+// A drop-down list to choose one of its items from; nothing can be typed.
+// Its Change is Qt's currentIndexChanged(int), raised whenever the chosen
+// item becomes different, picked or set by code.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBox(QWidget* container) : QComboBox(container) { setEditable(false); }
+
+    // Replaces the items. The item of the same text stays chosen, else the
+    // first; Change is raised once, and only when the chosen text or place
+    // became different.
+    void set_items(const QStringList& items);
+};
+
+} // namespace ipv4

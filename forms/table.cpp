@@ -1,0 +1,127 @@
+#include "forms/table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+namespace {
+
+QString cell_text(const QVariant& value)
+{
+    QString text = value.toString();
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return text;
+}
+
+} // namespace
+
+Table::Table(QWidget* container) : QTableView(container)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setSortingEnabled(false);
+    setTabKeyNavigation(false); // Tab goes on to the next control
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setHighlightSections(false);
+    fit_row_height();
+
+    auto* copy = new QAction(u"复制"_s, this);
+    connect(copy, &QAction::triggered, this, &Table::copy_selection);
+    auto* select_all = new QAction(u"全选"_s, this);
+    connect(select_all, &QAction::triggered, this, &QTableView::selectAll);
+    addAction(copy);
+    addAction(select_all);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString Table::selected_text() const
+{
+    const QAbstractItemModel* table = model();
+    const QItemSelectionModel* selection = selectionModel();
+    if (!table || !selection || !selection->hasSelection())
+        return {};
+    const int rows = table->rowCount();
+    const int columns = table->columnCount();
+    // The selection is a list of ranges; marking their rows keeps a
+    // selection of every row of a long table linear.
+    std::vector<bool> chosen(std::size_t(rows), false);
+    int chosen_rows = 0;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        for (int row = std::max(range.top(), 0); row <= std::min(range.bottom(), rows - 1); ++row) {
+            if (!chosen[std::size_t(row)]) {
+                chosen[std::size_t(row)] = true;
+                ++chosen_rows;
+            }
+        }
+    }
+    std::vector<int> shown;
+    for (int column = 0; column < columns; ++column) {
+        if (!isColumnHidden(column))
+            shown.push_back(column);
+    }
+    QString text;
+    const auto add_line = [&text, &shown](auto&& cell) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i > 0)
+                text += u'\t';
+            text += cell(shown[i]);
+        }
+        text += u'\n';
+    };
+    if (chosen_rows == rows) {
+        add_line([table](int column) {
+            return cell_text(table->headerData(column, Qt::Horizontal, Qt::DisplayRole));
+        });
+    }
+    for (int row = 0; row < rows; ++row) {
+        if (chosen[std::size_t(row)])
+            add_line([table, row](int column) { return cell_text(table->index(row, column).data()); });
+    }
+    return text;
+}
+
+void Table::copy_selection()
+{
+    const QString text = selected_text();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void Table::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's own copy takes the current cell only.
+    if (event->matches(QKeySequence::Copy)) {
+        copy_selection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void Table::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fit_row_height();
+}
+
+void Table::fit_row_height()
+{
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+} // namespace ipv4

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTableView>
+
+namespace ipv4 {
+
+// A table of results: a Qt item view on a model the window owns and sets
+// with setModel (a QAbstractTableModel, kept alive as long as the table
+// shows it). Built for long results: every row has the same height and no
+// cell has a widget, so 100,000 rows cost no more than the rows on screen.
+// The columns share the table's width equally and follow it when the
+// window resizes. Whole rows are selected; Ctrl+C and the context menu's
+// "复制" copy them as text (selected_text). A screen reader reads every
+// cell through Qt's table interface; the table's own name comes from its
+// design row.
+class Table : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit Table(QWidget* container);
+
+    // The selected rows as spreadsheets paste them: one line per row in the
+    // model's order, each ending in "\n", the cells of the shown columns
+    // separated by tabs (a tab or line end inside a cell becomes a blank,
+    // so the grid holds). With every row selected the header line comes
+    // first, so a whole table pastes with its column names. Empty when
+    // nothing is selected.
+    QString selected_text() const;
+
+    // Puts selected_text() on the clipboard, when there is any.
+    void copy_selection();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Rows are as high as the font needs, and the font follows the layout.
+    void fit_row_height();
+};
+
+} // namespace ipv4

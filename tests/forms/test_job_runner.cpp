@@ -1,0 +1,194 @@
+#include "forms/job_runner.h"
+#include "forms/simple_controls.h"
+#include "tests/support/test_locale.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::JobContext;
+using ipv4::JobRunner;
+
+namespace {
+
+// A gate a job waits at until the test opens it, looking at its cancel
+// token meanwhile; so a job is "long" exactly as long as the test wants.
+struct Gate {
+    QSemaphore open;
+    QSemaphore reached;
+
+    // Waits for the test; false when the job was cancelled first.
+    bool pass(const JobContext& job)
+    {
+        reached.release();
+        while (!open.tryAcquire(1, 5)) {
+            if (job.cancelled())
+                return false;
+        }
+        return true;
+    }
+};
+
+// Counts the times a widget was shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// A progress bar and a cancel button on a shown window, as a calculator
+// has them.
+struct ProgressDisplay {
+    QWidget window;
+    ipv4::ProgressBar* bar = new ipv4::ProgressBar(&window);
+    ipv4::CommandButton* cancel = new ipv4::CommandButton(&window);
+
+    ProgressDisplay() { window.show(); }
+};
+
+} // namespace
+
+class TestJobRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    // The result comes back through finished(), on the GUI thread, while
+    // the work ran on another.
+    void a_result_arrives_on_the_gui_thread()
+    {
+        JobRunner runner;
+        std::atomic<QThread*> worker{nullptr};
+        QThread* delivered_on = nullptr;
+        int value = 0;
+        connect(&runner, &JobRunner::finished, this, [&](const QVariant& result) {
+            delivered_on = QThread::currentThread();
+            value = *JobRunner::result_of<int>(result);
+        });
+        runner.start([&worker](const JobContext&) {
+            worker = QThread::currentThread();
+            return 42;
+        });
+        QVERIFY(runner.busy());
+        QTRY_COMPARE(value, 42);
+        QVERIFY(worker.load() && worker.load() != QThread::currentThread());
+        QCOMPARE(delivered_on, QThread::currentThread());
+        QVERIFY(!runner.busy());
+    }
+
+    // A new request cancels the running job; neither its result nor that
+    // of a job it replaced before it ran is ever delivered.
+    void the_latest_request_wins()
+    {
+        JobRunner runner;
+        QSignalSpy finished(&runner, &JobRunner::finished);
+        Gate gate;
+        std::atomic<bool> second_ran{false};
+        runner.start(
+            [&gate](const JobContext& job) { return gate.pass(job) ? u"first"_s : u"first, cancelled"_s; });
+        gate.reached.acquire();
+        runner.start([&second_ran](const JobContext&) {
+            second_ran = true;
+            return u"second"_s;
+        });
+        runner.start([](const JobContext&) { return u"third"_s; });
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).value<QString>(), u"third"_s);
+        QVERIFY(!second_ran);
+    }
+
+    void long_work_shows_progress_and_the_cancel_button_cancels_it()
+    {
+        ProgressDisplay display;
+        JobRunner runner;
+        runner.set_progress_display(display.bar, display.cancel, std::chrono::milliseconds(0));
+        QVERIFY(!display.bar->isVisible());
+        QVERIFY(!display.cancel->isVisible());
+        QSignalSpy finished(&runner, &JobRunner::finished);
+        QSignalSpy cancelled(&runner, &JobRunner::cancelled);
+        Gate gate;
+        runner.start([&gate](const JobContext& job) {
+            job.progress(1, 4);
+            return gate.pass(job);
+        });
+        QTRY_VERIFY(display.bar->isVisible());
+        QVERIFY(display.cancel->isVisible());
+        QTRY_COMPARE(display.bar->value(), 25);
+        QTest::mouseClick(display.cancel, Qt::LeftButton);
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!runner.busy());
+        QVERIFY(!display.bar->isVisible());
+        QVERIFY(!display.cancel->isVisible());
+        gate.open.release(); // too late: the job saw its cancel token
+        // A later job runs normally once the cancelled one has returned.
+        runner.start([](const JobContext&) { return true; });
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(cancelled.count(), 1);
+    }
+
+    // Work that ends within the delay never shows the display, and work
+    // still running before the delay is up does not show it yet.
+    void quick_work_shows_no_progress()
+    {
+        ProgressDisplay display;
+        ShowCounter bar_shown(display.bar);
+        JobRunner runner;
+        runner.set_progress_display(display.bar, display.cancel, std::chrono::hours(1));
+        QSignalSpy finished(&runner, &JobRunner::finished);
+        Gate gate;
+        runner.start([&gate](const JobContext& job) { return gate.pass(job); });
+        gate.reached.acquire();
+        QCoreApplication::processEvents();
+        QVERIFY(!display.bar->isVisible());
+        gate.open.release();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!runner.progress_shown());
+        QCOMPARE(bar_shown.shown, 0);
+    }
+
+    void a_job_that_throws_reports_why()
+    {
+        JobRunner runner;
+        QSignalSpy failed(&runner, &JobRunner::failed);
+        QSignalSpy finished(&runner, &JobRunner::finished);
+        runner.start([](const JobContext&) -> int { throw std::runtime_error("out of memory"); });
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), u"out of memory"_s);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!runner.busy());
+    }
+
+    // Destroying the runner while a job runs cancels it and waits for it.
+    void a_runner_destroyed_mid_job_stops_it()
+    {
+        Gate gate;
+        std::atomic<bool> saw_cancel{false};
+        {
+            JobRunner runner;
+            runner.start([&](const JobContext& job) {
+                saw_cancel = !gate.pass(job);
+                return 0;
+            });
+            gate.reached.acquire();
+        }
+        QVERIFY(saw_cancel);
+    }
+};
+
+QTEST_MAIN(TestJobRunner)
+#include "test_job_runner.moc"
