@@ -4,10 +4,11 @@
 
 namespace ipv4::window_names {
 
-// The four windows, by the names the load sequence unloads them by.
+// The windows, by the names the load sequence unloads them by.
 inline const QString menu = QStringLiteral("menu");
 inline const QString mask_checker = QStringLiteral("Form1");
 inline const QString decimal = QStringLiteral("decimal1");
 inline const QString subnetter = QStringLiteral("subnetter");
+inline const QString acl = QStringLiteral("acl");
 
 } // namespace ipv4::window_names

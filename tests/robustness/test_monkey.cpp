@@ -1,3 +1,4 @@
+#include "calculators/acl/acl_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
@@ -80,6 +81,7 @@ private slots:
             << ipv4::window_names::mask_checker << ipv4::mask_checker_names::exit.toString();
         QTest::newRow("decimal converter")
             << ipv4::window_names::decimal << ipv4::decimal_names::exit.toString();
+        QTest::newRow("acl generator") << ipv4::window_names::acl << ipv4::acl_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

@@ -1,25 +1,29 @@
-# The program's four windows as a person sees them: their titles, their
+# The program's windows as a person sees them: their titles, their
 # client areas and the buttons that move between them, in twips as the
 # windows are designed (15 twips to a pixel at 96 dpi). Sourced by the smoke
 # test, scripts/screenshots.sh and scripts/atspi-dump.sh, after
 # scripts/lib/x_session.sh.
 
 menu_title='Marrowby -- ipv4-toolkit v1.3'
-menu_client='5730 2325'
+menu_client='5730 3000'
 subnetter_title="Parcelo v1.2$(printf '%14s' '')--- 子网掩码计算器 ---$(printf '%9s' '')ipv4-toolkit"
 subnetter_client='8295 6525'
 Form1_title='通配符掩码检测器  -- ipv4-toolkit'
 Form1_client='6780 5655'
 decimal1_title='十进制  IP -  ipv4-toolkit'
 decimal1_client='6420 5025'
+acl_title='ACL 生成器  -- ipv4-toolkit'
+acl_client='9600 6960'
 
-# The calculators in the order of the menu's buttons, top to bottom.
-calculators='subnetter Form1 decimal1'
+# The calculators in the order of the menu's buttons, top to bottom, then
+# the new row's from left to right.
+calculators='subnetter Form1 decimal1 acl'
 
 # The menu's button that opens each calculator.
 subnetter_opened_by='960 360 3615 495'   # Command3 "子网掩码计算器"
 Form1_opened_by='960 960 3615 495'       # Command1 "通配符掩码检测器"
 decimal1_opened_by='960 1560 3615 495'   # Command2 "十进制 IP 计算器"
+acl_opened_by='3840 2400 1650 495'       # Command6 "ACL 生成器"
 
 # Each calculator's buttons back to the menu and out of the program.
 subnetter_menu_button='5280 6120 1095 375'   # Command1 "菜单"
@@ -28,6 +32,8 @@ Form1_menu_button='0 5400 1935 255'          # Command3 "菜   单"
 Form1_exit_button='4800 5400 1935 255'       # Command4 "退   出"
 decimal1_menu_button='2400 4680 1935 255'    # Command3 "菜   单"
 decimal1_exit_button='4440 4680 1935 255'    # Command4 "退   出"
+acl_menu_button='5640 6420 1815 375'         # cmdMenu "菜   单"
+acl_exit_button='7650 6420 1815 375'         # cmdExit "退   出"
 
 # The checker's button that writes its report.
 Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"
