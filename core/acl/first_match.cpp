@@ -12,14 +12,24 @@ namespace {
 template <typename Uniform>
 bool walk(Cube block, const std::vector<std::uint32_t>& active, const AclLines& lines, Uniform& uniform)
 {
-    if (active.empty())
-        return uniform(block, false);
-    const AclLine& first = lines[active.front()];
-    if (cube_contains(first.cube, block))
-        return uniform(block, first.action == Action::permit);
-    // Nothing further to split when no line that touches it permits anything.
-    if (std::none_of(active.begin(), active.end(), [&](std::uint32_t i) { return lines[i].action == Action::permit; }))
-        return uniform(block, false);
+    // The block is treated alike when some line holds it whole and every line
+    // before it that touches it does the same: the addresses those take get
+    // that action, and the rest reach the holding line.
+    bool permit_seen = false;
+    bool deny_seen = false;
+    for (const std::uint32_t i : active) {
+        const AclLine& line = lines[i];
+        const bool permit = line.action == Action::permit;
+        if (cube_contains(line.cube, block)) {
+            if (permit ? !deny_seen : !permit_seen)
+                return uniform(block, permit);
+            break;
+        }
+        (permit ? permit_seen : deny_seen) = true;
+    }
+    if (!permit_seen && std::none_of(active.begin(), active.end(),
+                            [&](std::uint32_t i) { return lines[i].action == Action::permit; }))
+        return uniform(block, false); // nothing here is permitted
     const std::uint32_t half = (block.wildcard >> 1) + 1; // the highest free bit
     for (const std::uint32_t address : {block.address, block.address | half}) {
         const Cube child{address, block.wildcard >> 1};

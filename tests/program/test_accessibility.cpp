@@ -66,6 +66,18 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"ipout"_s, u"IP 地址结果"_s},
             {u"Text1"_s, u"说明"_s},
         });
+    } else if (window == names::acl) {
+        spoken.insert({
+            {u"txtInput"_s, u"地址或 ACL 行"_s},
+            {u"lblBadLines"_s, u"有错的行"_s},
+            {u"lblStatus"_s, u"结果说明"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+            {u"tblLines"_s, u"ACL 行"_s},
+            {u"cboSyntax"_s, u"设备语法"_s},
+            {u"cboPlacement"_s, u"ACL 种类"_s},
+            {u"txtLabel"_s, u"ACL 编号或名字"_s},
+            {u"txtCommands"_s, u"设备命令"_s},
+        });
     }
     return spoken;
 }
@@ -199,6 +211,7 @@ private slots:
         QTest::newRow("subnet calculator") << names::subnetter;
         QTest::newRow("wildcard checker") << names::mask_checker;
         QTest::newRow("decimal converter") << names::decimal;
+        QTest::newRow("acl generator") << names::acl;
     }
 
     void every_control_speaks()
