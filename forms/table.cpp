@@ -1,10 +1,13 @@
 #include "forms/table.h"
 
+#include "forms/focus_mark.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,6 +125,29 @@ void Table::fit_row_height()
 {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void Table::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        paint_focus_mark(painter, viewport()->rect(), palette().color(QPalette::Text));
+    }
+}
+
+// The mark is painted on the viewport, which a change of focus alone does
+// not repaint.
+void Table::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void Table::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 } // namespace ipv4

@@ -33,6 +33,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus mark on the rows' area: an empty table, or one without a
+    // current row, would otherwise show no sign of the focus.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -26,7 +26,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("dark");
         for (const QString& window : {ipv4::window_names::menu, ipv4::window_names::subnetter,
-                 ipv4::window_names::mask_checker, ipv4::window_names::decimal}) {
+                 ipv4::window_names::mask_checker, ipv4::window_names::decimal, ipv4::window_names::acl}) {
             QTest::addRow("%s, light scheme", qPrintable(window)) << window << false;
             QTest::addRow("%s, dark scheme", qPrintable(window)) << window << true;
         }

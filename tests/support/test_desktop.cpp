@@ -65,7 +65,8 @@ void add_rows_for_every_style_and_window()
     QTest::addColumn<QString>("window");
     for (const QString& style : QStyleFactory::keys()) {
         for (const QString& window :
-            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal})
+            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal,
+                window_names::acl})
             QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
     }
 }
