@@ -70,7 +70,9 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
         break;
     }
     case Mode::deny_first:
-        answer.lines = deny_first_lines(set, 3, deadline);
+        // A quarter of the budget: this mode answers at once, the search for
+        // the permit cover inside it being only its starting point.
+        answer.lines = deny_first_lines(set, 3, Clock::now() + budget / 4);
         // One line is the least for a cube; any other set needs two.
         answer.lower_bound = set.empty() ? 0 : is_cube ? 1 : 2;
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;

@@ -30,8 +30,8 @@ struct AclAnswer {
 };
 
 // The access list for the set in the given mode. Mode `fewest` searches for
-// at most `budget`, `deny_first` too (it never gives more lines than
-// `fewest`). Every answer but the single line permits exactly the set; the
+// at most `budget`, `deny_first` for a quarter of it (it never gives more
+// lines than the permit cover it finds in that time). Every answer but the single line permits exactly the set; the
 // single line permits the set and the extras.
 AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget = default_budget);
 

@@ -174,7 +174,9 @@ FewestCubes fewest_cubes(const RangeList& set, Clock::time_point deadline)
                 return *fewest;
     }
     FewestCubes fewest{merged_cover(blocks), false, 0};
-    fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, deadline));
+    // The bound gets a moment of its own even when the search used up the budget.
+    const Clock::time_point bound_deadline = std::max(deadline, Clock::now() + std::chrono::milliseconds(50));
+    fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, bound_deadline));
     fewest.proven = fewest.lower_bound == int(fewest.cubes.size());
     return fewest;
 }
