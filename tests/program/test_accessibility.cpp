@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QTest>
 #include <map>
 
@@ -95,6 +96,8 @@ QString shown_text(QWidget* widget)
         return box->toPlainText();
     if (auto* bar = qobject_cast<QScrollBar*>(widget))
         return QString::number(bar->value());
+    if (auto* bar = qobject_cast<QProgressBar*>(widget))
+        return QString::number(bar->value());
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return box->currentText();
     return {};
@@ -156,7 +159,8 @@ QString accessibility_fault(ipv4::Window* window)
             ++named;
             if (name != found->second)
                 return u"%1: named %2"_s.arg(control.name(), name);
-            if (face->text(QAccessible::Value) != shown)
+            // A table is read cell by cell through its table interface; Qt gives its name as its value.
+            if (control.kind() != ControlKind::Table && face->text(QAccessible::Value) != shown)
                 return u"%1: value %2, shows %3"_s.arg(control.name(), face->text(QAccessible::Value), shown);
             QAccessibleTextInterface* text = face->textInterface();
             const bool reads_as_text = control.kind() == ControlKind::Label
