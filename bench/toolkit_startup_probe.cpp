@@ -8,7 +8,13 @@
 #include <QApplication>
 #include <QWidget>
 
+#ifdef IPV4_PROBE_AS_WINDOWS_MODULE
+// Built as the windows' module too, loaded by a Qt Core executable as the
+// program loads its own.
+extern "C" Q_DECL_EXPORT int ipv4_toolkit_start_windows(int argc, char* argv[])
+#else
 int main(int argc, char* argv[])
+#endif
 {
     const std::int64_t spawned_at = ipv4::bench::spawn_time_from_arguments(argc, argv);
     const bool user_chose_style = ipv4::style_chosen_by_user(argc, argv);

@@ -9,6 +9,7 @@ inline const QString menu = QStringLiteral("menu");
 inline const QString mask_checker = QStringLiteral("Form1");
 inline const QString decimal = QStringLiteral("decimal1");
 inline const QString subnetter = QStringLiteral("subnetter");
+inline const QString summarise = QStringLiteral("summarise");
 inline const QString acl = QStringLiteral("acl");
 
 } // namespace ipv4::window_names

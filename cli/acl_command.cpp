@@ -24,7 +24,6 @@ struct AclRequest {
     QString name;
     std::chrono::milliseconds budget = acl::default_budget;
     bool json = false;
-    bool help = false;
     QStringList lines;
 };
 
@@ -41,72 +40,45 @@ std::optional<acl::Syntax> syntax_of(QStringView word)
     return std::nullopt;
 }
 
-// The options, each value after its name or after "=", then the lines.
-Parsed<AclRequest> read_words(const QStringList& words)
+// The options' values, each checked.
+Parsed<AclRequest> read_request(const Settings& settings)
 {
     AclRequest request;
-    bool options_end = false;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString& word = words[i];
-        if (options_end || !word.startsWith(u'-') || word == u"-") {
-            request.lines.append(word);
-            continue;
-        }
-        if (word == u"--") {
-            options_end = true;
-            continue;
-        }
-        if (word == u"-h" || word == u"--help") {
-            request.help = true;
-            continue;
-        }
-        if (word == u"--json") {
-            request.json = true;
-            continue;
-        }
-        const qsizetype equals = word.indexOf(u'=');
-        const QString name = equals < 0 ? word : word.left(equals);
-        static const QStringList valued = {u"--mode"_s, u"--syntax"_s, u"--number"_s, u"--name"_s, u"--budget"_s,
-            u"--extended"_s};
-        if (!valued.contains(name))
-            return u"未知的选项 "_s + quoted(word);
-        QString value;
-        if (equals >= 0)
-            value = word.sliced(equals + 1);
-        else if (i + 1 < words.size())
-            value = words[++i];
-        else
-            return u"选项 %1 缺少取值"_s.arg(quoted(name));
-        if (name == u"--mode") {
-            const auto mode = acl::mode_of_keyword(value);
-            if (!mode)
-                return u"--mode 应为 contiguous、fewest、deny 或 single："_s + quoted(value);
-            request.mode = *mode;
-        } else if (name == u"--syntax") {
-            request.syntax = syntax_of(value);
-            if (!request.syntax)
-                return u"--syntax 应为 cisco、cisco-named、huawei 或 h3c："_s + quoted(value);
-        } else if (name == u"--extended") {
-            if (value != u"source" && value != u"destination")
-                return u"--extended 应为 source 或 destination："_s + quoted(value);
-            request.placement
-                = value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
-        } else if (name == u"--number") {
-            const Parsed<std::uint32_t> number = parse_decimal(value);
-            if (const QString* wrong = std::get_if<QString>(&number))
-                return *wrong;
-            request.number = QString::number(std::get<std::uint32_t>(number));
-        } else if (name == u"--name") {
-            if (value.isEmpty() || value.contains(u' '))
-                return u"--name 应是不含空格的名字："_s + quoted(value);
-            request.name = value;
-        } else {
-            bool ok = false;
-            const double seconds = value.toDouble(&ok);
-            if (!ok || !(seconds > 0) || seconds > 3600)
-                return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(value);
-            request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
-        }
+    request.json = settings.json;
+    if (const auto value = settings.value(u"mode")) {
+        const auto mode = acl::mode_of_keyword(*value);
+        if (!mode)
+            return u"--mode 应为 contiguous、fewest、deny 或 single："_s + quoted(*value);
+        request.mode = *mode;
+    }
+    if (const auto value = settings.value(u"syntax")) {
+        request.syntax = syntax_of(*value);
+        if (!request.syntax)
+            return u"--syntax 应为 cisco、cisco-named、huawei 或 h3c："_s + quoted(*value);
+    }
+    if (const auto value = settings.value(u"extended")) {
+        if (*value != u"source" && *value != u"destination")
+            return u"--extended 应为 source 或 destination："_s + quoted(*value);
+        request.placement
+            = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
+    }
+    if (const auto value = settings.value(u"number")) {
+        const Parsed<std::uint32_t> number = parse_decimal(*value);
+        if (const QString* wrong = std::get_if<QString>(&number))
+            return *wrong;
+        request.number = QString::number(std::get<std::uint32_t>(number));
+    }
+    if (const auto value = settings.value(u"name")) {
+        if (value->isEmpty() || value->contains(u' '))
+            return u"--name 应是不含空格的名字："_s + quoted(*value);
+        request.name = *value;
+    }
+    if (const auto value = settings.value(u"budget")) {
+        bool ok = false;
+        const double seconds = value->toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 3600)
+            return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
+        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
     }
     if (!request.name.isEmpty() && request.syntax != acl::Syntax::cisco_named)
         return u"--name 只用于 --syntax cisco-named"_s;
@@ -184,27 +156,18 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
     });
 }
 
-int run(const Subcommand& command, const QStringList& words)
+int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)
 {
-    TerminalStream out(TerminalStream::Which::output);
-    TerminalStream err(TerminalStream::Which::error);
-    const Parsed<AclRequest> read = read_words(words);
+    const Parsed<AclRequest> read = read_request(settings);
     if (const QString* wrong = std::get_if<QString>(&read)) {
-        err.write(usage_complaint(command, *wrong));
+        err.write(u"ipv4-toolkit：%1\n请用 “ipv4-toolkit acl --help” 查看用法。\n"_s.arg(*wrong));
         return usage_error;
     }
-    const AclRequest& request = std::get<AclRequest>(read);
-    if (request.help) {
-        out.write(subcommand_help(command));
-        return all_computed;
-    }
+    AclRequest request = std::get<AclRequest>(read);
+    request.lines = operands;
     acl::AclReader reader;
     const bool from_input = request.lines.isEmpty() || request.lines == QStringList{u"-"_s};
     if (from_input) {
-        if (request.lines.isEmpty() && standard_input_is_terminal()) {
-            err.write(usage_complaint(command, u"没有输入：请给出地址行，或从标准输入送入"_s));
-            return usage_error;
-        }
         LineReader lines(read_standard_input);
         LineReader::Line line;
         while (lines.next(line))
@@ -232,12 +195,12 @@ int run(const Subcommand& command, const QStringList& words)
 }
 
 constexpr Flag flags[] = {
-    {u"mode 模式", u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条"},
-    {u"syntax 语法", u"另给出设备命令：cisco、cisco-named、huawei 或 h3c"},
-    {u"extended 位置", u"设备命令写成扩展 ACL 的 source 或 destination"},
-    {u"number 编号", u"ACL 编号（cisco、huawei、h3c）"},
-    {u"name 名字", u"ACL 名字（cisco-named）"},
-    {u"budget 秒数", u"最少条数的搜索时间，默认 1 秒"},
+    {u"mode", u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条", u"方式"},
+    {u"syntax", u"另给出设备命令：cisco、cisco-named、huawei 或 h3c", u"语法"},
+    {u"extended", u"设备命令写成扩展 ACL 的 source 或 destination", u"位置"},
+    {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
+    {u"name", u"ACL 名字（cisco-named）", u"名字"},
+    {u"budget", u"最少条数的搜索时间，默认 1 秒", u"秒数"},
 };
 
 } // namespace
@@ -249,10 +212,9 @@ const Subcommand& acl_command()
         .aliases = {},
         .summary = u"ACL 生成器：恰好匹配一组地址的最少地址/通配符行",
         .synopsis = u"[行…]",
-        .description = u"每个操作数是一行，没有操作数时读标准输入的各行；所有行合起来是一个地址集合：\n"
-                       "地址、CIDR 块、地址与掩码、范围、any，或按先匹配先生效读取的 Cisco、华为、H3C\n"
-                       "标准 ACL 行与地址/通配符对。给出恰好允许这个集合的 ACL 行：动作、地址、通配符、\n"
-                       "匹配的地址数。有错的行在标准错误上报告其行号与原因，其余各行照常使用。\n",
+        .description = u"所有行合起来是一个地址集合：地址、CIDR 块、地址与掩码、范围、any，或按先匹配\n"
+                       "先生效读取的 Cisco、华为、H3C 标准 ACL 行与地址/通配符对。给出恰好允许这个集合的\n"
+                       "ACL 行：动作、地址、通配符、匹配的地址数。\n",
         .flags = flags,
         .least_operands = 0,
         .most_operands = 0,

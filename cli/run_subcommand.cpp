@@ -27,9 +27,15 @@ struct Request {
     bool help = false;
 };
 
-bool is_flag_of(const Subcommand& command, QStringView name)
+QString usage_complaint(const Subcommand& command, const QString& what)
 {
-    return std::ranges::any_of(command.flags, [&](const Flag& flag) { return flag.name == name; });
+    return u"%1：%2\n请用 “%1 %3 --help” 查看用法。\n"_s.arg(program, what, command.name);
+}
+
+const Flag* flag_of(const Subcommand& command, QStringView name)
+{
+    const auto found = std::ranges::find_if(command.flags, [&](const Flag& flag) { return flag.name == name; });
+    return found == command.flags.end() ? nullptr : &*found;
 }
 
 // The options and operands, or the complaint about them.
@@ -37,7 +43,20 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
 {
     Request request;
     bool options_end = false;
-    for (const QString& word : words) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (!options_end && word.startsWith(u"--"_s) && word.size() > 2) {
+            // A flag that takes a value: --max N or --max=N.
+            const qsizetype equals = word.indexOf(u'=');
+            const QStringView name = QStringView(word).sliced(2, (equals < 0 ? word.size() : equals) - 2);
+            const Flag* flag = flag_of(command, name);
+            if (flag && !flag->value.isEmpty()) {
+                if (equals < 0 && i + 1 == words.size())
+                    return u"选项 %1 缺少 %2"_s.arg(quoted(word), flag->value);
+                request.settings.values.append({name.toString(), equals < 0 ? words[++i] : word.sliced(equals + 1)});
+                continue;
+            }
+        }
         if (options_end || word == u"-"_s || !word.startsWith(u'-')) {
             request.operands.append(word);
         } else if (word == u"--"_s) {
@@ -46,7 +65,7 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
             request.help = true;
         } else if (word == u"--json"_s) {
             request.settings.json = true;
-        } else if (word.startsWith(u"--"_s) && is_flag_of(command, QStringView(word).sliced(2))) {
+        } else if (word.startsWith(u"--"_s) && flag_of(command, QStringView(word).sliced(2))) {
             request.settings.flags.append(word.sliced(2));
         } else {
             return u"未知的选项 "_s + quoted(word);
@@ -119,11 +138,6 @@ int run_batch(const Subcommand& command, const Settings& settings, TerminalStrea
 
 } // namespace
 
-QString usage_complaint(const Subcommand& command, const QString& what)
-{
-    return u"%1：%2\n请用 “%1 %3 --help” 查看用法。\n"_s.arg(program, what, command.name);
-}
-
 QString option_rows(const QList<std::pair<QString, QString>>& rows)
 {
     qsizetype width = 0;
@@ -142,13 +156,19 @@ QString subcommand_help(const Subcommand& command)
         {u"--json"_s, u"每个输入输出一个 JSON 对象，一行一个（JSON Lines）"_s},
     };
     for (const Flag& flag : command.flags)
-        options.append({u"--"_s + flag.name, flag.description.toString()});
+        options.append({u"--"_s + flag.name + (flag.value.isEmpty() ? QString() : u' ' + flag.value),
+            flag.description.toString()});
     QString text = u"用法：%1 %2 [选项] %3\n"
                    "      %1 %2 [选项] [-]\n\n"_s.arg(program, command.name, command.synopsis);
     text += command.description;
-    text += u"\n操作数为“-”，或没有操作数而标准输入不是终端时，从标准输入逐行读取，每行一个输入；\n"
-            "有错的行在标准错误上报告其行号，其余各行照常输出。\n\n"
-            "选项：\n"_s;
+    if (command.run_whole)
+        text += u"\n每个操作数是一行输入；没有操作数时从标准输入逐行读取，所有的行合为一个输入；\n"
+                "有错的行在标准错误上报告其行号，其余各行照常使用。\n\n"
+                "选项：\n"_s;
+    else
+        text += u"\n操作数为“-”，或没有操作数而标准输入不是终端时，从标准输入逐行读取，每行一个输入；\n"
+                "有错的行在标准错误上报告其行号，其余各行照常输出。\n\n"
+                "选项：\n"_s;
     text += option_rows(options);
     text += u"\n退出状态：0 全部算出；1 批量输入中有错的行；2 用法错误或操作数有错。\n"
             "详见手册页 ipv4-toolkit(1)。\n"_s;
@@ -158,8 +178,6 @@ QString subcommand_help(const Subcommand& command)
 int run_subcommand(const Subcommand& command, const QStringList& words)
 {
     attach_standard_streams();
-    if (command.run_whole)
-        return command.run_whole(command, words);
     TerminalStream out(TerminalStream::Which::output);
     TerminalStream err(TerminalStream::Which::error);
 
@@ -173,6 +191,8 @@ int run_subcommand(const Subcommand& command, const QStringList& words)
         out.write(subcommand_help(command));
         return all_computed;
     }
+    if (command.run_whole)
+        return command.run_whole(request.operands, request.settings, out, err);
     const bool batch = request.operands == QStringList{u"-"_s}
         || (request.operands.isEmpty() && !standard_input_is_terminal());
     if (batch)

@@ -19,9 +19,6 @@ inline constexpr int usage_error = 2;    // also a bad single operand
 // exit status.
 int run_subcommand(const Subcommand& command, const QStringList& words);
 
-// The two lines a usage error prints: what is wrong, and where the help is.
-QString usage_complaint(const Subcommand& command, const QString& what);
-
 // The subcommand's help, in Chinese.
 QString subcommand_help(const Subcommand& command);
 

@@ -15,14 +15,25 @@ class ResultWriter;
 struct Flag {
     QStringView name;        // without the dashes: "list"
     QStringView description; // one line, Chinese
+    QStringView value = {};  // a flag that takes a value names it ("N"): --max N or --max=N
 };
 
-// What a run of a subcommand was asked for: the flags given (by name) and
-// whether the results are JSON.
+// What a run of a subcommand was asked for: the flags given (by name), the
+// values of those that take one, and whether the results are JSON.
 struct Settings {
     QStringList flags;
+    QList<std::pair<QString, QString>> values;
     bool json = false;
     bool has(QStringView flag) const { return flags.contains(flag); }
+    // The value given last for `flag`, if any.
+    std::optional<QString> value(QStringView flag) const
+    {
+        for (auto it = values.crbegin(); it != values.crend(); ++it) {
+            if (it->first == flag)
+                return it->second;
+        }
+        return std::nullopt;
+    }
 };
 
 // One input's operands: the words after the subcommand, or the words of one
@@ -33,6 +44,15 @@ using Operands = std::span<const QString>;
 // (one Chinese line quoting the input) instead when the input is bad, in
 // which case nothing was written.
 using Compute = std::optional<QString> (*)(Operands operands, const Settings& settings, ResultWriter& out);
+
+class TerminalStream;
+
+// A subcommand whose whole input is one problem (summarise: every line is
+// part of one set) reads it itself: it gets the operands (each one input
+// line; none means the standard input), the settings, and the streams, and
+// gives the exit status. The frame still reads the options and the help.
+using RunWhole = int (*)(const QStringList& operands, const Settings& settings, TerminalStream& out,
+    TerminalStream& err);
 
 // One row of the subcommand table. Adding a calculator's subcommand is one
 // file in cli/ defining its Subcommand and one row in subcommand_table.cpp.
@@ -46,12 +66,7 @@ struct Subcommand {
     int least_operands = 1;     // fewer on the command line means a batch from
     int most_operands = 1;      //   standard input (when it is no terminal)
     Compute compute = nullptr;
-    // A subcommand whose whole input is one problem (all its operands, or
-    // every line of the standard input) and whose options take values
-    // reads every word after its name itself and gives the exit status;
-    // the frame then only hands over. Its help still comes from the fields
-    // above.
-    int (*run_whole)(const Subcommand& command, const QStringList& words) = nullptr;
+    RunWhole run_whole = nullptr; // instead of compute, for a whole-input subcommand
 };
 
 } // namespace ipv4::cli

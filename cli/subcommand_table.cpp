@@ -3,6 +3,7 @@
 #include "cli/acl_command.h"
 #include "cli/decimal_command.h"
 #include "cli/subnet_command.h"
+#include "cli/summarise_command.h"
 #include "cli/wildcard_command.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ std::span<const Subcommand* const> subcommands()
         &subnet_command(),
         &wildcard_command(),
         &decimal_command(),
+        &summarise_command(),
         &acl_command(),
     };
     return table;

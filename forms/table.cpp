@@ -2,12 +2,13 @@
 
 #include "forms/focus_mark.h"
 
+#include <QPainter>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -130,7 +131,7 @@ void Table::fit_row_height()
 void Table::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (hasFocus()) {
+    if (hasFocus() && !currentIndex().isValid()) {
         QPainter painter(viewport());
         paint_focus_mark(painter, viewport()->rect(), palette().color(QPalette::Text));
     }

@@ -33,12 +33,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // The focus mark on the rows' area: an empty table, or one without a
-    // current row, would otherwise show no sign of the focus.
+    void changeEvent(QEvent* event) override;
+    // With the focus and no current cell to show it (an empty table), the
+    // viewport gets the toolkit's focus mark.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // Rows are as high as the font needs, and the font follows the layout.

@@ -23,6 +23,8 @@ const ControlSpec controls[] = {
      .height = 495, .tab_index = 2, .text = u"十进制 IP 计算器"},
     {.name = names::open_mask_checker, .kind = K::CommandButton, .left = 960, .top = 960, .width = 3615,
      .height = 495, .tab_index = 1, .text = u"通配符掩码检测器"},
+    {.name = names::open_summarise, .kind = K::CommandButton, .left = 2040, .top = 2400, .width = 1650,
+     .height = 495, .tab_index = 4, .text = u"路由汇总"},
     {.name = names::open_acl, .kind = K::CommandButton, .left = 3840, .top = 2400, .width = 1650,
      .height = 495, .tab_index = 5, .text = u"ACL 生成器"},
     {.name = names::credit, .kind = K::Label, .left = 4440, .top = 2044, .width = 1215, .height = 251,
@@ -42,7 +44,8 @@ WindowDesign menu_design()
         .name = window_names::menu,
         .caption = u"Marrowby -- "_s + maker_address + u" v1.3"_s,
         .client_twips = {5730, 3000},
-        .unload_list = {window_names::subnetter, window_names::decimal, window_names::mask_checker, window_names::acl},
+        .unload_list = {window_names::subnetter, window_names::decimal, window_names::mask_checker,
+            window_names::summarise, window_names::acl},
         .centred = true,
         .icon = window_icon(u"IP", QColor(0x2f, 0x6d, 0xb5)),
     };

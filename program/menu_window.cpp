@@ -19,6 +19,7 @@ MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
         {menu_names::open_mask_checker, &window_names::mask_checker},
         {menu_names::open_decimal, &window_names::decimal},
         {menu_names::open_subnetter, &window_names::subnetter},
+        {menu_names::open_summarise, &window_names::summarise},
         {menu_names::open_acl, &window_names::acl},
     };
     for (const auto& [button, window] : buttons) {

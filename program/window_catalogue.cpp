@@ -4,6 +4,7 @@
 #include "calculators/decimal/decimal_window.h"
 #include "calculators/mask_checker/mask_checker_window.h"
 #include "calculators/subnet/subnetter_window.h"
+#include "calculators/summarise/summarise_window.h"
 #include "calculators/window_names.h"
 #include "forms/window_manager.h"
 #include "program/menu_window.h"
@@ -17,6 +18,7 @@ void register_windows(WindowManager& manager)
     manager.register_window(
         window_names::mask_checker, [](WindowManager& m) { return new MaskCheckerWindow(m); });
     manager.register_window(window_names::subnetter, [](WindowManager& m) { return new SubnetterWindow(m); });
+    manager.register_window(window_names::summarise, [](WindowManager& m) { return new SummariseWindow(m); });
     // The generator's lines open in the checker, which then shows the pair's runs.
     manager.register_window(window_names::acl, [](WindowManager& m) {
         auto* generator = new AclWindow(m);

@@ -7,7 +7,9 @@
 #
 # JOBS (default: every core) caps the parallel compiles; SCALES (default
 # "1 2") names the scale factors. Arguments go to the driver: group names
-# (startup keystroke resize list pure) run only those groups.
+# (startup keystroke resize list pure) run only those groups; cli alone
+# runs only the command line's figures, which otherwise come first, and
+# summarise alone only the summarisation figures, which come next.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,7 +28,8 @@ build() {
     fi
 }
 
-bash "$root/scripts/install-packages.sh" libbenchmark-dev xvfb
+# ipcalc-ng, python3 and aggregate are the command line's peers.
+bash "$root/scripts/install-packages.sh" libbenchmark-dev xvfb ipcalc-ng python3 aggregate
 build
 
 trap x_session_stop EXIT
@@ -42,6 +45,20 @@ if x_session_start 3840x2400x24 reset; then
 else
     export QT_QPA_PLATFORM=offscreen
     echo "Benchmarks offscreen: Xvfb could not start ($(nproc) cores)" >&2
+fi
+# The command line's figures do not depend on the scale: once, first.
+if [ $# -eq 0 ] || [[ " $* " == *" cli "* ]]; then
+    echo
+    echo "The command line"
+    echo
+    "$build/bench/ipv4-bench-cli"
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" summarise "* ]]; then
+    echo
+    echo "Route summarisation"
+    echo
+    bash "$root/bench/summarise_figures.sh" "$build"
+    [ "$*" != summarise ] || exit 0
 fi
 for scale in $scales; do
     echo

@@ -80,6 +80,23 @@ capture_both_sizes "$menu" menu
 
 for calculator in $calculators; do
     window=$(open_from_menu "$calculator")
+    if [ "$calculator" = summarise ]; then
+        # A few routes typed into its input box (which has the focus), and
+        # at most 3 of them chosen, so the table, the added addresses and
+        # the commands show.
+        for line in 10.1.0.0/24 10.1.1.0/24 '10.1.3.0 255.255.255.0' 10.1.4.1-10.1.4.254 172.16.8.0/22 \
+            172.16.13.0/24 router1; do
+            xdotool type --delay 2 "$line"
+            xdotool key Return
+        done
+        # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+        x_click_control "$window" $(design summarise client) $(design summarise budget_box)
+        xdotool key ctrl+a
+        xdotool type 3
+        # shellcheck disable=SC2046
+        x_click_control "$window" $(design summarise client) $(design summarise at_most_option)
+        sleep 1
+    fi
     capture_both_sizes "$window" "$calculator"
     # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)

@@ -26,7 +26,10 @@ bool is_dash(char16_t c) { return c == u'-' || c == u'\uFF0D' || c == u'\u2013';
 // method gives for "/".
 char16_t folded_char(QChar c)
 {
-    return c.unicode() == u'\uFF0F' ? u'/' : folded_address_char(c).unicode();
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u;
+    return u == u'\uFF0F' ? u'/' : folded_address_char(c).unicode();
 }
 
 struct Token

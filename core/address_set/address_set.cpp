@@ -6,11 +6,36 @@
 namespace ipv4 {
 namespace {
 
-// Sorts by first address and merges overlapping or adjacent ranges in place.
-void normalise(std::vector<AddressRange>& ranges)
+bool by_first(const AddressRange& a, const AddressRange& b) { return a.first < b.first; }
+
+// Sorts by first address: a least-significant-digit radix sort in two
+// passes of 16 bits for long lists, linear where a comparison sort is not.
+void sort_by_first(std::vector<AddressRange>::iterator begin, std::vector<AddressRange>::iterator end)
 {
-    std::sort(ranges.begin(), ranges.end(),
-        [](const AddressRange& a, const AddressRange& b) { return a.first < b.first; });
+    const std::size_t size = std::size_t(end - begin);
+    if (size < 4096) {
+        std::sort(begin, end, by_first);
+        return;
+    }
+    std::vector<AddressRange> buffer(size);
+    AddressRange* from = &*begin;
+    AddressRange* to = buffer.data();
+    for (int shift = 0; shift < 32; shift += 16) {
+        std::vector<std::size_t> start(65537, 0);
+        for (std::size_t i = 0; i < size; ++i)
+            ++start[((from[i].first >> shift) & 0xFFFFu) + 1];
+        for (std::size_t d = 1; d < start.size(); ++d)
+            start[d] += start[d - 1];
+        for (std::size_t i = 0; i < size; ++i)
+            to[start[(from[i].first >> shift) & 0xFFFFu]++] = from[i];
+        std::swap(from, to);
+    }
+    // Two passes leave the sorted list where it started.
+}
+
+// Joins overlapping or adjacent ranges of a sorted list in place.
+void coalesce(std::vector<AddressRange>& ranges)
+{
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (kept != 0 && AddressCount(ranges[i].first) <= AddressCount(ranges[kept - 1].last) + 1) {
@@ -20,6 +45,12 @@ void normalise(std::vector<AddressRange>& ranges)
         ranges[kept++] = ranges[i];
     }
     ranges.resize(kept);
+}
+
+void normalise(std::vector<AddressRange>& ranges)
+{
+    sort_by_first(ranges.begin(), ranges.end());
+    coalesce(ranges);
 }
 
 // Appends to a sorted list, joining a range that touches the last one.
@@ -148,13 +179,19 @@ void AddressSetBuilder::add(AddressRange range)
 
 void AddressSetBuilder::compact()
 {
-    normalise(ranges_);
+    // The first merged_ ranges are sorted already: sort the rest and merge.
+    const auto middle = ranges_.begin() + std::ptrdiff_t(merged_);
+    sort_by_first(middle, ranges_.end());
+    std::inplace_merge(ranges_.begin(), middle, ranges_.end(), by_first);
+    coalesce(ranges_);
     merged_ = ranges_.size();
 }
 
 AddressSet AddressSetBuilder::build()
 {
-    AddressSet set = AddressSet::from_ranges(std::move(ranges_));
+    compact();
+    AddressSet set;
+    set.ranges_ = std::move(ranges_);
     ranges_.clear();
     merged_ = 0;
     return set;

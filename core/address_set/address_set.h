@@ -37,6 +37,8 @@ public:
     friend bool operator==(const AddressSet&, const AddressSet&) = default;
 
 private:
+    friend class AddressSetBuilder;
+
     std::vector<AddressRange> ranges_;
 };
 

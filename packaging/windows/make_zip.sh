@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Stages the portable Windows program and packs it into a zip: the program,
-# the Qt plugins it loads (the windows platform and the styles), Qt's
+# Stages the portable Windows program and packs it into a zip: the program
+# and the modules it loads beside it (the windows' DLL), the Qt plugins it loads (the windows platform and the styles), Qt's
 # translations, and every DLL these import, followed through the DLLs' own
 # imports. The DLLs are found from the import tables, so the list cannot
 # drift from what the program really links. An import found in none of the given folders must
@@ -10,10 +10,11 @@
 #
 # usage: make_zip.sh --objdump OBJDUMP --qt QT_PREFIX --dll-path DIR:DIR...
 #                    --stage DIR --zip FILE [--strip STRIP]
-#                    [--system-dir DIR] PROGRAM.exe
+#                    [--system-dir DIR] [--module MODULE.dll]... PROGRAM.exe
 set -euo pipefail
 
 objdump='' qt='' dll_path='' stage='' zip='' strip='' system_dir='' program=''
+modules=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --objdump) objdump=$2; shift 2 ;;
@@ -23,6 +24,7 @@ while [ $# -gt 0 ]; do
     --zip) zip=$2; shift 2 ;;
     --strip) strip=$2; shift 2 ;;
     --system-dir) system_dir=$2; shift 2 ;;
+    --module) modules+=("$2"); shift 2 ;;
     -*) echo "make_zip.sh: unknown option $1" >&2; exit 2 ;;
     *) program=$1; shift ;;
     esac
@@ -35,6 +37,9 @@ done
 rm -rf "$stage" "$zip"
 mkdir -p "$stage/platforms"
 cp "$program" "$stage/ipv4-toolkit.exe"
+for module in "${modules[@]}"; do
+    cp "$module" "$stage/"
+done
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 # The style plugin draws the native look; without it Qt falls back to its
 # plain Windows style.
@@ -71,6 +76,11 @@ find_dll() {
 declare -A seen=()
 system_dlls=()
 queue=("$stage/ipv4-toolkit.exe" "$stage"/platforms/*.dll)
+# A loaded module's imports are followed like the program's.
+for module in "${modules[@]}"; do
+    queue+=("$stage/$(basename "$module")")
+    seen[$(basename "${module,,}")]=1
+done
 [ -d "$stage/styles" ] && queue+=("$stage"/styles/*.dll)
 while [ ${#queue[@]} -gt 0 ]; do
     file=${queue[0]}

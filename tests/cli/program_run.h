@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+// Runs the real program as a script runs it; the tests of the command line
+// share it. IPV4_PROGRAM is the program's path, defined by the test target.
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -8,26 +10,28 @@
 
 namespace ipv4::test {
 
-struct ProgramRun {
+using namespace Qt::Literals::StringLiterals;
+
+struct Run {
     int status = -1;
     QString out;
     QString err;
 };
 
 // The real program as a script runs it: no display, a UTF-8 locale, the
-// given text on its standard input (closed at once, so the input ends).
-inline ProgramRun run_program(const QStringList& arguments, const QByteArray& input = {})
+// given text on its standard input (closed at once, so a batch ends).
+inline Run run_program(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")})
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(IPV4_PROGRAM), arguments);
     program.write(input);
     program.closeWriteChannel();
-    ProgramRun run;
+    Run run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
         return run;
     run.status = program.exitCode();

@@ -66,7 +66,7 @@ private slots:
                               << u"--mode 应为 contiguous、fewest、deny 或 single：“least”"_s;
         QTest::newRow("syntax") << QStringList{u"acl"_s, u"--syntax=juniper"_s, u"10.0.0.1"_s}
                                 << u"--syntax 应为 cisco、cisco-named、huawei 或 h3c：“juniper”"_s;
-        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少取值"_s;
+        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 秒数"_s;
         QTest::newRow("budget") << QStringList{u"acl"_s, u"--budget"_s, u"0"_s, u"10.0.0.1"_s}
                                 << u"--budget 应是 0 到 3600 之间的秒数：“0”"_s;
         QTest::newRow("name without named syntax") << QStringList{u"acl"_s, u"--name"_s, u"X"_s, u"10.0.0.1"_s}

@@ -1,3 +1,4 @@
+#include "tests/cli/program_run.h"
 #include "tests/support/test_locale.h"
 
 #include <QFile>
@@ -6,39 +7,9 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using ipv4::test::run_program;
+using ipv4::test::Run;
 
-namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// The real program as a script runs it: no display, a UTF-8 locale, the
-// given text on its standard input (closed at once, so a batch ends).
-Run run_program(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environment.remove(name);
-    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(IPV4_PROGRAM), arguments);
-    program.write(input);
-    program.closeWriteChannel();
-    Run run;
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = program.exitCode();
-    // Windows ends the lines of a text stream with CR LF.
-    run.out = QString::fromUtf8(program.readAllStandardOutput()).remove(u'\r');
-    run.err = QString::fromUtf8(program.readAllStandardError()).remove(u'\r');
-    return run;
-}
-
-} // namespace
 
 class TestSubcommands : public QObject
 {

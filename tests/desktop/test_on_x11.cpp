@@ -248,9 +248,7 @@ private slots:
     void a_dark_scheme_keeps_every_text_readable_on_screen_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString& window :
-            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal,
-                window_names::acl})
+        for (const QString& window : ipv4::test::every_window_name())
             QTest::newRow(qPrintable(window)) << window;
     }
 

@@ -25,8 +25,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("dark");
-        for (const QString& window : {ipv4::window_names::menu, ipv4::window_names::subnetter,
-                 ipv4::window_names::mask_checker, ipv4::window_names::decimal, ipv4::window_names::acl}) {
+        for (const QString& window : ipv4::test::every_window_name()) {
             QTest::addRow("%s, light scheme", qPrintable(window)) << window << false;
             QTest::addRow("%s, dark scheme", qPrintable(window)) << window << true;
         }

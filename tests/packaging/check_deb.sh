@@ -27,9 +27,14 @@ for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 font
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+windows_module=/usr/lib/$multiarch/ipv4-toolkit/ipv4-toolkit-windows.so
 expected=(
     /usr/bin/ipv4-toolkit
+    "$windows_module"
     /usr/share/man/man1/ipv4-toolkit.1.gz
+    /usr/share/man/zh_CN/man1/ipv4-toolkit.1.gz
+    /usr/share/bash-completion/completions/ipv4-toolkit
     /usr/share/doc/ipv4-toolkit/copyright
     /usr/share/doc/ipv4-toolkit/changelog.gz
     "/usr/share/applications/$app_id.desktop"
@@ -47,6 +52,10 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 
 [ -x "$root/usr/bin/ipv4-toolkit" ] || fail "the program is not executable"
+# The program links Qt Core alone; Qt Gui and Widgets are the module's.
+objdump -p "$root/usr/bin/ipv4-toolkit" | grep -q 'NEEDED *libQt6\(Gui\|Widgets\)' \
+    && fail "the program links a Qt GUI library itself"
+objdump -p "$root$windows_module" | grep -q 'NEEDED *libQt6Widgets' || fail "the windows' module does not link Qt Widgets"
 for size in $sizes; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
     [ -f "$png" ] || continue

@@ -67,6 +67,22 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"ipout"_s, u"IP 地址结果"_s},
             {u"Text1"_s, u"说明"_s},
         });
+    } else if (window == names::summarise) {
+        spoken.insert({
+            {u"txtInput"_s, u"要汇总的地址"_s},
+            {u"txtBad"_s, u"有错的行"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+            {u"txtBudget"_s, u"最多条数"_s},
+            {u"grdResult"_s, u"汇总结果"_s},
+            {u"lblTotals"_s, u"汇总合计"_s},
+            {u"cboVendor"_s, u"设备厂商"_s},
+            {u"cboFamily"_s, u"命令种类"_s},
+            {u"txtName"_s, u"前缀列表名称"_s},
+            {u"txtNumber"_s, u"进程号或自治系统号"_s},
+            {u"txtArea"_s, u"OSPF 区域"_s},
+            {u"txtInterface"_s, u"EIGRP 汇总接口"_s},
+            {u"txtCommands"_s, u"设备命令"_s},
+        });
     } else if (window == names::acl) {
         spoken.insert({
             {u"txtInput"_s, u"地址或 ACL 行"_s},
@@ -159,7 +175,8 @@ QString accessibility_fault(ipv4::Window* window)
             ++named;
             if (name != found->second)
                 return u"%1: named %2"_s.arg(control.name(), name);
-            // A table is read cell by cell through its table interface; Qt gives its name as its value.
+            // A table has no one value: its cells are read through Qt's
+            // table interface.
             if (control.kind() != ControlKind::Table && face->text(QAccessible::Value) != shown)
                 return u"%1: value %2, shows %3"_s.arg(control.name(), face->text(QAccessible::Value), shown);
             QAccessibleTextInterface* text = face->textInterface();
@@ -215,6 +232,7 @@ private slots:
         QTest::newRow("subnet calculator") << names::subnetter;
         QTest::newRow("wildcard checker") << names::mask_checker;
         QTest::newRow("decimal converter") << names::decimal;
+        QTest::newRow("route summarisation") << names::summarise;
         QTest::newRow("acl generator") << names::acl;
     }
 

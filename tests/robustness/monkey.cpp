@@ -4,6 +4,7 @@
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/summarise/summarise_names.h"
 #include "calculators/subnet/subnetter_window.h"
 #include "calculators/window_names.h"
 #include "core/notation/pasted_address.h"
@@ -38,6 +39,8 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == subnetter_names::exit;
     if (window.name() == names::mask_checker)
         return button == mask_checker_names::exit;
+    if (window.name() == names::summarise)
+        return button == summarise_names::exit;
     if (window.name() == names::acl)
         return button == acl_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;

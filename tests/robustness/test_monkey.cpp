@@ -2,6 +2,7 @@
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/summarise/summarise_names.h"
 #include "calculators/window_names.h"
 #include "forms/simple_controls.h"
 #include "tests/robustness/monkey.h"
@@ -81,6 +82,8 @@ private slots:
             << ipv4::window_names::mask_checker << ipv4::mask_checker_names::exit.toString();
         QTest::newRow("decimal converter")
             << ipv4::window_names::decimal << ipv4::decimal_names::exit.toString();
+        QTest::newRow("route summarisation")
+            << ipv4::window_names::summarise << ipv4::summarise_names::exit.toString();
         QTest::newRow("acl generator") << ipv4::window_names::acl << ipv4::acl_names::exit.toString();
     }
 

@@ -9,6 +9,8 @@
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_design.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/summarise/summarise_design.h"
+#include "calculators/summarise/summarise_names.h"
 #include "program/menu_design.h"
 #include "program/menu_names.h"
 #include "tests/support/test_locale.h"
@@ -75,6 +77,7 @@ private slots:
         QTest::newRow("subnetter") << u"subnetter"_s;
         QTest::newRow("Form1") << u"Form1"_s;
         QTest::newRow("decimal1") << u"decimal1"_s;
+        QTest::newRow("summarise") << u"summarise"_s;
         QTest::newRow("acl") << u"acl"_s;
     }
 
@@ -89,6 +92,8 @@ private slots:
                 ipv4::mask_checker_names::menu, ipv4::mask_checker_names::exit},
             {ipv4::decimal_design(), ipv4::decimal_controls(), menu::open_decimal, ipv4::decimal_names::menu,
                 ipv4::decimal_names::exit},
+            {ipv4::summarise_design(), ipv4::summarise_controls(), menu::open_summarise,
+                ipv4::summarise_names::menu, ipv4::summarise_names::exit},
             {ipv4::acl_design(), ipv4::acl_controls(), menu::open_acl, ipv4::acl_names::menu,
                 ipv4::acl_names::exit},
         };

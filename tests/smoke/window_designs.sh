@@ -12,17 +12,20 @@ Form1_title='通配符掩码检测器  -- ipv4-toolkit'
 Form1_client='6780 5655'
 decimal1_title='十进制  IP -  ipv4-toolkit'
 decimal1_client='6420 5025'
+summarise_title='路由汇总  -- ipv4-toolkit'
+summarise_client='12000 7815'
 acl_title='ACL 生成器  -- ipv4-toolkit'
 acl_client='9600 6960'
 
 # The calculators in the order of the menu's buttons, top to bottom, then
-# the new row's from left to right.
-calculators='subnetter Form1 decimal1 acl'
+# the second row.
+calculators='subnetter Form1 decimal1 summarise acl'
 
 # The menu's button that opens each calculator.
 subnetter_opened_by='960 360 3615 495'   # Command3 "子网掩码计算器"
 Form1_opened_by='960 960 3615 495'       # Command1 "通配符掩码检测器"
 decimal1_opened_by='960 1560 3615 495'   # Command2 "十进制 IP 计算器"
+summarise_opened_by='2040 2400 1650 495' # Command5 "路由汇总"
 acl_opened_by='3840 2400 1650 495'       # Command6 "ACL 生成器"
 
 # Each calculator's buttons back to the menu and out of the program.
@@ -32,8 +35,16 @@ Form1_menu_button='0 5400 1935 255'          # Command3 "菜   单"
 Form1_exit_button='4800 5400 1935 255'       # Command4 "退   出"
 decimal1_menu_button='2400 4680 1935 255'    # Command3 "菜   单"
 decimal1_exit_button='4440 4680 1935 255'    # Command4 "退   出"
+summarise_menu_button='0 7560 1935 255'      # cmdMenu "菜   单"
+summarise_exit_button='10065 7560 1935 255'  # cmdExit "退   出"
+
 acl_menu_button='5640 6420 1815 375'         # cmdMenu "菜   单"
 acl_exit_button='7650 6420 1815 375'         # cmdExit "退   出"
+
+# The summarisation window's box for N and its option "最多", in the
+# window's twips (their frame's place added).
+summarise_budget_box='8700 360 900 345'      # txtBudget in fraMode
+summarise_at_most_option='7800 390 900 300'  # optMode(2) "最多"
 
 # The checker's button that writes its report.
 Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"

@@ -59,14 +59,18 @@ void TestDesktop::flush_deleted_windows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QStringList every_window_name()
+{
+    return {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal,
+        window_names::summarise, window_names::acl};
+}
+
 void add_rows_for_every_style_and_window()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("window");
     for (const QString& style : QStyleFactory::keys()) {
-        for (const QString& window :
-            {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal,
-                window_names::acl})
+        for (const QString& window : every_window_name())
             QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
     }
 }

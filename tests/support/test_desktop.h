@@ -41,6 +41,9 @@ bool is_centred(const QWidget& window);
 // key, as a user's typing goes wherever the focus has moved.
 void type_keys(const QString& text);
 
+// Every window of the program by name: the launcher, then the calculators.
+QStringList every_window_name();
+
 // Data rows "STYLE, WINDOW" with the columns "style" and "window": every
 // window of the program under every style installed on this machine.
 void add_rows_for_every_style_and_window();

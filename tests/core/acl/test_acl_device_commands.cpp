@@ -11,7 +11,7 @@ using namespace ipv4::acl::test;
 Q_DECLARE_METATYPE(ipv4::acl::Syntax)
 Q_DECLARE_METATYPE(ipv4::acl::Placement)
 
-class TestDeviceCommands : public QObject
+class TestAclDeviceCommands : public QObject
 {
     Q_OBJECT
 
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceCommands)
-#include "test_device_commands.moc"
+QTEST_GUILESS_MAIN(TestAclDeviceCommands)
+#include "test_acl_device_commands.moc"

@@ -1,0 +1,19 @@
+// The command line's figures, once per bench run (they do not depend on a
+// scale factor): its processes against ipcalc-ng and Python's ipaddress,
+// and the windows' start through the Qt Core executable.
+#include "bench/child_process.h"
+#include "bench/cli_figures.h"
+#include "bench/figure_table.h"
+
+#include <cstdio>
+
+int main()
+{
+    using namespace ipv4::bench;
+    std::fprintf(stderr, "measuring the command line ...\n");
+    std::vector<Figure> figures = cli_figures(sibling_program("ipv4-toolkit"), 40, 1000000, 2000);
+    std::fprintf(stderr, "measuring the windows' start through the executable ...\n");
+    figures.push_back(split_startup_figure(20));
+    std::fputs(figure_table(figures).c_str(), stdout);
+    return 0;
+}

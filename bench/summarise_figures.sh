@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The summarisation figures, each beside its floor in the same run:
+#   - a million random CIDR lines summarised exactly by `ipv4-toolkit
+#     summarise`, from the text to the printed blocks, against
+#     `LC_ALL=C sort -u` of the same file (goal: no slower);
+#   - the same on 100,000 of those lines against Python's
+#     ipaddress.collapse_addresses and Debian's aggregate (ratios, no goal);
+#   - the best cover by at most 1,000 blocks of the million (goal: under a
+#     second).
+# Each time is the best of three runs. Usage: summarise_figures.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+program=$build/program/ipv4-toolkit
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$build/bench/ipv4-bench-summarise-input" 1000000 >"$work/million.txt"
+head -n 100000 "$work/million.txt" >"$work/hundred-thousand.txt"
+
+# best_seconds INPUT COMMAND...: the best of three wall times of COMMAND
+# reading INPUT, its output thrown away.
+best_seconds() {
+    local input=$1 best="" start end took
+    shift
+    for _ in 1 2 3; do
+        start=$(date +%s%N)
+        "$@" <"$input" >/dev/null
+        end=$(date +%s%N)
+        took=$(( end - start ))
+        if [[ -z $best || $took -lt $best ]]; then best=$took; fi
+    done
+    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+collapse='import ipaddress, sys
+nets = [ipaddress.ip_network(line.strip()) for line in sys.stdin if line.strip()]
+for net in ipaddress.collapse_addresses(nets):
+    print(net)'
+
+printf '%-58s %9s %9s %7s  %s\n' "summarisation" "time s" "floor s" "ratio" "goal"
+ours=$(best_seconds "$work/million.txt" "$program" summarise)
+floor=$(best_seconds "$work/million.txt" env LC_ALL=C sort -u)
+printf '%-58s %9s %9s %7s  %s\n' "exact, 1,000,000 lines, text to blocks vs sort -u" "$ours" "$floor" \
+    "$(ratio "$ours" "$floor")" "<= 1"
+ours=$(best_seconds "$work/hundred-thousand.txt" "$program" summarise)
+if command -v python3 >/dev/null; then
+    peer=$(best_seconds "$work/hundred-thousand.txt" python3 -c "$collapse")
+    printf '%-58s %9s %9s %7s  %s\n' "exact, 100,000 lines vs Python collapse_addresses" "$ours" "$peer" \
+        "$(ratio "$ours" "$peer")" "-"
+fi
+if command -v aggregate >/dev/null; then
+    peer=$(best_seconds "$work/hundred-thousand.txt" aggregate -q)
+    printf '%-58s %9s %9s %7s  %s\n' "exact, 100,000 lines vs aggregate" "$ours" "$peer" \
+        "$(ratio "$ours" "$peer")" "-"
+fi
+ours=$(best_seconds "$work/million.txt" "$program" summarise --max 1000)
+printf '%-58s %9s %9s %7s  %s\n' "at most 1,000 blocks, 1,000,000 lines" "$ours" "1.000" \
+    "$(ratio "$ours" 1)" "< 1"

@@ -1,0 +1,183 @@
+#include "calculators/summarise/summarise_window.h"
+
+#include "calculators/summarise/summarise_design.h"
+#include "calculators/summarise/summarise_names.h"
+#include "core/summarise/summary_text.h"
+#include "forms/choice_controls.h"
+#include "forms/file_commands.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/shell.h"
+#include "forms/simple_controls.h"
+#include "forms/table.h"
+#include "forms/text_box.h"
+#include "forms/window_manager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+namespace {
+
+namespace names = summarise_names;
+
+const QString report_file = u"汇总.txt"_s;
+constexpr int largest_budget = 100000;
+
+// The multi-line boxes end their lines with CR LF.
+QString box_text(const QString& lines) { return QString(lines).replace(u'\n', u"\r\n"_s); }
+
+} // namespace
+
+SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summarise_design())
+{
+    build(summarise_controls());
+
+    m_input = require<MultiLineTextBox>(names::input);
+    m_bad_lines = require<MultiLineTextBox>(names::bad_lines);
+    m_commands = require<MultiLineTextBox>(names::commands);
+    m_bad_lines->setReadOnly(true);
+    m_commands->setReadOnly(true);
+    m_modes = require_array<OptionButton, names::mode_count>(names::modes);
+    m_budget = require<TextBox>(names::budget);
+    m_totals = require<Label>(names::totals);
+    m_vendor = require<ComboBox>(names::vendor);
+    m_family = require<ComboBox>(names::family);
+    m_fields = {require<TextBox>(names::name_field), require<TextBox>(names::number_field),
+        require<TextBox>(names::area_field), require<TextBox>(names::interface_field)};
+    require<Table>(names::result)->setModel(&m_model);
+
+    m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
+    connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
+        if (const SummaryJob* job = JobRunner::result_of<SummaryJob>(result))
+            show_result(*job);
+    });
+
+    connect(m_input, &QPlainTextEdit::textChanged, this, [this] { recompute(); });
+    for (OptionButton* option : m_modes)
+        connect(option, &OptionButton::chosen, this, [this] { recompute(); });
+    connect(m_budget, &QLineEdit::textChanged, this, [this] {
+        if (mode() == SummaryMode::at_most)
+            recompute();
+    });
+    connect(m_vendor, &QComboBox::currentIndexChanged, this, [this] { update_families(); });
+    connect(m_family, &QComboBox::currentIndexChanged, this, [this] { update_commands(); });
+    for (TextBox* field : m_fields)
+        connect(field, &QLineEdit::textChanged, this, [this] { update_commands(); });
+    connect(require<CommandButton>(names::copy), &QPushButton::clicked, this,
+        [this] { QGuiApplication::clipboard()->setText(m_commands->plain_text()); });
+    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
+        [this] { send_report_to_editor(); });
+    connect_menu_command(names::menu);
+    connect_exit_command(names::exit);
+    recompute();
+}
+
+SummaryMode SummariseWindow::mode() const
+{
+    if (m_modes[1]->isChecked())
+        return SummaryMode::single;
+    if (m_modes[2]->isChecked())
+        return SummaryMode::at_most;
+    return SummaryMode::exact;
+}
+
+std::optional<int> SummariseWindow::budget() const
+{
+    bool ok = false;
+    const int n = m_budget->text().trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > largest_budget)
+        return std::nullopt;
+    return n;
+}
+
+Vendor SummariseWindow::vendor() const
+{
+    constexpr Vendor vendors[] = {Vendor::cisco, Vendor::huawei, Vendor::h3c};
+    return vendors[std::clamp(m_vendor->currentIndex(), 0, 2)];
+}
+
+CommandFamily SummariseWindow::family() const
+{
+    const auto families = command_families(vendor());
+    return families[std::size_t(std::clamp(m_family->currentIndex(), 0, int(families.size()) - 1))];
+}
+
+DeviceFields SummariseWindow::fields() const
+{
+    return {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(), m_fields[3]->text()};
+}
+
+void SummariseWindow::recompute()
+{
+    const SummaryMode chosen = mode();
+    const std::optional<int> n = chosen == SummaryMode::at_most ? budget() : std::optional<int>(1);
+    if (!n) {
+        m_jobs.cancel();
+        m_result.reset();
+        m_model.set_summary(nullptr);
+        m_totals->setText(u"最多条数应为 1 到 %1 的整数"_s.arg(largest_budget));
+        update_commands();
+        return;
+    }
+    m_jobs.start([text = m_input->plain_text(), chosen, budget = *n](const JobContext& job) {
+        return compute_summary_job(text, chosen, budget, job);
+    });
+}
+
+void SummariseWindow::show_result(const SummaryJob& result)
+{
+    if (!result.summary)
+        return;
+    m_result = result;
+    m_model.set_summary(result.summary);
+    QString totals = summary_totals(*result.summary, result.reader.items());
+    if (!result.reader.notes().empty()) {
+        const LineNote& note = result.reader.notes().front();
+        totals += u"\n第 %1 行：%2"_s.arg(note.line).arg(note.text);
+        if (result.reader.note_count() > 1)
+            totals += u"（共 %1 处）"_s.arg(result.reader.note_count());
+    }
+    m_totals->setText(totals);
+    m_bad_lines->setText(bad_line_texts(result.reader).join(u"\r\n"_s));
+    update_commands();
+}
+
+void SummariseWindow::update_families()
+{
+    QStringList names;
+    for (const CommandFamily f : command_families(vendor()))
+        names.append(command_family_name(f));
+    m_family->set_items(names);
+    update_commands();
+}
+
+void SummariseWindow::update_commands()
+{
+    if (!m_result) {
+        m_commands->setText(QString());
+        return;
+    }
+    std::vector<CidrBlock> blocks;
+    blocks.reserve(m_result->summary->blocks.size());
+    for (const SummaryBlock& row : m_result->summary->blocks)
+        blocks.push_back(row.block);
+    m_commands->setText(box_text(device_commands(vendor(), family(), blocks, fields())));
+}
+
+void SummariseWindow::send_report_to_editor()
+{
+    if (!m_result)
+        return;
+    const QString title = m_vendor->currentText() + u' ' + m_family->currentText();
+    const QStringList lines = summary_report_lines(
+        *m_result->summary, m_result->reader, m_result->budget, title, m_commands->plain_text());
+    // A report that could not be written is never opened.
+    const auto report = write_command_file(*this, report_file, lines);
+    if (!report)
+        return;
+    manager().shell().run({u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});
+}
+
+} // namespace ipv4

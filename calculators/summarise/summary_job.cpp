@@ -1,0 +1,27 @@
+#include "calculators/summarise/summary_job.h"
+
+#include "forms/job_runner.h"
+
+namespace ipv4 {
+
+SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job)
+{
+    SummaryJob result;
+    result.budget = budget;
+    constexpr qsizetype piece = 1 << 16;
+    const QStringView all(text);
+    for (qsizetype at = 0; at < all.size(); at += piece) {
+        if (job.cancelled())
+            return result;
+        result.reader.feed(all.mid(at, piece));
+        job.progress(at, all.size());
+    }
+    result.reader.finish();
+    const AddressSet set = result.reader.take_set();
+    auto summary = summarise(set, mode, budget, [&job] { return !job.cancelled(); });
+    if (summary)
+        result.summary = std::make_shared<const Summary>(std::move(*summary));
+    return result;
+}
+
+} // namespace ipv4

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/address_set/address_items.h"
+#include "core/summarise/summary.h"
+
+#include <QString>
+#include <memory>
+
+namespace ipv4 {
+
+class JobContext;
+
+// What the window shows for one input: the summary and what the reader
+// found (items, bad lines, notes).
+struct SummaryJob
+{
+    std::shared_ptr<const Summary> summary;
+    ItemReader reader;
+    int budget = 1;
+};
+
+// Reads `text` and summarises it, off the GUI thread: reports progress
+// through the input and stops early when the job is cancelled (the result
+// is then never shown).
+SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job);
+
+} // namespace ipv4

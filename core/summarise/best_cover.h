@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/address_set/address_range.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ipv4 {
+
+// Called now and then during a long computation; returning false stops it.
+using KeepGoing = std::function<bool()>;
+
+// The cover of `exact` (the fewest exact blocks of a set, in address order)
+// by at most `budget` CIDR blocks (budget >= 1) that adds the fewest
+// addresses outside the set, and among those the one with fewest blocks;
+// in address order. The chosen blocks are nodes of the binary trie of the
+// exact blocks: a dynamic programme over that trie's branching nodes, each
+// keeping the least added addresses for every count of blocks up to the
+// budget. Time O(E * min(E, budget)) at worst for E exact blocks; no value
+// when `keep_going` said stop.
+std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
+    const KeepGoing& keep_going = {});
+
+} // namespace ipv4

@@ -1,0 +1,124 @@
+#include "core/summarise/summary_text.h"
+
+#include "core/product.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+namespace {
+
+// Column widths in characters; every field is ASCII.
+constexpr std::size_t block_width = 20;
+constexpr std::size_t mask_width = 17;
+constexpr std::size_t count_width = 12;
+
+void pad_to(std::string& out, std::size_t line_start, std::size_t column)
+{
+    while (out.size() - line_start < column)
+        out.push_back(' ');
+}
+
+void append_number(std::string& out, AddressCount value, std::size_t width)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (std::size_t i = std::size_t(n); i < width; ++i)
+        out.push_back(' ');
+    while (n > 0)
+        out.push_back(digits[--n]);
+}
+
+void append_block(std::string& out, const CidrBlock& block)
+{
+    append_dotted(out, block.network);
+    out.push_back('/');
+    append_number(out, AddressCount(block.prefix_length), 0);
+}
+
+} // namespace
+
+QString mode_name(SummaryMode mode, int budget)
+{
+    switch (mode) {
+    case SummaryMode::exact:
+        return u"精确汇总"_s;
+    case SummaryMode::single:
+        return u"单条汇总"_s;
+    case SummaryMode::at_most:
+        break;
+    }
+    return u"最多 %1 条"_s.arg(budget);
+}
+
+QString summary_header()
+{
+    // Aligned for a terminal, where a Chinese character takes two columns.
+    return u"网络/前缀           掩码             通配符               地址数        加入\n"_s;
+}
+
+void append_summary_rows(std::string& out, const Summary& summary, std::size_t first, std::size_t count)
+{
+    const std::size_t end = std::min(summary.blocks.size(), first + count);
+    for (std::size_t i = first; i < end; ++i) {
+        const SummaryBlock& row = summary.blocks[i];
+        const std::size_t start = out.size();
+        append_block(out, row.block);
+        pad_to(out, start, block_width);
+        append_dotted(out, netmask_of(row.block.prefix_length));
+        pad_to(out, start, block_width + mask_width);
+        append_dotted(out, wildcard_of(row.block));
+        pad_to(out, start, block_width + 2 * mask_width - 2);
+        append_number(out, row.block.size(), count_width);
+        append_number(out, row.added, count_width);
+        out.push_back('\n');
+        for (const CidrBlock& added : row.added_blocks) {
+            // "  加入 " in UTF-8.
+            out += "  \xE5\x8A\xA0\xE5\x85\xA5 ";
+            append_block(out, added);
+            out.push_back('\n');
+        }
+    }
+}
+
+QString summary_totals(const Summary& summary, qint64 items)
+{
+    return u"输入 %1 项，集合中 %2 个地址；汇总为 %3 条，加入 %4 个地址。"_s.arg(items)
+        .arg(summary.addresses_in_set)
+        .arg(summary.blocks.size())
+        .arg(summary.addresses_added);
+}
+
+QStringList bad_line_texts(const ItemReader& reader)
+{
+    QStringList lines;
+    for (const BadLine& bad : reader.bad_lines())
+        lines.append(u"第 %1 行：%2"_s.arg(bad.line).arg(bad.reason));
+    const qint64 unlisted = reader.bad_line_count() - qint64(reader.bad_lines().size());
+    if (unlisted > 0)
+        lines.append(u"另有 %1 行有错，未列出"_s.arg(unlisted));
+    return lines;
+}
+
+QStringList summary_report_lines(const Summary& summary, const ItemReader& reader, int budget,
+    const QString& commands_title, const QString& commands)
+{
+    QStringList lines;
+    lines << maker_address.toString() + u" 路由汇总"_s << QString() << u"方式："_s + mode_name(summary.mode, budget)
+          << QString() << summary_header().chopped(1);
+    std::string rows;
+    append_summary_rows(rows, summary, 0, summary.blocks.size());
+    lines << QString::fromUtf8(rows.data(), qsizetype(rows.size())).split(u'\n', Qt::SkipEmptyParts);
+    lines << QString() << summary_totals(summary, reader.items());
+    const QStringList bad = bad_line_texts(reader);
+    if (!bad.isEmpty())
+        lines << QString() << u"有错的行（未使用）："_s << bad;
+    if (!commands.isEmpty())
+        lines << QString() << commands_title + u'：' << commands.split(u'\n', Qt::SkipEmptyParts);
+    return lines;
+}
+
+} // namespace ipv4

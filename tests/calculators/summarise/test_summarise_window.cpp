@@ -1,0 +1,226 @@
+#include "calculators/summarise/summarise_names.h"
+#include "calculators/window_names.h"
+#include "forms/choice_controls.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/table.h"
+#include "forms/text_box.h"
+#include "program/menu_names.h"
+#include "tests/support/files.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::test::click;
+namespace names = ipv4::summarise_names;
+
+namespace {
+
+// The window opened from the launcher's button, as a user opens it.
+struct Summariser
+{
+    Summariser()
+    {
+        click(desktop.show(ipv4::window_names::menu), ipv4::menu_names::open_summarise);
+        window = desktop.loaded(ipv4::window_names::summarise);
+        if (window)
+            (void)QTest::qWaitForWindowActive(window);
+    }
+
+    template <class Widget>
+    Widget* control(QStringView name) const
+    {
+        return window->find<Widget>(name.toString());
+    }
+
+    // Pastes `text` into the input box with Ctrl+V, replacing what it held.
+    void paste_input(const QString& text) const
+    {
+        auto* input = control<ipv4::MultiLineTextBox>(names::input);
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void retype(QStringView box_name, const QString& text) const
+    {
+        auto* box = control<ipv4::TextBox>(box_name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+    }
+
+    QString totals() const { return control<ipv4::Label>(names::totals)->text(); }
+
+    // The table's first column, one block a row.
+    QStringList blocks() const
+    {
+        const QAbstractItemModel* model = control<ipv4::Table>(names::result)->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows.append(model->index(r, 0).data().toString());
+        return rows;
+    }
+
+    ipv4::test::TestDesktop desktop;
+    ipv4::Window* window = nullptr;
+};
+
+} // namespace
+
+class TestSummariseWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void opens_from_the_launcher_in_place_of_it()
+    {
+        Summariser s;
+        QVERIFY(s.window);
+        QCOMPARE(s.desktop.windows.loaded_names(), QStringList{u"summarise"_s});
+        QCOMPARE(s.window->windowTitle(), u"路由汇总  -- ipv4-toolkit"_s);
+        QCOMPARE(s.window->layout_size_twips(), QSizeF(12000, 7815));
+        QVERIFY(s.control<ipv4::MultiLineTextBox>(names::bad_lines)->isReadOnly());
+        QVERIFY(s.control<ipv4::MultiLineTextBox>(names::commands)->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), s.control<QWidget>(names::input));
+    }
+
+    void every_mode_as_the_user_types_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("budget");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("bad_lines");
+
+        const QString three = u"10.0.0.0/24\n10.0.2.0/24\n10.9.0.0/24"_s;
+        QTest::newRow("exact") << three << 0 << u"8"_s
+                               << QStringList{u"10.0.0.0/24"_s, u"10.0.2.0/24"_s, u"10.9.0.0/24"_s}
+                               << u"输入 3 项，集合中 768 个地址；汇总为 3 条，加入 0 个地址。"_s << u""_s;
+        QTest::newRow("single") << three << 1 << u"8"_s << QStringList{u"10.0.0.0/12"_s}
+                                << u"输入 3 项，集合中 768 个地址；汇总为 1 条，加入 1047808 个地址。"_s << u""_s;
+        QTest::newRow("at most 2") << three << 2 << u"2"_s << QStringList{u"10.0.0.0/22"_s, u"10.9.0.0/24"_s}
+                                   << u"输入 3 项，集合中 768 个地址；汇总为 2 条，加入 512 个地址。"_s << u""_s;
+        QTest::newRow("bad lines listed by number, the rest used")
+            << u"10.0.0.0/25\nrouter\n10.0.0.128 - 10.0.0.255\n10.0.1.0/33"_s << 0 << u"8"_s
+            << QStringList{u"10.0.0.0/24"_s} << u"输入 2 项，集合中 256 个地址；汇总为 1 条，加入 0 个地址。"_s
+            << u"第 2 行：无法识别：router\r\n第 4 行：掩码长度应为 0 到 32：10.0.1.0/33"_s;
+        QTest::newRow("host bits noted") << u"10.0.0.5/30"_s << 0 << u"8"_s << QStringList{u"10.0.0.4/30"_s}
+                                         << u"输入 1 项，集合中 4 个地址；汇总为 1 条，加入 0 个地址。\n"
+                                            u"第 1 行：10.0.0.5/30 含主机位，按 10.0.0.4/30 计"_s
+                                         << u""_s;
+        QTest::newRow("N of 0 is refused") << three << 2 << u"0"_s << QStringList{}
+                                           << u"最多条数应为 1 到 100000 的整数"_s << u""_s;
+    }
+
+    void every_mode_as_the_user_types()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, mode);
+        QFETCH(QString, budget);
+        QFETCH(QStringList, blocks);
+        QFETCH(QString, totals);
+        QFETCH(QString, bad_lines);
+        Summariser s;
+        s.paste_input(input);
+        s.retype(names::budget, budget);
+        QTest::mouseClick(s.control<ipv4::OptionButton>(ipv4::element_name(names::modes, mode)), Qt::LeftButton);
+        QTRY_COMPARE(s.totals(), totals);
+        QCOMPARE(s.blocks(), blocks);
+        QCOMPARE(s.control<ipv4::MultiLineTextBox>(names::bad_lines)->text(), bad_lines);
+    }
+
+    void typing_a_line_recomputes()
+    {
+        Summariser s;
+        s.paste_input(u"192.168.0.0/24\n"_s);
+        QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/24"_s});
+        auto* input = s.control<ipv4::MultiLineTextBox>(names::input);
+        input->moveCursor(QTextCursor::End);
+        QTest::keyClicks(input, u"192.168.1.0 255.255.255.0"_s);
+        QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/23"_s});
+    }
+
+    // The selectors and fields shape the commands; 复制 copies them.
+    void device_commands_follow_the_selectors()
+    {
+        Summariser s;
+        s.paste_input(u"10.1.0.0/24, 10.1.1.0/24"_s);
+        QTRY_COMPARE(s.blocks(), QStringList{u"10.1.0.0/23"_s});
+        auto* commands = s.control<ipv4::MultiLineTextBox>(names::commands);
+        QCOMPARE(commands->text(), u"ip route 10.1.0.0 255.255.254.0 Null0\r\n"_s);
+
+        auto* vendor = s.control<ipv4::ComboBox>(names::vendor);
+        auto* family = s.control<ipv4::ComboBox>(names::family);
+        vendor->setCurrentIndex(1);
+        QCOMPARE(family->count(), 3);
+        QCOMPARE(commands->text(), u"ip route-static 10.1.0.0 23 NULL0\r\n"_s);
+        family->setCurrentIndex(2);
+        s.retype(names::area_field, u"0.0.0.1"_s);
+        s.retype(names::number_field, u"9"_s);
+        QCOMPARE(commands->text(), u"ospf 9\r\n area 0.0.0.1\r\n  abr-summary 10.1.0.0 255.255.254.0\r\n"_s);
+        vendor->setCurrentIndex(0);
+        family->setCurrentIndex(3);
+        s.retype(names::interface_field, u"Vlan10"_s);
+        QCOMPARE(commands->text(), u"interface Vlan10\r\n ip summary-address eigrp 9 10.1.0.0 255.255.254.0\r\n"_s);
+
+        click(s.window, names::copy);
+        QCOMPARE(QApplication::clipboard()->text(), u"interface Vlan10\n ip summary-address eigrp 9 10.1.0.0 255.255.254.0\n"_s);
+    }
+
+    void the_table_copies_as_tab_separated_rows()
+    {
+        Summariser s;
+        s.paste_input(u"10.0.0.0/24 10.0.2.0/24"_s);
+        QTest::mouseClick(s.control<ipv4::OptionButton>(ipv4::element_name(names::modes, 1)), Qt::LeftButton);
+        QTRY_COMPARE(s.blocks(), QStringList{u"10.0.0.0/22"_s});
+        auto* table = s.control<ipv4::Table>(names::result);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(table->selected_text(),
+            u"网络/前缀\t掩码\t通配符\t地址数\t加入\t加入的地址\n"
+            u"10.0.0.0/22\t255.255.252.0\t0.0.3.255\t1024\t512\t10.0.1.0/24 10.0.3.0/24\n"_s);
+    }
+
+    void the_report_goes_to_the_editor()
+    {
+        ipv4::test::InTemporaryDirectory dir;
+        Summariser s;
+        s.paste_input(u"10.0.0.0/24\n10.0.2.0/24\nx"_s);
+        QTest::mouseClick(s.control<ipv4::OptionButton>(ipv4::element_name(names::modes, 1)), Qt::LeftButton);
+        QTRY_COMPARE(s.blocks(), QStringList{u"10.0.0.0/22"_s});
+        click(s.window, names::send_report);
+        const QString text = QString::fromUtf8(ipv4::test::read_all(dir.path(u"汇总.txt"_s)));
+        QCOMPARE(text,
+            u"ipv4-toolkit 路由汇总\r\n\r\n方式：单条汇总\r\n\r\n"
+            u"网络/前缀           掩码             通配符               地址数        加入\r\n"
+            u"10.0.0.0/22         255.255.252.0    0.0.3.255              1024         512\r\n"
+            u"  加入 10.0.1.0/24\r\n  加入 10.0.3.0/24\r\n\r\n"
+            u"输入 2 项，集合中 512 个地址；汇总为 1 条，加入 512 个地址。\r\n\r\n"
+            u"有错的行（未使用）：\r\n第 3 行：无法识别：x\r\n\r\n"
+            u"Cisco IOS 静态路由：\r\nip route 10.0.0.0 255.255.252.0 Null0\r\n"_s);
+        QCOMPARE(s.desktop.shell.requests.size(), 1);
+        QCOMPARE(s.desktop.shell.requests.first().command_line, u"notepad 汇总.txt"_s);
+        QCOMPARE(s.desktop.shell.requests.first().window, ipv4::ShellWindow::MaximisedWithFocus);
+    }
+
+    void menu_goes_back_to_the_launcher()
+    {
+        Summariser s;
+        click(s.window, names::menu);
+        QCOMPARE(s.desktop.windows.loaded_names(), QStringList{u"menu"_s});
+    }
+};
+
+QTEST_MAIN(TestSummariseWindow)
+#include "test_summarise_window.moc"

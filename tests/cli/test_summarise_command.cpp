@@ -1,0 +1,112 @@
+#include "tests/cli/program_run.h"
+#include "tests/support/test_locale.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::test::run_program;
+using ipv4::test::Run;
+
+namespace {
+
+const QString header = u"网络/前缀           掩码             通配符               地址数        加入\n"_s;
+
+} // namespace
+
+class TestSummariseCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void text_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("operands, each one line")
+            << QStringList{u"summarise"_s, u"10.1.0.0 255.255.255.0"_s, u"10.1.1.0/24"_s} << QByteArray() << 0
+            << header + u"10.1.0.0/23         255.255.254.0    0.0.1.255               512           0\n\n"
+                        u"输入 2 项，集合中 512 个地址；汇总为 1 条，加入 0 个地址。\n"_s
+            << u""_s;
+        QTest::newRow("standard input, a bad line and a note: status 1")
+            << QStringList{u"summarize"_s, u"--single"_s} << QByteArray("10.1.1.0/24\nrouter\n10.1.3.9/24\n") << 1
+            << header + u"10.1.0.0/22         255.255.252.0    0.0.3.255              1024         512\n"
+                        u"  加入 10.1.0.0/24\n  加入 10.1.2.0/24\n\n"
+                        u"输入 2 项，集合中 512 个地址；汇总为 1 条，加入 512 个地址。\n"_s
+            << u"ipv4-toolkit：第 2 行：无法识别：router\nipv4-toolkit：第 3 行：10.1.3.9/24 含主机位，按 10.1.3.0/24 计\n"_s;
+        QTest::newRow("at most 2, with Cisco commands")
+            << QStringList{u"summarise"_s, u"--max=2"_s, u"--commands"_s, u"cisco"_s, u"--name"_s, u"OUT"_s}
+            << QByteArray("10.0.0.0/24 10.0.2.0/24\n10.9.0.0/24\n") << 0
+            << header + u"10.0.0.0/22         255.255.252.0    0.0.3.255              1024         512\n"
+                        u"  加入 10.0.1.0/24\n  加入 10.0.3.0/24\n"
+                        u"10.9.0.0/24         255.255.255.0    0.0.0.255               256           0\n\n"
+                        u"输入 3 项，集合中 768 个地址；汇总为 2 条，加入 512 个地址。\n\n"
+                        u"! 静态路由\nip route 10.0.0.0 255.255.252.0 Null0\nip route 10.9.0.0 255.255.255.0 Null0\n\n"
+                        u"! 前缀列表\nip prefix-list OUT seq 5 permit 10.0.0.0/22\nip prefix-list OUT seq 10 permit 10.9.0.0/24\n\n"
+                        u"! OSPF 区域汇总\nrouter ospf 1\n area 0 range 10.0.0.0 255.255.252.0\n area 0 range 10.9.0.0 255.255.255.0\n\n"
+                        u"! EIGRP 汇总\ninterface GigabitEthernet0/0\n ip summary-address eigrp 100 10.0.0.0 255.255.252.0\n"
+                        u" ip summary-address eigrp 100 10.9.0.0 255.255.255.0\n"_s
+            << u""_s;
+        QTest::newRow("empty input") << QStringList{u"summarise"_s} << QByteArray("# nothing\n") << 0
+                                     << header + u"\n输入 0 项，集合中 0 个地址；汇总为 0 条，加入 0 个地址。\n"_s << u""_s;
+        const QString usage = u"\n请用 “ipv4-toolkit summarise --help” 查看用法。\n"_s;
+        QTest::newRow("two modes") << QStringList{u"summarise"_s, u"--single"_s, u"--max"_s, u"3"_s} << QByteArray() << 2
+                                   << u""_s << u"ipv4-toolkit：--exact、--single 和 --max 只能选一个"_s + usage;
+        QTest::newRow("max 0") << QStringList{u"summarise"_s, u"--max"_s, u"0"_s} << QByteArray() << 2 << u""_s
+                               << u"ipv4-toolkit：--max 应为 1 到 1000000 的整数：“0”"_s + usage;
+        QTest::newRow("max without its value") << QStringList{u"summarise"_s, u"--max"_s} << QByteArray() << 2 << u""_s
+                                               << u"ipv4-toolkit：选项 “--max” 缺少 N"_s + usage;
+        QTest::newRow("unknown vendor") << QStringList{u"summarise"_s, u"--commands"_s, u"juniper"_s} << QByteArray()
+                                        << 2 << u""_s
+                                        << u"ipv4-toolkit：--commands 应为 cisco、huawei 或 h3c：“juniper”"_s + usage;
+    }
+
+    void text()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = run_program(arguments, input);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.status, status);
+    }
+
+    void json()
+    {
+        const Run run = run_program({u"summarise"_s, u"--json"_s, u"--max"_s, u"1"_s, u"10.1.1.0/24"_s,
+            u"10.1.3.0/24"_s, u"10.1.1.300"_s});
+        QCOMPARE(run.status, 1);
+        const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(object.keys(), (QStringList{u"addresses_added"_s, u"addresses_in_set"_s, u"bad_line_count"_s,
+            u"bad_lines"_s, u"blocks"_s, u"input_items"_s, u"max_blocks"_s, u"mode"_s}));
+        QCOMPARE(object[u"mode"_s].toString(), u"max"_s);
+        QCOMPARE(object[u"addresses_in_set"_s].toInteger(), 512);
+        QCOMPARE(object[u"addresses_added"_s].toInteger(), 512);
+        const QJsonObject block = object[u"blocks"_s].toArray().at(0).toObject();
+        QCOMPARE(block[u"network"_s].toString(), u"10.1.0.0"_s);
+        QCOMPARE(block[u"prefix_length"_s].toInt(), 22);
+        QCOMPARE(block[u"mask"_s].toString(), u"255.255.252.0"_s);
+        QCOMPARE(block[u"wildcard"_s].toString(), u"0.0.3.255"_s);
+        QCOMPARE(block[u"addresses"_s].toInteger(), 1024);
+        QCOMPARE(block[u"added"_s].toInteger(), 512);
+        QCOMPARE(block[u"added_blocks"_s].toArray().at(1).toString(), u"10.1.2.0/24"_s);
+        const QJsonObject bad = object[u"bad_lines"_s].toArray().at(0).toObject();
+        QCOMPARE(bad[u"line"_s].toInt(), 3);
+        QCOMPARE(bad[u"text"_s].toString(), u"10.1.1.300"_s);
+        QCOMPARE(bad[u"reason"_s].toString(), u"无法识别：10.1.1.300"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSummariseCommand)
+#include "test_summarise_command.moc"

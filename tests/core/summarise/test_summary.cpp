@@ -1,0 +1,212 @@
+#include "core/address_set/address_items.h"
+#include "core/summarise/summary.h"
+#include "tests/support/test_locale.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <bit>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::Summary;
+using ipv4::SummaryMode;
+
+Q_DECLARE_METATYPE(ipv4::SummaryMode)
+
+namespace {
+
+ipv4::AddressSet set_of(const QString& text)
+{
+    ipv4::ItemReader reader;
+    reader.feed(text);
+    reader.finish();
+    return reader.take_set();
+}
+
+QString blocks_text(const std::vector<ipv4::CidrBlock>& blocks)
+{
+    QStringList texts;
+    for (const ipv4::CidrBlock& block : blocks)
+        texts.append(ipv4::cidr_text(block));
+    return texts.join(u' ');
+}
+
+QString summary_text(const Summary& summary)
+{
+    QStringList texts;
+    for (const ipv4::SummaryBlock& block : summary.blocks) {
+        QString text = ipv4::cidr_text(block.block);
+        if (block.added != 0)
+            text += u" +%1 (%2)"_s.arg(block.added).arg(blocks_text(block.added_blocks));
+        texts.append(text);
+    }
+    return texts.join(u", ");
+}
+
+// A 64-address space as bits: block b of the 127 blocks in it.
+struct SmallBlock
+{
+    quint64 bits;
+};
+
+std::vector<SmallBlock> small_blocks()
+{
+    std::vector<SmallBlock> blocks;
+    for (int size = 1; size <= 64; size *= 2)
+        for (int start = 0; start < 64; start += size)
+            blocks.push_back({(size == 64 ? ~quint64(0) : ((quint64(1) << size) - 1)) << start});
+    return blocks;
+}
+
+// The least added addresses and then fewest blocks over every choice of at
+// most `budget` blocks of the 64-address space that covers `set`: tried
+// one combination at a time, nothing clever.
+std::pair<int, int> brute_optimum(quint64 set, int budget)
+{
+    static const std::vector<SmallBlock> blocks = small_blocks();
+    std::pair<int, int> best{65, 65};
+    std::vector<std::size_t> chosen;
+    auto search = [&](auto&& self, std::size_t from, quint64 covered) -> void {
+        if ((covered & set) == set) {
+            const int added = std::popcount(covered & ~set);
+            best = std::min(best, std::pair<int, int>{added, int(chosen.size())});
+            return;
+        }
+        if (int(chosen.size()) == budget)
+            return;
+        for (std::size_t b = from; b < blocks.size(); ++b) {
+            if ((blocks[b].bits & set) == 0)
+                continue;
+            chosen.push_back(b);
+            self(self, b + 1, covered | blocks[b].bits);
+            chosen.pop_back();
+        }
+    };
+    search(search, 0, 0);
+    return best;
+}
+
+} // namespace
+
+class TestSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    void summaries_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<SummaryMode>("mode");
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<quint64>("added");
+
+        const QString two = u"10.1.1.0/24\n10.1.3.0/24"_s;
+        QTest::newRow("exact") << two << SummaryMode::exact << 1 << u"10.1.1.0/24, 10.1.3.0/24"_s << quint64(0);
+        QTest::newRow("single")
+            << two << SummaryMode::single << 1 << u"10.1.0.0/22 +512 (10.1.0.0/24 10.1.2.0/24)"_s << quint64(512);
+        QTest::newRow("at most 1 is single")
+            << two << SummaryMode::at_most << 1 << u"10.1.0.0/22 +512 (10.1.0.0/24 10.1.2.0/24)"_s << quint64(512);
+        QTest::newRow("at most the exact count is exact")
+            << two << SummaryMode::at_most << 2 << u"10.1.1.0/24, 10.1.3.0/24"_s << quint64(0);
+        QTest::newRow("at most 2 of 3 joins the near pair")
+            << u"10.0.0.0/24 10.0.2.0/24 10.9.0.0/24"_s << SummaryMode::at_most << 2
+            << u"10.0.0.0/22 +512 (10.0.1.0/24 10.0.3.0/24), 10.9.0.0/24"_s << quint64(512);
+        QTest::newRow("single of the two ends")
+            << u"0.0.0.0, 255.255.255.255"_s << SummaryMode::single << 1
+            << u"0.0.0.0/0 +4294967294 (0.0.0.1/32 0.0.0.2/31 0.0.0.4/30 0.0.0.8/29 0.0.0.16/28 0.0.0.32/27 "
+               u"0.0.0.64/26 0.0.0.128/25 0.0.1.0/24 0.0.2.0/23 0.0.4.0/22 0.0.8.0/21 0.0.16.0/20 0.0.32.0/19 "
+               u"0.0.64.0/18 0.0.128.0/17 0.1.0.0/16 0.2.0.0/15 0.4.0.0/14 0.8.0.0/13 0.16.0.0/12 0.32.0.0/11 "
+               u"0.64.0.0/10 0.128.0.0/9 1.0.0.0/8 2.0.0.0/7 4.0.0.0/6 8.0.0.0/5 16.0.0.0/4 32.0.0.0/3 "
+               u"64.0.0.0/2 128.0.0.0/2 192.0.0.0/3 224.0.0.0/4 240.0.0.0/5 248.0.0.0/6 252.0.0.0/7 254.0.0.0/8 "
+               u"255.0.0.0/9 255.128.0.0/10 255.192.0.0/11 255.224.0.0/12 255.240.0.0/13 255.248.0.0/14 "
+               u"255.252.0.0/15 255.254.0.0/16 255.255.0.0/17 255.255.128.0/18 255.255.192.0/19 "
+               u"255.255.224.0/20 255.255.240.0/21 255.255.248.0/22 255.255.252.0/23 255.255.254.0/24 "
+               u"255.255.255.0/25 255.255.255.128/26 255.255.255.192/27 255.255.255.224/28 255.255.255.240/29 "
+               u"255.255.255.248/30 255.255.255.252/31 255.255.255.254/32)"_s
+            << quint64(4294967294);
+        QTest::newRow("whole space") << u"any"_s << SummaryMode::single << 1 << u"0.0.0.0/0"_s << quint64(0);
+        QTest::newRow("empty") << u"# none"_s << SummaryMode::at_most << 3 << u""_s << quint64(0);
+    }
+
+    void summaries()
+    {
+        QFETCH(QString, input);
+        QFETCH(SummaryMode, mode);
+        QFETCH(int, budget);
+        QFETCH(QString, blocks);
+        QFETCH(quint64, added);
+        const ipv4::AddressSet set = set_of(input);
+        const std::optional<Summary> summary = ipv4::summarise(set, mode, budget);
+        QVERIFY(summary);
+        QCOMPARE(summary_text(*summary), blocks);
+        QCOMPARE(summary->addresses_added, added);
+        QCOMPARE(summary->addresses_in_set, set.address_count());
+    }
+
+    // At most N blocks against every combination of at most N blocks of a
+    // 64-address space, at both ends of the address space and inside it.
+    void at_most_is_optimal_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<quint32>("base");
+        QTest::addColumn<int>("budget");
+        for (int budget = 2; budget <= 4; ++budget) {
+            QTest::addRow("inside, N=%d", budget) << quint32(budget) << 0xC0A80140u << budget;
+            QTest::addRow("at 0.0.0.0, N=%d", budget) << quint32(10 + budget) << 0u << budget;
+            QTest::addRow("at the top, N=%d", budget) << quint32(20 + budget) << 0xFFFFFFC0u << budget;
+        }
+    }
+
+    void at_most_is_optimal()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(quint32, base);
+        QFETCH(int, budget);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < (budget == 4 ? 6 : 40); ++round) {
+            // Sparse sets make long searches; a few runs make realistic ones.
+            quint64 bits = 0;
+            const int runs = 1 + int(random.bounded(6u));
+            for (int r = 0; r < runs; ++r) {
+                const int start = int(random.bounded(64u));
+                const int length = 1 + int(random.bounded(std::min(12, 64 - start)));
+                bits |= (length == 64 ? ~quint64(0) : ((quint64(1) << length) - 1)) << start;
+            }
+            std::vector<ipv4::AddressRange> ranges;
+            for (int a = 0; a < 64; ++a)
+                if (bits >> a & 1)
+                    ranges.push_back({base + quint32(a), base + quint32(a)});
+            const auto set = ipv4::AddressSet::from_ranges(ranges);
+            const std::optional<Summary> summary = ipv4::summarise(set, SummaryMode::at_most, budget);
+            QVERIFY(summary);
+            const auto [added, count] = brute_optimum(bits, budget);
+            QCOMPARE(summary->addresses_added, quint64(added));
+            QCOMPARE(int(summary->blocks.size()), count);
+            // The blocks cover the set and add what they say.
+            std::vector<ipv4::CidrBlock> chosen;
+            quint64 listed = 0;
+            for (const auto& block : summary->blocks) {
+                chosen.push_back(block.block);
+                listed += block.added;
+            }
+            const auto covered = ipv4::AddressSet::from_blocks(chosen);
+            QCOMPARE(covered.intersected(set), set);
+            QCOMPARE(covered.minus(set).address_count(), listed);
+        }
+    }
+
+    void stops_when_told()
+    {
+        std::vector<ipv4::AddressRange> ranges;
+        for (quint32 i = 0; i < 20000; ++i)
+            ranges.push_back({i * 4, i * 4});
+        const auto set = ipv4::AddressSet::from_ranges(ranges);
+        QVERIFY(!ipv4::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
+        QVERIFY(ipv4::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSummary)
+#include "test_summary.moc"
