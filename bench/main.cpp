@@ -3,6 +3,7 @@
 #include "bench/core_figures.h"
 #include "bench/figure_table.h"
 #include "bench/keystroke_figures.h"
+#include "bench/long_list_figures.h"
 #include "bench/resize_figures.h"
 #include "bench/startup_figures.h"
 #include "bench/subnet_list_figure.h"
@@ -18,9 +19,10 @@ constexpr int startup_runs = 30;
 constexpr int resizes = 200;
 constexpr int keystrokes = 2000;
 constexpr int list_runs = 30;
+constexpr int long_list_runs = 5;
 
-// With group names as arguments (startup, keystroke, resize, list, pure)
-// only those run, which is what a profiler wants.
+// With group names as arguments (startup, keystroke, resize, list,
+// long-lists, pure) only those run, which is what a profiler wants.
 bool wanted(int argc, char* argv[], const char* group)
 {
     if (argc < 2)
@@ -72,6 +74,10 @@ int main(int argc, char* argv[])
     if (wanted(argc, argv, "list")) {
         progress("the subnet list");
         figures.push_back(bench::subnet_list_figure(list_runs));
+    }
+    if (wanted(argc, argv, "long-lists")) {
+        progress("tables and pastes of long lists");
+        append(figures, bench::long_list_figures(long_list_runs));
     }
     if (wanted(argc, argv, "pure")) {
         progress("pure functions");

@@ -199,8 +199,8 @@ void JobRunner::cancel()
     ++m_generation; // whatever the cancelled job still posts is stale
     m_worker->cancel_all();
     end_job();
-    emit cancelled();
     emit busyChanged(false);
+    emit cancelled();
 }
 
 void JobRunner::deliver(quint64 generation, const QVariant& result, const QString& error, bool ok)
@@ -208,11 +208,12 @@ void JobRunner::deliver(quint64 generation, const QVariant& result, const QStrin
     if (generation != m_generation || !m_busy)
         return;
     end_job();
+    // Idle first: a handler of the result may well start the next job.
+    emit busyChanged(false);
     if (ok)
         emit finished(result);
     else
         emit failed(error);
-    emit busyChanged(false);
 }
 
 void JobRunner::report_progress(quint64 generation, int percent)

@@ -14,7 +14,8 @@ namespace ipv4 {
 // first lines with a note of how many there are and turns read-only, while
 // text() and plain_text() give the whole text. Held, a paste replaces the
 // whole text, copy takes the whole text, and Delete or Backspace empty the
-// box for typing again (not in a box that was read-only anyway). Change
+// box for typing again (not in a box that was read-only anyway); its
+// context menu offers the same. Change
 // (textChanged) is raised once per paste or write either way.
 class MultiLineTextBox : public QPlainTextEdit
 {
@@ -42,8 +43,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // What a held text's keys and menu ("复制全部", "粘贴", "清除") do.
+    void copy_held_text();
+    void paste_over_held_text();
+    void clear_held_text();
+
     // Shows `plain` ("\n" line ends), held when it is too long.
     void show_plain(QString plain);
     void leave_held_text();

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,13 +17,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace ipv4 {
 namespace {
 
+bool breaks_the_grid(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+
 QString cell_text(const QVariant& value)
 {
     QString text = value.toString();
-    for (QChar& c : text) {
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    }
+    // Looked at before it is changed: writing would copy every cell.
+    if (std::any_of(text.cbegin(), text.cend(), breaks_the_grid))
+        std::replace_if(text.begin(), text.end(), breaks_the_grid, u' ');
     return text;
 }
 
@@ -102,6 +104,62 @@ void Table::copy_selection()
     const QString text = selected_text();
     if (!text.isEmpty())
         QApplication::clipboard()->setText(text);
+}
+
+void Table::set_column_weights(QList<int> weights)
+{
+    m_weights = std::move(weights);
+    horizontalHeader()->setSectionResizeMode(m_weights.isEmpty() ? QHeaderView::Stretch : QHeaderView::Fixed);
+    share_width();
+}
+
+void Table::setModel(QAbstractItemModel* model)
+{
+    if (QAbstractItemModel* old = this->model())
+        disconnect(old, nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &Table::share_width);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &Table::share_width);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &Table::share_width);
+    }
+    share_width();
+}
+
+bool Table::viewportEvent(QEvent* event)
+{
+    // The viewport narrows when the vertical scroll bar appears.
+    if (event->type() == QEvent::Resize)
+        share_width();
+    return QTableView::viewportEvent(event);
+}
+
+void Table::share_width()
+{
+    const QAbstractItemModel* table = model();
+    if (m_weights.isEmpty() || !table)
+        return;
+    const int columns = table->columnCount();
+    const auto weight = [this](int column) {
+        return isColumnHidden(column) ? 0 : std::max(column < m_weights.size() ? m_weights[column] : 1, 0);
+    };
+    qint64 total = 0;
+    for (int column = 0; column < columns; ++column)
+        total += weight(column);
+    if (total == 0)
+        return;
+    // Edges rounded, not widths, so the columns end at the viewport's edge.
+    const qint64 width = viewport()->width();
+    qint64 before = 0;
+    int used = 0;
+    for (int column = 0; column < columns; ++column) {
+        if (isColumnHidden(column))
+            continue;
+        before += weight(column);
+        const int edge = int((width * before + total / 2) / total);
+        horizontalHeader()->resizeSection(column, edge - used);
+        used = edge;
+    }
 }
 
 void Table::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTableView>
 
 namespace ipv4 {
@@ -8,8 +9,8 @@ namespace ipv4 {
 // with setModel (a QAbstractTableModel, kept alive as long as the table
 // shows it). Built for long results: every row has the same height and no
 // cell has a widget, so 100,000 rows cost no more than the rows on screen.
-// The columns share the table's width equally and follow it when the
-// window resizes. Whole rows are selected; Ctrl+C and the context menu's
+// The columns share the table's width, equally or by the weights the
+// window gives, and follow it when the window resizes. Whole rows are selected; Ctrl+C and the context menu's
 // "复制" copy them as text (selected_text). A screen reader reads every
 // cell through Qt's table interface; the table's own name comes from its
 // design row.
@@ -31,6 +32,13 @@ public:
     // Puts selected_text() on the clipboard, when there is any.
     void copy_selection();
 
+    // Shares the width among the shown columns in proportion to these
+    // weights, column by column (a column beyond them weighs 1); empty, the
+    // default, shares it equally.
+    void set_column_weights(QList<int> weights);
+
+    void setModel(QAbstractItemModel* model) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -39,10 +47,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    void share_width();
+
     // Rows are as high as the font needs, and the font follows the layout.
     void fit_row_height();
+
+    QList<int> m_weights;
 };
 
 } // namespace ipv4

@@ -11,7 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QImage>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -325,6 +328,53 @@ private slots:
         table->setModel(nullptr);
     }
 
+    void focus_is_visible_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("option button") << u"optMode(0)"_s;
+        QTest::newRow("check box") << u"chkGrowth"_s;
+        QTest::newRow("combo box") << u"cboSyntax"_s;
+        QTest::newRow("table") << u"grdResult"_s;
+    }
+
+    // Reached with Tab, each new kind looks different with the focus.
+    void focus_is_visible()
+    {
+        QFETCH(QString, name);
+        QWidget* widget = m_window->findChild<QWidget*>(name);
+        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        const auto model = sample_model();
+        table->setModel(model.get());
+        m_window->require<ipv4::CommandButton>(u"cmdCancel")->setFocus();
+        const QImage without = widget->grab().toImage();
+        for (int step = 0; step < 8 && QApplication::focusWidget() != widget; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QVERIFY(widget->grab().toImage() != without);
+        table->setModel(nullptr);
+    }
+
+    // Weights share the width in proportion, also after a resize.
+    void table_columns_share_the_width_by_weight()
+    {
+        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        const auto model = sample_model();
+        table->setModel(model.get());
+        table->set_column_weights({2, 1, 1});
+        const auto shared_by_weight = [table] {
+            const QHeaderView* header = table->horizontalHeader();
+            const int width = table->viewport()->width();
+            return header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) == width
+                && std::abs(header->sectionSize(0) - width / 2) <= 1
+                && std::abs(header->sectionSize(1) - header->sectionSize(2)) <= 1;
+        };
+        QVERIFY(shared_by_weight());
+        m_window->resize(m_window->width() * 3 / 2, m_window->height());
+        QTRY_COMPARE(table->width(), 600);
+        QVERIFY(shared_by_weight());
+        table->setModel(nullptr);
+    }
+
     void a_huge_paste_is_held_whole_data()
     {
         QTest::addColumn<int>("lines");
@@ -363,6 +413,19 @@ private slots:
         QCOMPARE(shown.at(1), u"10.0.1.0/24"_s);
         QVERIFY2(shown.at(2).startsWith(u"……（共 7 行"_s), qPrintable(shown.at(2)));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), box->text());
+        // The context menu copies the whole text too, not the lines shown.
+        QApplication::clipboard()->setText(u"before"_s);
+        QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &menu_key);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList commands;
+        for (QAction* action : menu->actions())
+            commands.append(action->text());
+        QCOMPARE(commands, (QStringList{u"复制全部"_s, u"粘贴"_s, u"清除"_s}));
+        menu->actions().first()->trigger();
+        menu->close();
         QCOMPARE(QApplication::clipboard()->text(), box->text());
         QTest::keyClick(box, Qt::Key_Delete);
         QVERIFY(!box->holds_text());

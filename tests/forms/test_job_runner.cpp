@@ -99,17 +99,43 @@ private slots:
         QSignalSpy finished(&runner, &JobRunner::finished);
         Gate gate;
         std::atomic<bool> second_ran{false};
-        runner.start(
-            [&gate](const JobContext& job) { return gate.pass(job) ? u"first"_s : u"first, cancelled"_s; });
+        // The first job holds the worker, deaf to its cancel token, until
+        // both later requests are in: the second can only ever wait.
+        std::atomic<bool> first_cancelled{false};
+        runner.start([&gate, &first_cancelled](const JobContext& job) {
+            gate.reached.release();
+            gate.open.acquire();
+            first_cancelled = job.cancelled();
+            return u"first"_s;
+        });
         gate.reached.acquire();
         runner.start([&second_ran](const JobContext&) {
             second_ran = true;
             return u"second"_s;
         });
         runner.start([](const JobContext&) { return u"third"_s; });
+        gate.open.release();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).value<QString>(), u"third"_s);
         QVERIFY(!second_ran);
+        QVERIFY(first_cancelled);
+    }
+
+    // A handler of the result that starts the next job leaves the runner
+    // busy with it, as the last busyChanged says.
+    void a_result_handler_may_start_the_next_job()
+    {
+        JobRunner runner;
+        QList<bool> busy;
+        connect(&runner, &JobRunner::busyChanged, this, [&busy](bool now) { busy.append(now); });
+        int results = 0;
+        connect(&runner, &JobRunner::finished, this, [&](const QVariant&) {
+            if (++results == 1)
+                runner.start([](const JobContext&) { return 2; });
+        });
+        runner.start([](const JobContext&) { return 1; });
+        QTRY_COMPARE(results, 2);
+        QCOMPARE(busy, (QList<bool>{true, false, true, false}));
     }
 
     void long_work_shows_progress_and_the_cancel_button_cancels_it()
