@@ -13,7 +13,8 @@ int main()
     std::fprintf(stderr, "measuring the command line ...\n");
     std::vector<Figure> figures = cli_figures(sibling_program("ipv4-toolkit"), 40, 1000000, 2000);
     std::fprintf(stderr, "measuring the windows' start through the executable ...\n");
-    figures.push_back(split_startup_figure(20));
+    const std::vector<Figure> startup = split_startup_figures(20);
+    figures.insert(figures.end(), startup.begin(), startup.end());
     std::fputs(figure_table(figures).c_str(), stdout);
     return 0;
 }

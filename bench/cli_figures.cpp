@@ -10,7 +10,6 @@
 #include <random>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,15 +18,10 @@ extern char** environ;
 namespace ipv4::bench {
 namespace {
 
-struct Timed {
-    double ns = 0;
-    double peak_bytes = 0;
-};
-
 // Runs a command to its end, its standard input from `input` (or
 // /dev/null), its output and errors to /dev/null: the wall-clock time from
-// the spawn to the end, and the child's peak memory.
-std::optional<Timed> timed_run(std::vector<std::string> command, const std::string& input = "/dev/null")
+// the spawn to the end.
+std::optional<double> timed_run(std::vector<std::string> command, const std::string& input = "/dev/null")
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -40,17 +34,16 @@ std::optional<Timed> timed_run(std::vector<std::string> command, const std::stri
     argv.push_back(nullptr);
     pid_t child = 0;
     int status = 0;
-    rusage usage{};
     const double ns = time_once([&] {
         if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-            wait4(child, &status, 0, &usage);
+            waitpid(child, &status, 0);
         else
             child = 0;
     });
     posix_spawn_file_actions_destroy(&actions);
     if (child == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return Timed{ns, double(usage.ru_maxrss) * 1024.0};
+    return ns;
 }
 
 bool runs(const std::string& program)
@@ -59,52 +52,99 @@ bool runs(const std::string& program)
 }
 
 // Seeded, so every run times the same lines: addresses anywhere, lengths
-// over the scroll bar's whole range.
-std::vector<std::string> batch_lines(int count)
-{
-    std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> octet(0, 255);
-    std::uniform_int_distribution<int> length(1, 32);
-    std::vector<std::string> lines;
-    lines.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        lines.push_back(std::to_string(octet(random)) + '.' + std::to_string(octet(random)) + '.'
-            + std::to_string(octet(random)) + '.' + std::to_string(octet(random)) + '/'
-            + std::to_string(length(random)));
-    }
-    return lines;
-}
+// over the scroll bar's whole range. Written straight to a temporary file
+// (the driver keeps only the first `kept` lines), so the driver's own
+// memory stays small.
+struct Batch {
+    std::string path;
+    std::vector<std::string> first_lines;
+};
 
-std::string write_batch(const std::vector<std::string>& lines)
+Batch write_batch(int count, int kept)
 {
+    Batch batch;
     char path[] = "/tmp/ipv4-bench-batch-XXXXXX";
     const int descriptor = mkstemp(path);
     if (descriptor < 0)
-        return {};
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + '\n';
-    const bool written = write(descriptor, text.data(), text.size()) == ssize_t(text.size());
+        return batch;
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> octet(0, 255);
+    std::uniform_int_distribution<int> length(1, 32);
+    std::string chunk;
+    bool written = true;
+    for (int i = 0; i < count && written; ++i) {
+        std::string line = std::to_string(octet(random)) + '.' + std::to_string(octet(random)) + '.'
+            + std::to_string(octet(random)) + '.' + std::to_string(octet(random)) + '/'
+            + std::to_string(length(random));
+        if (i < kept)
+            batch.first_lines.push_back(line);
+        chunk += line + '\n';
+        if (chunk.size() > (1 << 16) || i + 1 == count) {
+            written = write(descriptor, chunk.data(), chunk.size()) == ssize_t(chunk.size());
+            chunk.clear();
+        }
+    }
     close(descriptor);
-    return written ? path : std::string();
+    if (written)
+        batch.path = path;
+    else
+        unlink(path);
+    return batch;
+}
+
+// The peak resident memory (VmHWM) of a command's own image, read from
+// /proc while it runs: the kernel's count for the exited child would
+// include this driver's pages, which the spawned child shared until it
+// started the command.
+std::optional<double> peak_memory(std::vector<std::string> command, const std::string& input)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const bool spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!spawned)
+        return std::nullopt;
+    const std::string status_file = "/proc/" + std::to_string(child) + "/status";
+    long peak_kib = 0;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (FILE* file = std::fopen(status_file.c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, file)) {
+                long kib = 0;
+                if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+                    peak_kib = std::max(peak_kib, kib);
+            }
+            std::fclose(file);
+        }
+        usleep(2000);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || peak_kib == 0)
+        return std::nullopt;
+    return double(peak_kib) * 1024.0;
 }
 
 // Medians of the two commands, run in turns.
 void measure_pair(Figure& figure, const std::vector<std::string>& ours, const std::vector<std::string>& peer,
-    int rounds, const std::string& input = "/dev/null", Samples* our_memory = nullptr)
+    int rounds, const std::string& input = "/dev/null")
 {
     Samples mine;
     Samples theirs;
     (void)timed_run(ours, input); // warms the page cache
     (void)timed_run(peer, input);
     for (int round = 0; round < rounds; ++round) {
-        if (const auto run = timed_run(ours, input)) {
-            mine.add(run->ns);
-            if (our_memory)
-                our_memory->add(run->peak_bytes);
-        }
+        if (const auto run = timed_run(ours, input))
+            mine.add(*run);
         if (const auto run = timed_run(peer, input))
-            theirs.add(run->ns);
+            theirs.add(*run);
     }
     if (mine.empty() || theirs.empty()) {
         figure.missing = "a run failed";
@@ -129,31 +169,32 @@ std::vector<Figure> cli_figures(const std::filesystem::path& program, int calls,
     else
         call.missing = "no ipcalc-ng";
     figures.push_back(call);
+    // What of that is Qt Core's own loading, which no Qt program avoids.
+    Figure core{.name = "  the same call against a bare Qt Core program", .goal = Goal::RatioAtMost, .goal_value = 1.1};
+    measure_pair(core, {toolkit, "subnet", "192.168.1.77/26"}, {sibling_program("ipv4-bench-qt-core").string()}, calls);
+    figures.push_back(core);
 
-    const std::vector<std::string> batch = batch_lines(lines);
-    const std::string input = write_batch(batch);
+    const Batch batch = write_batch(lines, sampled_calls);
     const std::string count = std::to_string(lines);
     Figure python{.name = "subnet --json, " + count + " lines, vs Python ipaddress",
         .goal = Goal::RatioAtMost,
         .goal_value = 0.1};
-    Samples batch_memory;
-    if (input.empty())
+    if (batch.path.empty())
         python.missing = "no temporary file";
     else if (!have_python)
         python.missing = "no python3";
     else
-        measure_pair(python, {toolkit, "subnet", "--json", "-"}, {"python3", IPV4_IPADDRESS_BATCH}, 3, input,
-            &batch_memory);
+        measure_pair(python, {toolkit, "subnet", "--json", "-"}, {"python3", IPV4_IPADDRESS_BATCH}, 3, batch.path);
     figures.push_back(python);
 
     // A million calls would take an hour: a sample, scaled to the batch.
     Figure per_line{.name = "subnet --json, " + count + " lines, vs ipcalc-ng per line (from "
         + std::to_string(sampled_calls) + " calls)"};
-    if (have_ipcalc && python.measured) {
+    if (have_ipcalc && python.measured && int(batch.first_lines.size()) == sampled_calls) {
         double sampled = 0;
-        for (int i = 0; i < sampled_calls; ++i) {
-            if (const auto run = timed_run({"ipcalc-ng", "--json", batch[std::size_t(i)]}))
-                sampled += run->ns;
+        for (const std::string& line : batch.first_lines) {
+            if (const auto run = timed_run({"ipcalc-ng", "--json", line}))
+                sampled += *run;
         }
         per_line.measured = python.measured;
         per_line.floor = sampled * double(lines) / double(sampled_calls);
@@ -162,28 +203,33 @@ std::vector<Figure> cli_figures(const std::filesystem::path& program, int calls,
     }
     figures.push_back(per_line);
 
-    // Constant memory: the batch's peak against one call's.
-    Figure memory{.name = "subnet --json batch peak memory vs one call",
+    // Constant memory: the whole batch's peak against one a tenth as long.
+    const int small = std::max(1, lines / 10);
+    Figure memory{.name = "subnet --json peak memory, " + count + " lines vs " + std::to_string(small),
         .quantity = Quantity::Memory,
         .goal = Goal::RatioAtMost,
-        .goal_value = 1.5};
-    const auto one = timed_run({toolkit, "subnet", "--json", "192.168.1.77/26"});
-    if (one && !batch_memory.empty()) {
-        memory.measured = batch_memory.median();
-        memory.floor = one->peak_bytes;
+        .goal_value = 1.1};
+    const Batch few = write_batch(small, 0);
+    const auto whole = batch.path.empty() ? std::nullopt : peak_memory({toolkit, "subnet", "--json"}, batch.path);
+    const auto part = few.path.empty() ? std::nullopt : peak_memory({toolkit, "subnet", "--json"}, few.path);
+    if (whole && part) {
+        memory.measured = *whole;
+        memory.floor = *part;
     } else {
         memory.missing = "a run failed";
     }
     figures.push_back(memory);
-    if (!input.empty())
-        unlink(input.c_str());
+    for (const Batch* written : {&batch, &few}) {
+        if (!written->path.empty())
+            unlink(written->path.c_str());
+    }
     return figures;
 }
 
-Figure split_startup_figure(int runs)
+std::vector<Figure> split_startup_figures(int runs)
 {
-    const auto split = sibling_program("ipv4-bench-startup-split");
-    const auto bare = sibling_program("ipv4-bench-startup-bare");
+    const std::filesystem::path probes[] = {sibling_program("ipv4-bench-startup-split"),
+        sibling_program("ipv4-bench-startup-toolkit"), sibling_program("ipv4-bench-startup-bare")};
     const auto first_paint = [](const std::filesystem::path& probe) -> std::optional<double> {
         const ChildRun run = run_child(probe, {std::to_string(monotonic_ns())});
         long long ns = 0;
@@ -193,29 +239,33 @@ Figure split_startup_figure(int runs)
             return std::nullopt;
         return double(ns);
     };
-    Samples split_times;
-    Samples bare_times;
-    (void)first_paint(split);
-    (void)first_paint(bare);
+    Samples times[3];
+    for (const auto& probe : probes)
+        (void)first_paint(probe); // warms the caches
     for (int run = 0; run < runs; ++run) {
-        // In turns, each first every other round.
-        const bool split_first = run % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool is_split = (turn == 0) == split_first;
-            if (const auto ns = first_paint(is_split ? split : bare))
-                (is_split ? split_times : bare_times).add(*ns);
+        // In turns, each round starting with another probe.
+        for (int turn = 0; turn < 3; ++turn) {
+            const int probe = (turn + run) % 3;
+            if (const auto ns = first_paint(probes[probe]))
+                times[probe].add(*ns);
         }
     }
-    Figure figure{.name = "windows' start through the Qt Core executable and its module, first paint",
+    Figure against_bare{.name = "windows' start through the Qt Core executable and its module, first paint",
         .goal = Goal::RatioAtMost,
         .goal_value = 1.15};
-    if (split_times.empty() || bare_times.empty()) {
-        figure.missing = "a probe never painted";
-        return figure;
+    Figure against_direct{.name = "  the same against the windows linked into the executable",
+        .goal = Goal::RatioAtMost,
+        .goal_value = 1.05};
+    for (Figure* figure : {&against_bare, &against_direct}) {
+        const Samples& floor = figure == &against_bare ? times[2] : times[1];
+        if (times[0].empty() || floor.empty()) {
+            figure->missing = "a probe never painted";
+            continue;
+        }
+        figure->measured = times[0].median();
+        figure->floor = floor.median();
     }
-    figure.measured = split_times.median();
-    figure.floor = bare_times.median();
-    return figure;
+    return {against_bare, against_direct};
 }
 
 } // namespace ipv4::bench

@@ -117,7 +117,8 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
 void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::uint64_t addresses,
     const acl::AclReader& reader, TerminalStream& out)
 {
-    ResultWriter results(out, true);
+    QByteArray line;
+    ResultWriter results(line, true);
     results.json_object([&](JsonWriter& json) {
         json.text(u"mode", acl::mode_keyword(request.mode));
         json.number(u"addresses", std::int64_t(addresses));
@@ -154,6 +155,7 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         }
         json.end_array();
     });
+    out.write(line);
 }
 
 int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)

@@ -124,45 +124,57 @@ void JsonWriter::append_number(std::int64_t value)
 
 // UTF-8 of the text with the escapes JSON requires: the quote, the
 // backslash and the control characters. A lone surrogate, which UTF-8
-// cannot hold, becomes U+FFFD.
+// cannot hold, becomes U+FFFD. The bytes go straight into room made at the
+// buffer's end (at most six for a UTF-16 unit, and the quotes), which the
+// reused buffer already has after the first line.
 void JsonWriter::append_text(QStringView value)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    m_out.append('"');
+    const qsizetype start = m_out.size();
     const qsizetype length = value.size();
+    m_out.resize(start + 6 * length + 2);
+    char* out = m_out.data() + start;
+    *out++ = '"';
+    const char16_t* units = value.utf16();
     for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = value[i].unicode();
+        const char16_t c = units[i];
         if (c < 0x80) {
+            if (c >= 0x20 && c != u'"' && c != u'\\') {
+                *out++ = char(c);
+                continue;
+            }
+            *out++ = '\\';
             switch (c) {
-            case u'"': m_out.append("\\\""); break;
-            case u'\\': m_out.append("\\\\"); break;
-            case u'\n': m_out.append("\\n"); break;
-            case u'\r': m_out.append("\\r"); break;
-            case u'\t': m_out.append("\\t"); break;
+            case u'"': *out++ = '"'; break;
+            case u'\\': *out++ = '\\'; break;
+            case u'\n': *out++ = 'n'; break;
+            case u'\r': *out++ = 'r'; break;
+            case u'\t': *out++ = 't'; break;
             default:
-                if (c < 0x20) {
-                    const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-                    m_out.append(escape, 6);
-                } else {
-                    m_out.append(char(c));
-                }
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hex[c >> 4];
+                *out++ = hex[c & 15];
             }
         } else if (c < 0x800) {
-            m_out.append(char(0xc0 | (c >> 6)));
-            m_out.append(char(0x80 | (c & 0x3f)));
-        } else if (QChar::isHighSurrogate(c) && i + 1 < length && QChar::isLowSurrogate(value[i + 1].unicode())) {
-            const char32_t code = QChar::surrogateToUcs4(c, value[++i].unicode());
-            const char bytes[] = {char(0xf0 | (code >> 18)), char(0x80 | ((code >> 12) & 0x3f)),
-                char(0x80 | ((code >> 6) & 0x3f)), char(0x80 | (code & 0x3f))};
-            m_out.append(bytes, 4);
+            *out++ = char(0xc0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3f));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < length && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t code = QChar::surrogateToUcs4(c, units[++i]);
+            *out++ = char(0xf0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3f));
+            *out++ = char(0x80 | ((code >> 6) & 0x3f));
+            *out++ = char(0x80 | (code & 0x3f));
         } else {
             const char16_t shown = QChar::isSurrogate(c) ? char16_t(0xfffd) : c;
-            const char bytes[] = {char(0xe0 | (shown >> 12)), char(0x80 | ((shown >> 6) & 0x3f)),
-                char(0x80 | (shown & 0x3f))};
-            m_out.append(bytes, 3);
+            *out++ = char(0xe0 | (shown >> 12));
+            *out++ = char(0x80 | ((shown >> 6) & 0x3f));
+            *out++ = char(0x80 | (shown & 0x3f));
         }
     }
-    m_out.append('"');
+    *out++ = '"';
+    m_out.resize(out - m_out.constData());
 }
 
 } // namespace ipv4::cli

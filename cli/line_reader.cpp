@@ -32,6 +32,11 @@ bool LineReader::refill()
     return true;
 }
 
+bool LineReader::has_buffered_line() const
+{
+    return std::memchr(m_buffer.constData() + m_start, '\n', std::size_t(m_end - m_start)) != nullptr;
+}
+
 bool LineReader::next(Line& line)
 {
     for (;;) {

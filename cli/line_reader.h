@@ -27,6 +27,10 @@ public:
     // line end still counts.
     bool next(Line& line);
 
+    // True when the next line is in the buffer already, so next() gives it
+    // without reading.
+    bool has_buffered_line() const;
+
 private:
     bool refill();
 

@@ -58,7 +58,20 @@ QString quoted(QStringView text)
 
 QString dotted(const Octets& octets)
 {
-    return u"%1.%2.%3.%4"_s.arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+    // A batch writes a million of them: digits by hand, no formatting.
+    QString text;
+    text.reserve(15);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i > 0)
+            text += u'.';
+        const int value = octets[i];
+        if (value >= 100)
+            text += QChar(u'0' + value / 100);
+        if (value >= 10)
+            text += QChar(u'0' + value / 10 % 10);
+        text += QChar(u'0' + value % 10);
+    }
+    return text;
 }
 
 // What is wrong with an address, or nothing, its octets then in `octets`.

@@ -4,10 +4,10 @@ namespace ipv4::cli {
 
 void ResultWriter::text_block(QStringView lines)
 {
-    if (!m_first_block)
-        m_out.write("\n", 1);
-    m_first_block = false;
-    m_out.write(lines);
+    if (m_separate)
+        m_sink.append('\n');
+    m_separate = true;
+    m_sink.append(lines.toUtf8());
 }
 
 } // namespace ipv4::cli

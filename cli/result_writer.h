@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cli/json_writer.h"
-#include "cli/terminal_stream.h"
 
 #include <QByteArray>
 #include <QStringView>
@@ -9,11 +8,18 @@
 namespace ipv4::cli {
 
 // Where a subcommand writes its results: text blocks separated by one
-// blank line, or with --json one JSON object per line (JSON Lines).
+// blank line, or with --json one JSON object per line (JSON Lines), as
+// UTF-8 bytes appended to a buffer that the frame writes out.
 class ResultWriter
 {
 public:
-    ResultWriter(TerminalStream& out, bool json) : m_out(out), m_json(json) {}
+    // `separate_every_block`: a blank line before every text block, the
+    // first one too (a batch's worker cannot know whether a block comes
+    // first; the frame drops the very first one).
+    ResultWriter(QByteArray& sink, bool json, bool separate_every_block = false)
+        : m_sink(sink), m_json(json), m_separate(separate_every_block)
+    {
+    }
 
     bool json() const { return m_json; }
 
@@ -24,20 +30,17 @@ public:
     template <typename Fill>
     void json_object(Fill&& fill)
     {
-        JsonWriter writer(m_line);
+        JsonWriter writer(m_sink);
         writer.begin_object();
         fill(writer);
         writer.end_object();
-        m_line.append('\n');
-        m_out.write(m_line);
-        m_line.resize(0); // keeps the capacity for the next line
+        m_sink.append('\n');
     }
 
 private:
-    TerminalStream& m_out;
+    QByteArray& m_sink;
     bool m_json;
-    bool m_first_block = true;
-    QByteArray m_line;
+    bool m_separate;
 };
 
 } // namespace ipv4::cli

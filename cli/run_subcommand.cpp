@@ -1,6 +1,6 @@
 #include "cli/run_subcommand.h"
 
-#include "cli/line_reader.h"
+#include "cli/batch.h"
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/terminal_stream.h"
@@ -74,69 +74,19 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
     return request;
 }
 
-// Splits a line into its words at blanks, tabs and ideographic spaces.
-QStringList line_words(const QString& line)
-{
-    QStringList words;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        const bool blank = i == line.size() || line[i] == u' ' || line[i] == u'\t' || line[i] == QChar(0x3000);
-        if (blank && start >= 0) {
-            words.append(line.sliced(start, i - start));
-            start = -1;
-        } else if (!blank && start < 0) {
-            start = i;
-        }
-    }
-    return words;
-}
-
-QString operand_count_complaint(const Subcommand& command, qsizetype given)
+QString count_complaint(const Subcommand& command, qsizetype given)
 {
     if (command.least_operands == command.most_operands)
         return u"应有 %1 个操作数，给了 %2 个"_s.arg(command.least_operands).arg(given);
     return u"应有 %1 到 %2 个操作数，给了 %3 个"_s.arg(command.least_operands).arg(command.most_operands).arg(given);
 }
 
-int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err)
-{
-    ResultWriter results(out, settings.json);
-    // The results so far go out before the reader waits for more input,
-    // so a slow producer sees each answer in time.
-    LineReader reader([&out](char* bytes, std::size_t size) {
-        out.flush();
-        return read_standard_input(bytes, size);
-    });
-    LineReader::Line line;
-    qint64 number = 0;
-    bool some_bad = false;
-    const auto complain = [&](const QString& what) {
-        some_bad = true;
-        out.flush(); // the complaint comes after the results before it
-        err.write(u"%1：第 %2 行：%3\n"_s.arg(program).arg(number).arg(what));
-        err.flush();
-    };
-    while (reader.next(line)) {
-        ++number;
-        if (line.too_long) {
-            complain(u"超过 %1 字节"_s.arg(LineReader::longest_line));
-            continue;
-        }
-        const QString text = folded_address_text(QString::fromUtf8(line.bytes));
-        const QStringList words = line_words(text);
-        if (words.isEmpty())
-            continue; // blank lines separate nothing
-        if (words.size() < command.least_operands || words.size() > command.most_operands) {
-            complain(quoted(text) + u"："_s + operand_count_complaint(command, words.size()));
-            continue;
-        }
-        if (const auto wrong = command.compute(words, settings, results))
-            complain(*wrong);
-    }
-    return some_bad ? some_lines_bad : all_computed;
-}
-
 } // namespace
+
+QString operand_count_complaint(const Subcommand& command, qsizetype given)
+{
+    return count_complaint(command, given);
+}
 
 QString option_rows(const QList<std::pair<QString, QString>>& rows)
 {
@@ -199,18 +149,28 @@ int run_subcommand(const Subcommand& command, const QStringList& words)
         return run_batch(command, request.settings, out, err);
     const qsizetype given = request.operands.size();
     if (given < command.least_operands || given > command.most_operands) {
-        err.write(usage_complaint(command, operand_count_complaint(command, given)));
+        err.write(usage_complaint(command, count_complaint(command, given)));
         return usage_error;
     }
     std::vector<QString> operands;
     for (const QString& operand : request.operands)
         operands.push_back(folded_address_text(operand));
-    ResultWriter results(out, request.settings.json);
+    QByteArray output;
+    ResultWriter results(output, request.settings.json);
     if (const auto wrong = command.compute(operands, request.settings, results)) {
         err.write(QString(program + u"："_s + *wrong + u'\n'));
         return usage_error;
     }
+    out.write(output);
     return all_computed;
+}
+
+int refuse_unknown_subcommand(const QString& word)
+{
+    attach_standard_streams();
+    TerminalStream err(TerminalStream::Which::error);
+    err.write(u"%1：未知的子命令 %2\n请用 “%1 --help” 查看可用的子命令和选项。\n"_s.arg(program, quoted(word)));
+    return usage_error;
 }
 
 QStringList program_arguments(int argc, char* argv[])

@@ -19,6 +19,14 @@ inline constexpr int usage_error = 2;    // also a bad single operand
 // exit status.
 int run_subcommand(const Subcommand& command, const QStringList& words);
 
+// A first word that is neither an option nor a subcommand: says so on the
+// error stream and gives the usage error's status. Without it the word
+// would go to the windows, which only refuse it once a display is there.
+int refuse_unknown_subcommand(const QString& word);
+
+// What is wrong with `given` operands for `command`: one Chinese phrase.
+QString operand_count_complaint(const Subcommand& command, qsizetype given);
+
 // The subcommand's help, in Chinese.
 QString subcommand_help(const Subcommand& command);
 

@@ -47,11 +47,11 @@ QString bit_row(const std::array<QString, 4>& octets)
     return QStringList(octets.begin(), octets.end()).join(u' ');
 }
 
-void write_text(const SubnetterBoxes& boxes, const SubnetDisplay& shown, ResultWriter& out)
+void write_text(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const SubnetDisplay& shown,
+    ResultWriter& out)
 {
     // The window's own captions (or the names a screen reader gives the
     // results that have none), in the order the window shows them.
-    const std::array<QString, 4> host_bits = host_bit_strings(boxes);
     out.text_block(labelled_lines({
         {u"主机 IP", dotted(boxes.octets)},
         {u"地址类别", boxes.address_class.caption},
@@ -79,7 +79,8 @@ std::optional<std::int64_t> shown_number(bool shown, const QString& text)
     return text.toLongLong();
 }
 
-void write_json(const SubnetterBoxes& boxes, const SubnetDisplay& shown, ResultWriter& out)
+void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const SubnetDisplay& shown,
+    ResultWriter& out)
 {
     out.json_object([&](JsonWriter& json) {
         const bool counts = !shown.supernetting;
@@ -99,7 +100,7 @@ void write_json(const SubnetterBoxes& boxes, const SubnetDisplay& shown, ResultW
         json.text(u"first_host", first_host);
         json.text(u"last_host", last_host);
         json.begin_object(u"bits");
-        json.texts(u"host", host_bit_strings(boxes));
+        json.texts(u"host", host_bits);
         json.texts(u"mask", shown.mask_octets);
         json.texts(u"network", shown.network_octets);
         json.texts(u"broadcast", shown.broadcast_octets);
@@ -144,11 +145,12 @@ std::optional<QString> compute(Operands operands, const Settings& settings, Resu
         write_list(boxes, out);
         return std::nullopt;
     }
-    const SubnetDisplay shown = shown_subnet(boxes);
+    const std::array<QString, 4> host_bits = host_bit_strings(boxes);
+    const SubnetDisplay shown = shown_subnet(boxes, host_bits);
     if (out.json())
-        write_json(boxes, shown, out);
+        write_json(boxes, host_bits, shown, out);
     else
-        write_text(boxes, shown, out);
+        write_text(boxes, host_bits, shown, out);
     return std::nullopt;
 }
 

@@ -36,15 +36,24 @@ SubnetterBoxes typed_boxes(const Octets& address, int length)
 
 std::array<QString, 4> host_bit_strings(const SubnetterBoxes& boxes)
 {
+    // The window's strings, made once for every octet value: a batch needs
+    // millions, and a copy of a shared QString costs no allocation. One
+    // table a thread, so the batch's threads share no reference counts.
+    thread_local const std::array<QString, 256> octet_bits = [] {
+        std::array<QString, 256> table;
+        for (int value = 0; value < 256; ++value)
+            table[std::size_t(value)] = octet_to_bits(qint16(value));
+        return table;
+    }();
     std::array<QString, 4> bits;
     for (std::size_t i = 0; i < 4; ++i)
-        bits[i] = octet_to_bits(qint16(boxes.octets[i]));
+        bits[i] = octet_bits[std::size_t(boxes.octets[i])];
     return bits;
 }
 
-SubnetDisplay shown_subnet(const SubnetterBoxes& boxes)
+SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits)
 {
-    return compute_subnet(qint16(boxes.mask_length), boxes.address_class.class_octets, host_bit_strings(boxes));
+    return compute_subnet(qint16(boxes.mask_length), boxes.address_class.class_octets, host_bits);
 }
 
 std::vector<SubnetDisplay> listed_subnets(SubnetterBoxes boxes)
@@ -52,7 +61,7 @@ std::vector<SubnetDisplay> listed_subnets(SubnetterBoxes boxes)
     std::vector<SubnetDisplay> subnets;
     subnets.reserve(listed_count);
     for (int i = 0; i < listed_count; ++i) {
-        subnets.push_back(shown_subnet(boxes));
+        subnets.push_back(shown_subnet(boxes, host_bit_strings(boxes)));
         std::array<double, 4> values{};
         for (std::size_t k = 0; k < 4; ++k)
             values[k] = boxes.octets[k];

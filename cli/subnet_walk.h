@@ -26,8 +26,9 @@ SubnetterBoxes typed_boxes(const Octets& address, int length);
 // The host bit strings the window shows under the octet boxes.
 std::array<QString, 4> host_bit_strings(const SubnetterBoxes& boxes);
 
-// What the window shows for the boxes: the core's subnet computation.
-SubnetDisplay shown_subnet(const SubnetterBoxes& boxes);
+// What the window shows for the boxes and their host bit strings: the
+// core's subnet computation.
+SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits);
 
 // The twenty subnets the window's list command writes, the current one
 // first: each step sets the octet boxes as the window's next-subnet

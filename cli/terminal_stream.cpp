@@ -5,6 +5,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +47,19 @@ bool standard_input_is_terminal()
         return true;
     DWORD mode = 0;
     return GetFileType(input) == FILE_TYPE_CHAR || GetConsoleMode(input, &mode);
+}
+
+bool standard_input_ready()
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    const DWORD type = GetFileType(input);
+    if (type == FILE_TYPE_DISK)
+        return true;
+    if (type != FILE_TYPE_PIPE)
+        return false; // a console: the next line is the user's to type
+    DWORD available = 0;
+    // A broken pipe is its end: reading it waits for nothing.
+    return !PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available > 0;
 }
 
 std::size_t read_standard_input(char* bytes, std::size_t size)
@@ -91,6 +105,12 @@ void attach_standard_streams() {}
 bool standard_input_is_terminal()
 {
     return isatty(STDIN_FILENO) == 1;
+}
+
+bool standard_input_ready()
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) != 0; // an error is no reason to wait either
 }
 
 std::size_t read_standard_input(char* bytes, std::size_t size)

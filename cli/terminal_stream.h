@@ -48,6 +48,10 @@ void attach_standard_streams();
 // missing: no batch is read from it then.
 bool standard_input_is_terminal();
 
+// True when reading the standard input would not wait: bytes or its end
+// are there, or it is a file.
+bool standard_input_ready();
+
 // Reads up to `size` bytes of the standard input; 0 at its end or on an
 // error.
 std::size_t read_standard_input(char* bytes, std::size_t size);

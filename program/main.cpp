@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
     if (arguments.size() > 1) {
         if (const ipv4::cli::Subcommand* command = ipv4::cli::find_subcommand(arguments[1]))
             return ipv4::cli::run_subcommand(*command, arguments.mid(2));
+        if (!arguments[1].startsWith(u'-'))
+            return ipv4::cli::refuse_unknown_subcommand(arguments[1]);
     }
     if (const auto status = ipv4::answer_information_options(argc, argv))
         return *status;

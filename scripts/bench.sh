@@ -60,6 +60,7 @@ if [ $# -eq 0 ] || [[ " $* " == *" summarise "* ]]; then
     bash "$root/bench/summarise_figures.sh" "$build"
     [ "$*" != summarise ] || exit 0
 fi
+[ "$*" = cli ] && exit 0
 for scale in $scales; do
     echo
     echo "QT_SCALE_FACTOR=$scale"

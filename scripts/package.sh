@@ -37,7 +37,8 @@ bash "$root/scripts/install-packages.sh" --only git dpkg-dev lintian autopkgtest
     || die "could not install git, dpkg-dev, lintian and autopkgtest (is the network or an apt mirror reachable?)"
 
 # A package is built from a commit, so every change must be in one.
-[ -d "$root/.git" ] || die "$root is not a git clone: the package is built from a commit"
+# A worktree's .git is a file, not a folder: ask git itself.
+git -C "$root" rev-parse --git-dir >/dev/null 2>&1 || die "$root is not a git clone: the package is built from a commit"
 dirty=$(git -C "$root" status --porcelain --untracked-files=normal)
 if [ -n "$dirty" ]; then
     echo "$dirty" >&2

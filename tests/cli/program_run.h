@@ -20,7 +20,9 @@ struct Run {
 
 // The real program as a script runs it: no display, a UTF-8 locale, the
 // given text on its standard input (closed at once, so a batch ends).
-inline Run run_program(const QStringList& arguments, const QByteArray& input = {})
+// `executable` runs the program, when another than IPV4_PROGRAM.
+inline Run run_program(const QStringList& arguments, const QByteArray& input = {},
+    const QString& executable = QStringLiteral(IPV4_PROGRAM))
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -28,7 +30,7 @@ inline Run run_program(const QStringList& arguments, const QByteArray& input = {
         environment.remove(name);
     environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(IPV4_PROGRAM), arguments);
+    program.start(executable, arguments);
     program.write(input);
     program.closeWriteChannel();
     Run run;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -200,6 +201,9 @@ private slots:
                                         << u"ipv4-toolkit：未知的选项 “--colour”"_s + subnet_hint;
         QTest::newRow("too many operands") << QStringList{u"subnet"_s, u"1.1.1.1"_s, u"2.2.2.2"_s, u"3"_s}
                                            << u"ipv4-toolkit：应有 1 到 2 个操作数，给了 3 个"_s + subnet_hint;
+        QTest::newRow("an unknown subcommand, with no display")
+            << QStringList{u"subnets"_s, u"10.0.0.1"_s}
+            << u"ipv4-toolkit：未知的子命令 “subnets”\n请用 “ipv4-toolkit --help” 查看可用的子命令和选项。\n"_s;
         QTest::newRow("--list is subnet's alone")
             << QStringList{u"decimal"_s, u"--list"_s, u"1"_s}
             << u"ipv4-toolkit：未知的选项 “--list”\n请用 “ipv4-toolkit decimal --help” 查看用法。\n"_s;
@@ -235,6 +239,22 @@ private slots:
         QTest::newRow("subnet lines of both forms")
             << QStringList{u"subnet"_s, u"--json"_s} << "10.0.0.1 255.255.255.252\n10.0.0.1/30\n"_ba << 0
             << QString() << QString();
+        // Enough lines for several threads and blocks: the results and the
+        // complaints come out in the input's order all the same.
+        QByteArray many;
+        QString many_out;
+        QString many_err;
+        for (int n = 1; n <= 40000; ++n) {
+            if (n % 997 == 0) {
+                many += "1.2.3\n";
+                many_err += u"ipv4-toolkit：第 %1 行：“1.2.3”：只有 3 段，IPv4 地址应有 4 段\n"_s.arg(n);
+                continue;
+            }
+            many += QByteArray::number(n) + '\n';
+            many_out += (many_out.isEmpty() ? u""_s : u"\n"_s)
+                + u"0.0.%1.%2\n"_s.arg(n / 256).arg(n % 256);
+        }
+        QTest::newRow("many lines, in order") << QStringList{u"decimal"_s} << many << 1 << many_out << many_err;
         QByteArray binary;
         for (int i = 0; i < 256; ++i)
             binary.append(char(i == '\n' ? 0 : i));
@@ -255,8 +275,8 @@ private slots:
         const Run run = run_program(arguments, input);
         QCOMPARE(run.status, status);
         if (!output.isEmpty() || status == 0)
-            QVERIFY2(output.isEmpty() ? !run.out.isEmpty() : run.out == output, qPrintable(run.out));
-        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+            QVERIFY2(output.isEmpty() ? !run.out.isEmpty() : run.out == output, qPrintable(run.out.left(2000)));
+        QVERIFY2(run.err.contains(error), qPrintable(run.err.left(2000)));
         // Every complaint is one line that names its line.
         for (const QString& line : run.err.split(u'\n', Qt::SkipEmptyParts))
             QVERIFY2(line.startsWith(u"ipv4-toolkit：第 "_s), qPrintable(line));
@@ -304,6 +324,19 @@ private slots:
     }
 
 #ifdef Q_OS_LINUX
+    // No operand and a terminal for input: a usage error at once, not a
+    // batch waiting for the user to type. script(1) gives the terminal.
+    void no_operand_on_a_terminal()
+    {
+        const QString script = QStandardPaths::findExecutable(u"script"_s);
+        if (script.isEmpty())
+            QSKIP("no script(1) to run the program on a terminal");
+        const Run run = run_program(
+            {u"-q"_s, u"-e"_s, u"-c"_s, QStringLiteral(IPV4_PROGRAM) + u" decimal"_s, u"/dev/null"_s}, {}, script);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.out.contains(u"应有 1 个操作数，给了 0 个"_s), qPrintable(run.out));
+    }
+
     // While a subcommand runs, its process maps Qt Core and neither Qt Gui
     // nor Qt Widgets, with no display to be had.
     void no_gui_library_is_loaded()

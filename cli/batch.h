@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/subcommand.h"
+
+namespace ipv4::cli {
+
+class TerminalStream;
+
+// Runs a subcommand over the standard input, one input a line, and gives
+// the exit status: 0 when every line was computed, 1 when some were bad
+// (each named on `err` by its line number; the others still printed).
+// Empty lines are skipped. Lines go through in blocks of bounded size,
+// each block's lines computed by several threads into buffers of their
+// own and written in order, so memory stays constant for any number of
+// lines and the output is as if one thread had computed them.
+int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err);
+
+} // namespace ipv4::cli
