@@ -27,7 +27,7 @@ AclLines permit_all(const std::vector<Cube>& cubes)
 // "permit C". Inside C the turned lines deny exactly what is not in the set
 // and let the rest through to the last line; outside C nothing matches
 // them, as no line of a smaller set leaves that set's covering cube.
-AclLines deny_first_lines(const RangeList& set, int depth, Clock::time_point deadline)
+AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadline)
 {
     AclLines best = permit_all(fewest_cubes(set, deadline).cubes);
     if (depth == 0 || best.size() <= 2)
@@ -40,7 +40,8 @@ AclLines deny_first_lines(const RangeList& set, int depth, Clock::time_point dea
     const int deeper = covering_cube(rest.ranges) == cover ? 0 : depth - 1;
     // The rest is often the harder set; it gets a share of the time left, not all of it.
     const Clock::time_point now = Clock::now();
-    AclLines turned = deny_first_lines(rest.ranges, deeper, now + (std::max(deadline, now) - now) / 4);
+    AclLines turned
+        = deny_first_lines(rest.ranges, deeper, deadline.at_time(now + (std::max(deadline.at, now) - now) / 4));
     if (turned.size() + 1 >= best.size())
         return best;
     for (AclLine& line : turned)
@@ -51,9 +52,9 @@ AclLines deny_first_lines(const RangeList& set, int depth, Clock::time_point dea
 
 } // namespace
 
-AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget)
+AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget, std::function<bool()> stop)
 {
-    const Clock::time_point deadline = Clock::now() + budget;
+    const Deadline deadline{Clock::now() + budget, std::move(stop)};
     AclAnswer answer;
     const bool is_cube = !set.empty() && address_count(set) == cube_size(covering_cube(set));
     switch (mode) {
@@ -72,7 +73,7 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
     case Mode::deny_first:
         // A quarter of the budget: this mode answers at once, the search for
         // the permit cover inside it being only its starting point.
-        answer.lines = deny_first_lines(set, 3, Clock::now() + budget / 4);
+        answer.lines = deny_first_lines(set, 3, deadline.at_time(Clock::now() + budget / 4));
         // One line is the least for a cube; any other set needs two.
         answer.lower_bound = set.empty() ? 0 : is_cube ? 1 : 2;
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;
@@ -99,7 +100,7 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
     answer.checked = exact.value_or(false);
     if (exact == false) {
         // Never hand out a list that permits anything else: the CIDR lines are exact by construction.
-        answer = minimise(set, Mode::contiguous, budget);
+        answer = minimise(set, Mode::contiguous);
     }
     return answer;
 }

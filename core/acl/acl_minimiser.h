@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace ipv4::acl {
@@ -31,9 +32,11 @@ struct AclAnswer {
 
 // The access list for the set in the given mode. Mode `fewest` searches for
 // at most `budget`, `deny_first` for a quarter of it (it never gives more
-// lines than the permit cover it finds in that time). Every answer but the single line permits exactly the set; the
+// lines than the permit cover it finds in that time). Both stop early, with
+// the best found so far, once `stop` says so. Every answer but the single line permits exactly the set; the
 // single line permits the set and the extras.
-AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget = default_budget);
+AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget = default_budget,
+    std::function<bool()> stop = {});
 
 // How many of the extras' blocks an answer lists at most.
 inline constexpr std::size_t most_extra_blocks = 1'000;

@@ -55,7 +55,7 @@ AclLines permit_lines(const std::vector<Cube>& cubes)
 // left: the best cover of some of the addresses, if it covers them all, is
 // the best cover of the set.
 std::optional<FewestCubes> fewest_of_primes(
-    const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, Clock::time_point deadline)
+    const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, const Deadline& deadline)
 {
     AddressRows rows(primes);
     if (address_count(set) <= all_addresses_up_to) {
@@ -106,7 +106,7 @@ std::optional<FewestCubes> fewest_of_primes(
 
 // Addresses of the set no two of which lie in one cube inside the set, picked
 // greedily among the ends of its ranges: a cover needs a cube for each.
-int separated_addresses(const RangeList& set, Clock::time_point deadline)
+int separated_addresses(const RangeList& set, const Deadline& deadline)
 {
     std::vector<std::uint32_t> candidates;
     const std::size_t step = std::max<std::size_t>(1, set.size() / 128);
@@ -116,7 +116,7 @@ int separated_addresses(const RangeList& set, Clock::time_point deadline)
     }
     std::vector<std::uint32_t> picked;
     for (const std::uint32_t address : candidates) {
-        if (Clock::now() > deadline && !picked.empty())
+        if (deadline.passed() && !picked.empty())
             break;
         const bool separate = std::none_of(picked.begin(), picked.end(),
             [&](std::uint32_t other) { return cube_inside(make_cube(address, address ^ other), set); });
@@ -160,7 +160,7 @@ CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
     return {std::move(rest), !too_many};
 }
 
-FewestCubes fewest_cubes(const RangeList& set, Clock::time_point deadline)
+FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline)
 {
     if (set.empty())
         return {{}, true, 0};
@@ -175,7 +175,7 @@ FewestCubes fewest_cubes(const RangeList& set, Clock::time_point deadline)
     }
     FewestCubes fewest{merged_cover(blocks), false, 0};
     // The bound gets a moment of its own even when the search used up the budget.
-    const Clock::time_point bound_deadline = std::max(deadline, Clock::now() + std::chrono::milliseconds(50));
+    const Deadline bound_deadline = deadline.at_time(std::max(deadline.at, Clock::now() + std::chrono::milliseconds(50)));
     fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, bound_deadline));
     fewest.proven = fewest.lower_bound == int(fewest.cubes.size());
     return fewest;

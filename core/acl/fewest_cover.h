@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/acl/address_cube.h"
+#include "core/acl/deadline.h"
 
 #include <chrono>
 #include <vector>
@@ -19,7 +20,7 @@ struct FewestCubes {
 // then the fewest cubes covering every piece. Sets too large for that within
 // `deadline` get a cover from pairing cubes and a lower bound from addresses
 // no two of which fit into one cube inside the set.
-FewestCubes fewest_cubes(const RangeList& set, std::chrono::steady_clock::time_point deadline);
+FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline);
 
 struct CubeRest {
     RangeList ranges; // ascending, at most the limit

@@ -6,7 +6,7 @@
 
 namespace ipv4::acl {
 
-PrimeCubes prime_cubes(const std::vector<Cube>& cover, std::chrono::steady_clock::time_point deadline,
+PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
     std::size_t limit)
 {
     std::vector<Cube> kept;
@@ -49,7 +49,7 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, std::chrono::steady_clock
             waiting.push(joined);
         fresh.clear();
         steps += kept.size();
-        const bool out_of_time = steps > 200'000 && (steps = 0, std::chrono::steady_clock::now() > deadline);
+        const bool out_of_time = steps > 200'000 && (steps = 0, deadline.passed());
         if (alive_count > limit || out_of_time) {
             // The cubes still waiting may include some of `cover`, so they stay.
             PrimeCubes partial;

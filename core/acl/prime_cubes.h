@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/acl/address_cube.h"
+#include "core/acl/deadline.h"
 
 #include <chrono>
 #include <cstddef>
@@ -18,7 +19,7 @@ struct PrimeCubes {
 // cube kept so far is tried. Stops early, incomplete, past `deadline` or
 // once more than `limit` cubes are kept; what it has by then still covers
 // the same set.
-PrimeCubes prime_cubes(const std::vector<Cube>& cover, std::chrono::steady_clock::time_point deadline,
+PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
     std::size_t limit = 20'000);
 
 // A cover of the set by disjoint cubes found by pairing cubes of one wildcard

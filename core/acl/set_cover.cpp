@@ -10,7 +10,7 @@ namespace {
 
 class Search {
 public:
-    Search(const CoverProblem& problem, std::chrono::steady_clock::time_point deadline)
+    Search(const CoverProblem& problem, const Deadline& deadline)
         : rows_(problem.columns_of_row), deadline_(deadline), rows_of_column_(std::size_t(problem.column_count)),
           covered_(rows_.size(), 0), excluded_(std::size_t(problem.column_count), 0),
           stamp_(std::size_t(problem.column_count), 0)
@@ -118,7 +118,7 @@ private:
     {
         if (aborted_)
             return true;
-        if (++nodes_ % 256 == 0 && std::chrono::steady_clock::now() > deadline_)
+        if (++nodes_ % 256 == 0 && deadline_.passed())
             aborted_ = true;
         return aborted_;
     }
@@ -171,7 +171,7 @@ private:
     }
 
     const std::vector<std::vector<int>>& rows_;
-    std::chrono::steady_clock::time_point deadline_;
+    const Deadline& deadline_;
     std::vector<std::vector<int>> rows_of_column_;
     std::vector<int> covered_;
     std::vector<char> excluded_;
@@ -277,7 +277,7 @@ constexpr std::size_t most_pairs_to_reduce = std::size_t(1) << 22;
 
 } // namespace
 
-CoverAnswer minimum_cover(const CoverProblem& problem, std::chrono::steady_clock::time_point deadline)
+CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline)
 {
     if (problem.columns_of_row.size() * std::size_t(problem.column_count) > most_pairs_to_reduce)
         return Search(problem, deadline).run();

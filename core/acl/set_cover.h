@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/acl/deadline.h"
+
 #include <chrono>
 #include <cstddef>
 #include <vector>
@@ -24,6 +26,6 @@ struct CoverAnswer {
 // left (a row with one is essential), bounded below by rows no two of which
 // share a column. Past `deadline` it keeps the best cover found and the
 // bound proven at the start. Every row must have a column.
-CoverAnswer minimum_cover(const CoverProblem& problem, std::chrono::steady_clock::time_point deadline);
+CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline);
 
 } // namespace ipv4::acl
