@@ -169,9 +169,17 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline)
         return {blocks, true, 1};
     if (blocks.size() <= most_blocks_for_primes) {
         const PrimeCubes primes = prime_cubes(blocks, deadline);
-        if (primes.complete)
-            if (auto fewest = fewest_of_primes(set, blocks, primes.cubes, deadline))
+        if (primes.complete) {
+            if (auto fewest = fewest_of_primes(set, blocks, primes.cubes, deadline)) {
+                // A search cut short may have patched its cover with more cubes than pairing gives.
+                if (!fewest->proven) {
+                    std::vector<Cube> paired = merged_cover(blocks);
+                    if (paired.size() < fewest->cubes.size())
+                        fewest->cubes = std::move(paired);
+                }
                 return *fewest;
+            }
+        }
     }
     FewestCubes fewest{merged_cover(blocks), false, 0};
     // The bound gets a moment of its own even when the search used up the budget.
