@@ -27,9 +27,12 @@ AclLines permit_all(const std::vector<Cube>& cubes)
 // "permit C". Inside C the turned lines deny exactly what is not in the set
 // and let the rest through to the last line; outside C nothing matches
 // them, as no line of a smaller set leaves that set's covering cube.
-AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadline)
+AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadline, FewestCubes* permit_cover = nullptr)
 {
-    AclLines best = permit_all(fewest_cubes(set, deadline).cubes);
+    FewestCubes fewest = fewest_cubes(set, deadline);
+    AclLines best = permit_all(fewest.cubes);
+    if (permit_cover)
+        *permit_cover = std::move(fewest);
     if (depth == 0 || best.size() <= 2)
         return best;
     const Cube cover = covering_cube(set);
@@ -48,6 +51,25 @@ AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadl
         line.action = line.action == Action::permit ? Action::deny : Action::permit;
     turned.push_back({Action::permit, cover});
     return turned;
+}
+
+// One line is the least for a cube; any other set needs two. Two lines are
+// either two permits (the permit cover's count) or "deny D, permit P" with
+// the set P minus D: then P is the set's covering cube C (a cube minus a
+// smaller cube spans all of it, and minus a half it is a cube itself), and
+// C minus the set is the cube D. Short of both, three.
+int deny_first_lower_bound(const RangeList& set, bool is_cube, const FewestCubes& permit_cover)
+{
+    if (set.empty())
+        return 0;
+    if (is_cube)
+        return 1;
+    if (permit_cover.lower_bound <= 2)
+        return 2;
+    const CubeRest rest = cube_minus(covering_cube(set), set, 2);
+    const bool rest_is_cube
+        = !rest.complete ? false : address_count(rest.ranges) == cube_size(covering_cube(rest.ranges));
+    return rest_is_cube ? 2 : 3;
 }
 
 } // namespace
@@ -73,11 +95,13 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
     case Mode::deny_first:
         // A quarter of the budget: this mode answers at once, the search for
         // the permit cover inside it being only its starting point.
-        answer.lines = deny_first_lines(set, 3, deadline.at_time(Clock::now() + budget / 4));
-        // One line is the least for a cube; any other set needs two.
-        answer.lower_bound = set.empty() ? 0 : is_cube ? 1 : 2;
+    {
+        FewestCubes permit_cover;
+        answer.lines = deny_first_lines(set, 3, deadline.at_time(Clock::now() + budget / 4), &permit_cover);
+        answer.lower_bound = deny_first_lower_bound(set, is_cube, permit_cover);
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;
         break;
+    }
     case Mode::single:
         if (!set.empty()) {
             const Cube cover = covering_cube(set);

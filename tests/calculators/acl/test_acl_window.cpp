@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("fewest") << 1 << 8 << u"permit 10.0.0.1 0.0.0.252 64"_s
                                 << u"最少条数：8 条\n已证明最少\n共 254 个地址"_s;
         QTest::newRow("deny first") << 2 << 3 << u"deny 10.0.0.0 0.0.0.0 1"_s
-                                    << u"允许 deny：3 条\n找到 3 条，至少需要 2 条\n共 254 个地址"_s;
+                                    << u"允许 deny：3 条\n已证明最少\n共 254 个地址"_s;
         QTest::newRow("single") << 3 << 1 << u"permit 10.0.0.0 0.0.0.255 256"_s
                                 << u"单条：1 条\n已证明最少\n共 254 个地址\n多匹配 2 个地址"_s;
     }

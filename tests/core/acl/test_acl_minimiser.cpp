@@ -125,9 +125,10 @@ private slots:
         QVERIFY(answer.checked);
     }
 
-    // Line counts worked out by hand; the whole space minus its ends needs a
-    // line per bit with free wildcards (each line fixes one bit to 1 and
-    // another to 0), as the /24 minus its ends needs 8.
+    // Line counts worked out by hand: the /24 minus its ends needs 8 permit
+    // lines with free wildcards (each line fixes one bit to 1 and another to
+    // 0), and 3 with denies first, since 2 lines are two permits or a cube
+    // minus a cube.
     void line_counts_of_each_mode_data()
     {
         QTest::addColumn<QString>("set");
@@ -162,6 +163,9 @@ private slots:
         const AclAnswer denying = minimise(target, Mode::deny_first);
         QCOMPARE(int(denying.lines.size()), deny_first);
         QVERIFY(denying.checked);
+        // Each of these counts is the least any ordered list can have.
+        QVERIFY(denying.proven_minimal);
+        QCOMPARE(denying.lower_bound, deny_first);
     }
 
     // Each mode on random sets of random windows, expanded address by address.
