@@ -98,10 +98,7 @@ AclWindow::AclWindow(WindowManager& manager) : Window(manager, acl_design())
     m_commands = require<MultiLineTextBox>(names::commands);
     m_commands->setReadOnly(true);
 
-    // The runner belongs to the application, so that its thread is joined
-    // before the program ends even when a window is never destroyed (Windows
-    // does not end a process whose threads still run); the window deletes it.
-    m_runner = new JobRunner(QCoreApplication::instance());
+    m_runner = new JobRunner(this);
     m_runner->set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
     connect(m_runner, &JobRunner::finished, this, [this](const QVariant& result) { show_result(result); });
     connect(m_runner, &JobRunner::cancelled, this, [this] { m_status->setText(u"已取消"_s); });
@@ -122,8 +119,6 @@ AclWindow::AclWindow(WindowManager& manager) : Window(manager, acl_design())
     connect_exit_command(names::exit);
     recompute();
 }
-
-AclWindow::~AclWindow() { delete m_runner; }
 
 void AclWindow::recompute()
 {

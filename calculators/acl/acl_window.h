@@ -3,8 +3,6 @@
 #include "calculators/acl/acl_names.h"
 #include "forms/window.h"
 
-#include <QPointer>
-
 #include <array>
 #include <cstdint>
 
@@ -29,7 +27,6 @@ class AclWindow : public Window
 
 public:
     explicit AclWindow(WindowManager& manager);
-    ~AclWindow() override;
 
 signals:
     // "在检测器中查看": the pair of the selected line (the first when none is).
@@ -52,7 +49,7 @@ private:
     ComboBox* m_placement = nullptr;
     TextBox* m_label = nullptr;
     MultiLineTextBox* m_commands = nullptr;
-    QPointer<JobRunner> m_runner;
+    JobRunner* m_runner = nullptr;
 };
 
 } // namespace ipv4

@@ -30,8 +30,7 @@ struct Generator {
         ipv4::Window* menu = desktop.show(ipv4::window_names::menu);
         ipv4::test::click(menu, ipv4::menu_names::open_acl);
         window = desktop.loaded(ipv4::window_names::acl);
-        // The window keeps its runner on the application, whose thread ends with it.
-        runner = QCoreApplication::instance()->findChild<ipv4::JobRunner*>(QString(), Qt::FindDirectChildrenOnly);
+        runner = window->findChild<ipv4::JobRunner*>();
         settle();
     }
 
