@@ -2,12 +2,16 @@
 // Qt Gui or Widgets. Prints them as rows for the benchmark driver, which
 // runs it as a child and puts them into its one table.
 #include "bench/figure_rows.h"
+#include "bench/acl_figures.h"
 #include "bench/pure_function_figures.h"
 
 #include <cstdio>
 
 int main()
 {
-    std::fputs(ipv4::bench::figure_rows(ipv4::bench::pure_function_figures()).c_str(), stdout);
+    std::vector<ipv4::bench::Figure> figures = ipv4::bench::pure_function_figures();
+    for (ipv4::bench::Figure& figure : ipv4::bench::acl_figures())
+        figures.push_back(std::move(figure));
+    std::fputs(ipv4::bench::figure_rows(figures).c_str(), stdout);
     return 0;
 }

@@ -11,5 +11,6 @@ inline const QString decimal = QStringLiteral("decimal1");
 inline const QString subnetter = QStringLiteral("subnetter");
 inline const QString vlsm = QStringLiteral("vlsm");
 inline const QString summarise = QStringLiteral("summarise");
+inline const QString acl = QStringLiteral("acl");
 
 } // namespace ipv4::window_names

@@ -88,6 +88,13 @@ void JsonWriter::null(QStringView name)
     m_first = false;
 }
 
+void JsonWriter::boolean(QStringView name, bool value)
+{
+    key(name);
+    m_out.append(value ? "true" : "false");
+    m_first = false;
+}
+
 void JsonWriter::texts(QStringView name, std::span<const QString> values)
 {
     begin_array(name);

@@ -30,6 +30,7 @@ public:
     void number(QStringView key, std::int64_t value);
     void number_or_null(QStringView key, std::optional<std::int64_t> value);
     void null(QStringView key);
+    void boolean(QStringView key, bool value);
     // An array of texts under `key`.
     void texts(QStringView key, std::span<const QString> values);
 

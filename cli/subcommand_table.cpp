@@ -1,5 +1,6 @@
 #include "cli/subcommand_table.h"
 
+#include "cli/acl_command.h"
 #include "cli/decimal_command.h"
 #include "cli/subnet_command.h"
 #include "cli/summarise_command.h"
@@ -19,6 +20,7 @@ std::span<const Subcommand* const> subcommands()
         &decimal_command(),
         &vlsm_command(),
         &summarise_command(),
+        &acl_command(),
     };
     return table;
 }

@@ -28,6 +28,8 @@ const ControlSpec controls[] = {
      .height = 495, .tab_index = 3, .text = u"VLSM 子网规划"},
     {.name = names::open_summarise, .kind = K::CommandButton, .left = 2040, .top = 2400, .width = 1650,
      .height = 495, .tab_index = 4, .text = u"路由汇总"},
+    {.name = names::open_acl, .kind = K::CommandButton, .left = 3840, .top = 2400, .width = 1650,
+     .height = 495, .tab_index = 5, .text = u"ACL 生成器"},
     {.name = names::credit, .kind = K::Label, .left = 4440, .top = 2044, .width = 1215, .height = 251,
      .text = author_credit, .background = colours::white},
     {.name = names::pictures, .index = 1, .kind = K::Picture, .left = 4680, .top = 600, .width = 960,
@@ -46,7 +48,7 @@ WindowDesign menu_design()
         .caption = u"Marrowby -- "_s + maker_address + u" v1.3"_s,
         .client_twips = {5730, 3000},
         .unload_list = {window_names::subnetter, window_names::decimal, window_names::mask_checker,
-            window_names::vlsm, window_names::summarise},
+            window_names::vlsm, window_names::summarise, window_names::acl},
         .centred = true,
         .icon = window_icon(u"IP", QColor(0x2f, 0x6d, 0xb5)),
     };

@@ -21,6 +21,7 @@ MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
         {menu_names::open_subnetter, &window_names::subnetter},
         {menu_names::open_vlsm, &window_names::vlsm},
         {menu_names::open_summarise, &window_names::summarise},
+        {menu_names::open_acl, &window_names::acl},
     };
     for (const auto& [button, window] : buttons) {
         const QString* target = window; // clang 14 cannot capture a structured binding

@@ -1,5 +1,6 @@
 #include "program/window_catalogue.h"
 
+#include "calculators/acl/acl_window.h"
 #include "calculators/decimal/decimal_window.h"
 #include "calculators/mask_checker/mask_checker_window.h"
 #include "calculators/subnet/subnetter_window.h"
@@ -20,6 +21,15 @@ void register_windows(WindowManager& manager)
     manager.register_window(window_names::subnetter, [](WindowManager& m) { return new SubnetterWindow(m); });
     manager.register_window(window_names::vlsm, [](WindowManager& m) { return new VlsmWindow(m); });
     manager.register_window(window_names::summarise, [](WindowManager& m) { return new SummariseWindow(m); });
+    // The generator's lines open in the checker, which then shows the pair's runs.
+    manager.register_window(window_names::acl, [](WindowManager& m) {
+        auto* generator = new AclWindow(m);
+        QObject::connect(generator, &AclWindow::pairChosen, generator, [&m](std::uint32_t address, std::uint32_t wildcard) {
+            if (auto* checker = qobject_cast<MaskCheckerWindow*>(m.show(window_names::mask_checker)))
+                checker->show_pair(address, wildcard);
+        });
+        return generator;
+    });
     manager.set_home_window(window_names::menu);
 }
 

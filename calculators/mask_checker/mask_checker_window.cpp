@@ -46,6 +46,16 @@ MaskCheckerWindow::MaskCheckerWindow(WindowManager& manager) : Window(manager, m
     connect_exit_command(names::exit);
 }
 
+void MaskCheckerWindow::show_pair(std::uint32_t address, std::uint32_t wildcard)
+{
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int shift = 24 - 8 * int(k);
+        m_octets[k]->setText(QString::number((address >> shift) & 255));
+        m_octets[k + 4]->setText(QString::number((wildcard >> shift) & 255));
+    }
+    compute_match_lists();
+}
+
 void MaskCheckerWindow::compute_match_lists()
 {
     // Every box is read and corrected before any result box changes, octet

@@ -4,6 +4,7 @@
 #include "forms/window.h"
 
 #include <array>
+#include <cstdint>
 
 namespace ipv4 {
 
@@ -18,6 +19,10 @@ class MaskCheckerWindow : public Window
 
 public:
     explicit MaskCheckerWindow(WindowManager& manager);
+
+    // Writes the pair's octets into the eight boxes, as if typed, and
+    // computes its match lists.
+    void show_pair(std::uint32_t address, std::uint32_t wildcard);
 
 private:
     void compute_match_lists();

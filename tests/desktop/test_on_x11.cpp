@@ -152,11 +152,14 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("back");
         for (const QString& screen : {u"A"_s, u"B"_s}) {
             QTest::addRow("%s, mask checker", qPrintable(screen))
-                << screen << u"Command1"_s << window_names::mask_checker;
+                << screen << u"Command1"_s << window_names::mask_checker << u"Command3"_s;
             QTest::addRow("%s, converter", qPrintable(screen))
-                << screen << u"Command2"_s << window_names::decimal;
+                << screen << u"Command2"_s << window_names::decimal << u"Command3"_s;
+            QTest::addRow("%s, acl generator", qPrintable(screen))
+                << screen << u"Command6"_s << window_names::acl << u"cmdMenu"_s;
         }
     }
 
@@ -168,6 +171,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, button);
         QFETCH(QString, opened);
+        QFETCH(QString, back);
         QScreen* target = screen_named(screen);
         ipv4::test::TestDesktop desktop;
         ipv4::Window* menu = desktop.show(window_names::menu);
@@ -182,7 +186,7 @@ private slots:
         QCOMPARE(calculator->screen()->name(), screen);
         QTRY_COMPARE(centring_error(*calculator), QString());
 
-        ipv4::test::click(calculator, u"Command3");
+        ipv4::test::click(calculator, back);
         ipv4::Window* again = desktop.loaded(window_names::menu);
         QVERIFY(again);
         QCOMPARE(again->screen()->name(), screen);

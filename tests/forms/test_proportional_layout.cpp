@@ -50,7 +50,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("controls");
-        QTest::newRow("menu") << ipv4::window_names::menu << 8;
+        QTest::newRow("menu") << ipv4::window_names::menu << 9;
         QTest::newRow("decimal converter") << ipv4::window_names::decimal << 17;
     }
 

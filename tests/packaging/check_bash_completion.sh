@@ -25,9 +25,10 @@ expect() {
     [ "$got" = "$wanted" ] || { echo "FAIL: after \"$*\": \"$got\", not \"$wanted\"" >&2; failures=$((failures + 1)); }
 }
 
-expect "subnet wildcard decimal summarise summarize --help --version --from-menu" ipv4-toolkit ""
+expect "subnet wildcard decimal summarise summarize acl --help --version --from-menu" ipv4-toolkit ""
 expect "subnet summarise summarize" ipv4-toolkit su
 expect "--max" ipv4-toolkit summarise 10.0.0.0/8 --ma
+expect "--mode" ipv4-toolkit acl 10.0.0.1 --mo
 expect "--json --list --help" ipv4-toolkit subnet -
 expect "--list" ipv4-toolkit subnet 10.0.0.1/8 --l
 expect "--json --help" ipv4-toolkit decimal --

@@ -94,6 +94,18 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"txtInterface"_s, u"EIGRP 汇总接口"_s},
             {u"txtCommands"_s, u"设备命令"_s},
         });
+    } else if (window == names::acl) {
+        spoken.insert({
+            {u"txtInput"_s, u"地址或 ACL 行"_s},
+            {u"lblBadLines"_s, u"有错的行"_s},
+            {u"lblStatus"_s, u"结果说明"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+            {u"tblLines"_s, u"ACL 行"_s},
+            {u"cboSyntax"_s, u"设备语法"_s},
+            {u"cboPlacement"_s, u"ACL 种类"_s},
+            {u"txtLabel"_s, u"ACL 编号或名字"_s},
+            {u"txtCommands"_s, u"设备命令"_s},
+        });
     }
     return spoken;
 }
@@ -111,10 +123,10 @@ QString shown_text(QWidget* widget)
         return box->toPlainText();
     if (auto* bar = qobject_cast<QScrollBar*>(widget))
         return QString::number(bar->value());
-    if (auto* box = qobject_cast<QComboBox*>(widget))
-        return box->currentText();
     if (auto* bar = qobject_cast<QProgressBar*>(widget))
         return QString::number(bar->value());
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return box->currentText();
     return {};
 }
 
@@ -243,6 +255,7 @@ private slots:
         QTest::newRow("decimal converter") << names::decimal;
         QTest::newRow("VLSM planner") << names::vlsm;
         QTest::newRow("route summarisation") << names::summarise;
+        QTest::newRow("acl generator") << names::acl;
     }
 
     void every_control_speaks()

@@ -15,8 +15,11 @@ QStringList button_names(const QString& window)
 {
     ipv4::test::TestDesktop desktop;
     QStringList names;
-    for (const ipv4::CommandButton* button : desktop.show(window)->findChildren<ipv4::CommandButton*>())
-        names.append(button->objectName());
+    // A button hidden until it is needed (the generator's cancel) takes no keys then.
+    ipv4::Window* shown = desktop.show(window);
+    for (const ipv4::CommandButton* button : shown->findChildren<ipv4::CommandButton*>())
+        if (button->isVisibleTo(shown))
+            names.append(button->objectName());
     return names;
 }
 
@@ -40,6 +43,7 @@ private slots:
             {"subnet calculator", ipv4::window_names::subnetter},
             {"wildcard checker", ipv4::window_names::mask_checker},
             {"decimal converter", ipv4::window_names::decimal},
+            {"acl generator", ipv4::window_names::acl},
         };
         const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {"Return", Qt::Key_Return, Qt::NoModifier},

@@ -1,5 +1,6 @@
 #include "tests/robustness/monkey.h"
 
+#include "calculators/acl/acl_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
@@ -44,6 +45,8 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == vlsm_names::exit;
     if (window.name() == names::summarise)
         return button == summarise_names::exit;
+    if (window.name() == names::acl)
+        return button == acl_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;
 }
 
@@ -322,8 +325,8 @@ QString Monkey::random_address(bool with_mask_length)
 void Monkey::paste_address()
 {
     Window* window = shown_window();
-    if (!window || window->name() == names::menu)
-        return;
+    if (!window || window->name() == names::menu || window->name() == names::acl)
+        return; // the generator has no octet boxes: its input takes pasted text
     const bool subnetter = window->name() == names::subnetter;
     const bool checker = window->name() == names::mask_checker;
     const QStringView array = subnetter ? subnetter_names::address
@@ -529,7 +532,10 @@ bool Monkey::check()
     if (!check_pasted_address())
         return false;
     const QStringList loaded = m_desktop.windows.loaded_names();
-    if (loaded.size() != 1 || m_desktop.ended != 0) {
+    // The generator opens a line in the checker and stays open beside it.
+    const bool generator_and_checker = loaded.size() == 2 && loaded.contains(names::acl)
+        && loaded.contains(names::mask_checker);
+    if ((loaded.size() != 1 && !generator_and_checker) || m_desktop.ended != 0) {
         failure = u"%1 windows loaded (%2), program ended %3 times"_s.arg(loaded.size())
                       .arg(loaded.join(u", "_s))
                       .arg(m_desktop.ended);

@@ -1,3 +1,4 @@
+#include "calculators/acl/acl_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/vlsm/vlsm_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
@@ -111,6 +112,7 @@ private slots:
         QTest::newRow("VLSM planner") << ipv4::window_names::vlsm << ipv4::vlsm_names::exit.toString();
         QTest::newRow("route summarisation")
             << ipv4::window_names::summarise << ipv4::summarise_names::exit.toString();
+        QTest::newRow("acl generator") << ipv4::window_names::acl << ipv4::acl_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

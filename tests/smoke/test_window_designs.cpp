@@ -1,6 +1,8 @@
 // The smoke test and the screenshots find the windows and their buttons on
 // an X display from a shell copy of the designs (window_designs.sh). This
 // test holds that copy to the program's own design tables.
+#include "calculators/acl/acl_design.h"
+#include "calculators/acl/acl_names.h"
 #include "calculators/decimal/decimal_design.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_design.h"
@@ -79,6 +81,7 @@ private slots:
         QTest::newRow("decimal1") << u"decimal1"_s;
         QTest::newRow("vlsm") << u"vlsm"_s;
         QTest::newRow("summarise") << u"summarise"_s;
+        QTest::newRow("acl") << u"acl"_s;
     }
 
     void each_calculator_matches_its_copy()
@@ -96,6 +99,8 @@ private slots:
                 ipv4::vlsm_names::exit},
             {ipv4::summarise_design(), ipv4::summarise_controls(), menu::open_summarise,
                 ipv4::summarise_names::menu, ipv4::summarise_names::exit},
+            {ipv4::acl_design(), ipv4::acl_controls(), menu::open_acl, ipv4::acl_names::menu,
+                ipv4::acl_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
             [&](const Calculator& c) { return c.design.name == window; });

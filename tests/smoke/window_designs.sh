@@ -16,10 +16,12 @@ vlsm_title='VLSM 子网规划  -- ipv4-toolkit'
 vlsm_client='11880 7320'
 summarise_title='路由汇总  -- ipv4-toolkit'
 summarise_client='12000 7815'
+acl_title='ACL 生成器  -- ipv4-toolkit'
+acl_client='9600 6960'
 
 # The calculators in the order of the menu's buttons, top to bottom, then
 # the row below them from left to right.
-calculators='subnetter Form1 decimal1 vlsm summarise'
+calculators='subnetter Form1 decimal1 vlsm summarise acl'
 
 # The menu's button that opens each calculator.
 subnetter_opened_by='960 360 3615 495'   # Command3 "子网掩码计算器"
@@ -27,6 +29,7 @@ Form1_opened_by='960 960 3615 495'       # Command1 "通配符掩码检测器"
 decimal1_opened_by='960 1560 3615 495'   # Command2 "十进制 IP 计算器"
 vlsm_opened_by='240 2400 1650 495'       # Command4 "VLSM 子网规划"
 summarise_opened_by='2040 2400 1650 495' # Command5 "路由汇总"
+acl_opened_by='3840 2400 1650 495'       # Command6 "ACL 生成器"
 
 # Each calculator's buttons back to the menu and out of the program.
 subnetter_menu_button='5280 6120 1095 375'   # Command1 "菜单"
@@ -39,6 +42,9 @@ vlsm_menu_button='7920 6840 1815 375'        # cmdMenu "菜单"
 vlsm_exit_button='9945 6840 1815 375'        # cmdExit "退出"
 summarise_menu_button='0 7560 1935 255'      # cmdMenu "菜   单"
 summarise_exit_button='10065 7560 1935 255'  # cmdExit "退   出"
+
+acl_menu_button='5640 6420 1815 375'         # cmdMenu "菜   单"
+acl_exit_button='7650 6420 1815 375'         # cmdExit "退   出"
 
 # The summarisation window's box for N and its option "最多", in the
 # window's twips (their frame's place added).

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bench/figure.h"
+
+#include <vector>
+
+namespace ipv4::bench {
+
+// The ACL generator on fixed random sets: each mode's time, the line counts
+// in the figure's name beside the contiguous count.
+std::vector<Figure> acl_figures();
+
+} // namespace ipv4::bench

@@ -1,0 +1,47 @@
+#include "calculators/acl/acl_lines_model.h"
+
+#include "core/acl/acl_report.h"
+#include "core/acl/device_commands.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4 {
+
+void AclLinesModel::set_lines(acl::AclLines lines)
+{
+    beginResetModel();
+    m_lines = std::move(lines);
+    endResetModel();
+}
+
+int AclLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
+
+int AclLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant AclLinesModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(m_lines.size()))
+        return {};
+    const acl::AclLine& line = m_lines[std::size_t(index.row())];
+    switch (index.column()) {
+    case 0:
+        return acl::action_keyword(line.action);
+    case 1:
+        return acl::address_text(line.cube);
+    case 2:
+        return acl::wildcard_text(line.cube);
+    case 3:
+        return QString::number(acl::cube_size(line.cube));
+    }
+    return {};
+}
+
+QVariant AclLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QString headers[] = {u"动作"_s, u"地址"_s, u"通配符"_s, u"匹配地址数"_s};
+    return section >= 0 && section < 4 ? QVariant(headers[section]) : QVariant();
+}
+
+} // namespace ipv4

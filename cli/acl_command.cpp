@@ -1,0 +1,229 @@
+#include "cli/acl_command.h"
+
+#include "cli/line_reader.h"
+#include "cli/operands.h"
+#include "cli/result_writer.h"
+#include "cli/run_subcommand.h"
+#include "cli/terminal_stream.h"
+#include "core/acl/acl_reader.h"
+#include "core/acl/acl_report.h"
+#include "core/acl/device_commands.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::cli {
+namespace {
+
+struct AclRequest {
+    acl::Mode mode = acl::Mode::fewest;
+    std::optional<acl::Syntax> syntax;
+    acl::Placement placement = acl::Placement::standard;
+    QString number;
+    QString name;
+    std::chrono::milliseconds budget = acl::default_budget;
+    bool json = false;
+    QStringList lines;
+};
+
+std::optional<acl::Syntax> syntax_of(QStringView word)
+{
+    if (word == u"cisco")
+        return acl::Syntax::cisco;
+    if (word == u"cisco-named")
+        return acl::Syntax::cisco_named;
+    if (word == u"huawei")
+        return acl::Syntax::huawei;
+    if (word == u"h3c")
+        return acl::Syntax::h3c;
+    return std::nullopt;
+}
+
+// The options' values, each checked.
+Parsed<AclRequest> read_request(const Settings& settings)
+{
+    AclRequest request;
+    request.json = settings.json;
+    if (const auto value = settings.value(u"mode")) {
+        const auto mode = acl::mode_of_keyword(*value);
+        if (!mode)
+            return u"--mode 应为 contiguous、fewest、deny 或 single："_s + quoted(*value);
+        request.mode = *mode;
+    }
+    if (const auto value = settings.value(u"syntax")) {
+        request.syntax = syntax_of(*value);
+        if (!request.syntax)
+            return u"--syntax 应为 cisco、cisco-named、huawei 或 h3c："_s + quoted(*value);
+    }
+    if (const auto value = settings.value(u"extended")) {
+        if (*value != u"source" && *value != u"destination")
+            return u"--extended 应为 source 或 destination："_s + quoted(*value);
+        request.placement
+            = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
+    }
+    if (const auto value = settings.value(u"number")) {
+        const Parsed<std::uint32_t> number = parse_decimal(*value);
+        if (const QString* wrong = std::get_if<QString>(&number))
+            return *wrong;
+        request.number = QString::number(std::get<std::uint32_t>(number));
+    }
+    if (const auto value = settings.value(u"name")) {
+        if (value->isEmpty() || value->contains(u' '))
+            return u"--name 应是不含空格的名字："_s + quoted(*value);
+        request.name = *value;
+    }
+    if (const auto value = settings.value(u"budget")) {
+        bool ok = false;
+        const double seconds = value->toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 3600)
+            return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
+        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
+    }
+    if (!request.name.isEmpty() && request.syntax != acl::Syntax::cisco_named)
+        return u"--name 只用于 --syntax cisco-named"_s;
+    if (!request.number.isEmpty() && (!request.syntax || request.syntax == acl::Syntax::cisco_named))
+        return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+    return request;
+}
+
+QString count_text(std::uint64_t count) { return QString::number(count); }
+
+void write_text(const acl::AclAnswer& answer, const AclRequest& request, const std::uint64_t addresses,
+    TerminalStream& out)
+{
+    QString text = u"%1：%2 条，%3；目标 %4 个地址\n"_s.arg(acl::mode_caption(request.mode))
+                       .arg(answer.lines.size())
+                       .arg(acl::proof_status(answer), count_text(addresses));
+    for (const acl::AclLine& line : answer.lines)
+        text += u"%1  %2  %3  %4\n"_s.arg(acl::action_keyword(line.action).leftJustified(6),
+            acl::address_text(line.cube).leftJustified(15), acl::wildcard_text(line.cube).leftJustified(15),
+            count_text(acl::cube_size(line.cube)));
+    if (request.mode == acl::Mode::single && !answer.lines.empty()) {
+        text += u"多匹配 %1 个地址：\n"_s.arg(count_text(answer.extra_count));
+        for (const acl::Cube& block : answer.extra_blocks)
+            text += u"  "_s + cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
+        if (answer.extras_cut)
+            text += u"  ……\n"_s;
+    }
+    if (request.syntax) {
+        const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
+        text += u'\n' + acl::device_commands(answer.lines, {*request.syntax, request.placement, label}).join(u'\n')
+            + u'\n';
+    }
+    out.write(text);
+}
+
+void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::uint64_t addresses,
+    const acl::AclReader& reader, TerminalStream& out)
+{
+    QByteArray line;
+    ResultWriter results(line, true);
+    results.json_object([&](JsonWriter& json) {
+        json.text(u"mode", acl::mode_keyword(request.mode));
+        json.number(u"addresses", std::int64_t(addresses));
+        json.begin_array(u"lines");
+        for (const acl::AclLine& line : answer.lines) {
+            json.begin_object();
+            json.text(u"action", acl::action_keyword(line.action));
+            json.text(u"address", acl::address_text(line.cube));
+            json.text(u"wildcard", acl::wildcard_text(line.cube));
+            json.number(u"matches", std::int64_t(acl::cube_size(line.cube)));
+            json.end_object();
+        }
+        json.end_array();
+        json.boolean(u"proven_minimal", answer.proven_minimal);
+        json.number(u"lower_bound", answer.lower_bound);
+        json.number(u"extra_addresses", std::int64_t(answer.extra_count));
+        json.begin_array(u"extra_blocks");
+        for (const acl::Cube& block : answer.extra_blocks)
+            json.text_element(cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
+        json.end_array();
+        if (request.syntax) {
+            const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
+            const QStringList commands
+                = acl::device_commands(answer.lines, {*request.syntax, request.placement, label});
+            json.texts(u"commands", commands);
+        }
+        json.begin_array(u"bad_lines");
+        for (const BadLine& bad : reader.bad_lines()) {
+            json.begin_object();
+            json.number(u"line", bad.line);
+            json.text(u"text", bad.text);
+            json.text(u"reason", bad.reason);
+            json.end_object();
+        }
+        json.end_array();
+    });
+    out.write(line);
+}
+
+int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)
+{
+    const Parsed<AclRequest> read = read_request(settings);
+    if (const QString* wrong = std::get_if<QString>(&read)) {
+        err.write(u"ipv4-toolkit：%1\n请用 “ipv4-toolkit acl --help” 查看用法。\n"_s.arg(*wrong));
+        return usage_error;
+    }
+    AclRequest request = std::get<AclRequest>(read);
+    request.lines = operands;
+    acl::AclReader reader;
+    const bool from_input = request.lines.isEmpty() || request.lines == QStringList{u"-"_s};
+    if (from_input) {
+        LineReader lines(read_standard_input);
+        LineReader::Line line;
+        while (lines.next(line))
+            reader.add_line(line.too_long ? u"……"_s : QString::fromUtf8(line.bytes));
+    } else {
+        for (const QString& line : request.lines)
+            reader.add_line(line);
+    }
+    QString problem;
+    const auto set = reader.permitted(&problem);
+    if (!set) {
+        err.write(u"ipv4-toolkit：%1\n"_s.arg(problem));
+        return some_lines_bad;
+    }
+    const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);
+    if (request.json)
+        write_json(answer, request, set->address_count(), reader, out);
+    else
+        write_text(answer, request, set->address_count(), out);
+    out.flush();
+    for (const BadLine& bad : reader.bad_lines())
+        err.write(u"ipv4-toolkit：第 %1 行：%2：%3\n"_s.arg(bad.line).arg(quoted(bad.text), bad.reason));
+    err.flush();
+    return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;
+}
+
+constexpr Flag flags[] = {
+    {u"mode", u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条", u"方式"},
+    {u"syntax", u"另给出设备命令：cisco、cisco-named、huawei 或 h3c", u"语法"},
+    {u"extended", u"设备命令写成扩展 ACL 的 source 或 destination", u"位置"},
+    {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
+    {u"name", u"ACL 名字（cisco-named）", u"名字"},
+    {u"budget", u"最少条数的搜索时间，默认 1 秒", u"秒数"},
+};
+
+} // namespace
+
+const Subcommand& acl_command()
+{
+    static const Subcommand command{
+        .name = u"acl",
+        .aliases = {},
+        .summary = u"ACL 生成器：恰好匹配一组地址的最少地址/通配符行",
+        .synopsis = u"[行…]",
+        .description = u"所有行合起来是一个地址集合：地址、CIDR 块、地址与掩码、范围、any，或按先匹配\n"
+                       "先生效读取的 Cisco、华为、H3C 标准 ACL 行与地址/通配符对。给出恰好允许这个集合的\n"
+                       "ACL 行：动作、地址、通配符、匹配的地址数。\n",
+        .flags = flags,
+        .least_operands = 0,
+        .most_operands = 0,
+        .compute = nullptr,
+        .run_whole = run,
+    };
+    return command;
+}
+
+} // namespace ipv4::cli

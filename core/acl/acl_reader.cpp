@@ -1,0 +1,274 @@
+#include "core/acl/acl_reader.h"
+
+#include "core/acl/first_match.h"
+#include "core/notation/address_characters.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::acl {
+
+namespace {
+
+bool is_number(QStringView token)
+{
+    if (token.isEmpty() || token.size() > 10)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A netmask as the address items read one: contiguous ones, at least one.
+bool is_netmask(Address mask) { return mask != 0 && prefix_length_of(mask).has_value(); }
+
+// What remains of a line once its words have been taken one by one.
+class Words {
+public:
+    explicit Words(QStringList words) : words_(std::move(words)) {}
+
+    bool done() const { return next_ >= words_.size(); }
+    QString peek() const { return done() ? QString() : words_[next_].toLower(); }
+    QString take() { return done() ? QString() : words_[next_++]; }
+    bool take_if(QStringView word)
+    {
+        if (peek() != word)
+            return false;
+        ++next_;
+        return true;
+    }
+    qsizetype size() const { return words_.size(); }
+    const QString& at(qsizetype i) const { return words_[i]; }
+
+private:
+    QStringList words_;
+    qsizetype next_ = 0;
+};
+
+// The matched addresses of a standard list's line: `any`, `host A`, `A`
+// alone (a host) or `A W`; `source` comes before them in Huawei and H3C
+// lines. Sets `reason` when they cannot be read.
+std::optional<Cube> read_source(Words& words, QString& reason)
+{
+    const QString word = words.take();
+    if (word.isEmpty()) {
+        reason = u"缺少地址"_s;
+        return std::nullopt;
+    }
+    if (word.toLower() == u"any")
+        return any_address;
+    const bool host = word.toLower() == u"host";
+    const QString address_text = host ? words.take() : word;
+    const auto address = read_dotted(address_text);
+    if (!address) {
+        reason = address_text.isEmpty() ? u"host 后面缺少地址"_s : u"不是 IPv4 地址：%1"_s.arg(address_text);
+        return std::nullopt;
+    }
+    if (host)
+        return make_cube(*address, 0);
+    // Huawei and H3C write a host's wildcard as "0".
+    if (words.peek() == u"0") {
+        words.take();
+        return make_cube(*address, 0);
+    }
+    if (const auto wildcard = read_dotted(words.peek())) {
+        words.take();
+        return make_cube(*address, *wildcard);
+    }
+    return make_cube(*address, 0);
+}
+
+// What may follow a line's addresses without changing which addresses it
+// matches.
+bool only_harmless_words_left(Words& words, QString& reason)
+{
+    static const QStringList harmless = {u"log"_s, u"log-input"_s, u"logging"_s, u"counting"_s};
+    while (!words.done()) {
+        const QString word = words.take();
+        if (!harmless.contains(word.toLower())) {
+            reason = u"不支持的条件：%1"_s.arg(word);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Action> action_of(const QString& word)
+{
+    if (word == u"permit")
+        return Action::permit;
+    if (word == u"deny")
+        return Action::deny;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString AclReader::read(QStringView line)
+{
+    static const QRegularExpression blanks(u"[\\s\\x{3000}]+"_s);
+    const QString folded = folded_address_text(line).trimmed();
+    Words words(folded.split(blanks, Qt::SkipEmptyParts));
+    if (words.done() || words.peek().startsWith(u'!'))
+        return {};
+    const QString first = words.peek();
+    static const QStringList skipped = {u"remark"_s, u"description"_s, u"quit"_s, u"exit"_s, u"end"_s,
+        u"return"_s};
+    if (skipped.contains(first))
+        return {};
+
+    // Headers.
+    if (first == u"ip" && words.size() >= 3 && words.at(1).toLower() == u"access-list") {
+        if (words.at(2).toLower() == u"extended")
+            return u"只能读取标准 ACL，不能读取扩展 ACL"_s;
+        return {};
+    }
+    if (first == u"acl") {
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString word = words.at(i).toLower();
+            const bool advanced_number = is_number(word) && word.toLongLong() >= 3000 && word.toLongLong() <= 3999;
+            if (word == u"advanced" || advanced_number)
+                return u"只能读取基本 ACL，不能读取高级 ACL"_s;
+        }
+        return {};
+    }
+
+    std::optional<Action> action;
+    if (first == u"access-list") {
+        words.take();
+        const QString number = words.take();
+        if (!is_number(number))
+            return u"access-list 后面应是编号：%1"_s.arg(number);
+        const long long n = number.toLongLong();
+        if ((n >= 100 && n <= 199) || (n >= 2000 && n <= 2699))
+            return u"只能读取标准 ACL，不能读取扩展 ACL"_s;
+        if (words.peek() == u"remark")
+            return {};
+    } else if (first == u"rule") {
+        words.take();
+        if (is_number(words.peek()))
+            words.take();
+        if (words.peek() == u"remark")
+            return {};
+        action = action_of(words.peek());
+        if (!action)
+            return u"rule 后面应是 permit 或 deny"_s;
+        words.take();
+        Cube cube = any_address;
+        QString reason;
+        if (words.take_if(u"source")) {
+            const auto source = read_source(words, reason);
+            if (!source)
+                return reason;
+            cube = *source;
+        }
+        if (!only_harmless_words_left(words, reason))
+            return reason;
+        acl_lines_.push_back({*action, cube});
+        only_permitted_blocks_ = only_permitted_blocks_ && *action == Action::permit && is_block(cube);
+        return {};
+    } else if (is_number(first) && words.size() > 1 && action_of(words.at(1).toLower())) {
+        words.take(); // a named list's sequence number
+    }
+    if (!action && action_of(words.peek())) {
+        action = action_of(words.take());
+    } else if (first == u"access-list") {
+        return u"应是 permit、deny 或 remark：%1"_s.arg(words.peek());
+    }
+    if (action) {
+        QString reason;
+        const auto source = read_source(words, reason);
+        if (!source)
+            return reason;
+        if (!only_harmless_words_left(words, reason))
+            return reason;
+        acl_lines_.push_back({*action, *source});
+        only_permitted_blocks_ = only_permitted_blocks_ && *action == Action::permit && is_block(*source);
+        return {};
+    }
+
+    // An address and a wildcard that is no netmask.
+    if (words.size() == 2) {
+        const auto address = read_dotted(words.at(0));
+        const auto second = read_dotted(words.at(1));
+        if (address && second && !is_netmask(*second) && !(*address == 0 && *second == 0)) {
+            const Cube cube = make_cube(*address, *second);
+            acl_lines_.push_back({Action::permit, cube});
+            only_permitted_blocks_ = only_permitted_blocks_ && is_block(cube);
+            return {};
+        }
+    }
+
+    // The address items, permitted.
+    item_ranges_.clear();
+    ItemLine items = read_item_line(line, item_ranges_);
+    if (!items.reason.isEmpty())
+        return items.reason;
+    for (QString& note : items.notes)
+        if (notes_.size() < listed_limit)
+            notes_.push_back({lines_, std::move(note)});
+    add_item_ranges(item_ranges_);
+    return {};
+}
+
+void AclReader::add_item_ranges(const std::vector<AddressRange>& ranges)
+{
+    for (const Cube& block : cidr_blocks(ranges))
+        acl_lines_.push_back({Action::permit, block});
+}
+
+void AclReader::add_line(QStringView line)
+{
+    ++lines_;
+    QString reason = read(line);
+    if (reason.isEmpty())
+        return;
+    ++bad_line_count_;
+    if (bad_lines_.size() < listed_limit)
+        bad_lines_.push_back({lines_, line.toString(), std::move(reason)});
+}
+
+void AclReader::feed(QStringView text)
+{
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf(u'\n');
+        if (end < 0) {
+            pending_.append(text);
+            return;
+        }
+        pending_.append(text.left(end));
+        if (pending_.endsWith(u'\r'))
+            pending_.chop(1);
+        add_line(pending_);
+        pending_.clear();
+        text = text.sliced(end + 1);
+    }
+}
+
+void AclReader::finish()
+{
+    if (!pending_.isEmpty()) {
+        add_line(pending_);
+        pending_.clear();
+    }
+}
+
+std::optional<AddressSet> AclReader::permitted(QString* problem) const
+{
+    if (only_permitted_blocks_) {
+        // Without a deny line, order does not matter: the union is the answer.
+        std::vector<AddressRange> ranges;
+        ranges.reserve(acl_lines_.size());
+        for (const AclLine& line : acl_lines_)
+            ranges.push_back({lowest_address(line.cube), highest_address(line.cube)});
+        return AddressSet::from_ranges(std::move(ranges));
+    }
+    auto ranges = permitted_set(acl_lines_);
+    if (!ranges) {
+        if (problem)
+            *problem = u"这些行允许的地址过于零碎，无法逐段列出"_s;
+        return std::nullopt;
+    }
+    return AddressSet::from_ranges(std::move(*ranges));
+}
+
+} // namespace ipv4::acl

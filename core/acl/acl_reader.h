@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/acl/acl_line.h"
+#include "core/address_set/address_items.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace ipv4::acl {
+
+// Reads what people paste as the addresses an access list should permit,
+// line by line, in order:
+//
+//   access-list 10 permit 10.1.1.0 0.0.0.255     Cisco numbered standard
+//   ip access-list standard NAME  /  permit host 10.1.1.1  /  10 deny any
+//   acl number 2000  /  rule 5 permit source 10.1.1.0 0.0.0.255   Huawei, H3C
+//   10.1.1.0 0.0.2.255                           an address and any wildcard
+//   10.1.0.0/16, 10.1.1.1-10.1.1.9, ...          the address items, permitted
+//
+// Headers (`ip access-list standard`, `acl number`, `acl basic`), remarks,
+// descriptions, `!` lines and `quit` lines are read and skipped. The lines
+// take effect in their order: an address gets the action of the first line
+// that matches it, and none means deny. An address followed by a contiguous
+// netmask is the items' block (10.1.0.0 255.255.0.0), anything else after
+// an address is a wildcard (10.1.0.0 0.0.255.255, 10.1.1.1 0.0.0.0). An
+// extended list, a condition such as `time-range`, and anything unreadable
+// make a bad line, listed with its number and reason and not used.
+class AclReader {
+public:
+    static constexpr std::size_t listed_limit = ItemReader::listed_limit;
+
+    void add_line(QStringView line);
+    // Reads `text`, cutting it into lines; the last is held until finish().
+    void feed(QStringView text);
+    void finish();
+
+    qint64 lines() const { return lines_; }
+    qint64 bad_line_count() const { return bad_line_count_; }
+    const std::vector<BadLine>& bad_lines() const { return bad_lines_; }
+    const std::vector<LineNote>& notes() const { return notes_; }
+    // The access-list lines read so far, items as permit lines of their blocks.
+    const AclLines& acl_lines() const { return acl_lines_; }
+
+    // The addresses the lines permit; no value, and `problem` says why, when
+    // that set is too fragmented to hold.
+    std::optional<AddressSet> permitted(QString* problem = nullptr) const;
+
+private:
+    // The reason a line is bad, or "" once its lines are added.
+    QString read(QStringView line);
+    void add_item_ranges(const std::vector<AddressRange>& ranges);
+
+    QString pending_;
+    std::vector<AddressRange> item_ranges_;
+    AclLines acl_lines_;
+    bool only_permitted_blocks_ = true;
+    qint64 lines_ = 0;
+    qint64 bad_line_count_ = 0;
+    std::vector<BadLine> bad_lines_;
+    std::vector<LineNote> notes_;
+};
+
+} // namespace ipv4::acl

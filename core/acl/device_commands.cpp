@@ -1,0 +1,111 @@
+#include "core/acl/device_commands.h"
+
+#include "core/acl/acl_report.h"
+#include "core/address_set/address_range.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ipv4::acl {
+
+namespace {
+
+bool is_extended(Placement placement) { return placement != Placement::standard; }
+
+QString action_word(Action action) { return action_keyword(action); }
+
+// Cisco's way of writing a pair: "any", "host A" or "A W".
+QString cisco_pair(const Cube& cube)
+{
+    if (cube == any_address)
+        return u"any"_s;
+    if (cube.wildcard == 0)
+        return u"host "_s + address_text(cube);
+    return address_text(cube) + u' ' + wildcard_text(cube);
+}
+
+// What follows the action on a Cisco line.
+QString cisco_match(const Cube& cube, Placement placement)
+{
+    switch (placement) {
+    case Placement::standard:
+        return cisco_pair(cube);
+    case Placement::extended_source:
+        return u"ip "_s + cisco_pair(cube) + u" any"_s;
+    case Placement::extended_destination:
+        return u"ip any "_s + cisco_pair(cube);
+    }
+    return {};
+}
+
+// What follows the action on a Huawei or H3C rule; empty matches everything.
+QString rule_match(const Cube& cube, Placement placement)
+{
+    const QString pair = cube == any_address ? u"any"_s
+        : cube.wildcard == 0                 ? QString(address_text(cube) + u" 0"_s)
+                                             : QString(address_text(cube) + u' ' + wildcard_text(cube));
+    switch (placement) {
+    case Placement::standard:
+        return cube == any_address ? QString() : u" source "_s + pair;
+    case Placement::extended_source:
+        return u" ip source "_s + pair;
+    case Placement::extended_destination:
+        return u" ip destination "_s + pair;
+    }
+    return {};
+}
+
+} // namespace
+
+QString address_text(const Cube& cube) { return dotted(cube.address); }
+QString wildcard_text(const Cube& cube) { return dotted(cube.wildcard); }
+
+QString default_label(Syntax syntax, Placement placement)
+{
+    switch (syntax) {
+    case Syntax::cisco:
+        return is_extended(placement) ? u"100"_s : u"10"_s;
+    case Syntax::cisco_named:
+        return u"ACL"_s;
+    case Syntax::huawei:
+    case Syntax::h3c:
+        return is_extended(placement) ? u"3000"_s : u"2000"_s;
+    }
+    return {};
+}
+
+QStringList device_commands(const AclLines& lines, const DeviceList& list)
+{
+    const QString label = list.label.isEmpty() ? default_label(list.syntax, list.placement) : list.label;
+    QStringList commands;
+    switch (list.syntax) {
+    case Syntax::cisco:
+        for (const AclLine& line : lines)
+            commands << u"access-list %1 %2 %3"_s.arg(label, action_word(line.action), cisco_match(line.cube, list.placement));
+        commands << u"! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"_s;
+        break;
+    case Syntax::cisco_named:
+        commands << u"ip access-list %1 %2"_s.arg(is_extended(list.placement) ? u"extended"_s : u"standard"_s, label);
+        for (const AclLine& line : lines)
+            commands << u" %1 %2"_s.arg(action_word(line.action), cisco_match(line.cube, list.placement));
+        commands << u"! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"_s;
+        break;
+    case Syntax::huawei:
+    case Syntax::h3c: {
+        const bool huawei = list.syntax == Syntax::huawei;
+        if (huawei)
+            commands << u"acl number %1"_s.arg(label);
+        else
+            commands << u"acl %1 %2"_s.arg(is_extended(list.placement) ? u"advanced"_s : u"basic"_s, label);
+        int rule = huawei ? 5 : 0;
+        for (const AclLine& line : lines) {
+            commands << u" rule %1 %2%3"_s.arg(rule).arg(action_word(line.action), rule_match(line.cube, list.placement));
+            rule += 5;
+        }
+        commands << u"# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s;
+        break;
+    }
+    }
+    return commands;
+}
+
+} // namespace ipv4::acl

@@ -1,0 +1,192 @@
+#include "core/acl/fewest_cover.h"
+
+#include "core/acl/first_match.h"
+#include "core/acl/prime_cubes.h"
+#include "core/acl/set_cover.h"
+
+#include <algorithm>
+
+namespace ipv4::acl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Beyond this many CIDR blocks the maximal cubes are not sought.
+constexpr std::size_t most_blocks_for_primes = 3'000;
+// Sets of up to this many addresses put every address in the covering problem.
+constexpr std::uint64_t all_addresses_up_to = 8'192;
+
+// The covering problem over the maximal cubes, one row per address that must
+// be covered: the row lists the cubes holding it. Addresses held by the same
+// cubes make one row.
+class AddressRows {
+public:
+    explicit AddressRows(const std::vector<Cube>& primes) : primes_(primes) {}
+
+    void add(std::uint32_t address)
+    {
+        std::vector<int> holding;
+        for (int p = 0; p < int(primes_.size()); ++p)
+            if (cube_contains(primes_[std::size_t(p)], address))
+                holding.push_back(p);
+        if (std::find(rows_.begin(), rows_.end(), holding) == rows_.end())
+            rows_.push_back(std::move(holding));
+    }
+
+    CoverProblem problem() const { return {rows_, int(primes_.size())}; }
+
+private:
+    const std::vector<Cube>& primes_;
+    std::vector<std::vector<int>> rows_;
+};
+
+AclLines permit_lines(const std::vector<Cube>& cubes)
+{
+    AclLines lines;
+    for (const Cube& cube : cubes)
+        lines.push_back({Action::permit, cube});
+    return lines;
+}
+
+// The fewest of the maximal cubes that cover the set. A small set puts every
+// address in the problem at once; a larger one starts from the ends of its
+// blocks and adds addresses the best cover so far leaves out, until none is
+// left: the best cover of some of the addresses, if it covers them all, is
+// the best cover of the set.
+std::optional<FewestCubes> fewest_of_primes(
+    const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, const Deadline& deadline)
+{
+    AddressRows rows(primes);
+    if (address_count(set) <= all_addresses_up_to) {
+        for (const AddressRange& range : set)
+            for (std::uint64_t a = range.first; a <= range.last; ++a)
+                rows.add(std::uint32_t(a));
+    } else {
+        for (const Cube& block : blocks) {
+            rows.add(lowest_address(block));
+            rows.add(highest_address(block));
+        }
+    }
+    for (;;) {
+        const CoverAnswer answer = minimum_cover(rows.problem(), deadline);
+        std::vector<Cube> cubes;
+        for (const int column : answer.columns)
+            cubes.push_back(primes[std::size_t(column)]);
+        const auto missed = differences(permit_lines(cubes), set, 64);
+        if (!missed)
+            return std::nullopt;
+        if (missed->empty()) {
+            std::sort(cubes.begin(), cubes.end(), [](Cube a, Cube b) { return a.address < b.address; });
+            return FewestCubes{cubes, answer.proven, answer.lower_bound};
+        }
+        if (!answer.proven) {
+            // Out of time with addresses left over: each takes the largest cube holding it.
+            for (auto left = *missed; !left.empty();) {
+                for (const std::uint32_t address : left) {
+                    if (std::any_of(cubes.begin(), cubes.end(), [&](Cube c) { return cube_contains(c, address); }))
+                        continue;
+                    const auto largest = std::max_element(primes.begin(), primes.end(), [&](Cube a, Cube b) {
+                        return !cube_contains(a, address) || (cube_contains(b, address) && cube_size(b) > cube_size(a));
+                    });
+                    cubes.push_back(*largest);
+                }
+                const auto still = differences(permit_lines(cubes), set, 64);
+                if (!still)
+                    return std::nullopt;
+                left = *still;
+            }
+            std::sort(cubes.begin(), cubes.end(), [](Cube a, Cube b) { return a.address < b.address; });
+            return FewestCubes{cubes, false, answer.lower_bound};
+        }
+        for (const std::uint32_t address : *missed)
+            rows.add(address);
+    }
+}
+
+// Addresses of the set no two of which lie in one cube inside the set, picked
+// greedily among the ends of its ranges: a cover needs a cube for each.
+int separated_addresses(const RangeList& set, const Deadline& deadline)
+{
+    std::vector<std::uint32_t> candidates;
+    const std::size_t step = std::max<std::size_t>(1, set.size() / 128);
+    for (std::size_t i = 0; i < set.size(); i += step) {
+        candidates.push_back(set[i].first);
+        candidates.push_back(set[i].last);
+    }
+    std::vector<std::uint32_t> picked;
+    for (const std::uint32_t address : candidates) {
+        if (deadline.passed() && !picked.empty())
+            break;
+        const bool separate = std::none_of(picked.begin(), picked.end(),
+            [&](std::uint32_t other) { return cube_inside(make_cube(address, address ^ other), set); });
+        if (separate)
+            picked.push_back(address);
+    }
+    return int(picked.size());
+}
+
+
+} // namespace
+
+CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
+{
+    RangeList rest;
+    bool too_many = false;
+    auto next = set.begin();
+    auto keep = [&](std::uint32_t first, std::uint32_t last) {
+        if (!rest.empty() && std::uint64_t(rest.back().last) + 1 == first) {
+            rest.back().last = last;
+            return true;
+        }
+        if (rest.size() == range_limit)
+            return !(too_many = true);
+        rest.push_back({first, last});
+        return true;
+    };
+    for_each_run(cube, [&](AddressRange run) {
+        std::uint64_t from = run.first;
+        while (next != set.end() && next->last < run.first)
+            ++next;
+        for (auto r = next; r != set.end() && r->first <= run.last; ++r) {
+            if (r->first > from && !keep(std::uint32_t(from), r->first - 1))
+                return false;
+            from = std::uint64_t(r->last) + 1;
+        }
+        if (from <= run.last && !keep(std::uint32_t(from), run.last))
+            return false;
+        return true;
+    });
+    return {std::move(rest), !too_many};
+}
+
+FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline)
+{
+    if (set.empty())
+        return {{}, true, 0};
+    const std::vector<Cube> blocks = cidr_blocks(set);
+    if (blocks.size() == 1)
+        return {blocks, true, 1};
+    if (blocks.size() <= most_blocks_for_primes) {
+        const PrimeCubes primes = prime_cubes(blocks, deadline);
+        if (primes.complete) {
+            if (auto fewest = fewest_of_primes(set, blocks, primes.cubes, deadline)) {
+                // A search cut short may have patched its cover with more cubes than pairing gives.
+                if (!fewest->proven) {
+                    std::vector<Cube> paired = merged_cover(blocks);
+                    if (paired.size() < fewest->cubes.size())
+                        fewest->cubes = std::move(paired);
+                }
+                return *fewest;
+            }
+        }
+    }
+    FewestCubes fewest{merged_cover(blocks), false, 0};
+    // The bound gets a moment of its own even when the search used up the budget.
+    const Deadline bound_deadline = deadline.at_time(std::max(deadline.at, Clock::now() + std::chrono::milliseconds(50)));
+    fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, bound_deadline));
+    fewest.proven = fewest.lower_bound == int(fewest.cubes.size());
+    return fewest;
+}
+
+} // namespace ipv4::acl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/acl/deadline.h"
+
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+namespace ipv4::acl {
+
+// A covering problem: every row must be covered by at least one chosen
+// column; `columns_of_row[r]` lists the columns that cover row r.
+struct CoverProblem {
+    std::vector<std::vector<int>> columns_of_row;
+    int column_count = 0;
+};
+
+struct CoverAnswer {
+    std::vector<int> columns; // a cover, as few columns as were found
+    bool proven = false;      // no cover has fewer
+    int lower_bound = 0;      // no cover has fewer than this
+};
+
+// The fewest columns covering every row, by branch and bound: a greedy cover
+// first, then a search that branches on the row with the fewest columns
+// left (a row with one is essential), bounded below by rows no two of which
+// share a column. Past `deadline` it keeps the best cover found and the
+// bound proven at the start. Every row must have a column.
+CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline);
+
+} // namespace ipv4::acl

@@ -1,0 +1,71 @@
+// Every mode's access list for any set: the lines permit exactly the set
+// (the single line the set and its extras, and no more), checked address by
+// address at every range end and its neighbours and at every line's lowest
+// and highest address; no more lines in `fewest` than CIDR blocks, and a
+// lower bound never above the count.
+//
+// Input: one byte for the mode, then pairs of 32-bit numbers, each a range
+// (its ends in either order) of the set, up to 64 of them.
+
+#include "core/acl/acl_minimiser.h"
+#include "core/address_set/address_set.h"
+#include "fuzz/fuzz_input.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool first_match_permits(const ipv4::acl::AclLines& lines, std::uint32_t address)
+{
+    for (const auto& line : lines)
+        if (((address ^ line.cube.address) & ~line.cube.wildcard) == 0)
+            return line.action == ipv4::acl::Action::permit;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace ipv4::acl;
+    if (size == 0)
+        return 0;
+    const Mode mode = Mode(data[0] % 4);
+    std::vector<ipv4::AddressRange> given;
+    for (std::size_t at = 1; at + 8 <= size && given.size() < 64; at += 8) {
+        std::uint32_t a = 0;
+        std::uint32_t b = 0;
+        std::memcpy(&a, data + at, 4);
+        std::memcpy(&b, data + at + 4, 4);
+        given.push_back({std::min(a, b), std::max(a, b)});
+    }
+    const ipv4::AddressSet set = ipv4::AddressSet::from_ranges(given);
+    const AclAnswer answer = minimise(set.ranges(), mode, std::chrono::milliseconds(20));
+    CHECK(answer.lower_bound <= int(answer.lines.size()));
+
+    std::vector<std::uint32_t> probes;
+    for (const auto& range : set.ranges())
+        for (const std::uint32_t end : {range.first, range.last})
+            for (const std::uint32_t probe : {end - 1, end, end + 1})
+                probes.push_back(probe);
+    for (const auto& line : answer.lines) {
+        probes.push_back(line.cube.address);
+        probes.push_back(line.cube.address | line.cube.wildcard);
+    }
+    if (mode == Mode::single) {
+        CHECK(answer.lines.size() == (set.empty() ? 0u : 1u));
+        if (!set.empty())
+            CHECK_EQ((long long)(answer.extra_count),
+                (long long)(cube_size(answer.lines.front().cube) - set.address_count()));
+        for (const std::uint32_t probe : probes)
+            CHECK(!set.contains(probe) || first_match_permits(answer.lines, probe));
+        return 0;
+    }
+    CHECK(answer.checked);
+    for (const std::uint32_t probe : probes)
+        CHECK_EQ(first_match_permits(answer.lines, probe), set.contains(probe));
+    if (mode == Mode::fewest)
+        CHECK(answer.lines.size() <= set.blocks().size());
+    return 0;
+}

@@ -1,0 +1,52 @@
+// AclReader takes any text: every line is counted, bad lines have a reason,
+// and the permitted set is sorted, separate ranges that agree, at every
+// range end and its neighbours and at every line's lowest and highest
+// address, with the first line that matches there (deny when none does).
+
+#include "core/acl/acl_reader.h"
+#include "fuzz/fuzz_input.h"
+
+#include <vector>
+
+namespace {
+
+bool first_match_permits(const ipv4::acl::AclLines& lines, std::uint32_t address)
+{
+    for (const auto& line : lines)
+        if (((address ^ line.cube.address) & ~line.cube.wildcard) == 0)
+            return line.action == ipv4::acl::Action::permit;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace ipv4::fuzz;
+    ipv4::acl::AclReader reader;
+    reader.feed(text_of(bytes_of(data, size)));
+    reader.finish();
+    CHECK(reader.bad_line_count() <= reader.lines());
+    for (const auto& bad : reader.bad_lines())
+        CHECK(!bad.reason.isEmpty() && bad.line >= 1 && bad.line <= reader.lines());
+    const auto set = reader.permitted();
+    if (!set)
+        return 0;
+    const auto& ranges = set->ranges();
+    std::vector<std::uint32_t> probes;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        CHECK(ranges[i].first <= ranges[i].last);
+        if (i > 0)
+            CHECK(std::uint64_t(ranges[i - 1].last) + 1 < ranges[i].first);
+        for (const std::uint32_t end : {ranges[i].first, ranges[i].last})
+            for (const std::uint32_t probe : {end - 1, end, end + 1})
+                probes.push_back(probe);
+    }
+    for (const auto& line : reader.acl_lines()) {
+        probes.push_back(line.cube.address);
+        probes.push_back(line.cube.address | line.cube.wildcard);
+    }
+    for (const std::uint32_t probe : probes)
+        CHECK_EQ(set->contains(probe), first_match_permits(reader.acl_lines(), probe));
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "calculators/acl/acl_names.h"
+#include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/window_names.h"
+#include "forms/choice_controls.h"
+#include "forms/job_runner.h"
+#include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
+#include "forms/table.h"
+#include "forms/text_box.h"
+#include "program/menu_names.h"
+#include "tests/support/files.h"
+#include "tests/support/test_desktop.h"
+#include "tests/support/test_locale.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+namespace names = ipv4::acl_names;
+using ipv4::test::TestDesktop;
+
+namespace {
+
+// The generator opened from the launcher, as a user reaches it.
+struct Generator {
+    Generator()
+    {
+        ipv4::Window* menu = desktop.show(ipv4::window_names::menu);
+        ipv4::test::click(menu, ipv4::menu_names::open_acl);
+        window = desktop.loaded(ipv4::window_names::acl);
+        runner = window->findChild<ipv4::JobRunner*>();
+        settle();
+    }
+
+    // Waits for the answer to what the window was last asked.
+    void settle()
+    {
+        QSignalSpy done(runner, &ipv4::JobRunner::finished);
+        if (runner->busy())
+            QVERIFY(done.wait(20000));
+    }
+
+    void enter(const QString& text)
+    {
+        window->find<ipv4::MultiLineTextBox>(names::input)->setPlainText(text);
+        settle();
+    }
+
+    void choose_mode(int mode)
+    {
+        QTest::mouseClick(window->find<ipv4::OptionButton>(ipv4::element_name(names::modes, mode)), Qt::LeftButton);
+        settle();
+    }
+
+    int rows() const { return window->find<ipv4::Table>(names::lines)->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        const auto* model = window->find<ipv4::Table>(names::lines)->model();
+        return model->index(row, column).data().toString();
+    }
+    QString text_of(QStringView label) const { return window->find<ipv4::Label>(label)->text(); }
+    QString commands() const { return window->find<ipv4::MultiLineTextBox>(names::commands)->text(); }
+
+    TestDesktop desktop;
+    ipv4::Window* window = nullptr;
+    ipv4::JobRunner* runner = nullptr;
+};
+
+} // namespace
+
+class TestAclWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    // The designed input, 10.0.0.1-10.0.0.254, in each mode.
+    void each_mode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("first_line");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("contiguous") << 0 << 14 << u"permit 10.0.0.1 0.0.0.0 1"_s
+                                    << u"连续掩码：14 条\n已证明最少\n共 254 个地址"_s;
+        QTest::newRow("fewest") << 1 << 8 << u"permit 10.0.0.1 0.0.0.252 64"_s
+                                << u"最少条数：8 条\n已证明最少\n共 254 个地址"_s;
+        QTest::newRow("deny first") << 2 << 3 << u"deny 10.0.0.0 0.0.0.0 1"_s
+                                    << u"允许 deny：3 条\n已证明最少\n共 254 个地址"_s;
+        QTest::newRow("single") << 3 << 1 << u"permit 10.0.0.0 0.0.0.255 256"_s
+                                << u"单条：1 条\n已证明最少\n共 254 个地址\n多匹配 2 个地址"_s;
+    }
+
+    void each_mode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, rows);
+        QFETCH(QString, first_line);
+        QFETCH(QString, status);
+        Generator generator;
+        generator.choose_mode(mode);
+        QCOMPARE(generator.rows(), rows);
+        const QString line = QStringList{generator.cell(0, 0), generator.cell(0, 1), generator.cell(0, 2),
+            generator.cell(0, 3)}.join(u' ');
+        QCOMPARE(line, first_line);
+        QCOMPARE(generator.text_of(names::status), status);
+    }
+
+    void device_commands_follow_the_selector()
+    {
+        Generator generator;
+        generator.choose_mode(2);
+        generator.window->find<ipv4::ComboBox>(names::syntax)->setCurrentIndex(3);
+        generator.window->find<ipv4::TextBox>(names::label)->setText(u"2010"_s);
+        QCOMPARE(generator.commands(),
+            u"acl basic 2010\r\n rule 0 deny source 10.0.0.0 0\r\n rule 5 deny source 10.0.0.255 0\r\n"
+            " rule 10 permit source 10.0.0.0 0.0.0.255\r\n"
+            "# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s);
+        QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::copy), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), generator.commands());
+    }
+
+    void bad_lines_are_listed_and_the_rest_used()
+    {
+        Generator generator;
+        generator.enter(u"access-list 10 permit 10.1.1.0 0.0.0.255\nbogus\naccess-list 10 permit host 10.1.3.9"_s);
+        QCOMPARE(generator.text_of(names::bad_lines), u"第 2 行：无法识别：bogus"_s);
+        QCOMPARE(generator.rows(), 2);
+    }
+
+    // The selected line's pair fills the checker's boxes, which show its runs.
+    void a_line_opens_in_the_checker()
+    {
+        Generator generator;
+        auto* table = generator.window->find<ipv4::Table>(names::lines);
+        table->selectRow(7); // permit 10.0.0.128 0.0.0.63
+        QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::open_in_checker), Qt::LeftButton);
+        ipv4::Window* checker = generator.desktop.loaded(ipv4::window_names::mask_checker);
+        QVERIFY(checker);
+        QStringList octets;
+        for (int i = 0; i < 8; ++i)
+            octets << checker->find<ipv4::TextBox>(ipv4::element_name(ipv4::mask_checker_names::octets, i))->text();
+        QCOMPARE(octets, (QStringList{u"10"_s, u"0"_s, u"0"_s, u"128"_s, u"0"_s, u"0"_s, u"0"_s, u"63"_s}));
+        const auto* last = checker->find<ipv4::MultiLineTextBox>(ipv4::element_name(ipv4::mask_checker_names::match_lists, 3));
+        QCOMPARE(last->text(), u" 128- 191\r\n"_s);
+        QVERIFY(generator.desktop.loaded(ipv4::window_names::acl));
+    }
+
+    void the_report_goes_to_the_editor()
+    {
+        ipv4::test::InTemporaryDirectory directory;
+        Generator generator;
+        QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::send_report), Qt::LeftButton);
+        QCOMPARE(generator.desktop.shell.requests.size(), 1);
+        QCOMPARE(generator.desktop.shell.requests.first().command_line, u"notepad acl.txt"_s);
+        const QString report = QString::fromUtf8(ipv4::test::read_all(directory.path(u"acl.txt"_s)));
+        QVERIFY(report.startsWith(u"ipv4-toolkit ACL 生成器\r\n\r\n最少条数：8 条 已证明最少 共 254 个地址\r\n\r\n"
+                                  "access-list 10 permit 10.0.0.1 0.0.0.252\r\n"_s));
+    }
+};
+
+QTEST_MAIN(TestAclWindow)
+#include "test_acl_window.moc"

@@ -1,0 +1,89 @@
+#include "tests/cli/program_run.h"
+#include "tests/support/test_locale.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using ipv4::test::run_program;
+
+class TestAclCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    // The /24 without its ends in each mode, and lists read from the input.
+    void json_answers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("contiguous") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous"_s, u"10.0.0.1-10.0.0.6"_s}
+            << QByteArray() << 0
+            << uR"({"mode":"contiguous","addresses":6,"lines":[{"action":"permit","address":"10.0.0.1","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.2","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.4","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.6","wildcard":"0.0.0.0","matches":1}],"proven_minimal":true,"lower_bound":4,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
+        QTest::newRow("deny first") << QStringList{u"acl"_s, u"--json"_s, u"--mode=deny"_s, u"10.0.0.1-254"_s}
+            << QByteArray() << 0
+            << uR"({"mode":"deny","addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
+        QTest::newRow("single") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"single"_s, u"10.0.0.1-254"_s}
+            << QByteArray() << 0
+            << uR"({"mode":"single","addresses":254,"lines":[{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":1,"extra_addresses":2,"extra_blocks":["10.0.0.0/32","10.0.0.255/32"],"bad_lines":[]})"_s;
+        QTest::newRow("a pasted list from the input, with a bad line")
+            << QStringList{u"acl"_s, u"--json"_s, u"--syntax"_s, u"huawei"_s, u"--number"_s, u"2001"_s}
+            << "access-list 10 permit 10.1.1.0 0.0.0.255\naccess-list 10 permit 10.1.3.0 0.0.0.255\nnonsense\n"_ba << 1
+            << uR"({"mode":"fewest","addresses":512,"lines":[{"action":"permit","address":"10.1.1.0","wildcard":"0.0.2.255","matches":512}],"proven_minimal":true,"lower_bound":1,"extra_addresses":0,"extra_blocks":[],"commands":["acl number 2001"," rule 5 permit source 10.1.1.0 0.0.2.255","# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"],"bad_lines":[{"line":3,"text":"nonsense","reason":"无法识别：nonsense"}]})"_s;
+    }
+
+    void json_answers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        const auto run = run_program(arguments, input);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, line + u'\n');
+    }
+
+    // The issue's example as text: eight lines, proven.
+    void fewest_as_text()
+    {
+        const auto run = run_program({u"acl"_s, u"10.0.0.1-10.0.0.254"_s});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.first(), u"最少条数：8 条，已证明最少；目标 254 个地址"_s);
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines.last(), u"permit  10.0.0.128       0.0.0.63         64"_s);
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void usage_errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("mode") << QStringList{u"acl"_s, u"--mode"_s, u"least"_s, u"10.0.0.1"_s}
+                              << u"--mode 应为 contiguous、fewest、deny 或 single：“least”"_s;
+        QTest::newRow("syntax") << QStringList{u"acl"_s, u"--syntax=juniper"_s, u"10.0.0.1"_s}
+                                << u"--syntax 应为 cisco、cisco-named、huawei 或 h3c：“juniper”"_s;
+        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 秒数"_s;
+        QTest::newRow("budget") << QStringList{u"acl"_s, u"--budget"_s, u"0"_s, u"10.0.0.1"_s}
+                                << u"--budget 应是 0 到 3600 之间的秒数：“0”"_s;
+        QTest::newRow("name without named syntax") << QStringList{u"acl"_s, u"--name"_s, u"X"_s, u"10.0.0.1"_s}
+                                                   << u"--name 只用于 --syntax cisco-named"_s;
+        QTest::newRow("unknown") << QStringList{u"acl"_s, u"--fast"_s, u"10.0.0.1"_s} << u"未知的选项 “--fast”"_s;
+    }
+
+    void usage_errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, complaint);
+        const auto run = run_program(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.split(u'\n').first(), u"ipv4-toolkit："_s + complaint);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAclCommand)
+#include "test_acl_command.moc"

@@ -1,0 +1,309 @@
+#include "core/acl/acl_minimiser.h"
+#include "tests/core/acl/acl_test_sets.h"
+#include "tests/support/test_locale.h"
+
+#include <QTest>
+#include <bitset>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ipv4::acl;
+using namespace ipv4::acl::test;
+
+namespace {
+
+// The fewest cubes covering a set of the 256 addresses 0..255, found without
+// consensus or any bound: every one of the 3^8 cubes is tried against the
+// bitmap, the maximal ones kept, and covers of 1, 2, 3, ... of them tried in
+// turn, always through the lowest address still uncovered.
+class ExhaustiveMinimum {
+public:
+    explicit ExhaustiveMinimum(const std::bitset<256>& set) : set_(set)
+    {
+        std::vector<std::bitset<256>> inside;
+        for (unsigned wildcard = 0; wildcard < 256; ++wildcard) {
+            for (unsigned address = 0; address < 256; ++address) {
+                if ((address & wildcard) != 0)
+                    continue;
+                std::bitset<256> cube;
+                for (unsigned a = 0; a < 256; ++a)
+                    cube[a] = ((a ^ address) & ~wildcard & 255) == 0;
+                if ((cube & ~set_).none())
+                    inside.push_back(cube);
+            }
+        }
+        for (const auto& cube : inside) {
+            const bool smaller = std::any_of(inside.begin(), inside.end(),
+                [&](const auto& other) { return other != cube && (cube & ~other).none(); });
+            if (!smaller)
+                maximal_.push_back(cube);
+        }
+    }
+
+    int count() const
+    {
+        for (int k = 0;; ++k)
+            if (fits(set_, k))
+                return k;
+    }
+
+private:
+    bool fits(const std::bitset<256>& uncovered, int k) const
+    {
+        if (uncovered.none())
+            return true;
+        if (k == 0)
+            return false;
+        std::size_t lowest = 0;
+        while (!uncovered[lowest])
+            ++lowest;
+        for (const auto& cube : maximal_)
+            if (cube[lowest] && fits(uncovered & ~cube, k - 1))
+                return true;
+        return false;
+    }
+
+    std::bitset<256> set_;
+    std::vector<std::bitset<256>> maximal_;
+};
+
+std::bitset<256> bitset_of(const std::vector<bool>& in)
+{
+    std::bitset<256> bits;
+    for (std::size_t i = 0; i < in.size(); ++i)
+        bits[i] = in[i];
+    return bits;
+}
+
+QString blocks_text(const AclLines& lines)
+{
+    QStringList texts;
+    for (const AclLine& line : lines)
+        texts << cidr_text(line.cube);
+    return texts.join(u' ');
+}
+
+} // namespace
+
+class TestAclMinimiser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ipv4::test::pin_locale(); }
+
+    // The answers of Python's ipaddress.summarize_address_range for the same ranges.
+    void contiguous_lines_are_the_cidr_blocks_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("blocks");
+        QTest::newRow("the /24 without its ends") << u"10.0.0.1-10.0.0.254"_s
+            << u"10.0.0.1/32 10.0.0.2/31 10.0.0.4/30 10.0.0.8/29 10.0.0.16/28 10.0.0.32/27 10.0.0.64/26 "
+               "10.0.0.128/26 10.0.0.192/27 10.0.0.224/28 10.0.0.240/29 10.0.0.248/30 10.0.0.252/31 "
+               "10.0.0.254/32"_s;
+        QTest::newRow("the whole space") << u"0.0.0.0-255.255.255.255"_s << u"0.0.0.0/0"_s;
+        QTest::newRow("one host") << u"192.168.1.5"_s << u"192.168.1.5/32"_s;
+        QTest::newRow("across octets") << u"66.132.13.43-66.132.16.107"_s
+            << u"66.132.13.43/32 66.132.13.44/30 66.132.13.48/28 66.132.13.64/26 66.132.13.128/25 "
+               "66.132.14.0/23 66.132.16.0/26 66.132.16.64/27 66.132.16.96/29 66.132.16.104/30"_s;
+        QTest::newRow("wide") << u"196.57.243.74-225.69.76.64"_s
+            << u"196.57.243.74/31 196.57.243.76/30 196.57.243.80/28 196.57.243.96/27 196.57.243.128/25 "
+               "196.57.244.0/22 196.57.248.0/21 196.58.0.0/15 196.60.0.0/14 196.64.0.0/10 196.128.0.0/9 "
+               "197.0.0.0/8 198.0.0.0/7 200.0.0.0/5 208.0.0.0/4 224.0.0.0/8 225.0.0.0/10 225.64.0.0/14 "
+               "225.68.0.0/16 225.69.0.0/18 225.69.64.0/21 225.69.72.0/22 225.69.76.0/26 225.69.76.64/32"_s;
+        QTest::newRow("two ranges") << u"231.148.238.20-231.148.242.235 255.255.255.254-255.255.255.255"_s
+            << u"231.148.238.20/30 231.148.238.24/29 231.148.238.32/27 231.148.238.64/26 231.148.238.128/25 "
+               "231.148.239.0/24 231.148.240.0/23 231.148.242.0/25 231.148.242.128/26 231.148.242.192/27 "
+               "231.148.242.224/29 231.148.242.232/30 255.255.255.254/31"_s;
+    }
+
+    void contiguous_lines_are_the_cidr_blocks()
+    {
+        QFETCH(QString, range);
+        QFETCH(QString, blocks);
+        const AclAnswer answer = minimise(ranges_of(range), Mode::contiguous);
+        QCOMPARE(blocks_text(answer.lines), blocks);
+        QVERIFY(answer.checked);
+    }
+
+    // Line counts worked out by hand: the /24 minus its ends needs 8 permit
+    // lines with free wildcards (each line fixes one bit to 1 and another to
+    // 0), and 3 with denies first, since 2 lines are two permits or a cube
+    // minus a cube.
+    void line_counts_of_each_mode_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("contiguous");
+        QTest::addColumn<int>("fewest");
+        QTest::addColumn<bool>("proven");
+        QTest::addColumn<int>("deny_first");
+        QTest::newRow("the /24 without its ends") << u"10.0.0.1-10.0.0.254"_s << 14 << 8 << true << 3;
+        QTest::newRow("the whole space") << u"0.0.0.0-255.255.255.255"_s << 1 << 1 << true << 1;
+        QTest::newRow("one host") << u"10.9.8.7"_s << 1 << 1 << true << 1;
+        QTest::newRow("two /24 a /23 apart") << u"10.1.1.0-10.1.1.255 10.1.3.0-10.1.3.255"_s << 2 << 1 << true << 1;
+        QTest::newRow("two hosts in one bit") << u"10.0.0.0 138.0.0.0"_s << 2 << 1 << true << 1;
+        QTest::newRow("two hosts in two bits") << u"10.0.0.0 10.0.0.3"_s << 2 << 2 << true << 2;
+        QTest::newRow("a /16 without one host") << u"10.0.0.0-10.0.41.254 10.0.42.0-10.0.255.255"_s << 16 << 16
+                                                << true << 2;
+    }
+
+    void line_counts_of_each_mode()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, contiguous);
+        QFETCH(int, fewest);
+        QFETCH(bool, proven);
+        QFETCH(int, deny_first);
+        const RangeList target = ranges_of(set);
+        QCOMPARE(int(minimise(target, Mode::contiguous).lines.size()), contiguous);
+        const AclAnswer least = minimise(target, Mode::fewest);
+        QCOMPARE(int(least.lines.size()), fewest);
+        QCOMPARE(least.proven_minimal, proven);
+        QCOMPARE(least.lower_bound, proven ? fewest : least.lower_bound);
+        QVERIFY(least.checked);
+        const AclAnswer denying = minimise(target, Mode::deny_first);
+        QCOMPARE(int(denying.lines.size()), deny_first);
+        QVERIFY(denying.checked);
+        // Each of these counts is the least any ordered list can have.
+        QVERIFY(denying.proven_minimal);
+        QCOMPARE(denying.lower_bound, deny_first);
+    }
+
+    // Each mode on random sets of random windows, expanded address by address.
+    void every_mode_permits_exactly_the_set_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<quint32>("base");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("hosts in a /24") << 1u << address_of(u"10.0.0.0"_s) << 256 << 24 << 1;
+        QTest::newRow("runs in a /24") << 2u << address_of(u"192.168.7.0"_s) << 256 << 6 << 40;
+        QTest::newRow("dense /24") << 3u << address_of(u"172.16.0.0"_s) << 256 << 200 << 1;
+        QTest::newRow("runs in a /20") << 4u << address_of(u"10.32.0.0"_s) << 4096 << 12 << 700;
+        QTest::newRow("hosts in a /20") << 5u << address_of(u"10.48.0.0"_s) << 4096 << 16 << 3;
+        QTest::newRow("runs in a /16") << 6u << address_of(u"100.64.0.0"_s) << 65536 << 6 << 9000;
+        QTest::newRow("top of the space") << 7u << address_of(u"255.255.255.0"_s) << 256 << 8 << 50;
+        QTest::newRow("bottom of the space") << 8u << 0u << 1024 << 8 << 100;
+    }
+
+    void every_mode_permits_exactly_the_set()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(quint32, base);
+        QFETCH(int, size);
+        QFETCH(int, runs);
+        QFETCH(int, longest);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 6; ++round) {
+            const std::vector<bool> in = random_window_set(random, std::size_t(size), runs, longest);
+            const RangeList target = ranges_of_bitmap(base, in);
+            int counts[3] = {};
+            int mode_index = 0;
+            for (const Mode mode : {Mode::contiguous, Mode::fewest, Mode::deny_first}) {
+                const AclAnswer answer = minimise(target, mode);
+                QCOMPARE(difference_in_window(answer.lines, base, in), QString());
+                QVERIFY(answer.checked);
+                QVERIFY(answer.lower_bound <= int(answer.lines.size()));
+                counts[mode_index++] = int(answer.lines.size());
+            }
+            QVERIFY2(counts[1] <= counts[0], qPrintable(u"fewest %1 > contiguous %2"_s.arg(counts[1]).arg(counts[0])));
+            QVERIFY2(counts[2] <= counts[1], qPrintable(u"deny %1 > fewest %2"_s.arg(counts[2]).arg(counts[1])));
+
+            // The single line holds the set, and the extras are the rest of what it matches.
+            const AclAnswer single = minimise(target, Mode::single);
+            QCOMPARE(single.lines.size(), std::size_t(1));
+            const Cube cube = single.lines.front().cube;
+            std::uint64_t extras = 0;
+            std::vector<bool> extra_in(in.size(), false);
+            for (std::size_t i = 0; i < in.size(); ++i) {
+                const bool matched = permits(single.lines, base + std::uint32_t(i));
+                QVERIFY(matched || !in[i]);
+                extra_in[i] = matched && !in[i];
+                extras += extra_in[i];
+            }
+            QCOMPARE(single.extra_count, extras);
+            QCOMPARE(difference_in_window(permit_lines(single.extra_blocks), base, extra_in), QString());
+            // No smaller cube holds the set: freeing one bit fewer loses an address.
+            for (std::uint32_t bits = cube.wildcard; bits != 0; bits &= bits - 1) {
+                const std::uint32_t bit = bits & (~bits + 1);
+                const Cube smaller = make_cube(cube.address, cube.wildcard & ~bit);
+                const Cube other = make_cube(cube.address | bit, cube.wildcard & ~bit);
+                bool in_smaller = false;
+                bool in_other = false;
+                for (std::size_t i = 0; i < in.size(); ++i) {
+                    if (!in[i])
+                        continue;
+                    in_smaller = in_smaller || permits({{Action::permit, smaller}}, base + std::uint32_t(i));
+                    in_other = in_other || permits({{Action::permit, other}}, base + std::uint32_t(i));
+                }
+                QVERIFY(in_smaller && in_other);
+            }
+        }
+    }
+
+    // Sets within 256 addresses against the exhaustive minimum: a proven
+    // count is that minimum, and any bound holds.
+    void fewest_is_the_exhaustive_minimum_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("hosts in 16") << 11u << 16 << 7 << 1;
+        QTest::newRow("hosts in 64") << 12u << 64 << 14 << 1;
+        QTest::newRow("runs in 256") << 13u << 256 << 4 << 60;
+        QTest::newRow("short runs in 256") << 14u << 256 << 10 << 6;
+        QTest::newRow("dense 32") << 15u << 32 << 25 << 1;
+    }
+
+    void fewest_is_the_exhaustive_minimum()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, size);
+        QFETCH(int, runs);
+        QFETCH(int, longest);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 5; ++round) {
+            const std::vector<bool> in = random_window_set(random, std::size_t(size), runs, longest);
+            const RangeList target = ranges_of_bitmap(0, in);
+            const AclAnswer answer = minimise(target, Mode::fewest);
+            const int minimum = ExhaustiveMinimum(bitset_of(in)).count();
+            QCOMPARE(difference_in_window(answer.lines, 0, in), QString());
+            QVERIFY(answer.proven_minimal);
+            QCOMPARE(int(answer.lines.size()), minimum);
+        }
+    }
+
+    void every_other_address_is_one_line()
+    {
+        std::vector<bool> in(65536);
+        for (std::size_t i = 0; i < in.size(); i += 2)
+            in[i] = true;
+        const std::uint32_t base = address_of(u"10.20.0.0"_s);
+        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::fewest);
+        QCOMPARE(answer.lines.size(), std::size_t(1));
+        QCOMPARE(answer.lines.front().cube, make_cube(base, 0xFFFEu));
+        QVERIFY(answer.proven_minimal);
+    }
+
+    void nothing_needs_no_line()
+    {
+        for (const Mode mode : {Mode::contiguous, Mode::fewest, Mode::deny_first, Mode::single}) {
+            const AclAnswer answer = minimise({}, mode);
+            QVERIFY(answer.lines.empty());
+            QCOMPARE(answer.lower_bound, 0);
+        }
+    }
+
+private:
+    static AclLines permit_lines(const std::vector<Cube>& cubes)
+    {
+        AclLines lines;
+        for (const Cube& cube : cubes)
+            lines.push_back({Action::permit, cube});
+        return lines;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAclMinimiser)
+#include "test_acl_minimiser.moc"
