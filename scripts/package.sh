@@ -8,6 +8,9 @@
 # directory (default build-deb/).
 #
 #   bash scripts/package.sh [OUTPUT_DIR]
+#
+# IPV4_PACKAGE_NOCHECK=1 builds with Debian's nocheck, without the suite
+# and its programs: the test command sets it, having just run the suite.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -69,7 +72,7 @@ if ! unmet=$(cd "$src" && dpkg-checkbuilddeps 2>&1); then
 fi
 
 step "dpkg-buildpackage (log: $work/build.log)"
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 || {
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs${IPV4_PACKAGE_NOCHECK:+ nocheck}" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 || {
     tail -n 80 "$work/build.log" >&2
     die "dpkg-buildpackage failed (last lines above)"
 }

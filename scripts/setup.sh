@@ -37,7 +37,10 @@ test)
     (cd "$root" && ctest --preset dev --parallel "$JOBS")
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
     bash "$root/scripts/sanitize.sh"
-    bash "$root/scripts/package.sh"
+    # The suite has just run on these sources: the package's build skips
+    # its own run (Debian's nocheck); its autopkgtests still test the
+    # installed program.
+    IPV4_PACKAGE_NOCHECK=1 bash "$root/scripts/package.sh"
     bash "$root/scripts/windows.sh"
     ;;
 *)
