@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QWaitCondition>
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -27,7 +28,7 @@ struct Job {
 };
 
 // The runner's one thread: takes the latest job waiting, runs it, posts
-// its result back to the runner's thread, and ends when there is none.
+// its result back to the runner's thread, and sleeps when there is none.
 class Worker : public QThread
 {
 public:
@@ -42,25 +43,22 @@ public:
             if (m_running)
                 m_running->cancelled = true;
         }
+        m_wake.wakeAll();
         wait();
     }
 
     // Replaces any job still waiting and cancels the running one.
     void submit(Job job)
     {
-        bool start_thread = false;
         {
             const QMutexLocker lock(&m_mutex);
             if (m_running)
                 m_running->cancelled = true;
             m_waiting = std::move(job);
-            start_thread = !m_active;
-            m_active = true;
         }
-        if (start_thread) {
-            wait(); // the thread that last went idle may still be returning
+        m_wake.wakeOne();
+        if (!isRunning())
             start();
-        }
     }
 
     void cancel_all()
@@ -77,15 +75,11 @@ protected:
         for (;;) {
             Job job;
             {
-                // With nothing to do the thread ends rather than sleeps, so
-                // an idle runner holds no thread: nothing is left for the
-                // program's exit to wait for (which on Windows can deadlock
-                // when it happens as the process unloads).
-                const QMutexLocker lock(&m_mutex);
-                if (m_stopping || !m_waiting) {
-                    m_active = false;
+                QMutexLocker lock(&m_mutex);
+                while (!m_waiting && !m_stopping)
+                    m_wake.wait(&m_mutex);
+                if (m_stopping)
                     return;
-                }
                 job = std::move(*m_waiting);
                 m_waiting.reset();
                 m_running = job.state;
@@ -125,10 +119,10 @@ private:
 
     JobRunner& m_runner;
     QMutex m_mutex;
+    QWaitCondition m_wake;
     std::optional<Job> m_waiting;
     std::shared_ptr<JobState> m_running;
     bool m_stopping = false;
-    bool m_active = false; // the thread is started and has not gone idle
 };
 
 } // namespace job_detail
