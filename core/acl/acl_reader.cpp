@@ -3,7 +3,6 @@
 #include "core/acl/first_match.h"
 #include "core/notation/address_characters.h"
 
-#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -101,13 +100,32 @@ std::optional<Action> action_of(const QString& word)
     return std::nullopt;
 }
 
+// The words of a line, split at any run of white space (the ideographic
+// blank too, which QChar counts as a space). Plain code, no regular
+// expression: the reader runs on the job runner's thread as well, and a
+// regular expression's per-thread JIT stack left behind by that thread made
+// the Windows program hang as it exited.
+QStringList words_of(QStringView line)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool blank = i == line.size() || line[i].isSpace();
+        if (blank && start >= 0) {
+            words.append(line.sliced(start, i - start).toString());
+            start = -1;
+        } else if (!blank && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 QString AclReader::read(QStringView line)
 {
-    static const QRegularExpression blanks(u"[\\s\\x{3000}]+"_s);
-    const QString folded = folded_address_text(line).trimmed();
-    Words words(folded.split(blanks, Qt::SkipEmptyParts));
+    Words words(words_of(folded_address_text(line)));
     if (words.done() || words.peek().startsWith(u'!'))
         return {};
     const QString first = words.peek();
