@@ -9,26 +9,16 @@
 
 #include "core/acl/acl_minimiser.h"
 #include "core/address_set/address_set.h"
+#include "fuzz/first_match_oracle.h"
 #include "fuzz/fuzz_input.h"
 
 #include <cstring>
 #include <vector>
 
-namespace {
-
-bool first_match_permits(const ipv4::acl::AclLines& lines, std::uint32_t address)
-{
-    for (const auto& line : lines)
-        if (((address ^ line.cube.address) & ~line.cube.wildcard) == 0)
-            return line.action == ipv4::acl::Action::permit;
-    return false;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ipv4::acl;
+    using ipv4::fuzz::first_match_permits;
     if (size == 0)
         return 0;
     const Mode mode = Mode(data[0] % 4);

@@ -4,21 +4,10 @@
 // address, with the first line that matches there (deny when none does).
 
 #include "core/acl/acl_reader.h"
+#include "fuzz/first_match_oracle.h"
 #include "fuzz/fuzz_input.h"
 
 #include <vector>
-
-namespace {
-
-bool first_match_permits(const ipv4::acl::AclLines& lines, std::uint32_t address)
-{
-    for (const auto& line : lines)
-        if (((address ^ line.cube.address) & ~line.cube.wildcard) == 0)
-            return line.action == ipv4::acl::Action::permit;
-    return false;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
