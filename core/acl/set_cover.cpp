@@ -118,7 +118,9 @@ private:
     {
         if (aborted_)
             return true;
-        if (++nodes_ % 256 == 0 && deadline_.passed())
+        // At every node: one node costs a pass over the uncovered rows, far
+        // more than a look at the clock.
+        if (deadline_.passed())
             aborted_ = true;
         return aborted_;
     }
@@ -180,7 +182,6 @@ private:
     std::vector<int> order_;
     std::vector<int> chosen_;
     std::vector<int> best_;
-    std::size_t nodes_ = 0;
     bool aborted_ = false;
 };
 
@@ -210,7 +211,10 @@ Bits bits_of(const std::vector<int>& members, std::size_t count, const std::vect
 // Drops what no minimum cover needs, until nothing more goes: a row whose
 // columns include all of another row's is covered whenever that one is, and
 // a column whose rows all lie in another column's can give way to that one.
-CoverProblem reduced(const CoverProblem& problem, std::vector<int>& original_column)
+// Each drop holds on its own, so at the deadline it stops where it is: the
+// passes are quadratic, and a large problem must not outrun its budget
+// before the search has begun.
+CoverProblem reduced(const CoverProblem& problem, std::vector<int>& original_column, const Deadline& deadline)
 {
     const std::size_t rows = problem.columns_of_row.size();
     const std::size_t columns = std::size_t(problem.column_count);
@@ -220,13 +224,13 @@ CoverProblem reduced(const CoverProblem& problem, std::vector<int>& original_col
     for (std::size_t r = 0; r < rows; ++r)
         for (const int c : problem.columns_of_row[r])
             rows_of_column[std::size_t(c)].push_back(int(r));
-    for (bool changed = true; changed;) {
+    for (bool changed = true; changed && !deadline.passed();) {
         changed = false;
         std::vector<Bits> row_bits(rows);
         for (std::size_t r = 0; r < rows; ++r)
             if (row_kept[r])
                 row_bits[r] = bits_of(problem.columns_of_row[r], columns, column_kept);
-        for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t r = 0; r < rows && !deadline.passed(); ++r) {
             for (std::size_t other = 0; other < rows && row_kept[r]; ++other) {
                 if (other == r || !row_kept[other] || !subset(row_bits[other], row_bits[r]))
                     continue;
@@ -241,7 +245,7 @@ CoverProblem reduced(const CoverProblem& problem, std::vector<int>& original_col
         for (std::size_t c = 0; c < columns; ++c)
             if (column_kept[c])
                 column_bits[c] = bits_of(rows_of_column[c], rows, row_kept);
-        for (std::size_t c = 0; c < columns; ++c) {
+        for (std::size_t c = 0; c < columns && !deadline.passed(); ++c) {
             for (std::size_t other = 0; other < columns && column_kept[c]; ++other) {
                 if (other == c || !column_kept[other] || !subset(column_bits[c], column_bits[other]))
                     continue;
@@ -282,7 +286,7 @@ CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline)
     if (problem.columns_of_row.size() * std::size_t(problem.column_count) > most_pairs_to_reduce)
         return Search(problem, deadline).run();
     std::vector<int> original_column;
-    const CoverProblem smaller = reduced(problem, original_column);
+    const CoverProblem smaller = reduced(problem, original_column, deadline);
     CoverAnswer answer = Search(smaller, deadline).run();
     for (int& column : answer.columns)
         column = original_column[std::size_t(column)];
