@@ -93,11 +93,12 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
         break;
     }
     case Mode::deny_first:
-        // A quarter of the budget: this mode answers at once, the search for
-        // the permit cover inside it being only its starting point.
+        // The permit cover it starts from gets the whole budget, as in the
+        // fewest mode, so this mode never answers with more lines than that
+        // one would; the deny-first alternatives share what time is left.
     {
         FewestCubes permit_cover;
-        answer.lines = deny_first_lines(set, 3, deadline.at_time(Clock::now() + budget / 4), &permit_cover);
+        answer.lines = deny_first_lines(set, 3, deadline, &permit_cover);
         answer.lower_bound = deny_first_lower_bound(set, is_cube, permit_cover);
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;
         break;
