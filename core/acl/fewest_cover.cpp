@@ -3,6 +3,7 @@
 #include "core/acl/first_match.h"
 #include "core/acl/prime_cubes.h"
 #include "core/acl/set_cover.h"
+#include "core/acl/window_primes.h"
 
 #include <algorithm>
 
@@ -14,12 +15,14 @@ using Clock = std::chrono::steady_clock;
 
 // Beyond this many CIDR blocks the maximal cubes are not sought.
 constexpr std::size_t most_blocks_for_primes = 3'000;
-// Sets of up to this many addresses put every address in the covering problem.
-constexpr std::uint64_t all_addresses_up_to = 8'192;
+// Sets spanning up to this many addresses put every address in the covering problem.
+constexpr std::uint64_t all_addresses_up_to = std::uint64_t(1) << most_window_bits;
+// Beyond this many maximal cubes the covering problem is too large to search.
+constexpr std::size_t most_primes = 20'000;
 
 // The covering problem over the maximal cubes, one row per address that must
-// be covered: the row lists the cubes holding it. Addresses held by the same
-// cubes make one row.
+// be covered: the row lists the cubes holding it. Rows held by the same cubes
+// are left for the covering search to merge.
 class AddressRows {
 public:
     explicit AddressRows(const std::vector<Cube>& primes) : primes_(primes) {}
@@ -30,8 +33,25 @@ public:
         for (int p = 0; p < int(primes_.size()); ++p)
             if (cube_contains(primes_[std::size_t(p)], address))
                 holding.push_back(p);
-        if (std::find(rows_.begin(), rows_.end(), holding) == rows_.end())
-            rows_.push_back(std::move(holding));
+        rows_.push_back(std::move(holding));
+    }
+
+    // Every address of a set of at most `all_addresses_up_to`, each cube
+    // walked once instead of every cube tried at every address.
+    void add_all(const RangeList& set)
+    {
+        const std::uint32_t first = set.front().first;
+        std::vector<std::vector<int>> by_offset(std::size_t(set.back().last - first) + 1);
+        for (int p = 0; p < int(primes_.size()); ++p) {
+            for_each_run(primes_[std::size_t(p)], [&](AddressRange run) {
+                for (std::uint64_t a = run.first; a <= run.last; ++a)
+                    by_offset[std::size_t(a - first)].push_back(p);
+                return true;
+            });
+        }
+        for (auto& holding : by_offset)
+            if (!holding.empty())
+                rows_.push_back(std::move(holding));
     }
 
     CoverProblem problem() const { return {rows_, int(primes_.size())}; }
@@ -58,10 +78,8 @@ std::optional<FewestCubes> fewest_of_primes(
     const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, const Deadline& deadline)
 {
     AddressRows rows(primes);
-    if (address_count(set) <= all_addresses_up_to) {
-        for (const AddressRange& range : set)
-            for (std::uint64_t a = range.first; a <= range.last; ++a)
-                rows.add(std::uint32_t(a));
+    if (std::uint64_t(set.back().last) - set.front().first < all_addresses_up_to) {
+        rows.add_all(set);
     } else {
         for (const Cube& block : blocks) {
             rows.add(lowest_address(block));
@@ -167,18 +185,22 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline)
     const std::vector<Cube> blocks = cidr_blocks(set);
     if (blocks.size() == 1)
         return {blocks, true, 1};
-    if (blocks.size() <= most_blocks_for_primes) {
-        const PrimeCubes primes = prime_cubes(blocks, deadline);
-        if (primes.complete) {
-            if (auto fewest = fewest_of_primes(set, blocks, primes.cubes, deadline)) {
-                // A search cut short may have patched its cover with more cubes than pairing gives.
-                if (!fewest->proven) {
-                    std::vector<Cube> paired = merged_cover(blocks);
-                    if (paired.size() < fewest->cubes.size())
-                        fewest->cubes = std::move(paired);
-                }
-                return *fewest;
+    const bool in_window = std::uint64_t(set.back().last) - set.front().first < all_addresses_up_to;
+    std::optional<std::vector<Cube>> primes = in_window ? window_primes(set, most_primes) : std::nullopt;
+    if (!in_window && blocks.size() <= most_blocks_for_primes) {
+        PrimeCubes consensus_primes = prime_cubes(blocks, deadline, most_primes);
+        if (consensus_primes.complete)
+            primes = std::move(consensus_primes.cubes);
+    }
+    if (primes) {
+        if (auto fewest = fewest_of_primes(set, blocks, *primes, deadline)) {
+            // A search cut short may have patched its cover with more cubes than pairing gives.
+            if (!fewest->proven) {
+                std::vector<Cube> paired = merged_cover(blocks);
+                if (paired.size() < fewest->cubes.size())
+                    fewest->cubes = std::move(paired);
             }
+            return *fewest;
         }
     }
     FewestCubes fewest{merged_cover(blocks), false, 0};

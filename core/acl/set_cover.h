@@ -21,11 +21,14 @@ struct CoverAnswer {
     int lower_bound = 0;      // no cover has fewer than this
 };
 
-// The fewest columns covering every row, by branch and bound: a greedy cover
-// first, then a search that branches on the row with the fewest columns
-// left (a row with one is essential), bounded below by rows no two of which
-// share a column. Past `deadline` it keeps the best cover found and the
-// bound proven at the start. Every row must have a column.
+// The fewest columns covering every row, by branch and bound: each node
+// takes the columns some row has alone and drops dominated rows and
+// columns, splits into parts no column joins, is bounded below by rows no
+// two of which share a column and by a Lagrangian relaxation (which also
+// rules out columns too costly to help), and branches on the row with the
+// fewest columns. Each part starts from a greedy cover. Past `deadline` it
+// keeps the best cover found and the bound proven at the start. Every row
+// must have a column.
 CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline);
 
 } // namespace ipv4::acl

@@ -54,7 +54,7 @@ private slots:
         const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.first(), u"最少条数：8 条，已证明最少；目标 254 个地址"_s);
         QCOMPARE(lines.size(), 9);
-        QCOMPARE(lines.last(), u"permit  10.0.0.128       0.0.0.63         64"_s);
+        QCOMPARE(lines.last(), u"permit  10.0.0.128       0.0.0.111        64"_s);
         QVERIFY(run.err.isEmpty());
     }
 

@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("contiguous") << 0 << 14 << u"permit 10.0.0.1 0.0.0.0 1"_s
                                     << u"连续掩码：14 条\n已证明最少\n共 254 个地址"_s;
-        QTest::newRow("fewest") << 1 << 8 << u"permit 10.0.0.1 0.0.0.252 64"_s
+        QTest::newRow("fewest") << 1 << 8 << u"permit 10.0.0.1 0.0.0.126 64"_s
                                 << u"最少条数：8 条\n已证明最少\n共 254 个地址"_s;
         QTest::newRow("deny first") << 2 << 3 << u"deny 10.0.0.0 0.0.0.0 1"_s
                                     << u"允许 deny：3 条\n已证明最少\n共 254 个地址"_s;
@@ -136,16 +136,16 @@ private slots:
     {
         Generator generator;
         auto* table = generator.window->find<ipv4::Table>(names::lines);
-        table->selectRow(7); // permit 10.0.0.128 0.0.0.63
+        table->selectRow(7); // permit 10.0.0.128 0.0.0.111: bits 7 and 4 fixed
         QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::open_in_checker), Qt::LeftButton);
         ipv4::Window* checker = generator.desktop.loaded(ipv4::window_names::mask_checker);
         QVERIFY(checker);
         QStringList octets;
         for (int i = 0; i < 8; ++i)
             octets << checker->find<ipv4::TextBox>(ipv4::element_name(ipv4::mask_checker_names::octets, i))->text();
-        QCOMPARE(octets, (QStringList{u"10"_s, u"0"_s, u"0"_s, u"128"_s, u"0"_s, u"0"_s, u"0"_s, u"63"_s}));
+        QCOMPARE(octets, (QStringList{u"10"_s, u"0"_s, u"0"_s, u"128"_s, u"0"_s, u"0"_s, u"0"_s, u"111"_s}));
         const auto* last = checker->find<ipv4::MultiLineTextBox>(ipv4::element_name(ipv4::mask_checker_names::match_lists, 3));
-        QCOMPARE(last->text(), u" 128- 191\r\n"_s);
+        QCOMPARE(last->text(), u" 128- 143\r\n 160- 175\r\n 192- 207\r\n 224- 239\r\n"_s);
         QVERIFY(generator.desktop.loaded(ipv4::window_names::acl));
     }
 
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(generator.desktop.shell.requests.first().command_line, u"notepad acl.txt"_s);
         const QString report = QString::fromUtf8(ipv4::test::read_all(directory.path(u"acl.txt"_s)));
         QVERIFY(report.startsWith(u"ipv4-toolkit ACL 生成器\r\n\r\n最少条数：8 条 已证明最少 共 254 个地址\r\n\r\n"
-                                  "access-list 10 permit 10.0.0.1 0.0.0.252\r\n"_s));
+                                  "access-list 10 permit 10.0.0.1 0.0.0.126\r\n"_s));
     }
 };
 

@@ -274,6 +274,35 @@ private slots:
         }
     }
 
+    // Sets in one block of 4,096 addresses, of the kinds engineers paste:
+    // the search proves its count. The budget is only a backstop: each takes
+    // under a second here, where a search bounded by independent rows alone
+    // had not finished one of the last three within five.
+    void sets_in_a_block_of_4096_are_proven_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("60 runs up to 150 long") << 21u << 60 << 150;
+        QTest::newRow("60 more runs") << 25u << 60 << 150;
+        QTest::newRow("100 runs up to 80 long") << 26u << 100 << 80;
+        QTest::newRow("1,800 hosts drawn at random") << 24u << 1800 << 1;
+    }
+
+    void sets_in_a_block_of_4096_are_proven()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, runs);
+        QFETCH(int, longest);
+        QRandomGenerator random(seed);
+        const std::vector<bool> in = random_window_set(random, 4096, runs, longest);
+        const std::uint32_t base = address_of(u"10.77.16.0"_s);
+        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::fewest, std::chrono::seconds(60));
+        QCOMPARE(difference_in_window(answer.lines, base, in), QString());
+        QVERIFY(answer.proven_minimal);
+        QCOMPARE(answer.lower_bound, int(answer.lines.size()));
+    }
+
     void every_other_address_is_one_line()
     {
         std::vector<bool> in(65536);
