@@ -48,6 +48,7 @@ Timed timed(const AddressSet& set, acl::Mode mode)
 struct Input {
     const char* name;
     AddressSet set;
+    bool searched; // small enough for the cover search, which takes its budget
 };
 
 } // namespace
@@ -55,9 +56,9 @@ struct Input {
 std::vector<Figure> acl_figures()
 {
     const Input inputs[] = {
-        {"200 ranges in a /20", random_set(1, 0x0A000000u, 4096, 200, 24)},
-        {"300 ranges in a /16", random_set(2, 0xAC100000u, 65536, 300, 400)},
-        {"10,000 ranges, all of the space", random_set(3, 0, std::uint64_t(1) << 32, 10000, 5000)},
+        {"200 ranges in a /20", random_set(1, 0x0A000000u, 4096, 200, 24), true},
+        {"300 ranges in a /16", random_set(2, 0xAC100000u, 65536, 300, 400), true},
+        {"10,000 ranges, all of the space", random_set(3, 0, std::uint64_t(1) << 32, 10000, 5000), false},
     };
     const std::pair<acl::Mode, const char*> modes[] = {
         {acl::Mode::contiguous, "contiguous"},
@@ -79,8 +80,15 @@ std::vector<Figure> acl_figures()
                     + (run.answer.proven_minimal ? std::string("proven")
                                                  : "at least " + std::to_string(run.answer.lower_bound))
                     + ")";
-            // The search has its budget; everything else answers well inside a second.
-            const double limit = mode == acl::Mode::fewest ? 1.2e9 : 0.5e9;
+            // The search has its budget (1 s), and the deny-first mode that
+            // budget for its permit cover and a quarter more for the rest of
+            // the covering cube; without a search, deny-first answers inside
+            // a second and the other modes well inside.
+            double limit = 0.5e9;
+            if (mode == acl::Mode::fewest)
+                limit = 1.2e9;
+            else if (mode == acl::Mode::deny_first)
+                limit = input.searched ? 1.5e9 : 1.0e9;
             figures.push_back({.name = name, .measured = run.nanoseconds, .goal = Goal::Below, .goal_value = limit});
         }
     }

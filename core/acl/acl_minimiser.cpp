@@ -29,7 +29,8 @@ AclLines permit_all(const std::vector<Cube>& cubes)
 // them, as no line of a smaller set leaves that set's covering cube.
 AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadline, FewestCubes* permit_cover = nullptr)
 {
-    FewestCubes fewest = fewest_cubes(set, deadline);
+    // Only the set's own permit cover needs its bound: the rest's is never reported.
+    FewestCubes fewest = fewest_cubes(set, deadline, permit_cover != nullptr);
     AclLines best = permit_all(fewest.cubes);
     if (permit_cover)
         *permit_cover = std::move(fewest);

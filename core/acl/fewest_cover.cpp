@@ -178,7 +178,7 @@ CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
     return {std::move(rest), !too_many};
 }
 
-FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline)
+FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool with_bound)
 {
     if (set.empty())
         return {{}, true, 0};
@@ -204,8 +204,14 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline)
         }
     }
     FewestCubes fewest{merged_cover(blocks), false, 0};
-    // The bound gets a moment of its own even when the search used up the budget.
-    const Deadline bound_deadline = deadline.at_time(std::max(deadline.at, Clock::now() + std::chrono::milliseconds(50)));
+    if (!with_bound)
+        return fewest;
+    // The bound gets a moment of its own even when the search used up the
+    // budget, and no more than a moment: past its first picks it grows
+    // slowly, and the deny-first mode waits for it before its own search.
+    const Clock::time_point now = Clock::now();
+    const Deadline bound_deadline = deadline.at_time(
+        std::clamp(deadline.at, now + std::chrono::milliseconds(50), now + std::chrono::milliseconds(100)));
     fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, bound_deadline));
     fewest.proven = fewest.lower_bound == int(fewest.cubes.size());
     return fewest;

@@ -19,8 +19,9 @@ struct FewestCubes {
 // set cut into pieces each of which every such cube holds whole or misses,
 // then the fewest cubes covering every piece. Sets too large for that within
 // `deadline` get a cover from pairing cubes and a lower bound from addresses
-// no two of which fit into one cube inside the set.
-FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline);
+// no two of which fit into one cube inside the set; without `with_bound`
+// that bound is not sought (and `lower_bound` may be 0).
+FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool with_bound = true);
 
 struct CubeRest {
     RangeList ranges; // ascending, at most the limit

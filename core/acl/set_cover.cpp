@@ -313,6 +313,45 @@ std::vector<int> originals(const Node& node, const std::vector<int>& local)
     return columns;
 }
 
+// A cover read off row weights: the columns the relaxation picks, a
+// cheapest column for each row they leave out, then without the costliest
+// columns that turn out not to be needed (Beasley's heuristic).
+std::vector<int> cover_from_weights(const Node& node, const std::vector<std::vector<int>>& columns,
+    const std::vector<double>& reduced)
+{
+    std::vector<int> covered(node.rows.size(), 0);
+    std::vector<int> chosen;
+    std::vector<char> in(columns.size(), 0);
+    const auto choose = [&](int c) {
+        in[std::size_t(c)] = 1;
+        chosen.push_back(c);
+        for (const int r : columns[std::size_t(c)])
+            ++covered[std::size_t(r)];
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (reduced[c] < 0)
+            choose(int(c));
+    for (std::size_t r = 0; r < node.rows.size(); ++r) {
+        if (covered[r] != 0)
+            continue;
+        const auto& row = node.rows[r];
+        choose(*std::min_element(row.begin(), row.end(),
+            [&](int a, int b) { return reduced[std::size_t(a)] < reduced[std::size_t(b)]; }));
+    }
+    std::sort(chosen.begin(), chosen.end(), [&](int a, int b) { return reduced[std::size_t(a)] > reduced[std::size_t(b)]; });
+    std::vector<int> needed;
+    for (const int c : chosen) {
+        const auto& rows = columns[std::size_t(c)];
+        if (std::all_of(rows.begin(), rows.end(), [&](int r) { return covered[std::size_t(r)] > 1; })) {
+            for (const int r : rows)
+                --covered[std::size_t(r)];
+        } else {
+            needed.push_back(c);
+        }
+    }
+    return needed;
+}
+
 // A lower bound on any cover from weights on the rows (Lagrangian
 // relaxation): with u ≥ 0, a cover x has Σx ≥ Σu + Σ min(0, 1 − Σ_{r∈c} u_r),
 // and a cover using column c has at least that plus c's reduced cost
@@ -321,10 +360,11 @@ std::vector<int> originals(const Node& node, const std::vector<int>& local)
 struct RowWeights {
     double bound = 0;                 // the best bound found
     std::vector<double> reduced_cost; // each column's, at that bound's weights
+    std::vector<int> cover;           // with `read_covers`, the smallest cover read off the weights
 };
 
 RowWeights weigh_rows(Node& node, const std::vector<std::vector<int>>& columns, int target, int steps,
-    const Deadline& deadline)
+    const Deadline& deadline, bool read_covers = false)
 {
     // A node cut from one already weighed starts from its rows' weights;
     // otherwise each row from what its largest column could pay it.
@@ -351,6 +391,14 @@ RowWeights weigh_rows(Node& node, const std::vector<std::vector<int>>& columns, 
                 cost -= weight[std::size_t(r)];
             reduced[c] = cost;
             value += std::min(0.0, cost);
+        }
+        if (read_covers && step % 4 == 0) {
+            std::vector<int> cover = cover_from_weights(node, columns, reduced);
+            if (best.cover.empty() || cover.size() < best.cover.size()) {
+                // A smaller cover is a nearer target for the steps.
+                target = std::min(target, int(cover.size()));
+                best.cover = std::move(cover);
+            }
         }
         if (value > best.bound + 1e-9) {
             best.bound = value;
@@ -521,8 +569,12 @@ CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline)
     for (Node& part : components(whole)) {
         std::vector<int> best = originals(part, greedy_cover(part));
         int bound = independent_rows(part);
-        if (int(best.size()) > bound)
-            bound = std::max(bound, whole_bound(weigh_rows(part, rows_of_columns(part), int(best.size()), 400, deadline).bound));
+        if (int(best.size()) > bound) {
+            const RowWeights weights = weigh_rows(part, rows_of_columns(part), int(best.size()), 400, deadline, true);
+            bound = std::max(bound, whole_bound(weights.bound));
+            if (!weights.cover.empty() && weights.cover.size() < best.size())
+                best = originals(part, weights.cover);
+        }
         if (int(best.size()) > bound && !search.aborted())
             if (auto fewer = search.below(std::move(part), int(best.size())))
                 best = std::move(*fewer);
