@@ -303,6 +303,47 @@ private slots:
         QCOMPARE(answer.lower_bound, int(answer.lines.size()));
     }
 
+    // A search stopped by its caller (a newer request, the cancel button)
+    // at once, early or midway still answers with an exact list and a bound
+    // that holds; it only stops claiming a proof it has not finished.
+    void a_stopped_search_still_answers_exactly_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("looks");
+        const int fewest = int(Mode::fewest);
+        const int deny_first = int(Mode::deny_first);
+        QTest::newRow("fewest, dense /20, at once") << fewest << 2000 << 1 << 4096 << 0;
+        QTest::newRow("fewest, dense /20, early") << fewest << 2000 << 1 << 4096 << 3;
+        QTest::newRow("fewest, dense /20, midway") << fewest << 2000 << 1 << 4096 << 300;
+        QTest::newRow("fewest, runs in a /16, midway") << fewest << 300 << 400 << 65536 << 50;
+        QTest::newRow("deny first, dense /20, early") << deny_first << 2000 << 1 << 4096 << 3;
+        QTest::newRow("deny first, runs in a /16, midway") << deny_first << 300 << 400 << 65536 << 50;
+    }
+
+    void a_stopped_search_still_answers_exactly()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, runs);
+        QFETCH(int, longest);
+        QFETCH(int, size);
+        QFETCH(int, looks);
+        QRandomGenerator random(31);
+        const std::vector<bool> in = random_window_set(random, std::size_t(size), runs, longest);
+        const std::uint32_t base = address_of(u"172.20.0.0"_s);
+        int looked = 0;
+        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode(mode), std::chrono::seconds(60),
+            [&] { return ++looked > looks; });
+        QVERIFY(looked > looks); // it did stop
+        QCOMPARE(difference_in_window(answer.lines, base, in), QString());
+        QVERIFY(answer.checked);
+        QVERIFY(!answer.proven_minimal);
+        QVERIFY(answer.lower_bound <= int(answer.lines.size()));
+        QVERIFY(answer.lower_bound >= 1);
+    }
+
     void every_other_address_is_one_line()
     {
         std::vector<bool> in(65536);
