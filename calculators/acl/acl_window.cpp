@@ -97,6 +97,9 @@ AclWindow::AclWindow(WindowManager& manager) : Window(manager, acl_design())
     m_label = require<TextBox>(names::label);
     m_commands = require<MultiLineTextBox>(names::commands);
     m_commands->setReadOnly(true);
+    // Pasted lists and device commands run longer than their boxes.
+    for (MultiLineTextBox* box : {m_input, m_commands})
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_runner = new JobRunner(this);
     m_runner->set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));

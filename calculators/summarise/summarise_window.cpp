@@ -39,6 +39,9 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     m_commands = require<MultiLineTextBox>(names::commands);
     m_bad_lines->setReadOnly(true);
     m_commands->setReadOnly(true);
+    // Pasted lists, their faults and device commands run longer than their boxes.
+    for (MultiLineTextBox* box : {m_input, m_bad_lines, m_commands})
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_modes = require_array<OptionButton, names::mode_count>(names::modes);
     m_budget = require<TextBox>(names::budget);
     m_totals = require<Label>(names::totals);

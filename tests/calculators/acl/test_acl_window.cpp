@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -132,6 +133,24 @@ private slots:
     }
 
     // The selected line's pair fills the checker's boxes, which show its runs.
+    // A long pasted list and the device commands for it scroll in their
+    // boxes, where the designed windows' fixed boxes do not.
+    void long_lists_scroll()
+    {
+        Generator generator;
+        QStringList hosts;
+        for (int i = 0; i < 60; ++i)
+            hosts << u"10.1.%1.1"_s.arg(i * 2);
+        generator.enter(hosts.join(u'\n'));
+        generator.choose_mode(0); // a line a host
+        for (QStringView name : {names::input, names::commands}) {
+            const auto* box = generator.window->find<ipv4::MultiLineTextBox>(name);
+            // The scroll bar follows the text's layout, which comes a moment later.
+            QTRY_VERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(name.toString()));
+            QVERIFY(box->verticalScrollBar()->maximum() > 0);
+        }
+    }
+
     void a_line_opens_in_the_checker()
     {
         Generator generator;

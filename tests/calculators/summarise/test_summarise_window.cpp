@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -149,6 +150,24 @@ private slots:
         input->moveCursor(QTextCursor::End);
         QTest::keyClicks(input, u"192.168.1.0 255.255.255.0"_s);
         QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/23"_s});
+    }
+
+    // A long pasted list, its faults and the commands for it scroll in
+    // their boxes, where the designed windows' fixed boxes do not.
+    void long_lists_scroll()
+    {
+        Summariser s;
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << u"10.1.%1.0/24"_s.arg(i * 2) << u"不是地址 %1"_s.arg(i);
+        s.paste_input(lines.join(u'\n'));
+        QTRY_COMPARE(s.blocks().size(), 60);
+        for (QStringView name : {names::input, names::bad_lines, names::commands}) {
+            const auto* box = s.control<ipv4::MultiLineTextBox>(name);
+            // The scroll bar follows the text's layout, which comes a moment later.
+            QTRY_VERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(name.toString()));
+            QVERIFY(box->verticalScrollBar()->maximum() > 0);
+        }
     }
 
     // The selectors and fields shape the commands; 复制 copies them.
