@@ -23,7 +23,6 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
         return false;
     };
     std::vector<Cube> fresh;
-    std::size_t steps = 0;
     while (!waiting.empty()) {
         const Cube cube = waiting.top();
         waiting.pop();
@@ -48,8 +47,9 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
         for (const Cube& joined : fresh)
             waiting.push(joined);
         fresh.clear();
-        steps += kept.size();
-        const bool out_of_time = steps > 200'000 && (steps = 0, deadline.passed());
+        // Each joining cube costs a pass over those kept, and with thousands
+        // kept far more than a look at the clock: past a few, look every time.
+        const bool out_of_time = kept.size() > 64 && deadline.passed();
         if (alive_count > limit || out_of_time) {
             // The cubes still waiting may include some of `cover`, so they stay.
             PrimeCubes partial;
