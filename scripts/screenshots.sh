@@ -14,8 +14,8 @@
 # planner on the dark scheme, dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
-# is captured once more as the Windows program draws it under Wine, in
-# Simplified Chinese: wine-subnetter.png.
+# and the three newer calculators are captured once more as the Windows
+# program draws them under Wine, in Simplified Chinese: wine-NAME.png.
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
 # Without PROGRAM the program is built first with the `dev` preset, in
@@ -206,7 +206,7 @@ x_stop_program
 windows_build=$root/build-win
 windows_program=$(find "$windows_build" -maxdepth 2 -path '*-win64/ipv4-toolkit.exe' -print -quit 2>/dev/null || true)
 if [ -z "$windows_program" ] || [ ! -d "$windows_build/wine" ]; then
-    echo "no Windows build (bash scripts/windows.sh zip makes it): wine-subnetter.png left as it is"
+    echo "no Windows build (bash scripts/windows.sh zip makes it): the wine-*.png pictures left as they are"
     exit 0
 fi
 export WINEPREFIX=$windows_build/wine WINEDEBUG=-all
@@ -228,27 +228,49 @@ wine_window() {
     echo "no window \"$1\" in the Wine desktop" >&2
     return 1
 }
-client=$(design subnetter client)
-desktop_size=$(awk -v w="${client% *}" -v h="${client#* }" 'BEGIN { printf "%dx%d", w / 15 + 60, h / 15 + 60 }')
-(
-    cd "$(dirname "$windows_program")"
-    LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 LOCPATH=$windows_build/locale \
-        wine explorer /desktop=ipv4-toolkit,"$desktop_size" ipv4-toolkit.exe >>"$x_session_dir/program.log" 2>&1 &
-)
-menu=$(wine_window "$menu_title")
-# shellcheck disable=SC2046
-x_click_control "$menu" $menu_client $(design subnetter opened_by)
-window=$(wine_window "$(design subnetter title)")
-desktop=$(wine_window "ipv4-toolkit - Wine desktop")
-xdotool mousemove --window "$desktop" $((${desktop_size%x*} - 1)) $((${desktop_size#*x} - 1))
-sleep 0.5
-import -window "$desktop" "$x_session_dir/desktop.png"
-# The calculator opens at the desktop's top left corner; the desktop's
-# colour shows at its far corner.
-background=$(convert "$x_session_dir/desktop.png" -format "%[pixel:p{$((${desktop_size%x*} - 1)),$((${desktop_size#*x} - 1))}]" info:)
-convert "$x_session_dir/desktop.png" -bordercolor "$background" -border 1 -trim +repage "$out/desktop/wine-subnetter.png"
-echo "wrote $out/desktop/wine-subnetter.png"
-# shellcheck disable=SC2046
-x_click_control "$window" $(design subnetter client) $(design subnetter exit_button)
-timeout "$x_wait_seconds" wineserver --wait \
-    || echo "the Windows program did not end on its exit button; stopped" >&2
+# Clicks a control as x_click_control does, in a window whose frame Wine
+# draws inside the X window: the client sits one side border in from the
+# left and from the bottom, below the title bar.
+wine_click_control() {
+    local window=$1 client_width=$2 client_height=$3 left=$4 top=$5 width=$6 height=$7 size
+    size=$(x_window_size "$window")
+    local x y
+    x=$(awk -v l="$left" -v w="$width" -v cw="$client_width" -v px="${size% *}" \
+        'BEGIN { side = (px - cw / 15) / 2; printf "%d", side + (l + w / 2) / 15 }')
+    y=$(awk -v t="$top" -v h="$height" -v cw="$client_width" -v ch="$client_height" -v pw="${size% *}" \
+        -v ph="${size#* }" 'BEGIN { side = (pw - cw / 15) / 2; printf "%d", ph - side - ch / 15 + (t + h / 2) / 15 }')
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+# wine_capture NAME: the calculator NAME opened from the menu in a Wine
+# desktop of its own, captured as desktop/wine-NAME.png, then closed by its
+# exit button.
+wine_capture() {
+    local name=$1 client desktop_size menu window desktop background
+    client=$(design "$name" client)
+    desktop_size=$(awk -v w="${client% *}" -v h="${client#* }" 'BEGIN { printf "%dx%d", w / 15 + 60, h / 15 + 60 }')
+    (
+        cd "$(dirname "$windows_program")"
+        LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 LOCPATH=$windows_build/locale \
+            wine explorer /desktop=ipv4-toolkit,"$desktop_size" ipv4-toolkit.exe >>"$x_session_dir/program.log" 2>&1 &
+    )
+    menu=$(wine_window "$menu_title")
+    # shellcheck disable=SC2046
+    wine_click_control "$menu" $menu_client $(design "$name" opened_by)
+    window=$(wine_window "$(design "$name" title)")
+    desktop=$(wine_window "ipv4-toolkit - Wine desktop")
+    xdotool mousemove --window "$desktop" $((${desktop_size%x*} - 1)) $((${desktop_size#*x} - 1))
+    sleep 0.5
+    import -window "$desktop" "$x_session_dir/desktop.png"
+    # The calculator opens at the desktop's top left corner; the desktop's
+    # colour shows at its far corner.
+    background=$(convert "$x_session_dir/desktop.png" -format "%[pixel:p{$((${desktop_size%x*} - 1)),$((${desktop_size#*x} - 1))}]" info:)
+    convert "$x_session_dir/desktop.png" -bordercolor "$background" -border 1 -trim +repage "$out/desktop/wine-$name.png"
+    echo "wrote $out/desktop/wine-$name.png"
+    # shellcheck disable=SC2046
+    wine_click_control "$window" $(design "$name" client) $(design "$name" exit_button)
+    timeout "$x_wait_seconds" wineserver --wait \
+        || echo "the Windows program did not end on its exit button; stopped" >&2
+}
+for name in subnetter vlsm summarise acl; do
+    wine_capture "$name"
+done

@@ -33,6 +33,16 @@ run)
     ;;
 test)
     bash "$root/scripts/install-packages.sh"
+    # The Windows build (with a Qt for Windows to build first on a machine
+    # without one cached, the longest step) starts now, in a session of its
+    # own at the lowest priority, so it takes the cores only while the
+    # Linux steps leave them idle (waiting on Xvfb, the fuzzers' clocks,
+    # lintian, autopkgtest); the Windows step waits for it, then packs and
+    # tests.
+    windows_log=$(mktemp)
+    setsid nice -n 19 bash "$root/scripts/windows.sh" build >"$windows_log" 2>&1 &
+    windows_build=$!
+    trap 'kill -- -"$windows_build" 2>/dev/null || true; rm -f "$windows_log"' EXIT
     build
     (cd "$root" && ctest --preset dev --parallel "$JOBS")
     bash "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
@@ -41,6 +51,11 @@ test)
     # its own run (Debian's nocheck); its autopkgtests still test the
     # installed program.
     IPV4_PACKAGE_NOCHECK=1 bash "$root/scripts/package.sh"
+    if ! wait "$windows_build"; then
+        cat "$windows_log" >&2
+        exit 1
+    fi
+    cat "$windows_log"
     bash "$root/scripts/windows.sh"
     ;;
 *)

@@ -378,7 +378,8 @@ RowWeights weigh_rows(Node& node, const std::vector<std::vector<int>>& columns, 
             weight[r] = 1.0 / double(largest);
         }
     }
-    RowWeights best{-1, {}};
+    RowWeights best;
+    best.bound = -1;
     std::vector<double> reduced(columns.size());
     std::vector<int> uses(node.rows.size());
     double step_scale = 2.0;
