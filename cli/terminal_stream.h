@@ -34,8 +34,8 @@ private:
 
     Which m_which;
     QByteArray m_buffer;
-    bool m_console = false;
-    void* m_handle = nullptr;
+    [[maybe_unused]] bool m_console = false; // on Windows only
+    [[maybe_unused]] void* m_handle = nullptr; // on Windows only
 };
 
 // Prepares the process's standard streams for a subcommand. A Windows GUI

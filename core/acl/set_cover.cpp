@@ -1,7 +1,6 @@
 #include "core/acl/set_cover.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -21,6 +20,7 @@ struct Node {
     std::vector<double> weight; // each row's, from the last bound worked out (or empty)
 };
 
+// Each column's rows, ascending: the node seen the other way round.
 std::vector<std::vector<int>> rows_of_columns(const Node& node)
 {
     std::vector<std::vector<int>> columns(node.original.size());
@@ -305,6 +305,7 @@ std::vector<int> greedy_cover(const Node& node)
     return chosen;
 }
 
+// The caller's numbers of the node's columns `local`.
 std::vector<int> originals(const Node& node, const std::vector<int>& local)
 {
     std::vector<int> columns;
@@ -321,9 +322,7 @@ std::vector<int> cover_from_weights(const Node& node, const std::vector<std::vec
 {
     std::vector<int> covered(node.rows.size(), 0);
     std::vector<int> chosen;
-    std::vector<char> in(columns.size(), 0);
     const auto choose = [&](int c) {
-        in[std::size_t(c)] = 1;
         chosen.push_back(c);
         for (const int r : columns[std::size_t(c)])
             ++covered[std::size_t(r)];
