@@ -35,10 +35,11 @@ test)
     bash "$root/scripts/install-packages.sh"
     # The Windows build (with a Qt for Windows to build first on a machine
     # without one cached, the longest step) starts now, in a session of its
-    # own at the lowest priority, so it takes the cores only while the
-    # Linux steps leave them idle (waiting on Xvfb, the fuzzers' clocks,
-    # lintian, autopkgtest); the Windows step waits for it, then packs and
-    # tests.
+    # own at the lowest priority, and fills the time the Linux steps leave
+    # the cores idle (waiting on Xvfb, the fuzzers' clocks, lintian,
+    # autopkgtest). Where the kernel groups processes by session it gets a
+    # fair share of the cores instead; the total time is the same either
+    # way. The Windows step waits for it, then packs and tests.
     windows_log=$(mktemp)
     setsid nice -n 19 bash "$root/scripts/windows.sh" build >"$windows_log" 2>&1 &
     windows_build=$!
