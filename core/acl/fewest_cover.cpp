@@ -17,6 +17,12 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t most_blocks_for_primes = 3'000;
 // Sets spanning up to this many addresses put every address in the covering problem.
 constexpr std::uint64_t all_addresses_up_to = std::uint64_t(1) << most_window_bits;
+// Whether every address of a non-empty set lies within that span, so the
+// maximal cubes come from bitmaps and every address is a row.
+bool spans_few_addresses(const RangeList& set)
+{
+    return std::uint64_t(set.back().last) - set.front().first < all_addresses_up_to;
+}
 // Beyond this many maximal cubes the covering problem is too large to search.
 constexpr std::size_t most_primes = 20'000;
 
@@ -78,7 +84,7 @@ std::optional<FewestCubes> fewest_of_primes(
     const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, const Deadline& deadline)
 {
     AddressRows rows(primes);
-    if (std::uint64_t(set.back().last) - set.front().first < all_addresses_up_to) {
+    if (spans_few_addresses(set)) {
         rows.add_all(set);
     } else {
         for (const Cube& block : blocks) {
@@ -185,7 +191,7 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool wi
     const std::vector<Cube> blocks = cidr_blocks(set);
     if (blocks.size() == 1)
         return {blocks, true, 1};
-    const bool in_window = std::uint64_t(set.back().last) - set.front().first < all_addresses_up_to;
+    const bool in_window = spans_few_addresses(set);
     std::optional<std::vector<Cube>> primes = in_window ? window_primes(set, most_primes) : std::nullopt;
     if (!in_window && blocks.size() <= most_blocks_for_primes) {
         PrimeCubes consensus_primes = prime_cubes(blocks, deadline, most_primes);

@@ -495,7 +495,7 @@ public:
             }
         }
         auto rest = any_dropped ? below(kept_part(node, std::vector<char>(node.rows.size(), 1), column_kept), limit)
-                                : branch(node, limit, weights.reduced_cost);
+                                : branch(node, columns, limit, weights.reduced_cost);
         if (!rest)
             return std::nullopt;
         taken.insert(taken.end(), rest->begin(), rest->end());
@@ -504,12 +504,12 @@ public:
 
     // The same by branching on the row with the fewest columns: each of them
     // in turn, with the ones tried before it left out.
-    std::optional<std::vector<int>> branch(const Node& node, int limit, const std::vector<double>& reduced_cost)
+    std::optional<std::vector<int>> branch(const Node& node, const std::vector<std::vector<int>>& columns, int limit,
+        const std::vector<double>& reduced_cost)
     {
         const auto fewest = std::min_element(node.rows.begin(), node.rows.end(),
             [](const auto& a, const auto& b) { return a.size() < b.size(); });
         const auto row = std::size_t(fewest - node.rows.begin());
-        const auto columns = rows_of_columns(node);
         std::vector<int> choices = node.rows[row];
         // The cheapest columns first: they lead to small covers soonest.
         std::stable_sort(choices.begin(), choices.end(),
