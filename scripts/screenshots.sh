@@ -10,8 +10,9 @@
 # twice the scale (QT_SCALE_FACTOR=2), the Adwaita-Dark and HighContrast
 # styles, the box borders at the scales 1.25, 1.5 and 1.75 (cropped to the
 # boxes) and the menu filling the whole screen,
-# the subnet calculator each time with an address typed (and the VLSM
-# planner on the dark scheme, dark-vlsm.png); last the menu at
+# the subnet calculator each time with an address typed and the ACL
+# generator (NAME-acl.png; also at 1.25 times, and the VLSM planner on the
+# dark scheme, dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
 # and the three newer calculators are captured once more as the Windows
@@ -130,6 +131,10 @@ desktop_shot() {
     capture "$(x_wait_only_window "$menu_title")" "$out/desktop/$name-menu.png"
     window=$(open_subnetter_with_address)
     capture "$window" "$out/desktop/$name-subnetter.png"
+    # And the ACL generator, with its table and scrolling command box.
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+    x_click_control "$window" $(design subnetter client) $(design subnetter menu_button)
+    capture "$(open_from_menu acl)" "$out/desktop/$name-acl.png"
     x_stop_program
 }
 
@@ -173,6 +178,10 @@ for scale in 1.25 1.5 1.75; do
     crop_twips "$x_session_dir/Form1.png" "$out/desktop/scale-${scale}x-match-lists.png" "$scale" 2040 4800 3975 600
     x_stop_program
 done
+# The ACL generator at the first fractional scale.
+x_start_program env QT_SCALE_FACTOR=1.25 "$program"
+capture "$(open_from_menu acl)" "$out/desktop/scale-1.25x-acl.png"
+x_stop_program
 
 # fill_screen WINDOW: moves it to the top left corner and sizes it to the
 # whole screen, as maximising does, and waits until the server has done so.
@@ -228,19 +237,6 @@ wine_window() {
     echo "no window \"$1\" in the Wine desktop" >&2
     return 1
 }
-# Clicks a control as x_click_control does, in a window whose frame Wine
-# draws inside the X window: the client sits one side border in from the
-# left and from the bottom, below the title bar.
-wine_click_control() {
-    local window=$1 client_width=$2 client_height=$3 left=$4 top=$5 width=$6 height=$7 size
-    size=$(x_window_size "$window")
-    local x y
-    x=$(awk -v l="$left" -v w="$width" -v cw="$client_width" -v px="${size% *}" \
-        'BEGIN { side = (px - cw / 15) / 2; printf "%d", side + (l + w / 2) / 15 }')
-    y=$(awk -v t="$top" -v h="$height" -v cw="$client_width" -v ch="$client_height" -v pw="${size% *}" \
-        -v ph="${size#* }" 'BEGIN { side = (pw - cw / 15) / 2; printf "%d", ph - side - ch / 15 + (t + h / 2) / 15 }')
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-}
 # wine_capture NAME: the calculator NAME opened from the menu in a Wine
 # desktop of its own, captured as desktop/wine-NAME.png, then closed by its
 # exit button.
@@ -255,7 +251,7 @@ wine_capture() {
     )
     menu=$(wine_window "$menu_title")
     # shellcheck disable=SC2046
-    wine_click_control "$menu" $menu_client $(design "$name" opened_by)
+    X_FRAMED=1 x_click_control "$menu" $menu_client $(design "$name" opened_by)
     window=$(wine_window "$(design "$name" title)")
     desktop=$(wine_window "ipv4-toolkit - Wine desktop")
     xdotool mousemove --window "$desktop" $((${desktop_size%x*} - 1)) $((${desktop_size#*x} - 1))
@@ -267,7 +263,7 @@ wine_capture() {
     convert "$x_session_dir/desktop.png" -bordercolor "$background" -border 1 -trim +repage "$out/desktop/wine-$name.png"
     echo "wrote $out/desktop/wine-$name.png"
     # shellcheck disable=SC2046
-    wine_click_control "$window" $(design "$name" client) $(design "$name" exit_button)
+    X_FRAMED=1 x_click_control "$window" $(design "$name" client) $(design "$name" exit_button)
     timeout "$x_wait_seconds" wineserver --wait \
         || echo "the Windows program did not end on its exit button; stopped" >&2
 }

@@ -167,13 +167,21 @@ x_window_size() {
 # Clicks the middle of a control given by its designed rectangle in twips
 # (left top width height) in a window designed at client_width x
 # client_height twips, wherever the window's current size has scaled it.
+# With X_FRAMED=1 the X window holds a frame around an unscaled client
+# (Wine draws its own): the client sits one side border in from the left
+# and from the bottom, below the title bar.
 x_click_control() {
     local window=$1 client_width=$2 client_height=$3 left=$4 top=$5 width=$6 height=$7 size
     size=$(x_window_size "$window")
     local x y
-    x=$(awk -v l="$left" -v w="$width" -v cw="$client_width" -v px="${size% *}" \
-        'BEGIN { printf "%d", (l + w / 2) * px / cw }')
-    y=$(awk -v t="$top" -v h="$height" -v ch="$client_height" -v px="${size#* }" \
-        'BEGIN { printf "%d", (t + h / 2) * px / ch }')
+    x=$(awk -v l="$left" -v w="$width" -v cw="$client_width" -v ch="$client_height" \
+        -v t="$top" -v h="$height" -v pw="${size% *}" -v ph="${size#* }" -v framed="${X_FRAMED:-0}" '
+        BEGIN {
+            if (framed) { side = (pw - cw / 15) / 2; x0 = side; y0 = ph - side - ch / 15; sx = sy = 1 / 15 }
+            else { x0 = y0 = 0; sx = pw / cw; sy = ph / ch }
+            printf "%d %d", x0 + (l + w / 2) * sx, y0 + (t + h / 2) * sy
+        }')
+    y=${x#* }
+    x=${x% *}
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
