@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,23 @@ private slots:
             generator.cell(0, 3)}.join(u' ');
         QCOMPARE(line, first_line);
         QCOMPARE(generator.text_of(names::status), status);
+    }
+
+    // What a Chinese input method commits in full-width mode (full-width
+    // digits, the Chinese full stop) is read as the address it spells.
+    void the_input_takes_what_an_input_method_commits()
+    {
+        Generator generator;
+        auto* input = generator.window->find<ipv4::MultiLineTextBox>(names::input);
+        input->setFocus();
+        input->selectAll();
+        QInputMethodEvent committed;
+        committed.setCommitString(u"１９２。１６８。１。０-１９２。１６８。１。１２７"_s);
+        QApplication::sendEvent(input, &committed);
+        generator.settle();
+        QCOMPARE(generator.rows(), 1);
+        QCOMPARE(generator.cell(0, 1) + u' ' + generator.cell(0, 2), u"192.168.1.0 0.0.0.127"_s);
+        QCOMPARE(generator.text_of(names::bad_lines), QString());
     }
 
     void device_commands_follow_the_selector()

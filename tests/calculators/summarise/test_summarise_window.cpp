@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -150,6 +151,20 @@ private slots:
         input->moveCursor(QTextCursor::End);
         QTest::keyClicks(input, u"192.168.1.0 255.255.255.0"_s);
         QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/23"_s});
+    }
+
+    // What a Chinese input method commits in full-width mode (full-width
+    // digits, the Chinese full stop) is read as the address it spells.
+    void the_input_takes_what_an_input_method_commits()
+    {
+        Summariser s;
+        auto* input = s.control<ipv4::MultiLineTextBox>(names::input);
+        input->setFocus();
+        QInputMethodEvent committed;
+        committed.setCommitString(u"１０。１。０。０/２４ １０。１。１。０/２４"_s);
+        QApplication::sendEvent(input, &committed);
+        QTRY_COMPARE(s.blocks(), QStringList{u"10.1.0.0/23"_s});
+        QCOMPARE(s.control<ipv4::MultiLineTextBox>(names::bad_lines)->text(), QString());
     }
 
     // A long pasted list, its faults and the commands for it scroll in
