@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // `count` random ranges of up to `longest` addresses inside the window of
@@ -95,4 +95,4 @@ std::vector<Figure> acl_figures()
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The ACL generator on fixed random sets: each mode's time, the line counts
 // in the figure's name beside the contiguous count.
 std::vector<Figure> acl_figures();
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

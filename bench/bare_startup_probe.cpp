@@ -19,17 +19,17 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char* argv[])
 {
-    const std::int64_t spawned_at = ipv4::bench::spawn_time_from_arguments(argc, argv);
+    const std::int64_t spawned_at = netcalc::bench::spawn_time_from_arguments(argc, argv);
     QApplication qt(argc, argv);
     bool fonts = false;
     for (int n = 2; n < argc; ++n) {
         const std::string_view ingredient = argv[n];
         if (ingredient == "style")
-            ipv4::settle_on_desktop(false);
+            netcalc::settle_on_desktop(false);
         else if (ingredient == "fonts")
             fonts = true;
         else if (ingredient == "translations") {
-            if (!ipv4::install_qt_translation())
+            if (!netcalc::install_qt_translation())
                 return 5;
         } else {
             return 6;
@@ -40,9 +40,9 @@ int main(int argc, char* argv[])
     window.resize(382, 155); // the launcher's client area, 5730 × 2325 twips
     QLabel label(u"子网掩码计算器"_s, &window);
     if (fonts)
-        label.setFont(ipv4::window_default_font());
+        label.setFont(netcalc::window_default_font());
     label.move(64, 24);
     window.show();
-    ipv4::bench::report_first_paint(window, spawned_at);
+    netcalc::bench::report_first_paint(window, spawned_at);
     return QApplication::exec();
 }

@@ -4,7 +4,7 @@
 #include "program/window_catalogue.h"
 #include "tests/support/recording_shell.h"
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The whole program with every window registered, the tests' recording
 // shell and message boxes (so commands run end to end without opening an
@@ -24,4 +24,4 @@ public:
     WindowManager windows;
 };
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

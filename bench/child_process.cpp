@@ -7,7 +7,7 @@
 
 extern char** environ;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 std::string failure_of(int status)
@@ -68,4 +68,4 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
     return run;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // A program built beside this benchmark driver.
 std::filesystem::path sibling_program(const char* name);
@@ -19,4 +19,4 @@ struct ChildRun {
 // clean.
 ChildRun run_child(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

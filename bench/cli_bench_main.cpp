@@ -9,7 +9,7 @@
 
 int main()
 {
-    using namespace ipv4::bench;
+    using namespace netcalc::bench;
     std::fprintf(stderr, "measuring the command line ...\n");
     std::vector<Figure> figures = cli_figures(sibling_program("ipv4-toolkit"), 40, 1000000, 2000);
     std::fprintf(stderr, "measuring the windows' start through the executable ...\n");

@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // Runs a command to its end, its standard input from `input` (or
@@ -266,4 +266,4 @@ std::vector<Figure> split_startup_figures(int runs)
     return {against_bare, against_direct};
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The command line against its peers, whole processes, medians of runs
 // taken in turns: one subcommand call against ipcalc-ng on the same
@@ -22,4 +22,4 @@ std::vector<Figure> cli_figures(const std::filesystem::path& program, int calls,
 // executable, as the program started them before.
 std::vector<Figure> split_startup_figures(int runs);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

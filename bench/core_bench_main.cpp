@@ -9,9 +9,9 @@
 
 int main()
 {
-    std::vector<ipv4::bench::Figure> figures = ipv4::bench::pure_function_figures();
-    for (ipv4::bench::Figure& figure : ipv4::bench::acl_figures())
+    std::vector<netcalc::bench::Figure> figures = netcalc::bench::pure_function_figures();
+    for (netcalc::bench::Figure& figure : netcalc::bench::acl_figures())
         figures.push_back(std::move(figure));
-    std::fputs(ipv4::bench::figure_rows(figures).c_str(), stdout);
+    std::fputs(netcalc::bench::figure_rows(figures).c_str(), stdout);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "bench/child_process.h"
 #include "bench/figure_rows.h"
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 std::vector<Figure> core_figures()
 {
@@ -22,4 +22,4 @@ std::vector<Figure> core_figures()
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The pure computations' figures, measured by the ipv4-bench-core child
 // beside the driver. A child that is missing, fails or reports nothing
 // gives one figure that says why.
 std::vector<Figure> core_figures();
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 enum class Quantity { Time, Memory };
 
@@ -33,4 +33,4 @@ struct Figure {
     int pairs = 0;
 };
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 constexpr std::string_view missing_field = "missing\t";
@@ -82,4 +82,4 @@ std::vector<Figure> parse_figure_rows(std::string_view rows)
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

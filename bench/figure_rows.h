@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // How a benchmark child process hands its figures to the driver: one line
 // per figure, "NAME<TAB>NANOSECONDS" when measured and
@@ -19,4 +19,4 @@ std::string figure_rows(const std::vector<Figure>& figures);
 // left out, so stray output of the child cannot make up a figure.
 std::vector<Figure> parse_figure_rows(std::string_view rows);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

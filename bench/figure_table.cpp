@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 std::string format(const char* pattern, double value, const char* unit)
@@ -126,4 +126,4 @@ std::string figure_table(const std::vector<Figure>& figures)
     return table;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

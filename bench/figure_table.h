@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The table every benchmark run ends with, one figure a row:
 // figure | measured | floor | ratio | goal | met?
 std::string figure_table(const std::vector<Figure>& figures);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

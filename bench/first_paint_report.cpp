@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 constexpr int give_up_after_ms = 20000;
@@ -86,4 +86,4 @@ void report_first_paint(QWidget& window, std::int64_t spawned_at)
     QTimer::singleShot(give_up_after_ms, &window, [] { _exit(4); });
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

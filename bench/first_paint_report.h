@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The CLOCK_MONOTONIC time, in nanoseconds, at which the parent started
 // this process: the first argument, or 0 when there is none.
@@ -18,4 +18,4 @@ std::int64_t monotonic_ns();
 // paints ends it with status 4 after a while.
 void report_first_paint(QWidget& window, std::int64_t spawned_at);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -16,7 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // Short turns, so that a burst of load on the machine falls on both
@@ -150,4 +150,4 @@ std::vector<Figure> keystroke_figures(int keystrokes)
     return {median, p99, handlers};
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // One keystroke in the first host octet box of `subnetter`, through the
 // box's whole Change chain and the repaint it causes: median and 99th
@@ -17,4 +17,4 @@ namespace ipv4::bench {
 // so a change of load falls on both.
 std::vector<Figure> keystroke_figures(int keystrokes);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

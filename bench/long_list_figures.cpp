@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 constexpr int table_rows = 100'000;
@@ -191,4 +191,4 @@ std::vector<Figure> long_list_figures(int runs)
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // What the calculators of long lists lean on, each beside a floor from the
 // same run:
@@ -18,4 +18,4 @@ namespace ipv4::bench {
 // Medians of `runs`.
 std::vector<Figure> long_list_figures(int runs);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

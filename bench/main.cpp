@@ -39,7 +39,7 @@ bool wanted(int argc, char* argv[], const char* group)
 void progress(const char* step) { std::fprintf(stderr, "measuring %s ...\n", step); }
 
 template <class Range>
-void append(std::vector<ipv4::bench::Figure>& figures, const Range& more)
+void append(std::vector<netcalc::bench::Figure>& figures, const Range& more)
 {
     figures.insert(figures.end(), more.begin(), more.end());
 }
@@ -48,7 +48,7 @@ void append(std::vector<ipv4::bench::Figure>& figures, const Range& more)
 
 int main(int argc, char* argv[])
 {
-    using namespace ipv4;
+    using namespace netcalc;
     std::vector<bench::Figure> figures;
 
     // Start-up comes first, while this process has no display connection of

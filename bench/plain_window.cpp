@@ -17,7 +17,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // The plain Qt widget a control is made of, with the same contents and
@@ -211,4 +211,4 @@ void PlainWindow::show(const std::vector<Change>& changes)
         show_content(m_widgets[change.index], change.content);
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

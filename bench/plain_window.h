@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 class Window;
 }
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // Where a window's layout put one control, and in which font.
 struct Placement {
@@ -70,4 +70,4 @@ private:
     std::vector<bool> m_font_follows;
 };
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

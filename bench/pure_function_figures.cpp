@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // Keeps the median of each benchmark's repetitions and prints nothing.
@@ -140,4 +140,4 @@ std::vector<Figure> pure_function_figures()
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

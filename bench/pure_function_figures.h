@@ -4,11 +4,11 @@
 
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The calculators' pure computations, nanoseconds per call, through Google
 // Benchmark (median of its repetitions). Runs in ipv4-bench-core, on the
 // core alone.
 std::vector<Figure> pure_function_figures();
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

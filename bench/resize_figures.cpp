@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 Figure resize_figure(const QString& name, int resizes)
@@ -89,4 +89,4 @@ std::vector<Figure> resize_figures(const std::vector<QString>& window_names, int
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // One resize of each window, with the rescale of every control and the
 // repaint, against a floor window of plain Qt widgets that takes the same
@@ -14,4 +14,4 @@ namespace ipv4::bench {
 // missing.
 std::vector<Figure> resize_figures(const std::vector<QString>& window_names, int resizes);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 double Samples::percentile(double p) const
 {
@@ -15,4 +15,4 @@ double Samples::percentile(double p) const
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

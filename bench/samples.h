@@ -3,7 +3,7 @@
 #include <chrono>
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // Durations of repeated runs of one operation, in nanoseconds.
 class Samples
@@ -32,4 +32,4 @@ double time_once(Operation&& operation)
     return double(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

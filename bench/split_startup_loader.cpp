@@ -5,5 +5,5 @@
 
 int main(int argc, char* argv[])
 {
-    return ipv4::start_windows(argc, argv);
+    return netcalc::start_windows(argc, argv);
 }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 struct ProbeResult {
@@ -146,4 +146,4 @@ std::vector<Figure> startup_figures(int pairs)
     return figures;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // Start-up to the first paint of the launcher, and the peak memory by then,
 // against a bare Qt window with one Chinese label; then what each thing
@@ -16,4 +16,4 @@ namespace ipv4::bench {
 // of its own.
 std::vector<Figure> startup_figures(int pairs);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

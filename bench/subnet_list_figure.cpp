@@ -18,7 +18,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // Puts the current directory back however the figure ends.
@@ -142,4 +142,4 @@ Figure subnet_list_figure(int runs)
     return figure;
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

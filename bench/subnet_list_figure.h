@@ -2,7 +2,7 @@
 
 #include "bench/figure.h"
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // The 20-subnet list command of `subnetter` ("显示下 20 个子网") end to end:
 // its forty steps with their repaints and both files, in a temporary
@@ -12,4 +12,4 @@ namespace ipv4::bench {
 // two taking turns run by run.
 Figure subnet_list_figure(int runs);
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -16,18 +16,18 @@ extern "C" Q_DECL_EXPORT int ipv4_toolkit_start_windows(int argc, char* argv[])
 int main(int argc, char* argv[])
 #endif
 {
-    const std::int64_t spawned_at = ipv4::bench::spawn_time_from_arguments(argc, argv);
-    const bool user_chose_style = ipv4::style_chosen_by_user(argc, argv);
+    const std::int64_t spawned_at = netcalc::bench::spawn_time_from_arguments(argc, argv);
+    const bool user_chose_style = netcalc::style_chosen_by_user(argc, argv);
     QApplication qt(argc, argv);
-    ipv4::settle_on_desktop(user_chose_style);
+    netcalc::settle_on_desktop(user_chose_style);
     QApplication::setQuitOnLastWindowClosed(false);
-    ipv4::Application program(QApplication::arguments());
+    netcalc::Application program(QApplication::arguments());
     program.start();
 
     // Showing the launcher only asked for a paint: none has happened yet.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == ipv4::window_names::menu && window->isVisible()) {
-            ipv4::bench::report_first_paint(*window, spawned_at);
+        if (window->objectName() == netcalc::window_names::menu && window->isVisible()) {
+            netcalc::bench::report_first_paint(*window, spawned_at);
             return QApplication::exec();
         }
     }

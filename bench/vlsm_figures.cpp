@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 namespace {
 
 // Office-sized networks and links, the same list every run.
@@ -82,4 +82,4 @@ std::vector<Figure> vlsm_figures(int runs)
     };
 }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 bool wait_until_shown(QWidget& window)
 {
@@ -26,4 +26,4 @@ void settle()
 
 void flush_repaint() { QCoreApplication::sendPostedEvents(); }
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

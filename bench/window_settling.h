@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace ipv4::bench {
+namespace netcalc::bench {
 
 // Waits until the window is on the screen and the window system has
 // nothing more to say about it, so that nothing left over lands in the
@@ -14,4 +14,4 @@ void settle();
 // now rather than when the event loop next turns.
 void flush_repaint();
 
-} // namespace ipv4::bench
+} // namespace netcalc::bench

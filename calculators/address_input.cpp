@@ -3,7 +3,7 @@
 #include "core/notation/address_characters.h"
 #include "forms/text_box.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 void take_address_characters(std::span<TextBox* const> boxes)
 {
@@ -13,4 +13,4 @@ void take_address_characters(std::span<TextBox* const> boxes)
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 class TextBox;
 
@@ -13,4 +13,4 @@ class TextBox;
 // honour hints are asked for a number (digits and the full stop).
 void take_address_characters(std::span<TextBox* const> boxes);
 
-} // namespace ipv4
+} // namespace netcalc

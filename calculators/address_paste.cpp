@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace ipv4 {
+namespace netcalc {
 
 void attach_address_paste(std::span<TextBox* const, 4> row, std::function<void(int)> set_mask_length)
 {
@@ -27,4 +27,4 @@ void attach_address_paste(std::span<TextBox* const, 4> row, std::function<void(i
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

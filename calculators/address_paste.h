@@ -3,7 +3,7 @@
 #include <functional>
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 class TextBox;
 
@@ -16,4 +16,4 @@ class TextBox;
 // box as usual.
 void attach_address_paste(std::span<TextBox* const, 4> row, std::function<void(int)> set_mask_length = {});
 
-} // namespace ipv4
+} // namespace netcalc

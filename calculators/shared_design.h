@@ -2,7 +2,7 @@
 
 #include "forms/control_spec.h"
 
-namespace ipv4::shared_design {
+namespace netcalc::shared_design {
 
 // The typefaces the mask checker and the decimal converter share: bold
 // captions, and the octet boxes in a bold monospace.
@@ -26,4 +26,4 @@ constexpr BoxRow octet_row(
         .pitch = 960};
 }
 
-} // namespace ipv4::shared_design
+} // namespace netcalc::shared_design

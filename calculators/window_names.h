@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ipv4::window_names {
+namespace netcalc::window_names {
 
 // The windows, by the names the load sequence unloads them by.
 inline const QString menu = QStringLiteral("menu");
@@ -13,4 +13,4 @@ inline const QString vlsm = QStringLiteral("vlsm");
 inline const QString summarise = QStringLiteral("summarise");
 inline const QString acl = QStringLiteral("acl");
 
-} // namespace ipv4::window_names
+} // namespace netcalc::window_names

@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 struct AclRequest {
@@ -226,4 +226,4 @@ const Subcommand& acl_command()
     return command;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

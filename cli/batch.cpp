@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 constexpr qsizetype block_lines = 16384;
@@ -165,4 +165,4 @@ int run_batch(const Subcommand& command, const Settings& settings, TerminalStrea
     return some_bad ? some_lines_bad : all_computed;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

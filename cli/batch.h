@@ -2,7 +2,7 @@
 
 #include "cli/subcommand.h"
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 class TerminalStream;
 
@@ -15,4 +15,4 @@ class TerminalStream;
 // lines and the output is as if one thread had computed them.
 int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

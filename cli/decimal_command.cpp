@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 std::optional<QString> compute(Operands operands, const Settings&, ResultWriter& out)
@@ -60,4 +60,4 @@ const Subcommand& decimal_command()
     return command;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 void JsonWriter::separate()
 {
@@ -177,4 +177,4 @@ void JsonWriter::append_text(QStringView value)
     m_out.resize(out - m_out.constData());
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

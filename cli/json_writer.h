@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Writes one JSON object onto a byte buffer, keys in the order they are
 // written, without blanks. A batch writes a million of them, so it appends
@@ -47,4 +47,4 @@ private:
     bool m_first = true; // nothing written yet at this depth
 };
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 constexpr qsizetype buffer_size = 64 * 1024;
@@ -81,4 +81,4 @@ bool LineReader::next(Line& line)
     }
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Reads the standard input line by line in constant memory: one buffer,
 // refilled in place, however many lines come. A line longer than the
@@ -41,4 +41,4 @@ private:
     bool m_at_end = false;
 };
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

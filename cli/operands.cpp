@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 // A complaint need not repeat a megabyte of input.
@@ -162,4 +162,4 @@ Parsed<std::uint32_t> parse_decimal(QStringView text)
     return std::uint32_t(digits_value(significant));
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

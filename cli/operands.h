@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <variant>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Strict readers of the command line's operands. The windows correct what
 // is typed into their boxes; a script must never get a silently altered
@@ -44,4 +44,4 @@ QString quoted(QStringView text);
 // The octets as a dotted quad.
 QString dotted(const Octets& octets);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -1,6 +1,6 @@
 #include "cli/result_writer.h"
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 void ResultWriter::text_block(QStringView lines)
 {
@@ -10,4 +10,4 @@ void ResultWriter::text_block(QStringView lines)
     m_sink.append(lines.toUtf8());
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Where a subcommand writes its results: text blocks separated by one
 // blank line, or with --json one JSON object per line (JSON Lines), as
@@ -57,4 +57,4 @@ private:
     bool m_separate;
 };
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

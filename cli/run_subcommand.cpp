@@ -17,7 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 const QString program = u"ipv4-toolkit"_s;
@@ -247,4 +247,4 @@ QStringList program_arguments(int argc, char* argv[])
     return arguments;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Exit statuses of a subcommand.
 inline constexpr int all_computed = 0;
@@ -38,4 +38,4 @@ QStringList program_arguments(int argc, char* argv[]);
 // column two blanks after the longest names.
 QString option_rows(const QList<std::pair<QString, QString>>& rows);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

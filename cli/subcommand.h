@@ -7,7 +7,7 @@
 #include <utility>
 #include <span>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 class ResultWriter;
 
@@ -80,4 +80,4 @@ struct Subcommand {
     RunWhole run_whole = nullptr;
 };
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

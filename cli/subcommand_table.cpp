@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 std::span<const Subcommand* const> subcommands()
 {
@@ -34,4 +34,4 @@ const Subcommand* find_subcommand(QStringView name)
     return nullptr;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <span>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Every subcommand, in the order the program's --help lists them.
 std::span<const Subcommand* const> subcommands();
@@ -13,4 +13,4 @@ std::span<const Subcommand* const> subcommands();
 // The subcommand called `name` or one of its aliases; null for none.
 const Subcommand* find_subcommand(QStringView name);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 constexpr QStringView range_separator = u"  到 ";
@@ -178,4 +178,4 @@ const Subcommand& subnet_command()
     return command;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

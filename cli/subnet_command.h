@@ -2,9 +2,9 @@
 
 #include "cli/subcommand.h"
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // The row of the subcommand table for `subnet`.
 const Subcommand& subnet_command();
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

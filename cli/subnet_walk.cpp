@@ -4,7 +4,7 @@
 #include "core/subnet/host_octet.h"
 #include "core/subnet/subnet_stepping.h"
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 constexpr int listed_count = 20;
@@ -71,4 +71,4 @@ std::vector<SubnetDisplay> listed_subnets(SubnetterBoxes boxes)
     return subnets;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

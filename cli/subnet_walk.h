@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // The inputs of the subnet calculator as its window holds them: the four
 // host octets, the mask length scroll bar and the class of the first
@@ -36,4 +36,4 @@ SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString
 // does in the window.
 std::vector<SubnetDisplay> listed_subnets(SubnetterBoxes boxes);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 const QString program = u"ipv4-toolkit"_s;
@@ -108,10 +108,10 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     json.begin_array(u"blocks");
     for (const SummaryBlock& row : summary.blocks) {
         json.begin_object();
-        json.text(u"network", ipv4::dotted(row.block.network));
+        json.text(u"network", netcalc::dotted(row.block.network));
         json.number(u"prefix_length", row.block.prefix_length);
-        json.text(u"mask", ipv4::dotted(netmask_of(row.block.prefix_length)));
-        json.text(u"wildcard", ipv4::dotted(wildcard_of(row.block)));
+        json.text(u"mask", netcalc::dotted(netmask_of(row.block.prefix_length)));
+        json.text(u"wildcard", netcalc::dotted(wildcard_of(row.block)));
         json.number(u"addresses", std::int64_t(row.block.size()));
         json.number(u"added", std::int64_t(row.added));
         json.begin_array(u"added_blocks");
@@ -232,4 +232,4 @@ const Subcommand& summarise_command()
     return command;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 constexpr qsizetype buffer_size = 64 * 1024;
@@ -164,4 +164,4 @@ void TerminalStream::flush()
     m_buffer.resize(0); // keeps the capacity
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <cstddef>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // A buffered writer to the standard output or error. Its bytes are UTF-8;
 // on Windows a stream that is a console gets the text as wide characters
@@ -56,4 +56,4 @@ bool standard_input_ready();
 // error.
 std::size_t read_standard_input(char* bytes, std::size_t size);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

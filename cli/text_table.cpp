@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 qsizetype terminal_width(QStringView text)
 {
@@ -33,4 +33,4 @@ QString labelled_lines(const std::vector<std::pair<QStringView, QString>>& rows)
     return text;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

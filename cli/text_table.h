@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 
 // Lines of "label  value", the values starting in one column on a
 // terminal: a CJK character takes two columns there.
@@ -14,4 +14,4 @@ QString labelled_lines(const std::vector<std::pair<QStringView, QString>>& rows)
 // The columns a text takes on a terminal: two for each wide (CJK) character.
 qsizetype terminal_width(QStringView text);
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

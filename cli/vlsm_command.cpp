@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 constexpr Flag flags[] = {
@@ -152,4 +152,4 @@ const Subcommand& vlsm_command()
     return command;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

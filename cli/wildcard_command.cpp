@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::cli {
+namespace netcalc::cli {
 namespace {
 
 // The runs of one match list, " 172" or " 128- 159" a line.
@@ -91,4 +91,4 @@ const Subcommand& wildcard_command()
     return command;
 }
 
-} // namespace ipv4::cli
+} // namespace netcalc::cli

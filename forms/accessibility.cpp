@@ -9,7 +9,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // A result label: a static text whose name is its accessible name and
@@ -161,4 +161,4 @@ void install_accessibility()
     (void)installed;
 }
 
-} // namespace ipv4
+} // namespace netcalc

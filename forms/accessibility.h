@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ipv4 {
+namespace netcalc {
 
 // What screen readers need from the toolkit beyond Qt's own interfaces:
 //  - a window is a frame named by its caption (Qt takes a plain top-level
@@ -13,4 +13,4 @@ namespace ipv4 {
 // by its text. Safe to call more than once; windows call it when built.
 void install_accessibility();
 
-} // namespace ipv4
+} // namespace netcalc

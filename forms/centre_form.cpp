@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 void centre_outer_size(QWidget& window, QSize outer, float offset_x, float offset_y)
@@ -48,4 +48,4 @@ void centre_form(QWidget& window, QMargins expected_frame)
     centre_outer_size(window, window.geometry().marginsAdded(frame).size(), 0.0f, 0.0f);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace ipv4 {
+namespace netcalc {
 
 // Where a window of `window` twips goes on a screen of `screen` twips so
 // that it stands in the middle, moved `offset` twips left or up. No bound
@@ -25,4 +25,4 @@ void centre_form(QWidget& window, float offset_x = 0.0f, float offset_y = 0.0f);
 // it is expected to get around its client area.
 void centre_form(QWidget& window, QMargins expected_frame);
 
-} // namespace ipv4
+} // namespace netcalc

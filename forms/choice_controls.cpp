@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-namespace ipv4 {
+namespace netcalc {
 
 OptionButton::OptionButton(QWidget* container) : QRadioButton(container)
 {
@@ -28,4 +28,4 @@ void ComboBox::set_items(const QStringList& items)
         emit currentIndexChanged(currentIndex());
 }
 
-} // namespace ipv4
+} // namespace netcalc

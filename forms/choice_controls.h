@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QStringList>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A check box with its caption. Its Change is Qt's toggled(bool), raised
 // whenever the state becomes different, clicked or set by code.
@@ -58,4 +58,4 @@ public:
     void set_items(const QStringList& items);
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 double linear(double channel)
@@ -44,4 +44,4 @@ QColor visible_against(const QColor& around, const QColor& ink)
     return ink;
 }
 
-} // namespace ipv4
+} // namespace netcalc

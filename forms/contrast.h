@@ -2,7 +2,7 @@
 
 class QColor;
 
-namespace ipv4 {
+namespace netcalc {
 
 // The WCAG contrast ratio of two colours, from 1 (equal) to 21 (black on
 // white).
@@ -18,4 +18,4 @@ inline constexpr double visible_contrast = 3.0;
 // its background.
 QColor visible_against(const QColor& around, const QColor& ink);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace ipv4 {
+namespace netcalc {
 
 Control::Control(QString name, ControlKind kind, QWidget* widget)
     : m_name(std::move(name)), m_kind(kind), m_widget(widget)
@@ -164,4 +164,4 @@ bool Control::apply_font_size(double points)
     return true;
 }
 
-} // namespace ipv4
+} // namespace netcalc

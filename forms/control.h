@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // One control of a window as the calculators see it: its name, its kind and
 // its geometry in twips, which stays the authoritative value while the
@@ -56,4 +56,4 @@ private:
     std::optional<QRect> m_pending;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ipv4 {
+namespace netcalc {
 
 enum class ControlKind {
     CommandButton,
@@ -18,4 +18,4 @@ enum class ControlKind {
     Table,
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 std::optional<ControlProperty> control_property_named(QStringView name)
 {
@@ -28,4 +28,4 @@ std::optional<ControlProperty> control_property_named(QStringView name)
     return std::nullopt;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The control properties that the proportional layout reads and writes by
 // name.
@@ -25,4 +25,4 @@ inline constexpr std::array all_control_properties{
 // Looks a property up by its name, ignoring case ("fontsize", "x1").
 std::optional<ControlProperty> control_property_named(QStringView name);
 
-} // namespace ipv4
+} // namespace netcalc

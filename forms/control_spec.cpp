@@ -1,10 +1,10 @@
 #include "forms/control_spec.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 QString element_name(QStringView array, int index)
 {
     return array.toString() + u'(' + QString::number(index) + u')';
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 struct FontSpec {
     QStringView family; // empty: the window's default font
@@ -79,4 +79,4 @@ inline constexpr QRgb white = 0xffffffff;
 inline constexpr QRgb active_border = 0xffd4d0c8;
 } // namespace colours
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 constexpr QRgb window_text = 0xff000000;
@@ -21,4 +21,4 @@ void set_designed_background(QWidget& widget, QRgb background, bool is_box)
     widget.setAutoFillBackground(!is_box);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace ipv4 {
+namespace netcalc {
 
 // Paints the widget's background in a designed colour and its text in the
 // classic window-text black, so the pair stays readable whatever colours
@@ -13,4 +13,4 @@ namespace ipv4 {
 // Base and Text, every other widget from Window and WindowText.
 void set_designed_background(QWidget& widget, QRgb background, bool is_box);
 
-} // namespace ipv4
+} // namespace netcalc

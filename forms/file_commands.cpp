@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 QString write_failure_reason(const FileWriteResult& result)
 {
@@ -87,4 +87,4 @@ std::optional<QString> write_command_file(Window& window, const QString& file_na
     return path;
 }
 
-} // namespace ipv4
+} // namespace netcalc

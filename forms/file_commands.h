@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 class Window;
 
@@ -42,4 +42,4 @@ QString open_failure_message(const QString& file_name, const ShellFailure& failu
 // folder whose making failed, by its full path, and the reason.
 QString folder_failure_message(const FolderFailure& failure);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace ipv4 {
+namespace netcalc {
 
 FileFolder FileFolder::own(QString path)
 {
@@ -25,4 +25,4 @@ QString FileFolder::path_for(const QString& file_name) const
     return QDir(m_path).filePath(file_name);
 }
 
-} // namespace ipv4
+} // namespace netcalc

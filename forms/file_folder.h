@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // Where the calculators' commands write their files: the current
 // directory, or a folder of the program's own.
@@ -31,4 +31,4 @@ private:
     QString m_path;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPen>
 
-namespace ipv4 {
+namespace netcalc {
 
 void paint_box_border(QPainter& painter, QRect area, const QColor& colour)
 {
@@ -29,4 +29,4 @@ void paint_focus_mark(QPainter& painter, QRect area, const QColor& colour)
     painter.restore();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 class QColor;
 class QPainter;
 
-namespace ipv4 {
+namespace netcalc {
 
 // Draws the sign of the keyboard focus on a control that would show none of
 // its own (no caret, no frame the style lights up): a dotted rectangle just
@@ -19,4 +19,4 @@ void paint_focus_mark(QPainter& painter, QRect area, const QColor& colour);
 // colour for it, which leaves no border at all on a black window.
 void paint_box_border(QPainter& painter, QRect area, const QColor& colour);
 
-} // namespace ipv4
+} // namespace netcalc

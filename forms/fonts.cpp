@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool is_monospace(QStringView family) { return family.startsWith(u"Courier", Qt::CaseInsensitive); }
@@ -64,4 +64,4 @@ QFont design_font(QStringView design_family, double points, bool bold)
 
 QFont window_default_font() { return design_font(u"MS Sans Serif", 8); }
 
-} // namespace ipv4
+} // namespace netcalc

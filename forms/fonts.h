@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringView>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The font for one of the design's typefaces ("Tahoma", "MS Sans Serif",
 // "Arial", "Courier New", "Courier"). Where the typeface itself is missing
@@ -14,4 +14,4 @@ QFont design_font(QStringView design_family, double points, bool bold = false);
 // The default font of every window.
 QFont window_default_font();
 
-} // namespace ipv4
+} // namespace netcalc

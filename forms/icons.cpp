@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 QPixmap draw_tile(int size, QStringView mark, QColor tile)
@@ -41,4 +41,4 @@ QIcon window_icon(QStringView mark, QColor tile)
     return icon;
 }
 
-} // namespace ipv4
+} // namespace netcalc

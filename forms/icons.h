@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QStringView>
 
-namespace ipv4 {
+namespace netcalc {
 
 // Each window's own icon: a rounded tile in the window's colour with a
 // short mark ("IP", "/24", "*", "10"), drawn at 16, 32 and 48 pixels.
 QIcon window_icon(QStringView mark, QColor tile);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace job_detail {
 
 struct JobState {
@@ -241,4 +241,4 @@ void JobRunner::show_progress(bool shown)
         m_cancel_button->setVisible(shown);
 }
 
-} // namespace ipv4
+} // namespace netcalc

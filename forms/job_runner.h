@@ -10,7 +10,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace ipv4 {
+namespace netcalc {
 
 class CommandButton;
 class ProgressBar;
@@ -136,4 +136,4 @@ private:
     QTimer m_delay;
 };
 
-} // namespace ipv4
+} // namespace netcalc

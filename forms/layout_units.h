@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // Windows are designed in twips (1/1440 inch). At 96 dpi one logical pixel
 // is 15 twips; Qt scales logical pixels for HiDPI screens itself.
@@ -21,4 +21,4 @@ inline std::optional<int> twips_to_pixels(double twips)
 
 inline double pixels_to_twips(int pixels) { return pixels * twips_per_pixel; }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace ipv4 {
+namespace netcalc {
 
 LineControl::LineControl(QWidget* container) : QWidget(container)
 {
@@ -38,4 +38,4 @@ void LineControl::paintEvent(QPaintEvent*)
     painter.drawLine(m_local);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <QLineF>
 #include <QWidget>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A straight line drawn on its container, given by two end points in twips.
 // It covers just the box around the line and lets every mouse event through
@@ -25,4 +25,4 @@ private:
     QLineF m_local; // in pixels, relative to this widget
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace ipv4 {
+namespace netcalc {
 
 void DesktopMessageBoxes::show(QWidget* parent, const QString& title, const QString& text)
 {
@@ -10,4 +10,4 @@ void DesktopMessageBoxes::show(QWidget* parent, const QString& title, const QStr
     box.exec();
 }
 
-} // namespace ipv4
+} // namespace netcalc

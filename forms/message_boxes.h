@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace ipv4 {
+namespace netcalc {
 
 // Message boxes with a title, a text and one OK button.
 class MessageBoxes
@@ -21,4 +21,4 @@ public:
     void show(QWidget* parent, const QString& title, const QString& text) override;
 };
 
-} // namespace ipv4
+} // namespace netcalc

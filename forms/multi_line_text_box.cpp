@@ -15,7 +15,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 QString to_plain(QString text)
@@ -212,9 +212,9 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-} // namespace ipv4
+} // namespace netcalc
 
-namespace ipv4 {
+namespace netcalc {
 
 bool MultiLineTextBox::event(QEvent* event)
 {
@@ -251,4 +251,4 @@ void MultiLineTextBox::keep_viewport_off_frame()
         setViewportMargins(0, 0, gap, gap);
 }
 
-} // namespace ipv4
+} // namespace netcalc

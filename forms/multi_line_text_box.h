@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A multi-line text box without scroll bars. Its text uses CR LF between
 // lines, the way the calculators write and read it; the editor itself
@@ -69,4 +69,4 @@ private:
     int m_shown_lines = 1000;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 #include <QPixmapCache>
 #include <cmath>
 
-namespace ipv4 {
+namespace netcalc {
 
 NetworkPicture::NetworkPicture(QWidget* container) : QWidget(container)
 {
@@ -116,4 +116,4 @@ void NetworkPicture::paintEvent(QPaintEvent*)
     painter.fillRect(QRectF(x - 3, 35, 6, 4), QColor(0xd9, 0x3f, 0x3f));
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The launcher's small animated picture: two hosts and a router with a
 // packet travelling between them, designed on a 64 × 48 canvas and drawn
@@ -29,4 +29,4 @@ private:
     int m_frame = 0;
 };
 
-} // namespace ipv4
+} // namespace netcalc

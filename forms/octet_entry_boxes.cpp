@@ -3,7 +3,7 @@
 #include "forms/text_box.h"
 #include "forms/virtual_key.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 void attach_octet_entry_boxes(std::span<TextBox* const> boxes)
 {
@@ -26,4 +26,4 @@ void attach_octet_entry_boxes(std::span<TextBox* const> boxes)
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 class TextBox;
 
@@ -13,4 +13,4 @@ class TextBox;
 // like any other character.
 void attach_octet_entry_boxes(std::span<TextBox* const> boxes);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // Rounds to the nearest whole number, ties to even, if it fits 16 bits.
@@ -72,4 +72,4 @@ void rescale_layout(const LayoutRecord& record, QSizeF window_twips, std::vector
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

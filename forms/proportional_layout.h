@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The designed geometry and font size of one control, whole numbers in
 // twips and points, indexed by ControlProperty. A field the control lacks
@@ -38,4 +38,4 @@ void record_layout(LayoutRecord& record, QSizeF window_twips, const std::vector<
 // drifts.
 void rescale_layout(const LayoutRecord& record, QSizeF window_twips, std::vector<Control>& controls);
 
-} // namespace ipv4
+} // namespace netcalc

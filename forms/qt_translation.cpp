@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace ipv4 {
+namespace netcalc {
 
 bool install_qt_translation()
 {
@@ -25,4 +25,4 @@ bool install_qt_translation()
     return true;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ipv4 {
+namespace netcalc {
 
 // Loads Qt's own Simplified Chinese texts, so what Qt draws (the message
 // boxes' buttons, the text boxes' context menu) speaks the interface's
@@ -9,4 +9,4 @@ namespace ipv4 {
 // and Qt's texts then stay English. Safe to call more than once.
 bool install_qt_translation();
 
-} // namespace ipv4
+} // namespace netcalc

@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // A command as Qt's own text menus show it: Qt's text, which Qt's
@@ -123,4 +123,4 @@ void select_label_text(QLabel& label, int start, int length)
     label.setSelection(start, length);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 class QLabel;
 
-namespace ipv4 {
+namespace netcalc {
 
 // Lets the user copy a result a label shows: its text selects with the
 // mouse and, once the label is clicked, with the keyboard (Shift with the
@@ -25,4 +25,4 @@ bool is_selectable(const QLabel& label);
 // the user would with the mouse; does nothing to any other label.
 void select_label_text(QLabel& label, int start, int length);
 
-} // namespace ipv4
+} // namespace netcalc

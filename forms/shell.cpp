@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 DesktopShell::DesktopShell() : m_openers(std::make_unique<QObject>()) {}
 
@@ -99,4 +99,4 @@ bool DesktopShell::run(const ShellRequest& request, FailureHandler failed)
 
 #endif
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 
 class QObject;
 
-namespace ipv4 {
+namespace netcalc {
 
 // How the window of a program started from the shell comes up.
 enum class ShellWindow { MaximisedWithFocus, MinimisedWithoutFocus };
@@ -61,4 +61,4 @@ private:
     std::unique_ptr<QObject> m_openers; // the openers still running
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -9,7 +9,7 @@
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 
-namespace ipv4 {
+namespace netcalc {
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
@@ -87,4 +87,4 @@ void HorizontalScrollBar::paintEvent(QPaintEvent* event)
     paint_focus_mark(painter, thumb.adjusted(1, 1, -1, -1), palette().color(QPalette::ButtonText));
 }
 
-} // namespace ipv4
+} // namespace netcalc

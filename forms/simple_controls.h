@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A command button. None is a window's default button, so Enter in a text
 // box clicks nothing; Enter or Return on the focused button clicks it, as
@@ -88,4 +88,4 @@ public:
     }
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -14,7 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool breaks_the_grid(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
@@ -209,4 +209,4 @@ void Table::focusOutEvent(QFocusEvent* event)
     viewport()->update();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTableView>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A table of results: a Qt item view on a model the window owns and sets
 // with setModel (a QAbstractTableModel, kept alive as long as the table
@@ -58,4 +58,4 @@ private:
     QList<int> m_weights;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -18,7 +18,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // The character code a key types, 0 when it types none. Backspace and
@@ -347,4 +347,4 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     m_composing = false;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A single-line text box. Besides Qt's textChanged (the Change event, raised
 // synchronously whenever the text becomes different, typed or set by code)
@@ -104,4 +104,4 @@ private:
     bool m_composing = false;
 };
 
-} // namespace ipv4
+} // namespace netcalc

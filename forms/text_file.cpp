@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 #ifdef Q_OS_WIN
 namespace {
@@ -199,4 +199,4 @@ FileWriteResult write_text_file(const QString& path, const QStringList& lines, c
     return {true, {}};
 }
 
-} // namespace ipv4
+} // namespace netcalc

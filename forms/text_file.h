@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The code page text files are written in. The default is the system's
 // narrow code page: the ANSI code page on Windows (936, GBK, on Simplified
@@ -55,4 +55,4 @@ std::optional<FolderFailure> make_folder(const QString& path);
 // The bytes that write_text_file puts into the file.
 QByteArray encode_lines(const QStringList& lines, const FileEncoding& encoding);
 
-} // namespace ipv4
+} // namespace netcalc

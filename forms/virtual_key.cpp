@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -96,4 +96,4 @@ int virtual_key_code(int qt_key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

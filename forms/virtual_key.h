@@ -4,7 +4,7 @@
 
 class QKeyEvent;
 
-namespace ipv4 {
+namespace netcalc {
 
 // Windows virtual-key codes of the keys the handlers tell apart.
 inline constexpr int vk_backspace = 8;
@@ -26,4 +26,4 @@ int virtual_key_code(const QKeyEvent& event);
 // code the program uses give 0.
 int virtual_key_code(int qt_key, Qt::KeyboardModifiers modifiers);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <map>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 QString accessible_name(const ControlSpec& spec)
@@ -78,7 +78,7 @@ QSizeF Window::layout_size_twips() const { return {pixels_to_twips(width()), pix
 
 void Window::record_layout()
 {
-    ipv4::record_layout(m_layout, layout_size_twips(), m_controls);
+    netcalc::record_layout(m_layout, layout_size_twips(), m_controls);
     m_layout_recorded = true;
 }
 
@@ -287,4 +287,4 @@ void Window::closeEvent(QCloseEvent* event)
     m_manager.unload(this);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 class WindowManager;
 
@@ -133,4 +133,4 @@ private:
     std::optional<QSize> m_size_to_keep;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace ipv4 {
+namespace netcalc {
 
 WindowManager::WindowManager(Shell& shell, MessageBoxes& messages, FileEncoding file_encoding)
     : on_program_end([] { QCoreApplication::exit(0); }),
@@ -116,4 +116,4 @@ void WindowManager::end_program()
         on_program_end();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 class MessageBoxes;
 class Shell;
@@ -75,4 +75,4 @@ private:
     bool m_ended = false;
 };
 
-} // namespace ipv4
+} // namespace netcalc

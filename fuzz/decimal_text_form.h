@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace ipv4::fuzz {
+namespace netcalc::fuzz {
 
 // The form every number shown by the calculators takes: an optional "-",
 // digits, an optional fraction, an optional exponent ("1.5E+20"); no blank,
@@ -47,4 +47,4 @@ inline bool is_plain_whole_number(QStringView text)
     return true;
 }
 
-} // namespace ipv4::fuzz
+} // namespace netcalc::fuzz

@@ -9,14 +9,14 @@
 
 #include <cstdint>
 
-namespace ipv4::fuzz {
+namespace netcalc::fuzz {
 
-inline bool first_match_permits(const ipv4::acl::AclLines& lines, std::uint32_t address)
+inline bool first_match_permits(const netcalc::acl::AclLines& lines, std::uint32_t address)
 {
     for (const auto& line : lines)
         if (((address ^ line.cube.address) & ~line.cube.wildcard) == 0)
-            return line.action == ipv4::acl::Action::permit;
+            return line.action == netcalc::acl::Action::permit;
     return false;
 }
 
-} // namespace ipv4::fuzz
+} // namespace netcalc::fuzz

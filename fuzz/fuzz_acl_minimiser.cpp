@@ -22,12 +22,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::acl;
-    using ipv4::fuzz::first_match_permits;
+    using namespace netcalc::acl;
+    using netcalc::fuzz::first_match_permits;
     if (size == 0)
         return 0;
     const Mode mode = Mode(data[0] % 4);
-    std::vector<ipv4::AddressRange> given;
+    std::vector<netcalc::AddressRange> given;
     std::uint32_t block = 0;
     for (std::size_t at = 1; at + 8 <= size && given.size() < 64; at += 8) {
         std::uint32_t a = 0;
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         b = block | (b & 0xffffu);
         given.push_back({std::min(a, b), std::max(a, b)});
     }
-    const ipv4::AddressSet set = ipv4::AddressSet::from_ranges(given);
+    const netcalc::AddressSet set = netcalc::AddressSet::from_ranges(given);
     const AclAnswer answer = minimise(set.ranges(), mode, std::chrono::milliseconds(20));
     CHECK(answer.lower_bound <= int(answer.lines.size()));
 

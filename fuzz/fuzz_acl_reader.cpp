@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
-    ipv4::acl::AclReader reader;
+    using namespace netcalc::fuzz;
+    netcalc::acl::AclReader reader;
     reader.feed(text_of(bytes_of(data, size)));
     reader.finish();
     CHECK(reader.bad_line_count() <= reader.lines());

@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const double value = ipv4::numeric_value(text);
-    const ipv4::CheckedOctet octet = ipv4::apply_range_rule(text);
+    const double value = netcalc::numeric_value(text);
+    const netcalc::CheckedOctet octet = netcalc::apply_range_rule(text);
 
     const double rounded = std::nearbyint(value);
     const bool in_range = rounded >= 1.0 && rounded <= 255.0;

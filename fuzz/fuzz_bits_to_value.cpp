@@ -6,9 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const int actual = ipv4::bits_to_value(text);
+    const int actual = netcalc::bits_to_value(text);
 
     qsizetype begin = 0;
     qsizetype end = text.size();

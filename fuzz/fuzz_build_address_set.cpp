@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4;
-    using namespace ipv4::fuzz;
+    using namespace netcalc;
+    using namespace netcalc::fuzz;
     std::vector<AddressRange> ranges;
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
         Address a = 0;

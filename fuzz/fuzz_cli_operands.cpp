@@ -22,16 +22,16 @@ QString canonical_dotted(const QString& text)
 
 void check_complaint(const QString& complaint)
 {
-    CHECK_WITH(complaint.startsWith(u"“") && !complaint.contains(u'\n'), ipv4::fuzz::describe(complaint));
+    CHECK_WITH(complaint.startsWith(u"“") && !complaint.contains(u'\n'), netcalc::fuzz::describe(complaint));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::cli;
-    using ipv4::fuzz::describe;
-    const QString text = ipv4::fuzz::text_of(ipv4::fuzz::bytes_of(data, size));
+    using namespace netcalc::cli;
+    using netcalc::fuzz::describe;
+    const QString text = netcalc::fuzz::text_of(netcalc::fuzz::bytes_of(data, size));
 
     const Parsed<Octets> address = parse_address(text);
     if (const auto* octets = std::get_if<Octets>(&address)) {

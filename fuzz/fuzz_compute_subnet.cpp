@@ -26,11 +26,11 @@ constexpr QStringView range_separator = u"  到 ";
 std::uint32_t dotted_value(const QString& dotted)
 {
     const QStringList parts = dotted.split(u'.');
-    CHECK_WITH(parts.size() == 4, ipv4::fuzz::describe(dotted));
+    CHECK_WITH(parts.size() == 4, netcalc::fuzz::describe(dotted));
     std::uint32_t value = 0;
     for (const QString& part : parts) {
         CHECK_WITH(
-            ipv4::fuzz::is_plain_whole_number(part) && part.toInt() <= 255, ipv4::fuzz::describe(dotted));
+            netcalc::fuzz::is_plain_whole_number(part) && part.toInt() <= 255, netcalc::fuzz::describe(dotted));
         value = (value << 8) | std::uint32_t(part.toInt());
     }
     return value;
@@ -98,7 +98,7 @@ QString expected_remark(int n, int class_octets, const std::array<QString, 4>& h
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const auto lines = lines_of(bytes_of(data, size), 6);
     const qint16 n = int16_of(lines[0]);
     const qint16 class_octets = int16_of(lines[1]);
@@ -109,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 4; ++i)
         host_bits[i] = text_of(lines[i + 2]);
 
-    const ipv4::SubnetDisplay display = ipv4::compute_subnet(n, class_octets, host_bits);
+    const netcalc::SubnetDisplay display = netcalc::compute_subnet(n, class_octets, host_bits);
 
     const std::uint32_t mask = n == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> n);
     CHECK_EQ(display.mask_length, QString::number(n));
-    CHECK_EQ(display.subnet_mask, ipv4::mask_length_to_dotted(n).value_or(QString()));
+    CHECK_EQ(display.subnet_mask, netcalc::mask_length_to_dotted(n).value_or(QString()));
     CHECK_EQ((long long)bits_value(display.mask_octets), (long long)mask);
     CHECK_EQ((long long)dotted_value(display.subnet_mask), (long long)mask);
 

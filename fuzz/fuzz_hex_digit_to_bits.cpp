@@ -8,9 +8,9 @@ using namespace Qt::Literals::StringLiterals;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString bits = ipv4::hex_digit_to_bits(text);
+    const QString bits = netcalc::hex_digit_to_bits(text);
 
     qsizetype last = text.size() - 1;
     while (last >= 0 && text[last] == u' ')

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ipv4::fuzz {
+namespace netcalc::fuzz {
 
 inline std::string_view bytes_of(const std::uint8_t* data, std::size_t size)
 {
@@ -81,14 +81,14 @@ inline std::string describe(bool value) { return value ? "true" : "false"; }
     __builtin_trap();
 }
 
-} // namespace ipv4::fuzz
+} // namespace netcalc::fuzz
 
 // CHECK(condition), CHECK_WITH(condition, detail) and CHECK_EQ(actual,
 // expected) trap on violation, so libFuzzer records the input as a crash.
 #define CHECK_WITH(condition, detail)                                                                        \
     do {                                                                                                     \
         if (!(condition))                                                                                    \
-            ::ipv4::fuzz::fail(#condition, __FILE__, __LINE__, (detail));                                    \
+            ::netcalc::fuzz::fail(#condition, __FILE__, __LINE__, (detail));                                    \
     } while (false)
 
 #define CHECK(condition) CHECK_WITH(condition, std::string())
@@ -98,7 +98,7 @@ inline std::string describe(bool value) { return value ? "true" : "false"; }
         const auto& check_actual_ = (actual);                                                                \
         const auto& check_expected_ = (expected);                                                            \
         if (!(check_actual_ == check_expected_))                                                             \
-            ::ipv4::fuzz::fail(#actual " == " #expected, __FILE__, __LINE__,                                 \
-                "  actual:   " + ::ipv4::fuzz::describe(check_actual_)                                       \
-                    + "\n  expected: " + ::ipv4::fuzz::describe(check_expected_));                           \
+            ::netcalc::fuzz::fail(#actual " == " #expected, __FILE__, __LINE__,                                 \
+                "  actual:   " + ::netcalc::fuzz::describe(check_actual_)                                       \
+                    + "\n  expected: " + ::netcalc::fuzz::describe(check_expected_));                           \
     } while (false)

@@ -18,7 +18,7 @@ namespace {
 // " 12" as 12; -1 for anything else.
 int number_after_blank(QStringView text)
 {
-    if (text.size() < 2 || text[0] != u' ' || !ipv4::fuzz::is_plain_whole_number(text.sliced(1))
+    if (text.size() < 2 || text[0] != u' ' || !netcalc::fuzz::is_plain_whole_number(text.sliced(1))
         || text.size() > 4)
         return -1;
     return text.sliced(1).toInt();
@@ -28,11 +28,11 @@ int number_after_blank(QStringView text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const auto lines = lines_of(bytes_of(data, size), 2);
     const double address = double_of(lines[0]);
     const double mask = double_of(lines[1]);
-    const QString list = ipv4::octet_match_list(address, mask);
+    const QString list = netcalc::octet_match_list(address, mask);
 
     CHECK(list.isEmpty() || list.endsWith(u"\r\n"_s));
     QStringList rows = list.split(u"\r\n"_s);

@@ -13,9 +13,9 @@ QString base2(int value, int width) { return QString::number(value, 2).rightJust
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const qint16 value = int16_of(bytes_of(data, size));
-    const QString bits = ipv4::octet_to_bits(value);
+    const QString bits = netcalc::octet_to_bits(value);
 
     CHECK_EQ(int(bits.size()), 8);
     for (const QChar c : bits)

@@ -26,10 +26,10 @@ bool ascii_digits(QStringView text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString trimmed = ipv4::folded_address_text(text).trimmed();
-    const std::optional<ipv4::PastedAddress> address = ipv4::read_pasted_address(text);
+    const QString trimmed = netcalc::folded_address_text(text).trimmed();
+    const std::optional<netcalc::PastedAddress> address = netcalc::read_pasted_address(text);
 
     if (!address) {
         // Four digit parts without a slash are always a whole address.

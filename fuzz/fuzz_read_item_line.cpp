@@ -7,10 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    std::vector<ipv4::AddressRange> ranges{{7, 9}};
-    const ipv4::ItemLine line = ipv4::read_item_line(text, ranges);
+    std::vector<netcalc::AddressRange> ranges{{7, 9}};
+    const netcalc::ItemLine line = netcalc::read_item_line(text, ranges);
     if (!line.reason.isEmpty()) {
         CHECK_WITH(ranges.size() == 1 && line.items == 0, describe(text));
         return 0;
@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList written;
     for (std::size_t i = 1; i < ranges.size(); ++i) {
         CHECK_WITH(ranges[i].first <= ranges[i].last, describe(text));
-        written.append(ipv4::range_text(ranges[i]));
+        written.append(netcalc::range_text(ranges[i]));
     }
-    std::vector<ipv4::AddressRange> again;
-    const ipv4::ItemLine reread = ipv4::read_item_line(written.join(u','), again);
+    std::vector<netcalc::AddressRange> again;
+    const netcalc::ItemLine reread = netcalc::read_item_line(written.join(u','), again);
     CHECK_WITH(reread.reason.isEmpty() && reread.notes.isEmpty(), describe(written.join(u',')));
     CHECK_WITH(std::equal(again.begin(), again.end(), ranges.begin() + 1, ranges.end()), describe(text));
     return 0;

@@ -12,33 +12,33 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const ipv4::RequirementInput input = ipv4::read_requirements(text);
+    const netcalc::RequirementInput input = netcalc::read_requirements(text);
 
     std::vector<int> said; // how often each line was answered: requirement or problem
     std::vector<bool> blank;
-    ipv4::for_each_line(text, [&](int, QStringView line) { blank.push_back(ipv4::trimmed_blanks(line).isEmpty()); });
+    netcalc::for_each_line(text, [&](int, QStringView line) { blank.push_back(netcalc::trimmed_blanks(line).isEmpty()); });
     said.assign(blank.size() + 1, 0);
-    for (const ipv4::Requirement& requirement : input.requirements) {
-        CHECK(requirement.hosts >= 1 && requirement.hosts <= ipv4::max_requirement_hosts);
+    for (const netcalc::Requirement& requirement : input.requirements) {
+        CHECK(requirement.hosts >= 1 && requirement.hosts <= netcalc::max_requirement_hosts);
         CHECK_WITH(!requirement.name.isEmpty(), describe(text));
         CHECK(requirement.line >= 1 && std::size_t(requirement.line) <= blank.size());
         ++said[std::size_t(requirement.line)];
     }
-    for (const ipv4::LineNote& problem : input.problems) {
+    for (const netcalc::LineNote& problem : input.problems) {
         CHECK(problem.line >= 1 && std::size_t(problem.line) <= blank.size());
         ++said[std::size_t(problem.line)];
     }
     for (std::size_t line = 1; line <= blank.size(); ++line)
         CHECK_WITH(said[line] == (blank[line - 1] ? 0 : 1), describe(text) + " line " + std::to_string(line));
 
-    const ipv4::AddressBlock pool{0x0A000000u, 20};
-    const ipv4::Plan plan = ipv4::make_plan({pool}, input.requirements, {true, 10});
+    const netcalc::AddressBlock pool{0x0A000000u, 20};
+    const netcalc::Plan plan = netcalc::make_plan({pool}, input.requirements, {true, 10});
     CHECK(plan.subnets.size() + plan.unplaced.size() == input.requirements.size());
-    for (const ipv4::PlannedSubnet& subnet : plan.subnets) {
+    for (const netcalc::PlannedSubnet& subnet : plan.subnets) {
         CHECK(subnet.block.network >= pool.network);
-        CHECK(ipv4::block_end(subnet.block) <= ipv4::block_end(pool));
+        CHECK(netcalc::block_end(subnet.block) <= netcalc::block_end(pool));
     }
     return 0;
 }

@@ -5,9 +5,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace ipv4::fuzz;
+    using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString squeezed = ipv4::squeeze(text);
+    const QString squeezed = netcalc::squeeze(text);
 
     QString expected;
     for (const QChar c : text) {

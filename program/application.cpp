@@ -5,7 +5,7 @@
 #include "program/start_options.h"
 #include "program/window_catalogue.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 Application::Application(const QStringList& arguments) : m_windows(m_shell, m_messages)
 {
@@ -16,4 +16,4 @@ Application::Application(const QStringList& arguments) : m_windows(m_shell, m_me
 
 void Application::start() { m_windows.show(window_names::menu); }
 
-} // namespace ipv4
+} // namespace netcalc

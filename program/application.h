@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The running program: Qt's own texts in Chinese, the platform's shell and
 // message boxes, the window manager, and the start-up that shows the
@@ -24,4 +24,4 @@ private:
     WindowManager m_windows;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 const QString program_name = u"ipv4-toolkit"_s;
@@ -152,4 +152,4 @@ std::optional<int> refuse_leftover_arguments(const QStringList& arguments)
     return usage_error_status;
 }
 
-} // namespace ipv4
+} // namespace netcalc

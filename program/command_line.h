@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The program takes no arguments of its own beyond -h/--help,
 // -v/--version and the desktop entry's --from-menu; Qt's options (-style,
@@ -20,4 +20,4 @@ std::optional<int> answer_information_options(int argc, char* argv[]);
 // error stream and gives exit status 2; empty when nothing is left over.
 std::optional<int> refuse_leftover_arguments(const QStringList& arguments);
 
-} // namespace ipv4
+} // namespace netcalc

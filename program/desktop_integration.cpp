@@ -4,7 +4,7 @@
 #include <QStyleFactory>
 #include <string_view>
 
-namespace ipv4 {
+namespace netcalc {
 
 bool style_chosen_by_user(int argc, const char* const* argv)
 {
@@ -36,4 +36,4 @@ void settle_on_desktop(bool user_chose_style)
     QCoreApplication::setApplicationName(QStringLiteral("ipv4-toolkit"));
 }
 
-} // namespace ipv4
+} // namespace netcalc

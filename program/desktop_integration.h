@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ipv4 {
+namespace netcalc {
 
 // Whether the command line (-style NAME, -style=NAME, --style ...) or
 // QT_STYLE_OVERRIDE names a widget style. Read before QApplication takes
@@ -13,4 +13,4 @@ bool style_chosen_by_user(int argc, const char* const* argv);
 // class, which Wayland compositors and X11 docks match the windows to.
 void settle_on_desktop(bool user_chose_style);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -8,14 +8,14 @@
 // loads the module that holds them.
 int main(int argc, char* argv[])
 {
-    const QStringList arguments = ipv4::cli::program_arguments(argc, argv);
+    const QStringList arguments = netcalc::cli::program_arguments(argc, argv);
     if (arguments.size() > 1) {
-        if (const ipv4::cli::Subcommand* command = ipv4::cli::find_subcommand(arguments[1]))
-            return ipv4::cli::run_subcommand(*command, arguments.mid(2));
+        if (const netcalc::cli::Subcommand* command = netcalc::cli::find_subcommand(arguments[1]))
+            return netcalc::cli::run_subcommand(*command, arguments.mid(2));
         if (!arguments[1].startsWith(u'-'))
-            return ipv4::cli::refuse_unknown_subcommand(arguments[1]);
+            return netcalc::cli::refuse_unknown_subcommand(arguments[1]);
     }
-    if (const auto status = ipv4::answer_information_options(argc, argv))
+    if (const auto status = netcalc::answer_information_options(argc, argv))
         return *status;
-    return ipv4::start_windows(argc, argv);
+    return netcalc::start_windows(argc, argv);
 }

@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -56,4 +56,4 @@ WindowDesign menu_design()
 
 std::span<const ControlSpec> menu_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

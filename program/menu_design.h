@@ -5,11 +5,11 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The launcher's window and its six controls as designed, in the order the
 // layout enumerates them.
 WindowDesign menu_design();
 std::span<const ControlSpec> menu_controls();
 
-} // namespace ipv4
+} // namespace netcalc

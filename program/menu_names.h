@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The launcher's controls by their designed names.
-namespace ipv4::menu_names {
+namespace netcalc::menu_names {
 
 inline constexpr QStringView open_subnetter = u"Command3";    // "子网掩码计算器"
 inline constexpr QStringView open_mask_checker = u"Command1"; // "通配符掩码检测器"
@@ -14,4 +14,4 @@ inline constexpr QStringView open_acl = u"Command6";          // "ACL 生成器"
 inline constexpr QStringView credit = u"Label1";
 inline constexpr QStringView pictures = u"Image1"; // Image1(0..1), left and right
 
-} // namespace ipv4::menu_names
+} // namespace netcalc::menu_names

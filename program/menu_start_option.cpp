@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 const QCommandLineOption& menu_start_option()
 {
@@ -20,4 +20,4 @@ void add_start_options(QCommandLineParser& parser)
     parser.addOption(menu_start_option());
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 class QCommandLineOption;
 class QCommandLineParser;
 
-namespace ipv4 {
+namespace netcalc {
 
 // What the desktop entry passes, --from-menu: the program was started from
 // the desktop's application menu. The current directory is then the home
@@ -18,4 +18,4 @@ const QCommandLineOption& menu_start_option();
 // check and the choice of folder go by.
 void add_start_options(QCommandLineParser& parser);
 
-} // namespace ipv4
+} // namespace netcalc

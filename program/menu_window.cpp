@@ -7,7 +7,7 @@
 #include "program/menu_design.h"
 #include "program/menu_names.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
 {
@@ -30,4 +30,4 @@ MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

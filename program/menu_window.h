@@ -2,7 +2,7 @@
 
 #include "forms/window.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 // The launcher: one button for each calculator between two animated
 // pictures.
@@ -14,4 +14,4 @@ public:
     explicit MenuWindow(WindowManager& manager);
 };
 
-} // namespace ipv4
+} // namespace netcalc

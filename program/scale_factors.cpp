@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 QString factor_text(double factor) { return QString::number(factor, 'g', 6); }
@@ -76,4 +76,4 @@ void make_scale_factors_usable()
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

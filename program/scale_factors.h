@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The scale factors a window can be drawn at: below half size the texts
 // are no longer readable, beyond eight times no screen holds a window.
@@ -27,4 +27,4 @@ QString usable_screen_scale_factors(QStringView list);
 // before the QApplication is made, which reads them.
 void make_scale_factors_usable();
 
-} // namespace ipv4
+} // namespace netcalc

@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 FileFolder file_folder_for(const QStringList& arguments)
 {
@@ -28,4 +28,4 @@ QString own_files_folder()
     return QDir(documents).filePath(u"IPv4 网络计算器"_s);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ipv4 {
+namespace netcalc {
 
 // Where the commands' files go for a program started with `arguments`
 // (the program's own name first, Qt's options already taken out): the
@@ -18,4 +18,4 @@ FileFolder file_folder_for(const QStringList& arguments);
 // in the user's documents folder.
 QString own_files_folder();
 
-} // namespace ipv4
+} // namespace netcalc

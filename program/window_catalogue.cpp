@@ -10,7 +10,7 @@
 #include "forms/window_manager.h"
 #include "program/menu_window.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 void register_windows(WindowManager& manager)
 {
@@ -33,4 +33,4 @@ void register_windows(WindowManager& manager)
     manager.set_home_window(window_names::menu);
 }
 
-} // namespace ipv4
+} // namespace netcalc

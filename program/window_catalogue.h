@@ -1,10 +1,10 @@
 #pragma once
 
-namespace ipv4 {
+namespace netcalc {
 
 class WindowManager;
 
 // Tells the manager how to create each of the program's windows.
 void register_windows(WindowManager& manager);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // The executable's own folder, known before any QCoreApplication exists.
@@ -56,4 +56,4 @@ int start_windows(int argc, char* argv[])
     return 1;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ipv4 {
+namespace netcalc {
 
 // The entry of the windows' module, which holds Qt Gui, Widgets and every
 // window: it starts the launcher and runs the event loop until the program
@@ -15,4 +15,4 @@ inline constexpr char windows_entry_name[] = "ipv4_toolkit_start_windows";
 // exit status 1.
 int start_windows(int argc, char* argv[]);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -10,15 +10,15 @@
 // no subcommand was given: the arguments are the executable's own.
 extern "C" Q_DECL_EXPORT int ipv4_toolkit_start_windows(int argc, char* argv[])
 {
-    static_assert(std::is_same_v<decltype(ipv4_toolkit_start_windows), ipv4::WindowsEntry>);
-    const bool user_chose_style = ipv4::style_chosen_by_user(argc, argv);
-    ipv4::make_scale_factors_usable();
+    static_assert(std::is_same_v<decltype(ipv4_toolkit_start_windows), netcalc::WindowsEntry>);
+    const bool user_chose_style = netcalc::style_chosen_by_user(argc, argv);
+    netcalc::make_scale_factors_usable();
     QApplication qt(argc, argv);
-    if (const auto status = ipv4::refuse_leftover_arguments(QApplication::arguments()))
+    if (const auto status = netcalc::refuse_leftover_arguments(QApplication::arguments()))
         return *status;
-    ipv4::settle_on_desktop(user_chose_style);
+    netcalc::settle_on_desktop(user_chose_style);
     QApplication::setQuitOnLastWindowClosed(false); // the window manager decides
-    ipv4::Application program(QApplication::arguments());
+    netcalc::Application program(QApplication::arguments());
     program.start();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -85,4 +85,4 @@ WindowDesign acl_design()
 
 std::span<const ControlSpec> acl_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,10 +5,10 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The ACL generator: its window and its design table.
 WindowDesign acl_design();
 std::span<const ControlSpec> acl_controls();
 
-} // namespace ipv4
+} // namespace netcalc

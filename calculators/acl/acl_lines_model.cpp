@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 void AclLinesModel::set_lines(acl::AclLines lines)
 {
@@ -44,4 +44,4 @@ QVariant AclLinesModel::headerData(int section, Qt::Orientation orientation, int
     return section >= 0 && section < 4 ? QVariant(headers[section]) : QVariant();
 }
 
-} // namespace ipv4
+} // namespace netcalc

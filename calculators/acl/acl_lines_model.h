@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The result lines as the table shows them: action, address, wildcard and
 // how many addresses the pair matches.
@@ -27,4 +27,4 @@ private:
     acl::AclLines m_lines;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The ACL generator's controls by their designed names.
-namespace ipv4::acl_names {
+namespace netcalc::acl_names {
 
 inline constexpr QStringView input_caption = u"lblInput";
 inline constexpr QStringView input = u"txtInput";          // the addresses or ACL lines
@@ -28,4 +28,4 @@ inline constexpr QStringView exit = u"cmdExit";
 
 inline constexpr int mode_count = 4;
 
-} // namespace ipv4::acl_names
+} // namespace netcalc::acl_names

@@ -20,7 +20,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 // What one computation gives the window.
 struct AclOutcome {
@@ -32,11 +32,11 @@ struct AclOutcome {
     QString problem; // the set could not be held
 };
 
-} // namespace ipv4
+} // namespace netcalc
 
-Q_DECLARE_METATYPE(ipv4::AclOutcome)
+Q_DECLARE_METATYPE(netcalc::AclOutcome)
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 namespace names = acl_names;
@@ -195,5 +195,5 @@ void AclWindow::choose_pair()
     emit pairChosen(cube.address, cube.wildcard);
 }
 
-} // namespace ipv4
+} // namespace netcalc
 

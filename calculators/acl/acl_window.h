@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ipv4 {
+namespace netcalc {
 
 class AclLinesModel;
 class ComboBox;
@@ -52,4 +52,4 @@ private:
     JobRunner* m_runner = nullptr;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -77,4 +77,4 @@ WindowDesign decimal_design()
 
 std::span<const ControlSpec> decimal_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

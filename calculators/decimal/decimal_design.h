@@ -5,11 +5,11 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The decimal converter's window and its 17 controls as designed, in the
 // order the layout enumerates them.
 WindowDesign decimal_design();
 std::span<const ControlSpec> decimal_controls();
 
-} // namespace ipv4
+} // namespace netcalc

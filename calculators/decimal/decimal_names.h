@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The decimal converter's controls by their designed names.
-namespace ipv4::decimal_names {
+namespace netcalc::decimal_names {
 
 inline constexpr QStringView octets = u"ipadd1";       // ipadd1(0..3): the dotted quad
 inline constexpr QStringView to_decimal = u"Command1"; // "计算十进制"
@@ -21,4 +21,4 @@ inline constexpr QStringView lower_line = u"Line2";
 
 inline constexpr int octet_count = 4;
 
-} // namespace ipv4::decimal_names
+} // namespace netcalc::decimal_names

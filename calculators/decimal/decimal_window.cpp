@@ -8,7 +8,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 namespace names = decimal_names;
 
@@ -37,4 +37,4 @@ DecimalWindow::DecimalWindow(WindowManager& manager) : Window(manager, decimal_d
     connect_exit_command(names::exit);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace ipv4 {
+namespace netcalc {
 
 class TextBox;
 
@@ -22,4 +22,4 @@ private:
     std::array<TextBox*, decimal_names::octet_count> m_octets{};
 };
 
-} // namespace ipv4
+} // namespace netcalc

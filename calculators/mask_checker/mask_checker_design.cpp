@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -80,4 +80,4 @@ WindowDesign mask_checker_design()
 
 std::span<const ControlSpec> mask_checker_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The wildcard mask checker's controls by their designed names.
-namespace ipv4::mask_checker_names {
+namespace netcalc::mask_checker_names {
 
 inline constexpr QStringView octets = u"ipadd1";       // ipadd1(0..3) address, ipadd1(4..7) wildcard mask
 inline constexpr QStringView match_lists = u"validip"; // validip(0..3): one per octet
@@ -18,4 +18,4 @@ inline constexpr QStringView line = u"Line1";
 inline constexpr int octet_count = 8; // four address octets, then four mask octets
 inline constexpr int match_list_count = 4;
 
-} // namespace ipv4::mask_checker_names
+} // namespace netcalc::mask_checker_names

@@ -16,7 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 namespace names = mask_checker_names;
@@ -96,4 +96,4 @@ void MaskCheckerWindow::send_report_to_editor()
     open_command_file(*this, {u"notepad temp.txt"_s, *report, ShellWindow::MaximisedWithFocus});
 }
 
-} // namespace ipv4
+} // namespace netcalc

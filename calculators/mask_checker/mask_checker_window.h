@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ipv4 {
+namespace netcalc {
 
 class MultiLineTextBox;
 class TextBox;
@@ -33,4 +33,4 @@ private:
     std::array<MultiLineTextBox*, mask_checker_names::match_list_count> m_match_lists{};
 };
 
-} // namespace ipv4
+} // namespace netcalc

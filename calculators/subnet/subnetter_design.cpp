@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -197,4 +197,4 @@ WindowDesign subnetter_design()
 
 std::span<const ControlSpec> subnetter_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The subnet calculator's window and its 62 controls as designed, in the
 // order the layout enumerates them. Frames come before what they hold, and
@@ -14,4 +14,4 @@ namespace ipv4 {
 WindowDesign subnetter_design();
 std::span<const ControlSpec> subnetter_controls();
 
-} // namespace ipv4
+} // namespace netcalc

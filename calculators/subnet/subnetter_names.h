@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The subnet calculator's controls by their designed names.
-namespace ipv4::subnetter_names {
+namespace netcalc::subnetter_names {
 
 // Frames: the whole calculator, the mask figures, the current network and
 // the bit strings.
@@ -54,4 +54,4 @@ inline constexpr QStringView bits_captions = u"sub_label2"; // sub_label2(0..1)
 inline constexpr QStringView result_captions = u"Label3";   // Label3(0..3)
 inline constexpr QStringView bits_lines = u"Line1";         // Line1(0..1)
 
-} // namespace ipv4::subnetter_names
+} // namespace netcalc::subnetter_names

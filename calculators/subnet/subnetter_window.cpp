@@ -19,7 +19,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 namespace names = subnetter_names;
@@ -227,4 +227,4 @@ void SubnetterWindow::show_help()
         u"现代联网假定你可以使用第一个和最后一个子网。有些书籍从这个数目中减去了 2。\r\n."_s);
 }
 
-} // namespace ipv4
+} // namespace netcalc

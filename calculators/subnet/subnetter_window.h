@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace ipv4 {
+namespace netcalc {
 
 class HorizontalScrollBar;
 class Label;
@@ -62,4 +62,4 @@ private:
     MultiLineTextBox* m_hosts = nullptr;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -98,4 +98,4 @@ WindowDesign summarise_design()
 
 std::span<const ControlSpec> summarise_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

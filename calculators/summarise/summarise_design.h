@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The route summarisation window: name, caption, size, unload list.
 WindowDesign summarise_design();
@@ -13,4 +13,4 @@ WindowDesign summarise_design();
 // Its controls in layout order.
 std::span<const ControlSpec> summarise_controls();
 
-} // namespace ipv4
+} // namespace netcalc

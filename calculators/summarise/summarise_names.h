@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The route summarisation window's controls by their designed names.
-namespace ipv4::summarise_names {
+namespace netcalc::summarise_names {
 
 inline constexpr QStringView input_caption = u"lblInput";
 inline constexpr QStringView input = u"txtInput";           // the addresses, any number of lines
@@ -35,4 +35,4 @@ inline constexpr QStringView line = u"Line1";
 inline constexpr int mode_count = 3;
 inline constexpr int field_count = 4;
 
-} // namespace ipv4::summarise_names
+} // namespace netcalc::summarise_names

@@ -17,7 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 namespace names = summarise_names;
@@ -183,4 +183,4 @@ void SummariseWindow::send_report_to_editor()
     open_command_file(*this, {u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});
 }
 
-} // namespace ipv4
+} // namespace netcalc

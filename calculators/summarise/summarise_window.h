@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 class ComboBox;
 class MultiLineTextBox;
@@ -56,4 +56,4 @@ private:
     std::array<TextBox*, 4> m_fields{};
 };
 
-} // namespace ipv4
+} // namespace netcalc

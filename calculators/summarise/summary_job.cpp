@@ -2,7 +2,7 @@
 
 #include "forms/job_runner.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job)
 {
@@ -24,4 +24,4 @@ SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget
     return result;
 }
 
-} // namespace ipv4
+} // namespace netcalc

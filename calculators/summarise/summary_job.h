@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-namespace ipv4 {
+namespace netcalc {
 
 class JobContext;
 
@@ -24,4 +24,4 @@ struct SummaryJob
 // is then never shown).
 SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job);
 
-} // namespace ipv4
+} // namespace netcalc

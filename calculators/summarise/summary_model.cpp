@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 enum Column { block_column, mask_column, wildcard_column, addresses_column, added_column, added_blocks_column, columns };
@@ -74,4 +74,4 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
     return section >= 0 && section < columns ? titles[section] : QVariant();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The summary's blocks as table rows: network/prefix, mask, wildcard,
 // addresses, added, and the added addresses as blocks. Cells are made
@@ -29,4 +29,4 @@ private:
     std::shared_ptr<const Summary> m_summary;
 };
 
-} // namespace ipv4
+} // namespace netcalc

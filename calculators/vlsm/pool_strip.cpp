@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // How many things the accessible description names before it sums up.
@@ -160,4 +160,4 @@ void PoolStrip::describe()
     setAccessibleDescription(text);
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A picture of the pool: its blocks laid end to end from the first
 // address to the last in the order given, each subnet a segment in a
@@ -58,4 +58,4 @@ private:
     int m_selected_row = -1;
 };
 
-} // namespace ipv4
+} // namespace netcalc

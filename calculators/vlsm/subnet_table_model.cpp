@@ -2,7 +2,7 @@
 
 #include "core/vlsm/plan_cells.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 void SubnetTableModel::set_result(std::shared_ptr<const PlannerResult> result)
 {
@@ -49,4 +49,4 @@ QVariant SubnetTableModel::headerData(int section, Qt::Orientation orientation, 
     return section + 1;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The planned subnets as the results table shows them: one row per subnet
 // in the order placed, the columns of core/vlsm/plan_cells.h. Cells are
@@ -29,4 +29,4 @@ private:
     std::shared_ptr<const PlannerResult> m_result;
 };
 
-} // namespace ipv4
+} // namespace netcalc

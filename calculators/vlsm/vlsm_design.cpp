@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 using K = ControlKind;
@@ -76,4 +76,4 @@ WindowDesign vlsm_design()
 
 std::span<const ControlSpec> vlsm_controls() { return controls; }
 
-} // namespace ipv4
+} // namespace netcalc

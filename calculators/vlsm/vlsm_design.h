@@ -5,11 +5,11 @@
 
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The VLSM planner's window and its controls as designed, in the order the
 // layout enumerates them.
 WindowDesign vlsm_design();
 std::span<const ControlSpec> vlsm_controls();
 
-} // namespace ipv4
+} // namespace netcalc

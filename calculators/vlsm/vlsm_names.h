@@ -3,7 +3,7 @@
 #include <QStringView>
 
 // The VLSM planner's controls by their designed names.
-namespace ipv4::vlsm_names {
+namespace netcalc::vlsm_names {
 
 inline constexpr QStringView pool_caption = u"Label1";        // "地址池"
 inline constexpr QStringView pool = u"txtPool";
@@ -26,4 +26,4 @@ inline constexpr QStringView menu = u"cmdMenu";              // "菜单"
 inline constexpr QStringView exit = u"cmdExit";              // "退出"
 inline constexpr QStringView strip = u"picStrip";            // the strip itself, inside strip_frame
 
-} // namespace ipv4::vlsm_names
+} // namespace netcalc::vlsm_names

@@ -25,7 +25,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 
 struct VlsmWindow::PlanInputs {
     QString pool;
@@ -231,4 +231,4 @@ void VlsmWindow::send_report_to_editor()
     open_command_file(*this, {u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace ipv4 {
+namespace netcalc {
 
 class CheckBox;
 class MultiLineTextBox;
@@ -57,4 +57,4 @@ private:
     JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 
-} // namespace ipv4
+} // namespace netcalc

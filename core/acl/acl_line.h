@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 enum class Action { permit, deny };
 
@@ -17,4 +17,4 @@ struct AclLine {
 
 using AclLines = std::vector<AclLine>;
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

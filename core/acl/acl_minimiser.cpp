@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -131,4 +131,4 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
     return answer;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

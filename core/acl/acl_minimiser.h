@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 enum class Mode {
     contiguous, // one permit line per CIDR block
@@ -41,4 +41,4 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
 // How many of the extras' blocks an answer lists at most.
 inline constexpr std::size_t most_extra_blocks = 1'000;
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -289,4 +289,4 @@ std::optional<AddressSet> AclReader::permitted(QString* problem) const
     return AddressSet::from_ranges(std::move(*ranges));
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 // Reads what people paste as the addresses an access list should permit,
 // line by line, in order:
@@ -62,4 +62,4 @@ private:
     std::vector<LineNote> notes_;
 };
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -57,4 +57,4 @@ QString proof_status(const AclAnswer& answer)
 
 QString action_keyword(Action action) { return action == Action::permit ? u"permit"_s : u"deny"_s; }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

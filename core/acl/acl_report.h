@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 // The mode's name on the command line and in JSON: "contiguous", "fewest",
 // "deny", "single".
@@ -23,4 +23,4 @@ QString proof_status(const AclAnswer& answer);
 // "permit" or "deny".
 QString action_keyword(Action action);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

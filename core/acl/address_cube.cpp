@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 std::uint64_t address_count(const RangeList& ranges)
 {
@@ -92,4 +92,4 @@ std::vector<Cube> cidr_blocks(const RangeList& set)
     return cubes;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

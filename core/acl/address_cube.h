@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
-using ipv4::AddressRange;
+using netcalc::AddressRange;
 
 // Sorted, disjoint and never touching: an AddressSet's ranges.
 using RangeList = std::vector<AddressRange>;
@@ -95,4 +95,4 @@ std::vector<Cube> cidr_blocks(const RangeList& set);
 // The CIDR block as a cube.
 inline Cube cube_of(CidrBlock block) { return block_cube(block.network, block.prefix_length); }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 // When a search must stop: at a time, or earlier when whoever started it no
 // longer wants the answer (a window's newer request, its cancel button).
@@ -16,4 +16,4 @@ struct Deadline {
     Deadline at_time(std::chrono::steady_clock::time_point time) const { return {time, stop}; }
 };
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

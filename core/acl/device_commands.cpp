@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -108,4 +108,4 @@ QStringList device_commands(const AclLines& lines, const DeviceList& list)
     return commands;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

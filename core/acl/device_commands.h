@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 enum class Syntax {
     cisco,       // access-list 10 permit A W
@@ -41,4 +41,4 @@ QStringList device_commands(const AclLines& lines, const DeviceList& list);
 QString address_text(const Cube& cube);
 QString wildcard_text(const Cube& cube);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -223,4 +223,4 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool wi
     return fewest;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

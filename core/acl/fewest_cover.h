@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 struct FewestCubes {
     std::vector<Cube> cubes; // disjoint or not, each inside the set, together exactly the set
@@ -32,4 +32,4 @@ struct CubeRest {
 // ranges.
 CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

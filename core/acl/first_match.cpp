@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::optional<bool> permits_exactly(const AclLines& lines, const RangeList& targ
     return found->empty();
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 // The addresses an access list permits: each address takes the action of the
 // first line that matches it, and no line means deny. Worked out on the
@@ -27,4 +27,4 @@ std::optional<std::vector<std::uint32_t>> differences(
 // would take too long. It stops at the first difference.
 std::optional<bool> permits_exactly(const AclLines& lines, const RangeList& target);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

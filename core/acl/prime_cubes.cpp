@@ -4,7 +4,7 @@
 #include <queue>
 #include <unordered_map>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
     std::size_t limit)
@@ -105,4 +105,4 @@ std::vector<Cube> merged_cover(std::vector<Cube> blocks)
     return blocks;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

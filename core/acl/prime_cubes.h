@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 struct PrimeCubes {
     std::vector<Cube> cubes; // together they cover the set; when complete, none inside another
@@ -27,4 +27,4 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
 // `blocks`, and fast on any number of them.
 std::vector<Cube> merged_cover(std::vector<Cube> blocks);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -7,7 +7,7 @@
 #include <queue>
 #include <utility>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -586,4 +586,4 @@ CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline)
     return answer;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 // A covering problem: every row must be covered by at least one chosen
 // column; `columns_of_row[r]` lists the columns that cover row r.
@@ -31,4 +31,4 @@ struct CoverAnswer {
 // must have a column.
 CoverAnswer minimum_cover(const CoverProblem& problem, const Deadline& deadline);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

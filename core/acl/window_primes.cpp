@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::optional<std::vector<Cube>> window_primes(const RangeList& set, std::size_t
     return primes;
 }
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

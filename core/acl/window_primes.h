@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4::acl {
+namespace netcalc::acl {
 
 // Sets whose first and last addresses lie closer than 2^this use the bitmap
 // search below: its work grows as 2^(2 × bits).
@@ -19,4 +19,4 @@ inline constexpr int most_window_bits = 13;
 // or has more than `limit` maximal cubes.
 std::optional<std::vector<Cube>> window_primes(const RangeList& set, std::size_t limit);
 
-} // namespace ipv4::acl
+} // namespace netcalc::acl

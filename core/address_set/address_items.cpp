@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool is_blank(char16_t c)
@@ -304,4 +304,4 @@ AddressSet ItemReader::take_set()
     return builder_.build();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The items people write for addresses, one or more on a line:
 //
@@ -86,4 +86,4 @@ private:
     std::vector<LineNote> notes_;
 };
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace ipv4 {
+namespace netcalc {
 
 std::optional<int> prefix_length_of(Address mask)
 {
@@ -76,4 +76,4 @@ std::optional<Address> read_dotted(QStringView text)
     return address;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The 32-bit address space as plain numbers: an address is its 32 bits,
 // most significant octet first, so 10.0.0.1 is 0x0A000001. Counts of
@@ -69,4 +69,4 @@ void append_dotted(std::string& out, Address address);
 // fold full-width digits and full stops first.
 std::optional<Address> read_dotted(QStringView text);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool by_first(const AddressRange& a, const AddressRange& b) { return a.first < b.first; }
@@ -197,4 +197,4 @@ AddressSet AddressSetBuilder::build()
     return set;
 }
 
-} // namespace ipv4
+} // namespace netcalc

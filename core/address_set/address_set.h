@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A set of IPv4 addresses as sorted, disjoint, non-adjacent ranges: the
 // one form every set has, so two equal sets have equal range lists.
@@ -61,4 +61,4 @@ private:
     std::size_t merged_ = 0;
 };
 
-} // namespace ipv4
+} // namespace netcalc

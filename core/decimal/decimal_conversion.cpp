@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // The whole number of times `unit` goes into `x` (rounded towards minus
@@ -60,4 +60,4 @@ QString decimal_to_dotted(QStringView number)
     return decimal_text(first) + u'.' + decimal_text(second) + u'.' + decimal_text(third) + u'.' + fourth;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 QString dotted(std::span<const QString, 4> octets)
@@ -36,4 +36,4 @@ QStringList match_report_lines(
     return lines;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace ipv4 {
+namespace netcalc {
 
 CheckedOctet apply_range_rule(QStringView text)
 {
@@ -19,4 +19,4 @@ CheckedOctet apply_range_rule(QStringView text)
     return {value, false};
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // Only spaces count as blanks here; tabs and line breaks are kept.
@@ -111,4 +111,4 @@ QString bits_to_dotted(QStringView bits)
     return dotted;
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include "core/notation/address_characters.h"
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool all_ascii_digits(QStringView text)
@@ -47,4 +47,4 @@ std::optional<PastedAddress> read_pasted_address(QStringView pasted)
     return address;
 }
 
-} // namespace ipv4
+} // namespace netcalc

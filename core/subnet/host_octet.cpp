@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace ipv4 {
+namespace netcalc {
 
 double host_octet_value(QStringView text) { return numeric_value(text); }
 
@@ -26,4 +26,4 @@ QString host_octet_bits(QStringView text)
     return octet_to_bits(qint16(value));
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 constexpr QStringView range_separator = u"  到 ";
@@ -138,4 +138,4 @@ SubnetDisplay compute_subnet(qint16 mask_length, qint16 class_octets, const std:
     return display;
 }
 
-} // namespace ipv4
+} // namespace netcalc

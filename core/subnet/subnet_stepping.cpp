@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // A pasted octet too negative for 16 bits steps from -32768, the value its
@@ -64,4 +64,4 @@ QList<OctetWrite> previous_subnet_writes(int mask_length, const std::array<doubl
     return stepping_writes(Direction::Previous, mask_length, octets);
 }
 
-} // namespace ipv4
+} // namespace netcalc

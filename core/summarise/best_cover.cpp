@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // Added addresses within one block never exceed 2^32 - 1 (a block holds at
@@ -269,4 +269,4 @@ std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& e
     return programme.cover();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // Called now and then during a long computation; returning false stops it.
 using KeepGoing = std::function<bool()>;
@@ -23,4 +23,4 @@ using KeepGoing = std::function<bool()>;
 std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
     const KeepGoing& keep_going = {});
 
-} // namespace ipv4
+} // namespace netcalc

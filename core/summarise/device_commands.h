@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <span>
 
-namespace ipv4 {
+namespace netcalc {
 
 // Device configuration that puts the summary blocks to use: a static
 // route to the null interface (the usual anchor for an announced
@@ -38,4 +38,4 @@ std::span<const CommandFamily> command_families(Vendor vendor);
 QString device_commands(
     Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields = {});
 
-} // namespace ipv4
+} // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // The addresses of `block` outside the set, as the fewest blocks. `from`
@@ -67,4 +67,4 @@ std::optional<Summary> summarise(const AddressSet& set, SummaryMode mode, int bu
     return summary;
 }
 
-} // namespace ipv4
+} // namespace netcalc

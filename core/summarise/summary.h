@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The three ways of summarising a set of addresses into routes.
 enum class SummaryMode {
@@ -38,4 +38,4 @@ struct Summary
 std::optional<Summary> summarise(const AddressSet& set, SummaryMode mode, int budget = 1,
     const KeepGoing& keep_going = {});
 
-} // namespace ipv4
+} // namespace netcalc

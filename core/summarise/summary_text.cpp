@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // Column widths in characters; every field is ASCII.
@@ -121,4 +121,4 @@ QStringList summary_report_lines(const Summary& summary, const ItemReader& reade
     return lines;
 }
 
-} // namespace ipv4
+} // namespace netcalc

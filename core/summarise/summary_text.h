@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The summary as text, for the terminal and the report file: a header, one
 // row per block (network/prefix, mask, wildcard, addresses, added) with the
@@ -37,4 +37,4 @@ QStringList bad_line_texts(const ItemReader& reader);
 QStringList summary_report_lines(const Summary& summary, const ItemReader& reader, int budget,
     const QString& commands_title, const QString& commands);
 
-} // namespace ipv4
+} // namespace netcalc

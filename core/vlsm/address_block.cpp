@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace ipv4 {
+namespace netcalc {
 
 std::optional<int> prefix_length_of_mask(quint32 mask)
 {
@@ -70,4 +70,4 @@ void append_fewest_blocks(quint64 first, quint64 end, std::vector<AddressBlock>&
     }
 }
 
-} // namespace ipv4
+} // namespace netcalc

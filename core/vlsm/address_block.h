@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A CIDR block: a network address aligned to its prefix length. Sizes and
 // ends are 64-bit, so 0.0.0.0/0 (2^32 addresses) and the end of
@@ -48,4 +48,4 @@ std::optional<quint32> read_dotted_quad(QStringView text);
 // the largest block aligned at the current address that stays inside.
 void append_fewest_blocks(quint64 first, quint64 end, std::vector<AddressBlock>& blocks);
 
-} // namespace ipv4
+} // namespace netcalc

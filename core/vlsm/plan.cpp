@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 // The space still free in each pool block, which is always one run from the
@@ -163,4 +163,4 @@ std::optional<int> largest_free_prefix_length(const Plan& plan)
     return largest;
 }
 
-} // namespace ipv4
+} // namespace netcalc

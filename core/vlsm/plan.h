@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The planner's two options.
 struct PlanOptions {
@@ -79,4 +79,4 @@ Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirem
 // is full.
 std::optional<int> largest_free_prefix_length(const Plan& plan);
 
-} // namespace ipv4
+} // namespace netcalc

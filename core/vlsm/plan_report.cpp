@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool is_wide(char32_t c)
@@ -113,4 +113,4 @@ QStringList plan_report_lines(const PlannerResult& result)
     return lines;
 }
 
-} // namespace ipv4
+} // namespace netcalc

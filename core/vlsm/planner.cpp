@@ -1,6 +1,6 @@
 #include "core/vlsm/planner.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
     PlanOptions options, const KeepReading& keep_reading)
@@ -26,4 +26,4 @@ PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text
     return *plan_from_text(pool_text, requirement_text, options, {});
 }
 
-} // namespace ipv4
+} // namespace netcalc

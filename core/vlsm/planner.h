@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace ipv4 {
+namespace netcalc {
 
 // A plan with what the reading of its two texts had to say.
 struct PlannerResult {
@@ -29,4 +29,4 @@ std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView r
     PlanOptions options, const KeepReading& keep_reading);
 PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text, PlanOptions options);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool separates_blocks(QChar c)
@@ -173,4 +173,4 @@ PoolInput read_pool(QStringView text)
     return parser.take();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The address pool as read from the user's text.
 struct PoolInput {
@@ -25,4 +25,4 @@ struct PoolInput {
 // text is still read.
 PoolInput read_pool(QStringView text);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4 {
+namespace netcalc {
 namespace {
 
 bool separates_fields(QChar c)
@@ -150,4 +150,4 @@ RequirementInput read_requirements(QStringView text, const KeepReading& keep_rea
     return parser.take();
 }
 
-} // namespace ipv4
+} // namespace netcalc

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace ipv4 {
+namespace netcalc {
 
 // One network to plan: its name and the hosts it must hold.
 struct Requirement {
@@ -38,4 +38,4 @@ struct RequirementInput {
 // what it read so far.
 RequirementInput read_requirements(QStringView text, const KeepReading& keep_reading = {});
 
-} // namespace ipv4
+} // namespace netcalc

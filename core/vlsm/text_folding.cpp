@@ -2,7 +2,7 @@
 
 #include "core/notation/address_characters.h"
 
-namespace ipv4 {
+namespace netcalc {
 
 QString folded_planner_text(QStringView text)
 {
@@ -35,4 +35,4 @@ QStringView trimmed_blanks(QStringView text)
     return text.sliced(first, end - first);
 }
 
-} // namespace ipv4
+} // namespace netcalc

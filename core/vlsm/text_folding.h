@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace ipv4 {
+namespace netcalc {
 
 // The planner's boxes as Chinese input methods fill them: full-width
 // digits, full stops, slash, equals sign, comma and colon read as their
@@ -20,4 +20,4 @@ bool is_blank(QChar c);
 // `text` without blanks at either end.
 QStringView trimmed_blanks(QStringView text);
 
-} // namespace ipv4
+} // namespace netcalc

@@ -18,11 +18,11 @@
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::TextBox;
-using ipv4::test::DecimalConverter;
-using ipv4::test::MaskChecker;
-using ipv4::test::Subnetter;
-namespace subnetter_names = ipv4::subnetter_names;
+using netcalc::TextBox;
+using netcalc::test::DecimalConverter;
+using netcalc::test::MaskChecker;
+using netcalc::test::Subnetter;
+namespace subnetter_names = netcalc::subnetter_names;
 
 namespace {
 
@@ -85,7 +85,7 @@ class TestAddressPaste : public QObject
 private slots:
     void initTestCase()
     {
-        ipv4::test::pin_locale();
+        netcalc::test::pin_locale();
         if (!has_clipboard())
             QSKIP("This platform has no clipboard");
     }
@@ -145,7 +145,7 @@ private slots:
         // Each box went through its Change: its bit string follows it.
         for (int i = 0; i < 4; ++i) {
             const int octet = subnetter.address(i)->text().toInt();
-            QCOMPARE(subnetter.shown(ipv4::element_name(subnetter_names::host_bits, i)),
+            QCOMPARE(subnetter.shown(netcalc::element_name(subnetter_names::host_bits, i)),
                 u"%1"_s.arg(octet, 8, 2, QChar(u'0')));
         }
     }
@@ -255,10 +255,10 @@ private slots:
         paste(converter.octet(3), u"10.1.2.3"_s, Paste::ContextMenu);
         QCOMPARE(texts({converter.octet(0), converter.octet(1), converter.octet(2), converter.octet(3)}),
             (QStringList{u"10"_s, u"1"_s, u"2"_s, u"3"_s}));
-        converter.click(ipv4::decimal_names::to_decimal);
-        QCOMPARE(converter.box(ipv4::decimal_names::decimal_result)->text(), u"167838211"_s);
+        converter.click(netcalc::decimal_names::to_decimal);
+        QCOMPARE(converter.box(netcalc::decimal_names::decimal_result)->text(), u"167838211"_s);
         // The decimal number's own box is no octet box: the text goes in.
-        TextBox* number = converter.box(ipv4::decimal_names::decimal_input);
+        TextBox* number = converter.box(netcalc::decimal_names::decimal_input);
         number->clear();
         paste(number, u"10.1.2.3"_s);
         QCOMPARE(number->text(), u"10.1.2.3"_s);

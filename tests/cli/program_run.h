@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 struct Run {
     int status = -1;
@@ -43,4 +43,4 @@ inline Run run_program(const QStringList& arguments, const QByteArray& input = {
     return run;
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -4,14 +4,14 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::run_program;
+using netcalc::test::run_program;
 
 class TestAclCommand : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // The /24 without its ends in each mode, and lists read from the input.
     void json_answers_data()

@@ -6,7 +6,7 @@
 #include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::cli::LineReader;
+using netcalc::cli::LineReader;
 
 
 // The lines of a batch, whatever sizes the input arrives in.
@@ -15,7 +15,7 @@ class TestLineReader : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void lines_data()
     {

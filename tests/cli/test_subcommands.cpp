@@ -9,15 +9,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using ipv4::test::Run;
-using ipv4::test::run_program;
+using netcalc::test::Run;
+using netcalc::test::run_program;
 
 class TestSubcommands : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // Known answers, worked out with Python's ipaddress and the window's
     // class table: the JSON line of each, byte for byte, keys in order.

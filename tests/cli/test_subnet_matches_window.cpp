@@ -8,7 +8,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::Subnetter;
+using netcalc::test::Subnetter;
 
 namespace {
 
@@ -37,7 +37,7 @@ class TestSubnetMatchesWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void same_texts_data()
     {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::run_program;
-using ipv4::test::Run;
+using netcalc::test::run_program;
+using netcalc::test::Run;
 
 namespace {
 
@@ -21,7 +21,7 @@ class TestSummariseCommand : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void text_data()
     {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 QPalette dark_palette()
 {
@@ -105,4 +105,4 @@ std::optional<std::pair<QColor, QColor>> text_colours(const Control& control, QP
     }
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
-using ipv4::contrast_ratio;
+using netcalc::contrast_ratio;
 
 // A dark desktop scheme, as Fusion's dark palettes and Breeze Dark give
 // it: light text on dark window, box and button colours.
@@ -37,4 +37,4 @@ std::vector<std::vector<QColor>> lines_along_side(const QImage& image, int side,
 // control that shows no text.
 std::optional<std::pair<QColor, QColor>> text_colours(const Control& control, QPalette::ColorGroup group);
 
-} // namespace ipv4::test
+} // namespace netcalc::test

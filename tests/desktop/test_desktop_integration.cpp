@@ -14,7 +14,7 @@ class TestDesktopIntegration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void a_style_on_the_command_line_is_the_users_choice_data()
     {
@@ -44,7 +44,7 @@ private slots:
         std::vector<const char*> argv;
         for (const QByteArray& b : bytes)
             argv.push_back(b.constData());
-        const bool found = ipv4::style_chosen_by_user(int(argv.size()), argv.data());
+        const bool found = netcalc::style_chosen_by_user(int(argv.size()), argv.data());
         qputenv("QT_STYLE_OVERRIDE", saved);
         QCOMPARE(found, chosen);
     }
@@ -53,11 +53,11 @@ private slots:
     void fusion_is_pinned_with_the_desktops_palette()
     {
         QApplication::setStyle(u"Windows"_s);
-        QApplication::setPalette(ipv4::test::dark_palette());
-        ipv4::settle_on_desktop(false);
+        QApplication::setPalette(netcalc::test::dark_palette());
+        netcalc::settle_on_desktop(false);
         QCOMPARE(QApplication::style()->name(), u"fusion"_s);
         QCOMPARE(QApplication::palette().color(QPalette::Window),
-            ipv4::test::dark_palette().color(QPalette::Window));
+            netcalc::test::dark_palette().color(QPalette::Window));
         QCOMPARE(QGuiApplication::desktopFileName(), u"io.github.ipv4_toolkit"_s);
         QCOMPARE(QCoreApplication::applicationName(), u"ipv4-toolkit"_s);
     }
@@ -65,7 +65,7 @@ private slots:
     void a_style_the_user_chose_stays()
     {
         QApplication::setStyle(u"Windows"_s);
-        ipv4::settle_on_desktop(true);
+        netcalc::settle_on_desktop(true);
         QCOMPARE(QApplication::style()->name(), u"windows"_s);
     }
 };

@@ -29,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-namespace window_names = ipv4::window_names;
+namespace window_names = netcalc::window_names;
 
 QScreen* screen_named(const QString& name)
 {
@@ -46,7 +46,7 @@ bool place_on(QWidget& window, QScreen& screen)
 {
     window.move(screen.availableGeometry().topLeft() + QPoint(40, 40));
     return QTest::qWaitFor(
-        [&] { return window.screen() == &screen && !ipv4::frame_margins(window).isNull(); });
+        [&] { return window.screen() == &screen && !netcalc::frame_margins(window).isNull(); });
 }
 
 // Moves the window as a user's drag does: the window manager sets its
@@ -66,7 +66,7 @@ QString centring_error(const QWidget& window)
     const QRect area = window.screen()->availableGeometry();
     const QRect outer = window.frameGeometry();
     const QPoint offset = outer.center() - area.center();
-    if (std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1 && !ipv4::frame_margins(window).isNull())
+    if (std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1 && !netcalc::frame_margins(window).isNull())
         return {};
     return u"%1 framed at %2,%3 %4x%5 on %6 (%7,%8 %9x%10)"_s.arg(window.objectName())
         .arg(outer.x())
@@ -81,10 +81,10 @@ QString centring_error(const QWidget& window)
 }
 
 // Every control's place and font size, to tell whether the layout changed.
-std::map<QString, QString> layout_of(ipv4::Window& window)
+std::map<QString, QString> layout_of(netcalc::Window& window)
 {
     std::map<QString, QString> layout;
-    for (const ipv4::Control& control : window.controls()) {
+    for (const netcalc::Control& control : window.controls()) {
         const QRect r = control.widget()->geometry();
         layout[control.name()] = u"%1,%2 %3x%4 %5pt"_s.arg(r.x())
                                      .arg(r.y())
@@ -95,7 +95,7 @@ std::map<QString, QString> layout_of(ipv4::Window& window)
     return layout;
 }
 
-QString shown_text(const ipv4::Control& control)
+QString shown_text(const netcalc::Control& control)
 {
     QWidget* widget = control.widget();
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -128,7 +128,7 @@ double drawn_contrast(const QImage& patch)
     }
     double best = 1;
     for (const auto& [colour, count] : counts)
-        best = std::max(best, ipv4::test::contrast_ratio(QColor(colour), QColor(background)));
+        best = std::max(best, netcalc::test::contrast_ratio(QColor(colour), QColor(background)));
     return best;
 }
 
@@ -141,7 +141,7 @@ class TestOnX11 : public QObject
 private slots:
     void initTestCase()
     {
-        ipv4::test::pin_locale();
+        netcalc::test::pin_locale();
         QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
         QVERIFY2(screen_named(u"A"_s) && screen_named(u"B"_s), "the session has no monitors A and B");
         QCOMPARE(screen_named(u"B"_s)->devicePixelRatio(), 2.0);
@@ -173,21 +173,21 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(QString, back);
         QScreen* target = screen_named(screen);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* menu = desktop.show(window_names::menu);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* menu = desktop.show(window_names::menu);
         QVERIFY(menu);
         // The first window has no other to learn the frame from.
         QTRY_COMPARE(centring_error(*menu), QString());
         QVERIFY(place_on(*menu, *target));
 
-        ipv4::test::click(menu, button);
-        ipv4::Window* calculator = desktop.loaded(opened);
+        netcalc::test::click(menu, button);
+        netcalc::Window* calculator = desktop.loaded(opened);
         QVERIFY(calculator);
         QCOMPARE(calculator->screen()->name(), screen);
         QTRY_COMPARE(centring_error(*calculator), QString());
 
-        ipv4::test::click(calculator, back);
-        ipv4::Window* again = desktop.loaded(window_names::menu);
+        netcalc::test::click(calculator, back);
+        netcalc::Window* again = desktop.loaded(window_names::menu);
         QVERIFY(again);
         QCOMPARE(again->screen()->name(), screen);
         QTRY_COMPARE(centring_error(*again), QString());
@@ -198,15 +198,15 @@ private slots:
     void the_subnet_calculator_opens_on_the_screen_of_the_menu()
     {
         QScreen* target = screen_named(u"B"_s);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* menu = desktop.show(window_names::menu);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* menu = desktop.show(window_names::menu);
         QVERIFY(menu);
         QVERIFY(place_on(*menu, *target));
-        ipv4::test::click(menu, u"Command3");
-        ipv4::Window* subnetter = desktop.loaded(window_names::subnetter);
+        netcalc::test::click(menu, u"Command3");
+        netcalc::Window* subnetter = desktop.loaded(window_names::subnetter);
         QVERIFY(subnetter);
         QVERIFY(QTest::qWaitForWindowExposed(subnetter));
-        QTRY_VERIFY(!ipv4::frame_margins(*subnetter).isNull());
+        QTRY_VERIFY(!netcalc::frame_margins(*subnetter).isNull());
         QCOMPARE(subnetter->screen()->name(), u"B"_s);
         QVERIFY(target->geometry().contains(subnetter->frameGeometry()));
     }
@@ -229,8 +229,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* shown = desktop.show(window);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* shown = desktop.show(window);
         QVERIFY(shown);
         QVERIFY(place_on(*shown, *screen_named(from)));
         QTest::qWait(100); // whatever the move brings has arrived
@@ -248,7 +248,7 @@ private slots:
     void a_dark_scheme_keeps_every_text_readable_on_screen_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString& window : ipv4::test::every_window_name())
+        for (const QString& window : netcalc::test::every_window_name())
             QTest::newRow(qPrintable(window)) << window;
     }
 
@@ -258,16 +258,16 @@ private slots:
     {
         QFETCH(QString, window);
         const QPalette saved = QApplication::palette();
-        QApplication::setPalette(ipv4::test::dark_palette());
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* shown = desktop.show(window);
+        QApplication::setPalette(netcalc::test::dark_palette());
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* shown = desktop.show(window);
         QVERIFY(shown);
         QVERIFY(place_on(*shown, *screen_named(u"A"_s)));
         if (window == window_names::subnetter) {
             // Every result control gets a text.
-            shown->require<ipv4::TextBox>(u"sub_address(0)")->setFocus();
-            ipv4::test::type_keys(u"192.168.1.77"_s);
-            shown->require<ipv4::HorizontalScrollBar>(ipv4::subnetter_names::mask_length)->setValue(26);
+            shown->require<netcalc::TextBox>(u"sub_address(0)")->setFocus();
+            netcalc::test::type_keys(u"192.168.1.77"_s);
+            shown->require<netcalc::HorizontalScrollBar>(netcalc::subnetter_names::mask_length)->setValue(26);
         }
         shown->setFocus(); // no control marked as focused
         QTest::qWait(200);
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(screen.size(), shown->size());
 
         QStringList unreadable;
-        for (const ipv4::Control& control : shown->controls()) {
+        for (const netcalc::Control& control : shown->controls()) {
             QWidget* widget = control.widget();
             if (!widget->isVisible() || shown_text(control).trimmed().isEmpty())
                 continue;

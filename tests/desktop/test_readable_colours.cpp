@@ -20,7 +20,7 @@ class TestReadableColours : public QObject
 private slots:
     void initTestCase()
     {
-        ipv4::test::pin_locale();
+        netcalc::test::pin_locale();
         QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     }
 
@@ -28,7 +28,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("dark");
-        for (const QString& window : ipv4::test::every_window_name()) {
+        for (const QString& window : netcalc::test::every_window_name()) {
             QTest::addRow("%s, light scheme", qPrintable(window)) << window << false;
             QTest::addRow("%s, dark scheme", qPrintable(window)) << window << true;
         }
@@ -40,16 +40,16 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, dark);
         const QPalette desktop = QApplication::palette();
-        QApplication::setPalette(dark ? ipv4::test::dark_palette() : QApplication::style()->standardPalette());
-        ipv4::test::TestDesktop desktop_session;
-        ipv4::Window* shown = desktop_session.show(window);
+        QApplication::setPalette(dark ? netcalc::test::dark_palette() : QApplication::style()->standardPalette());
+        netcalc::test::TestDesktop desktop_session;
+        netcalc::Window* shown = desktop_session.show(window);
         QVERIFY(shown);
-        for (const ipv4::Control& control : shown->controls()) {
+        for (const netcalc::Control& control : shown->controls()) {
             for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-                const auto colours = ipv4::test::text_colours(control, group);
+                const auto colours = netcalc::test::text_colours(control, group);
                 if (!colours)
                     continue;
-                const double ratio = ipv4::test::contrast_ratio(colours->first, colours->second);
+                const double ratio = netcalc::test::contrast_ratio(colours->first, colours->second);
                 QVERIFY2(ratio >= 4.5,
                     qPrintable(u"%1: %2 on %3 is %4:1"_s.arg(control.name(), colours->first.name(),
                         colours->second.name(), QString::number(ratio, 'f', 2))));
@@ -58,7 +58,7 @@ private slots:
         QApplication::setPalette(desktop);
     }
 
-    void every_input_shows_its_edge_data() { ipv4::test::add_rows_for_every_calculator_and_scheme(); }
+    void every_input_shows_its_edge_data() { netcalc::test::add_rows_for_every_calculator_and_scheme(); }
 
     // WCAG asks 3:1 of what shows where an input is: on every side of an
     // empty box without the focus, some line of its outermost pixels (its
@@ -70,12 +70,12 @@ private slots:
         QFETCH(QPalette, palette);
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(palette);
-        ipv4::test::TestDesktop desktop_session;
-        ipv4::Window* shown = desktop_session.show(window);
+        netcalc::test::TestDesktop desktop_session;
+        netcalc::Window* shown = desktop_session.show(window);
         QVERIFY(shown);
         QStringList faint;
-        for (const ipv4::Control& control : shown->controls()) {
-            auto* box = qobject_cast<ipv4::TextBox*>(control.widget());
+        for (const netcalc::Control& control : shown->controls()) {
+            auto* box = qobject_cast<netcalc::TextBox*>(control.widget());
             if (!box || !box->hasFrame() || box->isReadOnly())
                 continue;
             box->clear();
@@ -84,10 +84,10 @@ private slots:
             const QColor around = box->parentWidget()->palette().color(QPalette::Window);
             for (int side = 0; side < 4; ++side) {
                 double best = 1;
-                for (const auto& line : ipv4::test::lines_along_side(image, side, 3, 4)) {
+                for (const auto& line : netcalc::test::lines_along_side(image, side, 3, 4)) {
                     double weakest = 21;
                     for (const QColor& pixel : line)
-                        weakest = std::min(weakest, ipv4::test::contrast_ratio(pixel, around));
+                        weakest = std::min(weakest, netcalc::test::contrast_ratio(pixel, around));
                     best = std::max(best, weakest);
                 }
                 if (best < 3)
@@ -116,19 +116,19 @@ private slots:
             QString control;
             QColor colour;
         } designed[] = {
-            {ipv4::window_names::menu, {}, white},
-            {ipv4::window_names::menu, u"Label1"_s, white},
-            {ipv4::window_names::subnetter, u"sub_host_bin(0)"_s, yellow},
-            {ipv4::window_names::subnetter, u"sub_mask_bin(1)"_s, yellow},
-            {ipv4::window_names::subnetter, u"txt_act_subnet(2)"_s, yellow},
-            {ipv4::window_names::subnetter, u"txt_broad_bin(3)"_s, yellow},
-            {ipv4::window_names::subnetter, u"lbl_info(0)"_s, cyan},
-            {ipv4::window_names::subnetter, u"lbl_info(1)"_s, cyan},
-            {ipv4::window_names::subnetter, u"lbl_info(2)"_s, cyan},
-            {ipv4::window_names::subnetter, u"lbl_info(3)"_s, cyan},
-            {ipv4::window_names::decimal, u"decout"_s, grey},
-            {ipv4::window_names::decimal, u"ipout"_s, grey},
-            {ipv4::window_names::decimal, u"Text1"_s, grey},
+            {netcalc::window_names::menu, {}, white},
+            {netcalc::window_names::menu, u"Label1"_s, white},
+            {netcalc::window_names::subnetter, u"sub_host_bin(0)"_s, yellow},
+            {netcalc::window_names::subnetter, u"sub_mask_bin(1)"_s, yellow},
+            {netcalc::window_names::subnetter, u"txt_act_subnet(2)"_s, yellow},
+            {netcalc::window_names::subnetter, u"txt_broad_bin(3)"_s, yellow},
+            {netcalc::window_names::subnetter, u"lbl_info(0)"_s, cyan},
+            {netcalc::window_names::subnetter, u"lbl_info(1)"_s, cyan},
+            {netcalc::window_names::subnetter, u"lbl_info(2)"_s, cyan},
+            {netcalc::window_names::subnetter, u"lbl_info(3)"_s, cyan},
+            {netcalc::window_names::decimal, u"decout"_s, grey},
+            {netcalc::window_names::decimal, u"ipout"_s, grey},
+            {netcalc::window_names::decimal, u"Text1"_s, grey},
         };
         for (const bool dark : {false, true}) {
             for (const auto& [window, control, colour] : designed) {
@@ -146,11 +146,11 @@ private slots:
         QFETCH(QColor, colour);
         const bool dark = QByteArray(QTest::currentDataTag()).endsWith("dark scheme");
         const QPalette desktop = QApplication::palette();
-        QApplication::setPalette(dark ? ipv4::test::dark_palette() : QApplication::style()->standardPalette());
-        ipv4::test::TestDesktop desktop_session;
-        ipv4::Window* shown = desktop_session.show(window);
+        QApplication::setPalette(dark ? netcalc::test::dark_palette() : QApplication::style()->standardPalette());
+        netcalc::test::TestDesktop desktop_session;
+        netcalc::Window* shown = desktop_session.show(window);
         QVERIFY(shown);
-        ipv4::Control* designed = control.isEmpty() ? nullptr : shown->control(control);
+        netcalc::Control* designed = control.isEmpty() ? nullptr : shown->control(control);
         QVERIFY(control.isEmpty() || designed);
         const QImage image = (designed ? designed->widget() : shown)->grab().toImage();
         QApplication::setPalette(desktop);

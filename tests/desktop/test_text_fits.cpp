@@ -22,9 +22,9 @@
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::Control;
-using ipv4::ControlKind;
-using ipv4::Window;
+using netcalc::Control;
+using netcalc::ControlKind;
+using netcalc::Window;
 
 namespace {
 
@@ -38,9 +38,9 @@ QString text_of(const Control& control)
     case ControlKind::Label:
         return static_cast<QLabel*>(widget)->text();
     case ControlKind::TextBox:
-        return static_cast<ipv4::TextBox*>(widget)->text();
+        return static_cast<netcalc::TextBox*>(widget)->text();
     case ControlKind::MultiLineTextBox:
-        return static_cast<ipv4::MultiLineTextBox*>(widget)->toPlainText();
+        return static_cast<netcalc::MultiLineTextBox*>(widget)->toPlainText();
     default:
         return {};
     }
@@ -57,18 +57,18 @@ void note_texts(Window& window, ShownTexts& shown)
 
 void set_box(Window& window, QStringView array, int index, const QString& text)
 {
-    window.require<ipv4::TextBox>(ipv4::element_name(array, index))->setText(text);
+    window.require<netcalc::TextBox>(netcalc::element_name(array, index))->setText(text);
 }
 
 // The subnet calculator across the address classes at every mask length:
 // the widest addresses, masks, counts, class texts and remarks it writes.
 void sweep_subnetter(Window& window, ShownTexts& shown)
 {
-    namespace names = ipv4::subnetter_names;
+    namespace names = netcalc::subnetter_names;
     const QStringList addresses = {u"..."_s, u"10.255.255.255"_s, u"172.16.200.128"_s, u"223.255.200.128"_s,
         u"224.0.0.1"_s, u"240.255.255.255"_s, u"0.0.0.0"_s, u"127.0.0.1"_s, u"255.255.255.255"_s,
         u"192.168.1.999"_s};
-    auto* mask = window.require<ipv4::HorizontalScrollBar>(names::mask_length);
+    auto* mask = window.require<netcalc::HorizontalScrollBar>(names::mask_length);
     for (const QString& address : addresses) {
         const QStringList octets = address.split(u'.');
         for (int i = 0; i < 4; ++i)
@@ -84,23 +84,23 @@ void sweep_subnetter(Window& window, ShownTexts& shown)
 // widest decimal and dotted forms.
 void sweep_mask_checker(Window& window, ShownTexts& shown)
 {
-    namespace names = ipv4::mask_checker_names;
+    namespace names = netcalc::mask_checker_names;
     const QStringList octets = {u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s, u"255"_s};
     for (int i = 0; i < names::octet_count; ++i)
         set_box(window, names::octets, i, octets[i]);
-    window.require<ipv4::CommandButton>(names::compute)->click();
+    window.require<netcalc::CommandButton>(names::compute)->click();
     note_texts(window, shown);
 }
 
 void sweep_decimal(Window& window, ShownTexts& shown)
 {
-    namespace names = ipv4::decimal_names;
+    namespace names = netcalc::decimal_names;
     for (const QString& octet : {u"255"_s, u"188"_s}) {
         for (int i = 0; i < names::octet_count; ++i)
             set_box(window, names::octets, i, octet);
-        window.require<ipv4::TextBox>(names::decimal_input)->setText(octet == u"255" ? u"4294967295"_s : u"3166485692"_s);
-        window.require<ipv4::CommandButton>(names::to_decimal)->click();
-        window.require<ipv4::CommandButton>(names::to_dotted)->click();
+        window.require<netcalc::TextBox>(names::decimal_input)->setText(octet == u"255" ? u"4294967295"_s : u"3166485692"_s);
+        window.require<netcalc::CommandButton>(names::to_decimal)->click();
+        window.require<netcalc::CommandButton>(names::to_dotted)->click();
         note_texts(window, shown);
     }
 }
@@ -108,7 +108,7 @@ void sweep_decimal(Window& window, ShownTexts& shown)
 // The room a single-line box leaves its text: the style's contents area
 // less the box's text margins and the two pixels QLineEdit keeps on each
 // side, one of which the caret takes at the end of the text.
-QRect line_edit_text_room(const ipv4::TextBox& box)
+QRect line_edit_text_room(const netcalc::TextBox& box)
 {
     QStyleOptionFrame option;
     option.initFrom(&box);
@@ -133,10 +133,10 @@ QString misfit(const Control& control, const QString& text)
         room.setHeight(QWIDGETSIZE_MAX); // a label's captions only need their width
         break;
     case ControlKind::TextBox:
-        room = line_edit_text_room(*static_cast<ipv4::TextBox*>(widget));
+        room = line_edit_text_room(*static_cast<netcalc::TextBox*>(widget));
         break;
     case ControlKind::MultiLineTextBox: {
-        auto* box = static_cast<ipv4::MultiLineTextBox*>(widget);
+        auto* box = static_cast<netcalc::MultiLineTextBox*>(widget);
         const int margin = qCeil(box->document()->documentMargin());
         room = box->viewport()->rect().adjusted(margin, margin, -margin - 1, -margin);
         lines = lines.mid(0, qMax(1, room.height() / metrics.lineSpacing()));
@@ -297,7 +297,7 @@ class TestTextFits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void designed_families_resolve_to_their_metric_twins_data()
     {
@@ -318,12 +318,12 @@ private slots:
         QFETCH(QString, resolved);
         if (QFontInfo(QFont(design)).family() == design)
             QSKIP("the designed typeface itself is installed");
-        QCOMPARE(QFontInfo(ipv4::design_font(design, 10)).family(), resolved);
+        QCOMPARE(QFontInfo(netcalc::design_font(design, 10)).family(), resolved);
     }
 
     void every_text_fits_its_control_data()
     {
-        ipv4::test::add_rows_for_every_style_and_window();
+        netcalc::test::add_rows_for_every_style_and_window();
     }
 
     // At design size, with the fonts the designed families resolve to.
@@ -332,16 +332,16 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, window);
         QApplication::setStyle(QStyleFactory::create(style));
-        ipv4::test::TestDesktop desktop;
+        netcalc::test::TestDesktop desktop;
         Window* shown = desktop.show(window);
         QVERIFY(shown);
         ShownTexts texts;
         note_texts(*shown, texts);
-        if (window == ipv4::window_names::subnetter)
+        if (window == netcalc::window_names::subnetter)
             sweep_subnetter(*shown, texts);
-        else if (window == ipv4::window_names::mask_checker)
+        else if (window == netcalc::window_names::mask_checker)
             sweep_mask_checker(*shown, texts);
-        else if (window == ipv4::window_names::decimal)
+        else if (window == netcalc::window_names::decimal)
             sweep_decimal(*shown, texts);
 
         // Buttons, frames, check boxes and radio buttons draw their captions

@@ -17,12 +17,12 @@ class TestVisibleFocus : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // Fusion is the program's own; the others are what a user may choose.
     void every_control_shows_it_has_the_focus_data()
     {
-        ipv4::test::add_rows_for_every_style_and_window();
+        netcalc::test::add_rows_for_every_style_and_window();
     }
 
     // A control that takes the focus looks different with it: a frame, a
@@ -32,11 +32,11 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, window);
         QApplication::setStyle(QStyleFactory::create(style));
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* shown = desktop.show(window);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* shown = desktop.show(window);
         QVERIFY(shown);
         std::vector<QWidget*> focusable;
-        for (const ipv4::Control& control : shown->controls()) {
+        for (const netcalc::Control& control : shown->controls()) {
             QWidget* widget = control.widget();
             if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible())
                 focusable.push_back(widget);
@@ -65,7 +65,7 @@ private slots:
         QVERIFY2(unseen.isEmpty(), qPrintable(u"no sign of the focus on "_s + unseen.join(u", "_s)));
     }
 
-    void focus_stands_out_by_three_to_one_data() { ipv4::test::add_rows_for_every_calculator_and_scheme(); }
+    void focus_stands_out_by_three_to_one_data() { netcalc::test::add_rows_for_every_calculator_and_scheme(); }
 
     // WCAG asks 3:1 of a focus indicator against what it replaces: at
     // least a line across the control of its pixels change by that much
@@ -78,11 +78,11 @@ private slots:
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(palette);
         QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
-        ipv4::test::TestDesktop desktop_session;
-        ipv4::Window* shown = desktop_session.show(window);
+        netcalc::test::TestDesktop desktop_session;
+        netcalc::Window* shown = desktop_session.show(window);
         QVERIFY(shown);
         QStringList faint;
-        for (const ipv4::Control& control : shown->controls()) {
+        for (const netcalc::Control& control : shown->controls()) {
             QWidget* widget = control.widget();
             const auto* line_box = qobject_cast<QLineEdit*>(widget);
             const auto* text_box = qobject_cast<QPlainTextEdit*>(widget);
@@ -96,7 +96,7 @@ private slots:
             int changed = 0;
             for (int y = 0; y < with.height(); ++y) {
                 for (int x = 0; x < with.width(); ++x)
-                    changed += ipv4::test::contrast_ratio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3;
+                    changed += netcalc::test::contrast_ratio(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3;
             }
             if (changed < std::min(with.width(), with.height()))
                 faint.append(u"%1: %2 pixels change by 3:1"_s.arg(control.name()).arg(changed));

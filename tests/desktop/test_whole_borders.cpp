@@ -105,15 +105,15 @@ class TestWholeBorders : public QObject
 private slots:
     void initTestCase()
     {
-        ipv4::test::pin_locale();
+        netcalc::test::pin_locale();
         QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     }
 
     void every_box_keeps_its_border_all_around_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString& window : {ipv4::window_names::menu, ipv4::window_names::subnetter,
-                 ipv4::window_names::mask_checker, ipv4::window_names::decimal})
+        for (const QString& window : {netcalc::window_names::menu, netcalc::window_names::subnetter,
+                 netcalc::window_names::mask_checker, netcalc::window_names::decimal})
             QTest::newRow(qPrintable(window)) << window;
     }
 
@@ -123,13 +123,13 @@ private slots:
     void every_box_keeps_its_border_all_around()
     {
         QFETCH(QString, window);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* shown = desktop.show(window);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* shown = desktop.show(window);
         QVERIFY(shown);
         const QImage image = shown->grab().toImage();
         QCOMPARE(image.devicePixelRatio(), asked_scale());
         QStringList broken;
-        for (const ipv4::Control& control : shown->controls()) {
+        for (const netcalc::Control& control : shown->controls()) {
             if (!has_border(*control.widget()))
                 continue;
             if (const QStringList sides = broken_sides(image, *control.widget()); !sides.isEmpty())

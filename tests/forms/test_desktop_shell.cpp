@@ -47,7 +47,7 @@ class TestDesktopShell : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void opens_the_file_by_its_absolute_path_without_waiting()
     {
@@ -62,11 +62,11 @@ private slots:
         const QString old_dir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(work.path()));
 
-        ipv4::DesktopShell shell;
+        netcalc::DesktopShell shell;
         int failures = 0;
         const bool started
-            = shell.run({u"subnet.bat"_s, u"子网 list.txt"_s, ipv4::ShellWindow::MinimisedWithoutFocus},
-                [&failures](const ipv4::ShellFailure&) { ++failures; });
+            = shell.run({u"subnet.bat"_s, u"子网 list.txt"_s, netcalc::ShellWindow::MinimisedWithoutFocus},
+                [&failures](const netcalc::ShellFailure&) { ++failures; });
 
         QDir::setCurrent(old_dir);
         QVERIFY(started);
@@ -104,10 +104,10 @@ private slots:
         QFETCH(bool, started);
         QFETCH(int, exit_status);
         FakeOpener fake(opener.isEmpty() ? opener : "touch \"$0.done\"\n" + opener);
-        ipv4::DesktopShell shell;
-        std::optional<ipv4::ShellFailure> failure;
-        shell.run({u"notepad temp.txt"_s, u"temp.txt"_s, ipv4::ShellWindow::MaximisedWithFocus},
-            [&failure](const ipv4::ShellFailure& reported) { failure = reported; });
+        netcalc::DesktopShell shell;
+        std::optional<netcalc::ShellFailure> failure;
+        shell.run({u"notepad temp.txt"_s, u"temp.txt"_s, netcalc::ShellWindow::MaximisedWithFocus},
+            [&failure](const netcalc::ShellFailure& reported) { failure = reported; });
         if (fails) {
             QTRY_VERIFY_WITH_TIMEOUT(failure.has_value(), 10000);
             QCOMPARE(failure->started, started);

@@ -20,8 +20,8 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::ControlKind;
-using ipv4::ControlSpec;
+using netcalc::ControlKind;
+using netcalc::ControlSpec;
 
 namespace {
 
@@ -55,10 +55,10 @@ const ControlSpec sample_controls[] = {
 };
 // clang-format on
 
-class SampleWindow : public ipv4::Window
+class SampleWindow : public netcalc::Window
 {
 public:
-    explicit SampleWindow(ipv4::WindowManager& manager)
+    explicit SampleWindow(netcalc::WindowManager& manager)
         : Window(manager,
             {.name = u"sample"_s,
                 .caption = u"样例"_s,
@@ -122,11 +122,11 @@ class TestFormControls : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void init()
     {
-        m_desktop = std::make_unique<ipv4::test::TestDesktop>();
+        m_desktop = std::make_unique<netcalc::test::TestDesktop>();
         m_window = std::make_unique<SampleWindow>(m_desktop->windows);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -145,11 +145,11 @@ private slots:
         QTest::addColumn<QString>("class_name");
         QTest::addColumn<QRect>("pixels");
         QTest::newRow("option in a frame")
-            << u"optMode(1)"_s << u"ipv4::OptionButton"_s << QRect(8, 32, 160, 20);
-        QTest::newRow("check box") << u"chkGrowth"_s << u"ipv4::CheckBox"_s << QRect(216, 32, 133, 20);
-        QTest::newRow("combo box") << u"cboSyntax"_s << u"ipv4::ComboBox"_s << QRect(216, 56, 133, 22);
-        QTest::newRow("table") << u"grdResult"_s << u"ipv4::Table"_s << QRect(8, 96, 400, 160);
-        QTest::newRow("progress bar") << u"prgWork"_s << u"ipv4::ProgressBar"_s << QRect(8, 264, 266, 20);
+            << u"optMode(1)"_s << u"netcalc::OptionButton"_s << QRect(8, 32, 160, 20);
+        QTest::newRow("check box") << u"chkGrowth"_s << u"netcalc::CheckBox"_s << QRect(216, 32, 133, 20);
+        QTest::newRow("combo box") << u"cboSyntax"_s << u"netcalc::ComboBox"_s << QRect(216, 56, 133, 22);
+        QTest::newRow("table") << u"grdResult"_s << u"netcalc::Table"_s << QRect(8, 96, 400, 160);
+        QTest::newRow("progress bar") << u"prgWork"_s << u"netcalc::ProgressBar"_s << QRect(8, 264, 266, 20);
     }
 
     // Placed in twips from the design row, named by it, and twice as large
@@ -198,7 +198,7 @@ private slots:
     // A screen reader reaches every cell's text through the table.
     void table_cells_are_readable()
     {
-        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
         const auto model = sample_model();
         table->setModel(model.get());
         QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table)->tableInterface();
@@ -210,11 +210,11 @@ private slots:
 
     void option_buttons_of_one_container_form_a_group()
     {
-        auto* first = m_window->require<ipv4::OptionButton>(u"optMode(0)");
-        auto* second = m_window->require<ipv4::OptionButton>(u"optMode(1)");
-        auto* other_group = m_window->require<ipv4::OptionButton>(u"optOrder");
-        QSignalSpy first_chosen(first, &ipv4::OptionButton::chosen);
-        QSignalSpy second_chosen(second, &ipv4::OptionButton::chosen);
+        auto* first = m_window->require<netcalc::OptionButton>(u"optMode(0)");
+        auto* second = m_window->require<netcalc::OptionButton>(u"optMode(1)");
+        auto* other_group = m_window->require<netcalc::OptionButton>(u"optOrder");
+        QSignalSpy first_chosen(first, &netcalc::OptionButton::chosen);
+        QSignalSpy second_chosen(second, &netcalc::OptionButton::chosen);
         QTest::mouseClick(second, Qt::LeftButton);
         QVERIFY(second->isChecked());
         QVERIFY(!first->isChecked());
@@ -227,7 +227,7 @@ private slots:
 
     void check_box_raises_change()
     {
-        auto* box = m_window->require<ipv4::CheckBox>(u"chkGrowth");
+        auto* box = m_window->require<netcalc::CheckBox>(u"chkGrowth");
         QSignalSpy change(box, &QAbstractButton::toggled);
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->isChecked());
@@ -236,7 +236,7 @@ private slots:
 
     void combo_box_items_come_from_the_design_or_the_window()
     {
-        auto* box = m_window->require<ipv4::ComboBox>(u"cboSyntax");
+        auto* box = m_window->require<netcalc::ComboBox>(u"cboSyntax");
         QCOMPARE(box->count(), 3);
         QCOMPARE(box->currentText(), u"Cisco IOS"_s);
         QSignalSpy change(box, &QComboBox::currentIndexChanged);
@@ -276,7 +276,7 @@ private slots:
     {
         QFETCH(QList<int>, rows);
         QFETCH(QString, text);
-        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
         const auto model = sample_model();
         table->setModel(model.get());
         for (int row : rows)
@@ -306,7 +306,7 @@ private slots:
     // grows; every row has the font's height.
     void table_columns_share_the_width()
     {
-        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
         const auto model = sample_model();
         table->setModel(model.get());
         const auto columns_fill = [table] {
@@ -342,10 +342,10 @@ private slots:
     {
         QFETCH(QString, name);
         QWidget* widget = m_window->findChild<QWidget*>(name);
-        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
         const auto model = sample_model();
         table->setModel(model.get());
-        m_window->require<ipv4::CommandButton>(u"cmdCancel")->setFocus();
+        m_window->require<netcalc::CommandButton>(u"cmdCancel")->setFocus();
         const QImage without = widget->grab().toImage();
         for (int step = 0; step < 8 && QApplication::focusWidget() != widget; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -357,7 +357,7 @@ private slots:
     // Weights share the width in proportion, also after a resize.
     void table_columns_share_the_width_by_weight()
     {
-        auto* table = m_window->require<ipv4::Table>(u"grdResult");
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
         const auto model = sample_model();
         table->setModel(model.get());
         table->set_column_weights({2, 1, 1});
@@ -389,7 +389,7 @@ private slots:
     {
         QFETCH(int, lines);
         QFETCH(bool, held);
-        auto* box = m_window->require<ipv4::MultiLineTextBox>(u"txtInput");
+        auto* box = m_window->require<netcalc::MultiLineTextBox>(u"txtInput");
         box->set_held_text_lines(6, 2);
         box->setText(u"a"_s);
         box->moveCursor(QTextCursor::End);
@@ -434,7 +434,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ipv4::test::TestDesktop> m_desktop;
+    std::unique_ptr<netcalc::test::TestDesktop> m_desktop;
     std::unique_ptr<SampleWindow> m_window;
 };
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::JobContext;
-using ipv4::JobRunner;
+using netcalc::JobContext;
+using netcalc::JobRunner;
 
 namespace {
 
@@ -53,8 +53,8 @@ protected:
 // has them.
 struct ProgressDisplay {
     QWidget window;
-    ipv4::ProgressBar* bar = new ipv4::ProgressBar(&window);
-    ipv4::CommandButton* cancel = new ipv4::CommandButton(&window);
+    netcalc::ProgressBar* bar = new netcalc::ProgressBar(&window);
+    netcalc::CommandButton* cancel = new netcalc::CommandButton(&window);
 
     ProgressDisplay() { window.show(); }
 };
@@ -66,7 +66,7 @@ class TestJobRunner : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // The result comes back through finished(), on the GUI thread, while
     // the work ran on another.

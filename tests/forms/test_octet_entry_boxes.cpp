@@ -11,19 +11,19 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::TextBox;
+using netcalc::TextBox;
 
 namespace {
 
-TextBox* box(ipv4::Window* window, int index)
+TextBox* box(netcalc::Window* window, int index)
 {
-    return window->find<TextBox>(ipv4::element_name(ipv4::decimal_names::octets, index));
+    return window->find<TextBox>(netcalc::element_name(netcalc::decimal_names::octets, index));
 }
 
-QStringList texts(ipv4::Window* window)
+QStringList texts(netcalc::Window* window)
 {
     QStringList result;
-    for (int i = 0; i < ipv4::decimal_names::octet_count; ++i)
+    for (int i = 0; i < netcalc::decimal_names::octet_count; ++i)
         result << box(window, i)->text();
     return result;
 }
@@ -37,22 +37,22 @@ class TestOctetEntryBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void the_first_box_has_the_focus_with_its_text_selected()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         QCOMPARE(box(window, 0)->selectedText(), u"172"_s);
     }
 
     void typing_an_address_with_full_stops_moves_from_box_to_box()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
-        ipv4::test::type_keys(u"10.1.2.3"_s);
+        netcalc::test::type_keys(u"10.1.2.3"_s);
         QCOMPARE(texts(window), (QStringList{u"10"_s, u"1"_s, u"2"_s, u"3"_s}));
         QCOMPARE(QApplication::focusWidget(), box(window, 3));
 
@@ -68,14 +68,14 @@ private slots:
     // moves on.
     void the_full_stop_key_with_shift_moves_on()
     {
-        namespace keys = ipv4::test::native_keys;
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        namespace keys = netcalc::test::native_keys;
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         TextBox* first = box(window, 0);
         QTest::keyClick(first, Qt::Key_End);
         const auto send = [first](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
-                              ipv4::test::NativeKey native, const QString& text) {
+                              netcalc::test::NativeKey native, const QString& text) {
             QKeyEvent event(type, key, modifiers, native.scan_code, native.key, 0, text);
             QApplication::sendEvent(first, &event);
         };
@@ -90,8 +90,8 @@ private slots:
 
     void the_keypad_decimal_point_stays_in_the_box()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         QTest::keyClick(box(window, 0), Qt::Key_End);
         QTest::keyClick(box(window, 0), Qt::Key_Period, Qt::KeypadModifier, 0);
@@ -101,8 +101,8 @@ private slots:
 
     void a_full_stop_inside_the_text_removes_the_last_character()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         box(window, 0)->setText(u"12"_s);
         box(window, 0)->setCursorPosition(1);
@@ -113,8 +113,8 @@ private slots:
 
     void a_full_stop_in_an_empty_box_still_moves_on()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         box(window, 0)->clear();
         // A release of the full-stop key that typed nothing.
@@ -128,11 +128,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::newRow("decimal converter")
-            << ipv4::window_names::decimal << ipv4::element_name(ipv4::decimal_names::octets, 2);
+            << netcalc::window_names::decimal << netcalc::element_name(netcalc::decimal_names::octets, 2);
         QTest::newRow("wildcard checker")
-            << ipv4::window_names::mask_checker << ipv4::element_name(ipv4::mask_checker_names::octets, 5);
+            << netcalc::window_names::mask_checker << netcalc::element_name(netcalc::mask_checker_names::octets, 5);
         QTest::newRow("subnet calculator")
-            << ipv4::window_names::subnetter << ipv4::element_name(ipv4::subnetter_names::address, 1);
+            << netcalc::window_names::subnetter << netcalc::element_name(netcalc::subnetter_names::address, 1);
     }
 
     // Switching to another program and back re-activates the window; the
@@ -141,8 +141,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* shown = desktop.show(window);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* shown = desktop.show(window);
         auto* target = shown->find<TextBox>(box);
         QTest::mouseClick(target, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), target);
@@ -168,24 +168,24 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
-        namespace windows = ipv4::window_names;
+        namespace windows = netcalc::window_names;
         for (int i = 0; i < 4; ++i)
             QTest::addRow("subnet calculator %d", i)
-                << windows::subnetter << ipv4::element_name(ipv4::subnetter_names::address, i);
-        for (int i = 0; i < ipv4::mask_checker_names::octet_count; ++i)
+                << windows::subnetter << netcalc::element_name(netcalc::subnetter_names::address, i);
+        for (int i = 0; i < netcalc::mask_checker_names::octet_count; ++i)
             QTest::addRow("wildcard checker %d", i)
-                << windows::mask_checker << ipv4::element_name(ipv4::mask_checker_names::octets, i);
-        for (int i = 0; i < ipv4::decimal_names::octet_count; ++i)
+                << windows::mask_checker << netcalc::element_name(netcalc::mask_checker_names::octets, i);
+        for (int i = 0; i < netcalc::decimal_names::octet_count; ++i)
             QTest::addRow("decimal converter %d", i)
-                << windows::decimal << ipv4::element_name(ipv4::decimal_names::octets, i);
-        QTest::newRow("decimal number") << windows::decimal << ipv4::decimal_names::decimal_input.toString();
+                << windows::decimal << netcalc::element_name(netcalc::decimal_names::octets, i);
+        QTest::newRow("decimal number") << windows::decimal << netcalc::decimal_names::decimal_input.toString();
     }
 
     void address_boxes_ask_input_methods_for_a_number()
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        ipv4::test::TestDesktop desktop;
+        netcalc::test::TestDesktop desktop;
         auto* target = desktop.show(window)->find<TextBox>(box);
         QVERIFY(target);
         QCOMPARE(target->inputMethodHints(), Qt::ImhFormattedNumbersOnly);
@@ -193,8 +193,8 @@ private slots:
 
     void a_held_full_stop_moves_on_only_when_released()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         TextBox* first = box(window, 0);
         first->setCursorPosition(int(first->text().size()));
@@ -224,8 +224,8 @@ private slots:
     void tab_into_a_box_selects_its_whole_text()
     {
         QFETCH(QString, text);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(netcalc::window_names::decimal);
         QTRY_COMPARE(QApplication::focusWidget(), box(window, 0));
         box(window, 1)->setText(text);
         QTest::keyClick(box(window, 0), Qt::Key_Tab);

@@ -8,9 +8,9 @@
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::Control;
-using ipv4::ControlProperty;
-using ipv4::Window;
+using netcalc::Control;
+using netcalc::ControlProperty;
+using netcalc::Window;
 
 namespace {
 
@@ -44,14 +44,14 @@ class TestProportionalLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void windows_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("controls");
-        QTest::newRow("menu") << ipv4::window_names::menu << 9;
-        QTest::newRow("decimal converter") << ipv4::window_names::decimal << 17;
+        QTest::newRow("menu") << netcalc::window_names::menu << 9;
+        QTest::newRow("decimal converter") << netcalc::window_names::decimal << 17;
     }
 
     void first_display_keeps_the_design_with_whole_font_sizes_data() { windows_data(); }
@@ -59,7 +59,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, controls);
-        ipv4::test::TestDesktop desktop;
+        netcalc::test::TestDesktop desktop;
         Window* window = desktop.show(name);
         QVERIFY(window);
         QCOMPARE(int(window->controls().size()), controls);
@@ -74,8 +74,8 @@ private slots:
 
     void decimal_window_first_display()
     {
-        ipv4::test::TestDesktop desktop;
-        Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        Window* window = desktop.show(netcalc::window_names::decimal);
         QCOMPARE(window->size(), QSize(428, 335));
         // 14.25 pt shows as 14 pt, 13.5 pt as 14 pt.
         QCOMPARE(window->control(u"ipadd1(0)")->widget()->font().pointSizeF(), 14.0);
@@ -85,21 +85,21 @@ private slots:
 
     void twice_as_wide_scales_only_horizontal_quantities()
     {
-        ipv4::test::TestDesktop desktop;
-        Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        Window* window = desktop.show(netcalc::window_names::decimal);
         const auto before = appearance_of(*window);
         resize_and_wait(*window, {856, 335});
 
         // Twice the designed figures, in twips and in pixels; a line's row
         // holds its end points.
-        const auto table = ipv4::decimal_controls();
+        const auto table = netcalc::decimal_controls();
         QCOMPARE(table.size(), window->controls().size());
         for (std::size_t i = 0; i < table.size(); ++i) {
             const Control& control = window->controls()[i];
-            const ipv4::ControlSpec& spec = table[i];
+            const netcalc::ControlSpec& spec = table[i];
             QCOMPARE(control.name(), spec.full_name());
             const QRect now = control.widget()->geometry();
-            if (control.kind() == ipv4::ControlKind::Line) {
+            if (control.kind() == netcalc::ControlKind::Line) {
                 QCOMPARE(control.property(ControlProperty::X1).value(), 2.0 * spec.left);
                 QCOMPARE(control.property(ControlProperty::X2).value(), 2.0 * spec.width);
                 QCOMPARE(control.property(ControlProperty::Y1), control.property(ControlProperty::Y2));
@@ -117,8 +117,8 @@ private slots:
 
     void half_as_high_scales_tops_heights_and_fonts()
     {
-        ipv4::test::TestDesktop desktop;
-        Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        Window* window = desktop.show(netcalc::window_names::decimal);
         resize_and_wait(*window, {428, 167});
         const double ratio = 167 * 15.0 / 5025.0;
 
@@ -136,8 +136,8 @@ private slots:
 
     void one_and_a_half_both_ways_makes_fourteen_points_twenty_one()
     {
-        ipv4::test::TestDesktop desktop;
-        Window* window = desktop.show(ipv4::window_names::decimal);
+        netcalc::test::TestDesktop desktop;
+        Window* window = desktop.show(netcalc::window_names::decimal);
         // 335 × 1.5 is no whole pixel: the height ratio comes out a shade
         // under 1.5, so the font lands a shade under 21 points.
         resize_and_wait(*window, {642, 503});
@@ -150,7 +150,7 @@ private slots:
     void resizing_back_restores_the_design_exactly()
     {
         QFETCH(QString, name);
-        ipv4::test::TestDesktop desktop;
+        netcalc::test::TestDesktop desktop;
         Window* window = desktop.show(name);
         const QSize design = window->size();
         const auto before = appearance_of(*window);
@@ -168,8 +168,8 @@ private slots:
     // the minimised window a size the way a window manager does.
     void minimise_and_restore_keeps_the_layout()
     {
-        ipv4::test::TestDesktop desktop;
-        Window* window = desktop.show(ipv4::window_names::menu);
+        netcalc::test::TestDesktop desktop;
+        Window* window = desktop.show(netcalc::window_names::menu);
         resize_and_wait(*window, {500, 300});
         const auto before = appearance_of(*window);
 

@@ -11,16 +11,16 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::FileEncoding;
-using ipv4::WriteFailure;
-using ipv4::test::read_all;
+using netcalc::FileEncoding;
+using netcalc::WriteFailure;
+using netcalc::test::read_all;
 
 class TestTextFile : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void chinese_lines_encode_exactly_data()
     {
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"子网.txt"_s);
-        const auto result = ipv4::write_text_file(
+        const auto result = netcalc::write_text_file(
             path, {u"子网  "_s, u"1.2.3.1到1.2.3.254"_s}, FileEncoding::named(encoding));
         QVERIFY(result.ok);
         QCOMPARE(read_all(path), bytes);
@@ -60,7 +60,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(1000, 'x'));
         }
-        QVERIFY(ipv4::write_text_file(path, {u"a"_s}, FileEncoding::named("UTF-8")).ok);
+        QVERIFY(netcalc::write_text_file(path, {u"a"_s}, FileEncoding::named("UTF-8")).ok);
         QCOMPARE(read_all(path), QByteArray("a\r\n"));
     }
 
@@ -97,22 +97,22 @@ private slots:
         } else if (kind == u"missing") {
             path = dir.filePath(u"missing/temp.txt"_s);
         } else if (kind == u"file as directory") {
-            QVERIFY(ipv4::write_text_file(dir.filePath(u"plain"_s), {}, FileEncoding::named("UTF-8")).ok);
+            QVERIFY(netcalc::write_text_file(dir.filePath(u"plain"_s), {}, FileEncoding::named("UTF-8")).ok);
             path = dir.filePath(u"plain/temp.txt"_s);
         } else if (kind == u"read-only file") {
             // Windows keeps this one for root too: its read-only attribute.
-            QVERIFY(ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok);
+            QVERIFY(netcalc::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok);
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-            if (ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
+            if (netcalc::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
                 QSKIP("Permissions do not hold here (run as root)");
         } else {
             // Windows lets anyone write into a read-only folder.
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-            if (ipv4::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
+            if (netcalc::write_text_file(path, {}, FileEncoding::named("UTF-8")).ok)
                 QSKIP("Permissions do not hold here (run as root, or a Windows folder)");
         }
 
-        const auto result = ipv4::write_text_file(path, {u"子网"_s}, FileEncoding::named("UTF-8"));
+        const auto result = netcalc::write_text_file(path, {u"子网"_s}, FileEncoding::named("UTF-8"));
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(result.cause, cause);
@@ -146,7 +146,7 @@ private slots:
         const auto writable = qScopeGuard(
             [&own] { QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
         if (obstacle == u"file") {
-            QVERIFY(ipv4::write_text_file(own, {}, FileEncoding::named("UTF-8")).ok);
+            QVERIFY(netcalc::write_text_file(own, {}, FileEncoding::named("UTF-8")).ok);
         } else if (obstacle == u"read-only") {
             QVERIFY(QDir().mkdir(own));
             QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner));
@@ -154,7 +154,7 @@ private slots:
                 QSKIP("Permissions do not hold here (run as root, or a Windows folder)");
         }
 
-        const auto failure = ipv4::make_folder(dir.filePath(folder));
+        const auto failure = netcalc::make_folder(dir.filePath(folder));
         if (cause == WriteFailure::None) {
             QVERIFY(!failure);
             QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(failure->folder, dir.filePath(failing));
         QCOMPARE(failure->result.cause, cause);
         QVERIFY(!failure->result.ok);
-        const QString message = ipv4::folder_failure_message(*failure);
+        const QString message = netcalc::folder_failure_message(*failure);
         QVERIFY2(message.startsWith(
                      u"无法创建文件夹 “%1”："_s.arg(QDir::toNativeSeparators(dir.filePath(failing)))),
             qPrintable(message));
@@ -189,10 +189,10 @@ private slots:
     {
         QFETCH(WriteFailure, cause);
         QFETCH(QString, reason);
-        ipv4::test::InTemporaryDirectory directory;
-        const ipv4::FileWriteResult result{false, u"Input/output error"_s, cause};
+        netcalc::test::InTemporaryDirectory directory;
+        const netcalc::FileWriteResult result{false, u"Input/output error"_s, cause};
         const QString full_path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(u"子网.txt"_s));
-        QCOMPARE(ipv4::write_failure_message(u"子网.txt"_s, result),
+        QCOMPARE(netcalc::write_failure_message(u"子网.txt"_s, result),
             u"无法写入文件 “%1”：%2"_s.arg(full_path, reason));
     }
 };

@@ -17,20 +17,20 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::Control;
-using ipv4::ControlKind;
+using netcalc::Control;
+using netcalc::ControlKind;
 
 class TestToolkitControls : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void properties_by_name_ignore_case()
     {
         QWidget window;
-        Control button(u"Command1"_s, ControlKind::CommandButton, new ipv4::CommandButton(&window));
+        Control button(u"Command1"_s, ControlKind::CommandButton, new netcalc::CommandButton(&window));
         button.place({120, 2640, 1815, 375});
         QCOMPARE(button.property(u"left"), 120.0);
         QCOMPARE(button.property(u"WIDTH"), 1815.0);
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, property);
         QWidget window;
         QWidget* widget = ControlKind(kind) == ControlKind::Line
-            ? static_cast<QWidget*>(new ipv4::LineControl(&window))
+            ? static_cast<QWidget*>(new netcalc::LineControl(&window))
             : new QWidget(&window);
         Control control(u"c"_s, ControlKind(kind), widget);
         control.place({150, 150, 300, 300});
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, property);
         QFETCH(double, value);
         QWidget window;
-        Control label(u"l"_s, ControlKind::Label, new ipv4::Label(&window));
+        Control label(u"l"_s, ControlKind::Label, new netcalc::Label(&window));
         label.place({150, 150, 300, 300});
         QVERIFY(!label.set_property(property, value));
         QCOMPARE(label.property(property == u"FontSize" ? u"Left"_s : property).value_or(-1),
@@ -96,7 +96,7 @@ private slots:
     void a_line_spans_its_end_points()
     {
         QWidget window;
-        auto* line = new ipv4::LineControl(&window);
+        auto* line = new netcalc::LineControl(&window);
         Control control(u"Line1"_s, ControlKind::Line, line);
         control.place_line({120, 5280, 6480, 5280});
         QCOMPARE(line->geometry(), QRect(QPoint(7, 351), QPoint(433, 353)));
@@ -106,7 +106,7 @@ private slots:
     void key_press_can_discard_typed_characters_but_not_shortcuts()
     {
         QWidget window;
-        auto* box = new ipv4::TextBox(&window);
+        auto* box = new netcalc::TextBox(&window);
         QList<char16_t> seen;
         box->set_key_filter([&seen](char16_t& key) {
             seen.append(key);
@@ -136,7 +136,7 @@ private slots:
     void key_press_takes_the_filters_replacement()
     {
         QWidget window;
-        auto* box = new ipv4::TextBox(&window);
+        auto* box = new netcalc::TextBox(&window);
         box->set_input_folding([](QChar c) { return c == u'A' ? QChar(u'a') : c; });
         box->set_key_filter([](char16_t& key) {
             if (key == u'a')
@@ -168,12 +168,12 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, code);
-        QCOMPARE(ipv4::virtual_key_code(key, Qt::KeyboardModifiers(modifiers)), code);
+        QCOMPARE(netcalc::virtual_key_code(key, Qt::KeyboardModifiers(modifiers)), code);
     }
 
     void key_up_names_the_physical_key_data()
     {
-        namespace keys = ipv4::test::native_keys;
+        namespace keys = netcalc::test::native_keys;
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<quint32>("scan_code");
@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<int>("code");
         const int shift = Qt::ShiftModifier;
         const int keypad = Qt::KeypadModifier;
-        const auto row = [](const char* name, int key, int modifiers, ipv4::test::NativeKey native,
+        const auto row = [](const char* name, int key, int modifiers, netcalc::test::NativeKey native,
                              const QString& text, int code) {
             QTest::newRow(name) << key << modifiers << native.scan_code << native.key << text << code;
         };
@@ -214,7 +214,7 @@ private slots:
         QFETCH(int, code);
         const QKeyEvent release(
             QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), scan_code, native_key, 0, text);
-        QCOMPARE(ipv4::virtual_key_code(release), code);
+        QCOMPARE(netcalc::virtual_key_code(release), code);
     }
 
     // The multi-line box's editor reports every text it is given; the box
@@ -238,11 +238,11 @@ private slots:
         std::unique_ptr<QSignalSpy> changes;
         std::function<void(const QString&)> set_text;
         if (multi_line) {
-            auto* box = new ipv4::MultiLineTextBox(&window);
+            auto* box = new netcalc::MultiLineTextBox(&window);
             changes = std::make_unique<QSignalSpy>(box, &QPlainTextEdit::textChanged);
             set_text = [box](const QString& t) { box->setText(t); };
         } else {
-            auto* box = new ipv4::TextBox(&window);
+            auto* box = new netcalc::TextBox(&window);
             changes = std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged);
             set_text = [box](const QString& t) { box->setText(t); };
         }
@@ -257,7 +257,7 @@ private slots:
     void multi_line_text_keeps_cr_lf()
     {
         QWidget window;
-        auto* box = new ipv4::MultiLineTextBox(&window);
+        auto* box = new netcalc::MultiLineTextBox(&window);
         box->setText(u" 0- 1\r\n 4- 5\r\n"_s);
         QCOMPARE(box->text(), u" 0- 1\r\n 4- 5\r\n"_s);
         QCOMPARE(box->blockCount(), 3); // the empty last line

@@ -14,8 +14,8 @@
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::window_names;
-using ipv4::ControlKind;
+namespace names = netcalc::window_names;
+using netcalc::ControlKind;
 
 namespace {
 
@@ -164,14 +164,14 @@ QAccessible::Role expected_role(ControlKind kind)
 
 // Checks what a screen reader learns of every control of the window; the
 // first fault, or an empty text.
-QString accessibility_fault(ipv4::Window* window)
+QString accessibility_fault(netcalc::Window* window)
 {
     QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
     if (!top || top->role() != QAccessible::Window || top->text(QAccessible::Name) != window->windowTitle())
         return u"the window is no frame named by its caption"_s;
     const std::map<QString, QString> spoken = spoken_names(window->name());
     std::size_t named = 0;
-    for (const ipv4::Control& control : window->controls()) {
+    for (const netcalc::Control& control : window->controls()) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control.widget());
         if (!face)
             return control.name() + u": no interface"_s;
@@ -244,7 +244,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void every_control_speaks_data()
     {
@@ -261,7 +261,7 @@ private slots:
     void every_control_speaks()
     {
         QFETCH(QString, window);
-        ipv4::test::TestDesktop desktop;
+        netcalc::test::TestDesktop desktop;
         const QString fault = accessibility_fault(desktop.show(window));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -284,13 +284,13 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, value);
-        ipv4::test::TestDesktop desktop;
-        ipv4::Window* window = desktop.show(names::subnetter);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* window = desktop.show(names::subnetter);
         const QString octets[] = {u"192"_s, u"168"_s, u"1"_s, u"77"_s};
         for (int i = 0; i < 4; ++i)
-            window->find<ipv4::TextBox>(ipv4::element_name(ipv4::subnetter_names::address, i))
+            window->find<netcalc::TextBox>(netcalc::element_name(netcalc::subnetter_names::address, i))
                 ->setText(octets[i]);
-        window->find<ipv4::HorizontalScrollBar>(ipv4::subnetter_names::mask_length)->setValue(26);
+        window->find<netcalc::HorizontalScrollBar>(netcalc::subnetter_names::mask_length)->setValue(26);
         QAccessibleInterface* face
             = QAccessible::queryAccessibleInterface(window->control(control)->widget());
         QCOMPARE(face->text(QAccessible::Value), value);

@@ -21,11 +21,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The program's loaded window of that name, found as the user sees it.
-ipv4::Window* shown_window(const QString& name)
+netcalc::Window* shown_window(const QString& name)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<ipv4::Window*>(widget);
+            return qobject_cast<netcalc::Window*>(widget);
     }
     return nullptr;
 }
@@ -37,7 +37,7 @@ class TestApplication : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // The program as main() starts it writes its files in the system's code
     // page: UTF-8 on Linux. The bytes of code page 936 are the text file
@@ -45,16 +45,16 @@ private slots:
     void the_program_writes_files_in_the_system_code_page()
     {
 #ifdef Q_OS_LINUX
-        ipv4::Application program(QApplication::arguments());
+        netcalc::Application program(QApplication::arguments());
         program.start();
-        ipv4::Window* launcher = nullptr;
+        netcalc::Window* launcher = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == ipv4::window_names::menu)
-                launcher = qobject_cast<ipv4::Window*>(widget);
+            if (widget->objectName() == netcalc::window_names::menu)
+                launcher = qobject_cast<netcalc::Window*>(widget);
         }
         QVERIFY(launcher);
-        const ipv4::FileEncoding& encoding = launcher->manager().file_encoding();
-        QCOMPARE(ipv4::encode_lines({u"子网到"_s}, encoding),
+        const netcalc::FileEncoding& encoding = launcher->manager().file_encoding();
+        QCOMPARE(netcalc::encode_lines({u"子网到"_s}, encoding),
             QByteArray("\xe5\xad\x90\xe7\xbd\x91\xe5\x88\xb0\r\n"));
 #else
         QSKIP("The system code page is the machine's own here");
@@ -67,7 +67,7 @@ private slots:
     void a_menu_start_writes_into_the_programs_own_folder()
     {
 #ifdef Q_OS_LINUX
-        ipv4::test::FakeHome home;
+        netcalc::test::FakeHome home;
         // An opener that only takes note, so no editor opens.
         QTemporaryDir bin;
         const QString opened = bin.filePath(u"opened"_s);
@@ -90,17 +90,17 @@ private slots:
         });
         closer.start(50);
         {
-            ipv4::Application program({u"ipv4-toolkit"_s, u"--from-menu"_s});
+            netcalc::Application program({u"ipv4-toolkit"_s, u"--from-menu"_s});
             program.start();
-            ipv4::test::click(shown_window(ipv4::window_names::menu), ipv4::menu_names::open_mask_checker);
-            ipv4::test::click(shown_window(ipv4::window_names::mask_checker), ipv4::mask_checker_names::send_report);
+            netcalc::test::click(shown_window(netcalc::window_names::menu), netcalc::menu_names::open_mask_checker);
+            netcalc::test::click(shown_window(netcalc::window_names::mask_checker), netcalc::mask_checker_names::send_report);
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 10000);
         }
         qputenv("PATH", path);
 
         const QString own = home.path(u"Documents/IPv4 网络计算器/temp.txt"_s);
-        QVERIFY(ipv4::test::read_all(own).startsWith("ipv4-toolkit "));
-        QCOMPARE(ipv4::test::read_all(opened), own.toUtf8());
+        QVERIFY(netcalc::test::read_all(own).startsWith("ipv4-toolkit "));
+        QCOMPARE(netcalc::test::read_all(opened), own.toUtf8());
         QVERIFY(home.untouched(u"temp.txt"_s));
         QCOMPARE(messages, QStringList());
 #else

@@ -13,11 +13,11 @@ namespace {
 
 QStringList button_names(const QString& window)
 {
-    ipv4::test::TestDesktop desktop;
+    netcalc::test::TestDesktop desktop;
     QStringList names;
     // A button hidden until it is needed (the generator's cancel) takes no keys then.
-    ipv4::Window* shown = desktop.show(window);
-    for (const ipv4::CommandButton* button : shown->findChildren<ipv4::CommandButton*>())
+    netcalc::Window* shown = desktop.show(window);
+    for (const netcalc::CommandButton* button : shown->findChildren<netcalc::CommandButton*>())
         if (button->isVisibleTo(shown))
             names.append(button->objectName());
     return names;
@@ -31,7 +31,7 @@ class TestButtonKeys : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void a_key_on_the_focused_button_clicks_it_data()
     {
@@ -39,11 +39,11 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         const std::pair<const char*, QString> windows[] = {
-            {"menu", ipv4::window_names::menu},
-            {"subnet calculator", ipv4::window_names::subnetter},
-            {"wildcard checker", ipv4::window_names::mask_checker},
-            {"decimal converter", ipv4::window_names::decimal},
-            {"acl generator", ipv4::window_names::acl},
+            {"menu", netcalc::window_names::menu},
+            {"subnet calculator", netcalc::window_names::subnetter},
+            {"wildcard checker", netcalc::window_names::mask_checker},
+            {"decimal converter", netcalc::window_names::decimal},
+            {"acl generator", netcalc::window_names::acl},
         };
         const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {"Return", Qt::Key_Return, Qt::NoModifier},
@@ -61,12 +61,12 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        ipv4::test::InTemporaryDirectory directory; // the list and the report write files
+        netcalc::test::InTemporaryDirectory directory; // the list and the report write files
         const QStringList buttons = button_names(window);
         QVERIFY(!buttons.isEmpty());
         for (const QString& name : buttons) {
-            ipv4::test::TestDesktop desktop;
-            auto* button = desktop.show(window)->find<ipv4::CommandButton>(name);
+            netcalc::test::TestDesktop desktop;
+            auto* button = desktop.show(window)->find<netcalc::CommandButton>(name);
             button->setFocus(Qt::TabFocusReason);
             QCOMPARE(QApplication::focusWidget(), button);
             QSignalSpy clicked(button, &QPushButton::clicked);
@@ -77,8 +77,8 @@ private slots:
 
     void enter_with_ctrl_or_alt_clicks_nothing()
     {
-        ipv4::test::TestDesktop desktop;
-        auto* button = desktop.show(ipv4::window_names::menu)->findChildren<ipv4::CommandButton*>().first();
+        netcalc::test::TestDesktop desktop;
+        auto* button = desktop.show(netcalc::window_names::menu)->findChildren<netcalc::CommandButton*>().first();
         button->setFocus(Qt::TabFocusReason);
         QSignalSpy clicked(button, &QPushButton::clicked);
         QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);

@@ -30,7 +30,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void answers_and_refusals_data()
     {

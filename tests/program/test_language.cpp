@@ -14,7 +14,7 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::window_names;
+namespace names = netcalc::window_names;
 
 namespace {
 
@@ -34,7 +34,7 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void the_context_menus_are_chinese_data()
     {
@@ -48,8 +48,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        ipv4::Application program(QApplication::arguments());
-        ipv4::test::TestDesktop desktop;
+        netcalc::Application program(QApplication::arguments());
+        netcalc::test::TestDesktop desktop;
         QWidget* widget = desktop.show(window)->control(box)->widget();
         std::unique_ptr<QMenu> menu;
         if (auto* line = qobject_cast<QLineEdit*>(widget))
@@ -69,7 +69,7 @@ private slots:
 
     void the_message_box_button_is_chinese()
     {
-        ipv4::Application program(QApplication::arguments());
+        netcalc::Application program(QApplication::arguments());
         QMessageBox box(QMessageBox::NoIcon, u"标题"_s, u"文本"_s, QMessageBox::Ok);
         QCOMPARE(words(box.button(QMessageBox::Ok)->text()), u"确定"_s);
     }

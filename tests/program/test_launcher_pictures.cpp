@@ -12,8 +12,8 @@
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::TestDesktop;
-namespace menu = ipv4::menu_names;
+using netcalc::test::TestDesktop;
+namespace menu = netcalc::menu_names;
 
 namespace {
 
@@ -82,7 +82,7 @@ public:
     }
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void pictures_stay_sharp_data()
     {
@@ -106,13 +106,13 @@ private slots:
 
         const double design_steepness = [] {
             TestDesktop desktop;
-            ipv4::Window* window = desktop.show(ipv4::window_names::menu);
+            netcalc::Window* window = desktop.show(netcalc::window_names::menu);
             return edge_steepness(
-                window->require<QWidget>(ipv4::element_name(menu::pictures, 0))->grab().toImage());
+                window->require<QWidget>(netcalc::element_name(menu::pictures, 0))->grab().toImage());
         }();
 
         TestDesktop desktop;
-        ipv4::Window* window = desktop.show(ipv4::window_names::menu);
+        netcalc::Window* window = desktop.show(netcalc::window_names::menu);
         QVERIFY(window);
         const QSize design = window->size();
         window->windowHandle()->setScreen(target);
@@ -124,7 +124,7 @@ private slots:
             QTRY_VERIFY(window->width() > design.width() * 2);
 
         for (int i = 0; i < 2; ++i) {
-            auto* picture = window->require<QWidget>(ipv4::element_name(menu::pictures, i));
+            auto* picture = window->require<QWidget>(netcalc::element_name(menu::pictures, i));
             const QImage image = picture->grab().toImage();
             const double steepness = edge_steepness(image);
             QVERIFY2(steepness >= design_steepness,
@@ -153,20 +153,20 @@ private slots:
         QVERIFY2(target, "the test's screens are missing: is QT_QPA_PLATFORM's configfile set?");
 
         TestDesktop scaled_desktop;
-        ipv4::Window* scaled = scaled_desktop.show(ipv4::window_names::menu);
+        netcalc::Window* scaled = scaled_desktop.show(netcalc::window_names::menu);
         QVERIFY(scaled);
         scaled->windowHandle()->setScreen(target);
         scaled->move(target->geometry().topLeft() + QPoint(40, 40));
         QTRY_COMPARE(scaled->devicePixelRatioF(), target->devicePixelRatio());
         const QImage on_scaled_screen
-            = scaled->require<QWidget>(ipv4::element_name(menu::pictures, 1))->grab().toImage();
+            = scaled->require<QWidget>(netcalc::element_name(menu::pictures, 1))->grab().toImage();
 
         TestDesktop plain_desktop;
-        ipv4::Window* enlarged = plain_desktop.show(ipv4::window_names::menu);
+        netcalc::Window* enlarged = plain_desktop.show(netcalc::window_names::menu);
         QVERIFY(enlarged);
         QCOMPARE(enlarged->devicePixelRatioF(), 1.0);
         enlarged->resize(enlarged->size() * percent / 100);
-        auto* picture = enlarged->require<QWidget>(ipv4::element_name(menu::pictures, 1));
+        auto* picture = enlarged->require<QWidget>(netcalc::element_name(menu::pictures, 1));
         QTRY_COMPARE(picture->size(), on_scaled_screen.size());
         const QImage on_plain_screen = picture->grab().toImage();
 

@@ -15,10 +15,10 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::FakeHome;
-using ipv4::test::read_all;
-using ipv4::test::TestDesktop;
-namespace names = ipv4::window_names;
+using netcalc::test::FakeHome;
+using netcalc::test::read_all;
+using netcalc::test::TestDesktop;
+namespace names = netcalc::window_names;
 
 namespace {
 
@@ -29,12 +29,12 @@ const QStringList from_terminal{u"ipv4-toolkit"_s};
 // calculator, after one click on its file command.
 void run_file_command(TestDesktop& desktop, const QStringList& arguments, const QString& calculator)
 {
-    desktop.windows.set_file_folder(ipv4::file_folder_for(arguments));
-    ipv4::Window* menu = desktop.show(names::menu);
+    desktop.windows.set_file_folder(netcalc::file_folder_for(arguments));
+    netcalc::Window* menu = desktop.show(names::menu);
     const bool checker = calculator == names::mask_checker;
-    ipv4::test::click(menu, checker ? ipv4::menu_names::open_mask_checker : ipv4::menu_names::open_subnetter);
-    ipv4::test::click(desktop.loaded(calculator),
-        checker ? ipv4::mask_checker_names::send_report : ipv4::subnetter_names::list_subnets);
+    netcalc::test::click(menu, checker ? netcalc::menu_names::open_mask_checker : netcalc::menu_names::open_subnetter);
+    netcalc::test::click(desktop.loaded(calculator),
+        checker ? netcalc::mask_checker_names::send_report : netcalc::subnetter_names::list_subnets);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ class TestMenuStart : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void only_the_menu_option_picks_the_programs_folder_data()
     {
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, own_folder);
         FakeHome home;
-        const ipv4::FileFolder folder = ipv4::file_folder_for(arguments);
+        const netcalc::FileFolder folder = netcalc::file_folder_for(arguments);
         QCOMPARE(folder.path(), own_folder ? home.path(u"Documents/IPv4 网络计算器"_s) : QString());
     }
 
@@ -75,9 +75,9 @@ private slots:
         // A Chinese desktop names the documents folder in the user's
         // directory list.
         QDir().mkpath(home.path(u".config"_s));
-        ipv4::write_text_file(home.path(u".config/user-dirs.dirs"_s), {u"XDG_DOCUMENTS_DIR=\"$HOME/文档\""_s},
-            ipv4::FileEncoding::named("UTF-8"));
-        QCOMPARE(ipv4::own_files_folder(), home.path(u"文档/IPv4 网络计算器"_s));
+        netcalc::write_text_file(home.path(u".config/user-dirs.dirs"_s), {u"XDG_DOCUMENTS_DIR=\"$HOME/文档\""_s},
+            netcalc::FileEncoding::named("UTF-8"));
+        QCOMPARE(netcalc::own_files_folder(), home.path(u"文档/IPv4 网络计算器"_s));
     }
 
     void a_menu_start_leaves_the_users_own_files_alone_data()
@@ -148,7 +148,7 @@ private slots:
             QFile::setPermissions(documents, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         if (obstacle == u"file") {
-            ipv4::write_text_file(documents, {}, ipv4::FileEncoding::named("UTF-8"));
+            netcalc::write_text_file(documents, {}, netcalc::FileEncoding::named("UTF-8"));
         } else {
             QVERIFY(QDir().mkdir(documents));
             QVERIFY(QFile::setPermissions(documents, QFile::ReadOwner | QFile::ExeOwner));

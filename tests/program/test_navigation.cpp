@@ -12,20 +12,20 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::window_names;
-using ipv4::test::TestDesktop;
+namespace names = netcalc::window_names;
+using netcalc::test::TestDesktop;
 
-using ipv4::test::click;
-using ipv4::test::is_centred;
-namespace decimal = ipv4::decimal_names;
-namespace menu = ipv4::menu_names;
+using netcalc::test::click;
+using netcalc::test::is_centred;
+namespace decimal = netcalc::decimal_names;
+namespace menu = netcalc::menu_names;
 
 class TestNavigation : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void centred_position_data()
     {
@@ -45,13 +45,13 @@ private slots:
         QFETCH(float, window);
         QFETCH(float, offset);
         QFETCH(float, expected);
-        QCOMPARE(ipv4::centred_position(screen, window, offset), expected);
+        QCOMPARE(netcalc::centred_position(screen, window, offset), expected);
     }
 
     void start_up_shows_only_the_menu_centred()
     {
         TestDesktop desktop;
-        ipv4::Window* menu = desktop.show(names::menu);
+        netcalc::Window* menu = desktop.show(names::menu);
         QVERIFY(menu);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{names::menu});
         QCOMPARE(menu->windowTitle(), u"Marrowby -- ipv4-toolkit v1.3"_s);
@@ -63,32 +63,32 @@ private slots:
     {
         TestDesktop desktop;
         click(desktop.show(names::menu), menu::open_decimal);
-        ipv4::Window* decimal = desktop.loaded(names::decimal);
+        netcalc::Window* decimal = desktop.loaded(names::decimal);
         QVERIFY(decimal);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{names::decimal});
         QVERIFY(is_centred(*decimal));
 
         // Type over the contents, then go to the menu and back.
-        auto* first = decimal->find<ipv4::TextBox>(ipv4::element_name(decimal::octets, 0));
+        auto* first = decimal->find<netcalc::TextBox>(netcalc::element_name(decimal::octets, 0));
         first->setText(u"10"_s);
         click(decimal, decimal::to_decimal);
-        QCOMPARE(decimal->find<ipv4::TextBox>(decimal::decimal_result)->text(), u"168853518"_s);
+        QCOMPARE(decimal->find<netcalc::TextBox>(decimal::decimal_result)->text(), u"168853518"_s);
         click(decimal, decimal::menu);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{names::menu});
         QVERIFY(desktop.loaded(names::menu)->isVisible());
 
         click(desktop.loaded(names::menu), menu::open_decimal);
         decimal = desktop.loaded(names::decimal);
-        QCOMPARE(decimal->find<ipv4::TextBox>(ipv4::element_name(decimal::octets, 0))->text(), u"172"_s);
-        QCOMPARE(decimal->find<ipv4::TextBox>(decimal::decimal_result)->text(), QString());
+        QCOMPARE(decimal->find<netcalc::TextBox>(netcalc::element_name(decimal::octets, 0))->text(), u"172"_s);
+        QCOMPARE(decimal->find<netcalc::TextBox>(decimal::decimal_result)->text(), QString());
         QCOMPARE(desktop.ended, 0);
     }
 
     void a_window_unloaded_by_its_own_click_lives_until_the_click_returns()
     {
         TestDesktop desktop;
-        QPointer<ipv4::Window> menu = desktop.show(names::menu);
-        auto* button = menu->find<ipv4::CommandButton>(menu::open_decimal);
+        QPointer<netcalc::Window> menu = desktop.show(names::menu);
+        auto* button = menu->find<netcalc::CommandButton>(menu::open_decimal);
         QTest::mouseClick(button, Qt::LeftButton);
         // Unloaded and hidden, but still there until the event loop runs.
         QVERIFY(menu);
@@ -110,15 +110,15 @@ private slots:
     void buttons_of_windows_not_registered_do_nothing()
     {
         QFETCH(bool, name_only);
-        ipv4::test::RecordingShell shell;
-        ipv4::test::RecordingMessageBoxes messages;
-        ipv4::WindowManager windows(shell, messages);
+        netcalc::test::RecordingShell shell;
+        netcalc::test::RecordingMessageBoxes messages;
+        netcalc::WindowManager windows(shell, messages);
         int ended = 0;
         windows.on_program_end = [&ended] { ++ended; };
-        windows.register_window(names::menu, [](ipv4::WindowManager& m) { return new ipv4::MenuWindow(m); });
+        windows.register_window(names::menu, [](netcalc::WindowManager& m) { return new netcalc::MenuWindow(m); });
         if (name_only)
             windows.register_window(names::subnetter, {});
-        ipv4::Window* launcher = windows.show(names::menu);
+        netcalc::Window* launcher = windows.show(names::menu);
         QVERIFY(QTest::qWaitForWindowActive(launcher));
 
         QVERIFY(!windows.show(names::subnetter));
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(QString, name);
         TestDesktop desktop;
-        ipv4::Window* window = desktop.show(name);
+        netcalc::Window* window = desktop.show(name);
         QVERIFY(window->close());
         QCOMPARE(desktop.ended, 1);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{});
@@ -149,7 +149,7 @@ private slots:
     {
         TestDesktop desktop;
         click(desktop.show(names::menu), menu::open_decimal);
-        ipv4::Window* decimal = desktop.loaded(names::decimal);
+        netcalc::Window* decimal = desktop.loaded(names::decimal);
         decimal->resize(900, 700);
         click(decimal, decimal::exit);
         QCOMPARE(desktop.ended, 1);

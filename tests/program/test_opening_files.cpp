@@ -10,10 +10,10 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::TestDesktop;
-namespace names = ipv4::window_names;
+using netcalc::test::TestDesktop;
+namespace names = netcalc::window_names;
 
-Q_DECLARE_METATYPE(ipv4::ShellFailure)
+Q_DECLARE_METATYPE(netcalc::ShellFailure)
 
 // A written file that the shell cannot open is named to the user, so that
 // it can be opened by hand: at once when nothing could be started, later
@@ -23,25 +23,25 @@ class TestOpeningFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void a_file_that_cannot_be_opened_is_named_data()
     {
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("starts");
-        QTest::addColumn<ipv4::ShellFailure>("failure");
+        QTest::addColumn<netcalc::ShellFailure>("failure");
         QTest::addColumn<QString>("reason");
         for (const auto& [calculator, file] : {std::pair{names::mask_checker, u"temp.txt"_s},
                  std::pair{names::subnetter, u"子网.txt"_s}}) {
             const QByteArray name = calculator.toUtf8();
             QTest::addRow("%s: no opener starts", name.constData())
-                << calculator << file << false << ipv4::ShellFailure{false, 0} << u"无法启动打开它的程序"_s;
+                << calculator << file << false << netcalc::ShellFailure{false, 0} << u"无法启动打开它的程序"_s;
             QTest::addRow("%s: the opener fails", name.constData())
-                << calculator << file << true << ipv4::ShellFailure{true, 4}
+                << calculator << file << true << netcalc::ShellFailure{true, 4}
                 << u"打开它的程序报告失败（退出状态 4）"_s;
             QTest::addRow("%s: the opener crashes", name.constData())
-                << calculator << file << true << ipv4::ShellFailure{true, -1} << u"打开它的程序意外退出"_s;
+                << calculator << file << true << netcalc::ShellFailure{true, -1} << u"打开它的程序意外退出"_s;
         }
     }
 
@@ -50,18 +50,18 @@ private slots:
         QFETCH(QString, calculator);
         QFETCH(QString, file);
         QFETCH(bool, starts);
-        QFETCH(ipv4::ShellFailure, failure);
+        QFETCH(netcalc::ShellFailure, failure);
         QFETCH(QString, reason);
-        ipv4::test::InTemporaryDirectory directory;
+        netcalc::test::InTemporaryDirectory directory;
         TestDesktop desktop;
         desktop.shell.starts = starts;
-        ipv4::Window* menu = desktop.show(names::menu);
+        netcalc::Window* menu = desktop.show(names::menu);
         const bool checker = calculator == names::mask_checker;
-        ipv4::test::click(menu, checker ? ipv4::menu_names::open_mask_checker : ipv4::menu_names::open_subnetter);
-        ipv4::Window* window = desktop.loaded(calculator);
+        netcalc::test::click(menu, checker ? netcalc::menu_names::open_mask_checker : netcalc::menu_names::open_subnetter);
+        netcalc::Window* window = desktop.loaded(calculator);
         QVERIFY(window);
-        ipv4::test::click(
-            window, checker ? ipv4::mask_checker_names::send_report : ipv4::subnetter_names::list_subnets);
+        netcalc::test::click(
+            window, checker ? netcalc::mask_checker_names::send_report : netcalc::subnetter_names::list_subnets);
         QCOMPARE(desktop.shell.requests.size(), 1);
         if (starts) {
             QVERIFY(desktop.messages.messages.isEmpty());

@@ -48,7 +48,7 @@ class TestScaleFactors : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void a_scale_factor_is_held_to_a_usable_one_data()
     {
@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, usable);
-        QCOMPARE(ipv4::usable_scale_factor(text).value_or(0.0), usable);
+        QCOMPARE(netcalc::usable_scale_factor(text).value_or(0.0), usable);
     }
 
     void a_screen_list_keeps_every_entry_in_its_place_data()
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(QString, list);
         QFETCH(QString, usable);
-        QCOMPARE(ipv4::usable_screen_scale_factors(list), usable);
+        QCOMPARE(netcalc::usable_screen_scale_factors(list), usable);
     }
 
     void the_environment_is_made_usable_data()
@@ -119,7 +119,7 @@ private slots:
         QFETCH(bool, warned);
         qputenv("QT_SCALE_FACTOR", factor);
         qputenv("QT_SCREEN_SCALE_FACTORS", screens);
-        const QByteArray warning = standard_error_of(ipv4::make_scale_factors_usable);
+        const QByteArray warning = standard_error_of(netcalc::make_scale_factors_usable);
         // Only a factor that had to change is worth a word.
         QCOMPARE(warning.contains("gives no usable window"), warned);
         QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !usable_factor.isEmpty());

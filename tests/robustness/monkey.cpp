@@ -29,7 +29,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::test {
+namespace netcalc::test {
 namespace {
 
 namespace names = window_names;
@@ -348,7 +348,7 @@ void Monkey::paste_address()
             : how == 1 ? u"shift+insert"_s
                        : u"the menu"_s));
 
-    const std::optional<ipv4::PastedAddress> address = read_pasted_address(text);
+    const std::optional<netcalc::PastedAddress> address = read_pasted_address(text);
     PastedAddress expected{window->name(), {}, {}, 0};
     for (int i = 0; i < 4; ++i) {
         TextBox* row_box = window->find<TextBox>(element_name(array, first + i));
@@ -631,4 +631,4 @@ bool Monkey::check()
     return true;
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

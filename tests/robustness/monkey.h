@@ -5,12 +5,12 @@
 #include <optional>
 #include <random>
 
-namespace ipv4 {
+namespace netcalc {
 class CommandButton;
 class Window;
-} // namespace ipv4
+} // namespace netcalc
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 class TestDesktop;
 
@@ -76,4 +76,4 @@ private:
     std::optional<PastedAddress> m_pasted;
 };
 
-} // namespace ipv4::test
+} // namespace netcalc::test

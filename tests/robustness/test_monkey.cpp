@@ -64,7 +64,7 @@ public:
 private slots:
     void initTestCase()
     {
-        ipv4::test::pin_locale();
+        netcalc::test::pin_locale();
         QVERIFY(m_work.isValid());
         m_previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_work.path()));
@@ -91,9 +91,9 @@ private slots:
     void random_actions_keep_every_invariant()
     {
         QFETCH(quint64, seed);
-        ipv4::test::TestDesktop desktop;
-        QVERIFY(desktop.show(ipv4::window_names::menu));
-        ipv4::test::Monkey monkey(desktop, seed);
+        netcalc::test::TestDesktop desktop;
+        QVERIFY(desktop.show(netcalc::window_names::menu));
+        netcalc::test::Monkey monkey(desktop, seed);
         const bool kept = monkey.run(events_per_seed());
         qInfo("seed %llu: %d events", static_cast<unsigned long long>(seed), monkey.events_run);
         QVERIFY2(kept, qPrintable(monkey.failure));
@@ -104,29 +104,29 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::newRow("subnet calculator")
-            << ipv4::window_names::subnetter << ipv4::subnetter_names::exit.toString();
+            << netcalc::window_names::subnetter << netcalc::subnetter_names::exit.toString();
         QTest::newRow("wildcard checker")
-            << ipv4::window_names::mask_checker << ipv4::mask_checker_names::exit.toString();
+            << netcalc::window_names::mask_checker << netcalc::mask_checker_names::exit.toString();
         QTest::newRow("decimal converter")
-            << ipv4::window_names::decimal << ipv4::decimal_names::exit.toString();
-        QTest::newRow("VLSM planner") << ipv4::window_names::vlsm << ipv4::vlsm_names::exit.toString();
+            << netcalc::window_names::decimal << netcalc::decimal_names::exit.toString();
+        QTest::newRow("VLSM planner") << netcalc::window_names::vlsm << netcalc::vlsm_names::exit.toString();
         QTest::newRow("route summarisation")
-            << ipv4::window_names::summarise << ipv4::summarise_names::exit.toString();
-        QTest::newRow("acl generator") << ipv4::window_names::acl << ipv4::acl_names::exit.toString();
+            << netcalc::window_names::summarise << netcalc::summarise_names::exit.toString();
+        QTest::newRow("acl generator") << netcalc::window_names::acl << netcalc::acl_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()
     {
         QFETCH(QString, window);
         QFETCH(QString, button);
-        ipv4::test::TestDesktop desktop;
+        netcalc::test::TestDesktop desktop;
         QVERIFY(desktop.show(window));
-        ipv4::test::Monkey monkey(desktop, 99);
+        netcalc::test::Monkey monkey(desktop, 99);
         // Random actions may leave the window; come back to it if they do.
         (void)monkey.run(200);
         if (!desktop.loaded(window))
             QVERIFY(desktop.show(window));
-        QTest::mouseClick(desktop.loaded(window)->find<ipv4::CommandButton>(button), Qt::LeftButton);
+        QTest::mouseClick(desktop.loaded(window)->find<netcalc::CommandButton>(button), Qt::LeftButton);
         QCOMPARE(desktop.ended, 1);
         QCOMPARE(desktop.windows.loaded_names(), QStringList{});
     }

@@ -39,18 +39,18 @@ QString design_field(const QString& window, const QString& field)
 
 QString twips_text(double a, double b) { return QString::number(a) + u' ' + QString::number(b); }
 
-QString geometry_text(std::span<const ipv4::ControlSpec> controls, QStringView name)
+QString geometry_text(std::span<const netcalc::ControlSpec> controls, QStringView name)
 {
     const auto found = std::find_if(controls.begin(), controls.end(),
-        [name](const ipv4::ControlSpec& c) { return c.full_name() == name; });
+        [name](const netcalc::ControlSpec& c) { return c.full_name() == name; });
     if (found == controls.end())
         return u"<no control %1>"_s.arg(name.toString());
     return twips_text(found->left, found->top) + u' ' + twips_text(found->width, found->height);
 }
 
 struct Calculator {
-    ipv4::WindowDesign design;
-    std::span<const ipv4::ControlSpec> controls;
+    netcalc::WindowDesign design;
+    std::span<const netcalc::ControlSpec> controls;
     QStringView opened_by; // the menu's button
     QStringView menu_button;
     QStringView exit_button;
@@ -63,11 +63,11 @@ class TestWindowDesigns : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void the_menu_matches_its_copy()
     {
-        const ipv4::WindowDesign menu = ipv4::menu_design();
+        const netcalc::WindowDesign menu = netcalc::menu_design();
         QCOMPARE(design_field(u"menu"_s, u"title"_s), menu.caption);
         QCOMPARE(design_field(u"menu"_s, u"client"_s),
             twips_text(menu.client_twips.width(), menu.client_twips.height()));
@@ -87,20 +87,20 @@ private slots:
     void each_calculator_matches_its_copy()
     {
         QFETCH(QString, window);
-        namespace menu = ipv4::menu_names;
+        namespace menu = netcalc::menu_names;
         const Calculator calculators[] = {
-            {ipv4::subnetter_design(), ipv4::subnetter_controls(), menu::open_subnetter,
-                ipv4::subnetter_names::menu, ipv4::subnetter_names::exit},
-            {ipv4::mask_checker_design(), ipv4::mask_checker_controls(), menu::open_mask_checker,
-                ipv4::mask_checker_names::menu, ipv4::mask_checker_names::exit},
-            {ipv4::decimal_design(), ipv4::decimal_controls(), menu::open_decimal, ipv4::decimal_names::menu,
-                ipv4::decimal_names::exit},
-            {ipv4::vlsm_design(), ipv4::vlsm_controls(), menu::open_vlsm, ipv4::vlsm_names::menu,
-                ipv4::vlsm_names::exit},
-            {ipv4::summarise_design(), ipv4::summarise_controls(), menu::open_summarise,
-                ipv4::summarise_names::menu, ipv4::summarise_names::exit},
-            {ipv4::acl_design(), ipv4::acl_controls(), menu::open_acl, ipv4::acl_names::menu,
-                ipv4::acl_names::exit},
+            {netcalc::subnetter_design(), netcalc::subnetter_controls(), menu::open_subnetter,
+                netcalc::subnetter_names::menu, netcalc::subnetter_names::exit},
+            {netcalc::mask_checker_design(), netcalc::mask_checker_controls(), menu::open_mask_checker,
+                netcalc::mask_checker_names::menu, netcalc::mask_checker_names::exit},
+            {netcalc::decimal_design(), netcalc::decimal_controls(), menu::open_decimal, netcalc::decimal_names::menu,
+                netcalc::decimal_names::exit},
+            {netcalc::vlsm_design(), netcalc::vlsm_controls(), menu::open_vlsm, netcalc::vlsm_names::menu,
+                netcalc::vlsm_names::exit},
+            {netcalc::summarise_design(), netcalc::summarise_controls(), menu::open_summarise,
+                netcalc::summarise_names::menu, netcalc::summarise_names::exit},
+            {netcalc::acl_design(), netcalc::acl_controls(), menu::open_acl, netcalc::acl_names::menu,
+                netcalc::acl_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
             [&](const Calculator& c) { return c.design.name == window; });
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(design_field(window, u"client"_s),
             twips_text(calculator.design.client_twips.width(), calculator.design.client_twips.height()));
         QCOMPARE(design_field(window, u"opened_by"_s).simplified(),
-            geometry_text(ipv4::menu_controls(), calculator.opened_by));
+            geometry_text(netcalc::menu_controls(), calculator.opened_by));
         QCOMPARE(design_field(window, u"menu_button"_s).simplified(),
             geometry_text(calculator.controls, calculator.menu_button));
         QCOMPARE(design_field(window, u"exit_button"_s).simplified(),
@@ -121,7 +121,7 @@ private slots:
     void the_report_button_matches_its_copy()
     {
         QCOMPARE(design_field(u"Form1"_s, u"report_button"_s).simplified(),
-            geometry_text(ipv4::mask_checker_controls(), ipv4::mask_checker_names::send_report));
+            geometry_text(netcalc::mask_checker_controls(), netcalc::mask_checker_names::send_report));
     }
 };
 

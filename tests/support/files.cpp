@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 InTemporaryDirectory::InTemporaryDirectory() : m_previous(QDir::currentPath())
 {
@@ -43,4 +43,4 @@ QByteArray read_all(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

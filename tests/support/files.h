@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // Makes a fresh temporary directory the current one for as long as it
 // lives: the calculators' commands write into the current directory.
@@ -48,4 +48,4 @@ private:
 // Every byte of the file, or nothing when it cannot be read.
 QByteArray read_all(const QString& path);
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 void play_input_method(const QStringList& steps)
 {
@@ -39,4 +39,4 @@ void play_input_method(const QStringList& steps)
     }
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // Plays what an input method sends the widget that has the focus, step by
 // step, as Qt's input context hands it over:
@@ -14,4 +14,4 @@ namespace ipv4::test {
 // Each step goes to whichever widget has the focus at that step.
 void play_input_method(const QStringList& steps);
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // What the platform reports beside the Qt key of a key event, for tests that
 // send the events a real keyboard gives: under X11 and Wayland the key code
@@ -35,4 +35,4 @@ inline constexpr NativeKey keypad_delete{91, 0xff9f};     // XK_KP_Delete, num l
 #endif
 
 } // namespace native_keys
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // A shell that starts nothing and remembers what it was asked to run. It
 // starts everything unless told `starts = false`; a started request can be
@@ -52,4 +52,4 @@ public:
     QList<ShownMessage> messages;
 };
 
-} // namespace ipv4::test
+} // namespace netcalc::test

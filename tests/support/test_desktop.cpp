@@ -10,7 +10,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 TestDesktop::TestDesktop(FileEncoding encoding) : windows(shell, messages, std::move(encoding))
 {
@@ -80,4 +80,4 @@ void add_rows_for_every_style_and_window()
     }
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

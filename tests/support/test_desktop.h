@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // The whole program with every window registered, a recording shell and
 // message boxes, and an end that only takes note. Each test makes its own.
@@ -49,4 +49,4 @@ QStringList every_window_name();
 // window of the program under every style installed on this machine.
 void add_rows_for_every_style_and_window();
 
-} // namespace ipv4::test
+} // namespace netcalc::test

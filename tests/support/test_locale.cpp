@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 void pin_locale() { QLocale::setDefault(QLocale::c()); }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -26,20 +26,20 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::window_names;
-namespace checker = ipv4::mask_checker_names;
-namespace subnetter = ipv4::subnetter_names;
-using ipv4::test::click;
-using ipv4::test::InTemporaryDirectory;
-using ipv4::test::read_all;
+namespace names = netcalc::window_names;
+namespace checker = netcalc::mask_checker_names;
+namespace subnetter = netcalc::subnetter_names;
+using netcalc::test::click;
+using netcalc::test::InTemporaryDirectory;
+using netcalc::test::read_all;
 
 namespace {
 
 // The platform's shell, counted, so that a test can tell nothing started.
-class CountingShell final : public ipv4::Shell
+class CountingShell final : public netcalc::Shell
 {
 public:
-    bool run(const ipv4::ShellRequest& request, FailureHandler failed) override
+    bool run(const netcalc::ShellRequest& request, FailureHandler failed) override
     {
         ++runs;
         return m_shell.run(request, std::move(failed));
@@ -48,7 +48,7 @@ public:
     int runs = 0;
 
 private:
-    ipv4::DesktopShell m_shell;
+    netcalc::DesktopShell m_shell;
 };
 
 // The program as it runs on Windows: the real shell and the system's code
@@ -56,23 +56,23 @@ private:
 struct WindowsDesktop {
     WindowsDesktop()
     {
-        ipv4::register_windows(windows);
+        netcalc::register_windows(windows);
         windows.on_program_end = [] {};
     }
-    ~WindowsDesktop() { ipv4::test::TestDesktop::flush_deleted_windows(); }
+    ~WindowsDesktop() { netcalc::test::TestDesktop::flush_deleted_windows(); }
 
-    ipv4::Window* show(const QString& name)
+    netcalc::Window* show(const QString& name)
     {
-        ipv4::Window* window = windows.show(name);
+        netcalc::Window* window = windows.show(name);
         if (window)
             (void)QTest::qWaitForWindowActive(window);
-        ipv4::test::TestDesktop::flush_deleted_windows();
+        netcalc::test::TestDesktop::flush_deleted_windows();
         return window;
     }
 
     CountingShell shell;
-    ipv4::test::RecordingMessageBoxes messages;
-    ipv4::WindowManager windows{shell, messages};
+    netcalc::test::RecordingMessageBoxes messages;
+    netcalc::WindowManager windows{shell, messages};
 };
 
 // The text in code page 936, word by word from a table, so that the
@@ -154,7 +154,7 @@ class TestWindowsDesktop : public QObject
 private slots:
     void initTestCase()
     {
-        ipv4::test::pin_locale();
+        netcalc::test::pin_locale();
         QCOMPARE(GetACP(), UINT(936)); // the tests' locale: Simplified Chinese
     }
 
@@ -162,7 +162,7 @@ private slots:
     {
         InTemporaryDirectory directory;
         WindowsDesktop desktop;
-        ipv4::Window* window = desktop.show(names::mask_checker);
+        netcalc::Window* window = desktop.show(names::mask_checker);
         click(window, checker::compute);
         click(window, checker::send_report);
 
@@ -189,10 +189,10 @@ private slots:
     {
         InTemporaryDirectory directory;
         WindowsDesktop desktop;
-        ipv4::Window* window = desktop.show(names::subnetter);
-        window->find<ipv4::TextBox>(ipv4::element_name(subnetter::address, 0))->setFocus(Qt::TabFocusReason);
-        ipv4::test::type_keys(u"192.168.1.77"_s);
-        window->find<ipv4::HorizontalScrollBar>(subnetter::mask_length)->setValue(26);
+        netcalc::Window* window = desktop.show(names::subnetter);
+        window->find<netcalc::TextBox>(netcalc::element_name(subnetter::address, 0))->setFocus(Qt::TabFocusReason);
+        netcalc::test::type_keys(u"192.168.1.77"_s);
+        window->find<netcalc::HorizontalScrollBar>(subnetter::mask_length)->setValue(26);
         click(window, subnetter::list_subnets);
 
         const QList<QByteArray> lines = read_all(directory.path(u"子网.txt"_s)).split('\n');
@@ -218,22 +218,22 @@ private slots:
 
     void the_shell_starts_a_program_in_the_window_state_asked_for_data()
     {
-        QTest::addColumn<ipv4::ShellWindow>("window");
+        QTest::addColumn<netcalc::ShellWindow>("window");
         QTest::addColumn<int>("shown");
         QTest::newRow("maximised with the focus, as notepad")
-            << ipv4::ShellWindow::MaximisedWithFocus << int(SW_SHOWMAXIMIZED);
+            << netcalc::ShellWindow::MaximisedWithFocus << int(SW_SHOWMAXIMIZED);
         QTest::newRow("minimised without the focus, as the batch file")
-            << ipv4::ShellWindow::MinimisedWithoutFocus << int(SW_SHOWMINNOACTIVE);
+            << netcalc::ShellWindow::MinimisedWithoutFocus << int(SW_SHOWMINNOACTIVE);
     }
 
     void the_shell_starts_a_program_in_the_window_state_asked_for()
     {
-        QFETCH(ipv4::ShellWindow, window);
+        QFETCH(netcalc::ShellWindow, window);
         QFETCH(int, shown);
         InTemporaryDirectory directory;
         const QString probe
             = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u"/show_state_probe.exe"_s);
-        ipv4::DesktopShell shell;
+        netcalc::DesktopShell shell;
         QVERIFY(shell.run({probe + u" shown.txt"_s, u"shown.txt"_s, window}, {}));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(directory.path(u"shown.txt"_s)), 15000);
         QCOMPARE(read_all(directory.path(u"shown.txt"_s)), "1 " + QByteArray::number(shown));

@@ -20,8 +20,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::acl_names;
-using ipv4::test::TestDesktop;
+namespace names = netcalc::acl_names;
+using netcalc::test::TestDesktop;
 
 namespace {
 
@@ -29,45 +29,45 @@ namespace {
 struct Generator {
     Generator()
     {
-        ipv4::Window* menu = desktop.show(ipv4::window_names::menu);
-        ipv4::test::click(menu, ipv4::menu_names::open_acl);
-        window = desktop.loaded(ipv4::window_names::acl);
-        runner = window->findChild<ipv4::JobRunner*>();
+        netcalc::Window* menu = desktop.show(netcalc::window_names::menu);
+        netcalc::test::click(menu, netcalc::menu_names::open_acl);
+        window = desktop.loaded(netcalc::window_names::acl);
+        runner = window->findChild<netcalc::JobRunner*>();
         settle();
     }
 
     // Waits for the answer to what the window was last asked.
     void settle()
     {
-        QSignalSpy done(runner, &ipv4::JobRunner::finished);
+        QSignalSpy done(runner, &netcalc::JobRunner::finished);
         if (runner->busy())
             QVERIFY(done.wait(20000));
     }
 
     void enter(const QString& text)
     {
-        window->find<ipv4::MultiLineTextBox>(names::input)->setPlainText(text);
+        window->find<netcalc::MultiLineTextBox>(names::input)->setPlainText(text);
         settle();
     }
 
     void choose_mode(int mode)
     {
-        QTest::mouseClick(window->find<ipv4::OptionButton>(ipv4::element_name(names::modes, mode)), Qt::LeftButton);
+        QTest::mouseClick(window->find<netcalc::OptionButton>(netcalc::element_name(names::modes, mode)), Qt::LeftButton);
         settle();
     }
 
-    int rows() const { return window->find<ipv4::Table>(names::lines)->model()->rowCount(); }
+    int rows() const { return window->find<netcalc::Table>(names::lines)->model()->rowCount(); }
     QString cell(int row, int column) const
     {
-        const auto* model = window->find<ipv4::Table>(names::lines)->model();
+        const auto* model = window->find<netcalc::Table>(names::lines)->model();
         return model->index(row, column).data().toString();
     }
-    QString text_of(QStringView label) const { return window->find<ipv4::Label>(label)->text(); }
-    QString commands() const { return window->find<ipv4::MultiLineTextBox>(names::commands)->text(); }
+    QString text_of(QStringView label) const { return window->find<netcalc::Label>(label)->text(); }
+    QString commands() const { return window->find<netcalc::MultiLineTextBox>(names::commands)->text(); }
 
     TestDesktop desktop;
-    ipv4::Window* window = nullptr;
-    ipv4::JobRunner* runner = nullptr;
+    netcalc::Window* window = nullptr;
+    netcalc::JobRunner* runner = nullptr;
 };
 
 } // namespace
@@ -77,7 +77,7 @@ class TestAclWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // The designed input, 10.0.0.1-10.0.0.254, in each mode.
     void each_mode_data()
@@ -116,7 +116,7 @@ private slots:
     void the_input_takes_what_an_input_method_commits()
     {
         Generator generator;
-        auto* input = generator.window->find<ipv4::MultiLineTextBox>(names::input);
+        auto* input = generator.window->find<netcalc::MultiLineTextBox>(names::input);
         input->setFocus();
         input->selectAll();
         QInputMethodEvent committed;
@@ -132,13 +132,13 @@ private slots:
     {
         Generator generator;
         generator.choose_mode(2);
-        generator.window->find<ipv4::ComboBox>(names::syntax)->setCurrentIndex(3);
-        generator.window->find<ipv4::TextBox>(names::label)->setText(u"2010"_s);
+        generator.window->find<netcalc::ComboBox>(names::syntax)->setCurrentIndex(3);
+        generator.window->find<netcalc::TextBox>(names::label)->setText(u"2010"_s);
         QCOMPARE(generator.commands(),
             u"acl basic 2010\r\n rule 0 deny source 10.0.0.0 0\r\n rule 5 deny source 10.0.0.255 0\r\n"
             " rule 10 permit source 10.0.0.0 0.0.0.255\r\n"
             "# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s);
-        QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::copy), Qt::LeftButton);
+        QTest::mouseClick(generator.window->find<netcalc::CommandButton>(names::copy), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), generator.commands());
     }
 
@@ -162,7 +162,7 @@ private slots:
         generator.enter(hosts.join(u'\n'));
         generator.choose_mode(0); // a line a host
         for (QStringView name : {names::input, names::commands}) {
-            const auto* box = generator.window->find<ipv4::MultiLineTextBox>(name);
+            const auto* box = generator.window->find<netcalc::MultiLineTextBox>(name);
             // The scroll bar follows the text's layout, which comes a moment later.
             QTRY_VERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(name.toString()));
             QVERIFY(box->verticalScrollBar()->maximum() > 0);
@@ -172,28 +172,28 @@ private slots:
     void a_line_opens_in_the_checker()
     {
         Generator generator;
-        auto* table = generator.window->find<ipv4::Table>(names::lines);
+        auto* table = generator.window->find<netcalc::Table>(names::lines);
         table->selectRow(7); // permit 10.0.0.128 0.0.0.111: bits 7 and 4 fixed
-        QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::open_in_checker), Qt::LeftButton);
-        ipv4::Window* checker = generator.desktop.loaded(ipv4::window_names::mask_checker);
+        QTest::mouseClick(generator.window->find<netcalc::CommandButton>(names::open_in_checker), Qt::LeftButton);
+        netcalc::Window* checker = generator.desktop.loaded(netcalc::window_names::mask_checker);
         QVERIFY(checker);
         QStringList octets;
         for (int i = 0; i < 8; ++i)
-            octets << checker->find<ipv4::TextBox>(ipv4::element_name(ipv4::mask_checker_names::octets, i))->text();
+            octets << checker->find<netcalc::TextBox>(netcalc::element_name(netcalc::mask_checker_names::octets, i))->text();
         QCOMPARE(octets, (QStringList{u"10"_s, u"0"_s, u"0"_s, u"128"_s, u"0"_s, u"0"_s, u"0"_s, u"111"_s}));
-        const auto* last = checker->find<ipv4::MultiLineTextBox>(ipv4::element_name(ipv4::mask_checker_names::match_lists, 3));
+        const auto* last = checker->find<netcalc::MultiLineTextBox>(netcalc::element_name(netcalc::mask_checker_names::match_lists, 3));
         QCOMPARE(last->text(), u" 128- 143\r\n 160- 175\r\n 192- 207\r\n 224- 239\r\n"_s);
-        QVERIFY(generator.desktop.loaded(ipv4::window_names::acl));
+        QVERIFY(generator.desktop.loaded(netcalc::window_names::acl));
     }
 
     void the_report_goes_to_the_editor()
     {
-        ipv4::test::InTemporaryDirectory directory;
+        netcalc::test::InTemporaryDirectory directory;
         Generator generator;
-        QTest::mouseClick(generator.window->find<ipv4::CommandButton>(names::send_report), Qt::LeftButton);
+        QTest::mouseClick(generator.window->find<netcalc::CommandButton>(names::send_report), Qt::LeftButton);
         QCOMPARE(generator.desktop.shell.requests.size(), 1);
         QCOMPARE(generator.desktop.shell.requests.first().command_line, u"notepad acl.txt"_s);
-        const QString report = QString::fromUtf8(ipv4::test::read_all(directory.path(u"acl.txt"_s)));
+        const QString report = QString::fromUtf8(netcalc::test::read_all(directory.path(u"acl.txt"_s)));
         QVERIFY(report.startsWith(u"ipv4-toolkit ACL 生成器\r\n\r\n最少条数：8 条 已证明最少 共 254 个地址\r\n\r\n"
                                   "access-list 10 permit 10.0.0.1 0.0.0.126\r\n"_s));
     }

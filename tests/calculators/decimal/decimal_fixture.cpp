@@ -3,7 +3,7 @@
 #include "calculators/window_names.h"
 #include "forms/text_box.h"
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 DecimalConverter::DecimalConverter() : m_window(desktop.show(window_names::decimal)) { }
 
@@ -11,4 +11,4 @@ TextBox* DecimalConverter::octet(int index) const { return box(element_name(deci
 
 TextBox* DecimalConverter::box(QStringView name) const { return m_window->find<TextBox>(name); }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

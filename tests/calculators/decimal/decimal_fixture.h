@@ -3,11 +3,11 @@
 #include "calculators/decimal/decimal_names.h"
 #include "tests/support/test_desktop.h"
 
-namespace ipv4 {
+namespace netcalc {
 class TextBox;
 }
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // A fresh decimal converter, shown as the program shows it.
 class DecimalConverter
@@ -26,4 +26,4 @@ private:
     Window* m_window = nullptr;
 };
 
-} // namespace ipv4::test
+} // namespace netcalc::test

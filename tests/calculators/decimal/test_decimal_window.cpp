@@ -8,17 +8,17 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::TextBox;
+using netcalc::TextBox;
 
-namespace names = ipv4::decimal_names;
-using ipv4::test::DecimalConverter;
+namespace names = netcalc::decimal_names;
+using netcalc::test::DecimalConverter;
 
 class TestDecimalWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void a_fresh_window_shows_the_designed_contents()
     {
@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(converter.box(names::decimal_result)->text(), QString());
         QCOMPARE(converter.box(names::dotted_result)->text(), QString());
         const QString explanation
-            = converter.window()->find<ipv4::MultiLineTextBox>(names::explanation)->text();
+            = converter.window()->find<netcalc::MultiLineTextBox>(names::explanation)->text();
         QVERIFY(explanation.startsWith(u"我们通常想到如下方式转到 Web 站点:\r\n"_s));
         QVERIFY(explanation.contains(u"172.16.128.14"_s));
         QVERIFY(explanation.contains(u"2886762510"_s));
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, decimal);
         DecimalConverter converter;
         QTRY_COMPARE(QApplication::focusWidget(), converter.octet(0));
-        ipv4::test::type_keys(typed);
+        netcalc::test::type_keys(typed);
         converter.click(names::to_decimal);
         QCOMPARE(converter.box(names::decimal_result)->text(), decimal);
     }
@@ -93,7 +93,7 @@ private slots:
         QFETCH(int, focus);
         DecimalConverter converter;
         QTRY_COMPARE(QApplication::focusWidget(), converter.octet(0));
-        ipv4::test::play_input_method(steps);
+        netcalc::test::play_input_method(steps);
         QCOMPARE(QApplication::focusWidget(), converter.octet(focus));
         converter.click(names::to_decimal);
         QCOMPARE(converter.box(names::decimal_result)->text(), decimal);
@@ -119,7 +119,7 @@ private slots:
         TextBox* box = converter.box(names::decimal_input);
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
-        ipv4::test::play_input_method({u"commit "_s + committed});
+        netcalc::test::play_input_method({u"commit "_s + committed});
         QCOMPARE(box->text(), shown);
         converter.click(names::to_dotted);
         QCOMPARE(converter.box(names::dotted_result)->text(), dotted);

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 namespace names = mask_checker_names;
 
@@ -67,4 +67,4 @@ void retype(TextBox* box, const QString& text)
     QCOMPARE(box->text(), text);
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -6,12 +6,12 @@
 
 #include <QStringList>
 
-namespace ipv4 {
+namespace netcalc {
 class MultiLineTextBox;
 class TextBox;
-} // namespace ipv4
+} // namespace netcalc
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // A fresh wildcard mask checker, shown as the program shows it, and what
 // its boxes hold.
@@ -42,4 +42,4 @@ private:
 // stays in the box.
 void retype(TextBox* box, const QString& text);
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -20,17 +20,17 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::window_names;
-namespace controls = ipv4::mask_checker_names;
-using ipv4::MultiLineTextBox;
-using ipv4::TextBox;
-using ipv4::test::click;
-using ipv4::test::InTemporaryDirectory;
-using ipv4::test::is_centred;
-using ipv4::test::MaskChecker;
-using ipv4::test::read_all;
-using ipv4::test::retype;
-using ipv4::test::TestDesktop;
+namespace names = netcalc::window_names;
+namespace controls = netcalc::mask_checker_names;
+using netcalc::MultiLineTextBox;
+using netcalc::TextBox;
+using netcalc::test::click;
+using netcalc::test::InTemporaryDirectory;
+using netcalc::test::is_centred;
+using netcalc::test::MaskChecker;
+using netcalc::test::read_all;
+using netcalc::test::retype;
+using netcalc::test::TestDesktop;
 
 namespace {
 
@@ -70,14 +70,14 @@ class TestMaskCheckerWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void opens_from_the_menu_centred_with_its_design()
     {
         MaskChecker checker;
         checker.click(controls::menu);
         checker.open_from_menu();
-        ipv4::Window* window = checker.window();
+        netcalc::Window* window = checker.window();
         QVERIFY(window);
         QCOMPARE(checker.desktop.windows.loaded_names(), QStringList{names::mask_checker});
         QCOMPARE(window->windowTitle(), u"通配符掩码检测器  -- ipv4-toolkit"_s);
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, caption);
         MaskChecker checker;
         QCOMPARE(checker.window()->controls().size(), std::size_t(20));
-        ipv4::Control* control = checker.window()->control(name);
+        netcalc::Control* control = checker.window()->control(name);
         QVERIFY(control);
         QCOMPARE(control->property(u"Left"), twips.left());
         QCOMPARE(control->property(u"Top"), twips.top());
@@ -138,14 +138,14 @@ private slots:
         QWidget* widget = control->widget();
         if (auto* box = qobject_cast<TextBox*>(widget)) {
             QCOMPARE(box->text(), caption);
-            QCOMPARE(box->font().family(), ipv4::design_font(u"Courier New", 14.25, true).family());
+            QCOMPARE(box->font().family(), netcalc::design_font(u"Courier New", 14.25, true).family());
             QVERIFY(box->font().bold());
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             QCOMPARE(label->text(), caption);
             const bool tahoma = name.startsWith(u"Label1"_s);
             QCOMPARE(label->font().bold(), tahoma);
             if (tahoma)
-                QCOMPARE(label->font().family(), ipv4::design_font(u"Tahoma", 13.5, true).family());
+                QCOMPARE(label->font().family(), netcalc::design_font(u"Tahoma", 13.5, true).family());
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QCOMPARE(button->text(), caption);
             QVERIFY(!button->isDefault() && !button->autoDefault());
@@ -155,7 +155,7 @@ private slots:
     void the_line_runs_above_the_bottom_buttons()
     {
         MaskChecker checker;
-        ipv4::Control* line = checker.window()->control(controls::line);
+        netcalc::Control* line = checker.window()->control(controls::line);
         QVERIFY(line);
         QCOMPARE(line->property(u"X1"), 120.0);
         QCOMPARE(line->property(u"Y1"), 5280.0);
@@ -291,13 +291,13 @@ private slots:
         MaskChecker checker;
         QTRY_COMPARE(QApplication::focusWidget(), checker.octet(0));
 
-        ipv4::test::type_keys(u"10.20.30.40."_s);
+        netcalc::test::type_keys(u"10.20.30.40."_s);
         QCOMPARE(QApplication::focusWidget(), checker.octet(4));
-        ipv4::test::type_keys(u"5.6.7.8."_s);
+        netcalc::test::type_keys(u"5.6.7.8."_s);
         // The last mask octet leads back to the first address octet.
         QCOMPARE(QApplication::focusWidget(), checker.octet(0));
         QCOMPARE(checker.octet(0)->selectedText(), u"10"_s);
-        ipv4::test::type_keys(u"172.16.128.0"_s);
+        netcalc::test::type_keys(u"172.16.128.0"_s);
         QCOMPARE(QApplication::focusWidget(), checker.octet(3));
         QCOMPARE(checker.octet_texts(),
             (QStringList{u"172"_s, u"16"_s, u"128"_s, u"0"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
@@ -346,7 +346,7 @@ private slots:
         QFETCH(int, focus);
         MaskChecker checker;
         QTRY_COMPARE(QApplication::focusWidget(), checker.octet(0));
-        ipv4::test::play_input_method(steps);
+        netcalc::test::play_input_method(steps);
         QCOMPARE(checker.octet_texts(), octets);
         QCOMPARE(QApplication::focusWidget(), checker.octet(focus));
     }
@@ -383,7 +383,7 @@ private slots:
         QFETCH(QByteArray, heading);
         QFETCH(bool, computed);
         InTemporaryDirectory dir;
-        MaskChecker checker(ipv4::FileEncoding::named(encoding));
+        MaskChecker checker(netcalc::FileEncoding::named(encoding));
         if (computed)
             checker.click(controls::compute);
         checker.click(controls::send_report);
@@ -392,16 +392,16 @@ private slots:
         // below pins its bytes, which Qt without ICU has no GBK encoder for.
         const QString text = report_text(computed ? default_lists : QStringList(4, QString()));
         const QByteArray expected
-            = ipv4::encode_lines({text.chopped(2)}, ipv4::FileEncoding::named(encoding));
+            = netcalc::encode_lines({text.chopped(2)}, netcalc::FileEncoding::named(encoding));
         const QByteArray bytes = read_all(dir.path(u"temp.txt"_s));
         QCOMPARE(bytes, expected);
         QVERIFY(bytes.startsWith(heading));
 
         QCOMPARE(checker.desktop.shell.requests.size(), 1);
-        const ipv4::ShellRequest& request = checker.desktop.shell.requests.first();
+        const netcalc::ShellRequest& request = checker.desktop.shell.requests.first();
         QCOMPARE(request.command_line, u"notepad temp.txt"_s);
         QCOMPARE(request.file, u"temp.txt"_s);
-        QCOMPARE(request.window, ipv4::ShellWindow::MaximisedWithFocus);
+        QCOMPARE(request.window, netcalc::ShellWindow::MaximisedWithFocus);
         QVERIFY(checker.desktop.messages.messages.isEmpty());
     }
 
@@ -474,7 +474,7 @@ private slots:
 
         QCOMPARE(checker.desktop.shell.requests.size(), 1);
         QCOMPARE(checker.desktop.messages.messages.size(), 1);
-        const ipv4::test::ShownMessage& message = checker.desktop.messages.messages.first();
+        const netcalc::test::ShownMessage& message = checker.desktop.messages.messages.first();
         QCOMPARE(message.title, checker.window()->windowTitle());
         // The full path tells which folder failed.
         const QString path = QDir::toNativeSeparators(QFileInfo(dir.path(u"temp.txt"_s)).absoluteFilePath());

@@ -9,7 +9,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 Subnetter::Subnetter(FileEncoding encoding) : desktop(std::move(encoding))
 {
@@ -63,4 +63,4 @@ void Subnetter::enter(const QString& address_text, int length)
     mask_length()->setValue(length);
 }
 
-} // namespace ipv4::test
+} // namespace netcalc::test

@@ -10,11 +10,11 @@
 
 class QScrollBar;
 
-namespace ipv4 {
+namespace netcalc {
 class TextBox;
 }
 
-namespace ipv4::test {
+namespace netcalc::test {
 
 // A fresh subnet calculator opened from the menu, as a user opens it.
 class Subnetter
@@ -42,4 +42,4 @@ private:
     QPointer<SubnetterWindow> m_window;
 };
 
-} // namespace ipv4::test
+} // namespace netcalc::test

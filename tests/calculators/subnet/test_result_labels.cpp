@@ -15,8 +15,8 @@
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::Subnetter;
-namespace controls = ipv4::subnetter_names;
+using netcalc::test::Subnetter;
+namespace controls = netcalc::subnetter_names;
 
 namespace {
 
@@ -60,7 +60,7 @@ class TestResultLabels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void every_result_copies_from_its_context_menu_data()
     {
@@ -88,7 +88,7 @@ private slots:
             QSKIP("This platform has no clipboard");
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
-        auto* shown = subnetter.window()->find<ipv4::Label>(label);
+        auto* shown = subnetter.window()->find<netcalc::Label>(label);
         QCOMPARE(shown->text(), value);
         // Out of the tab order: Tab keeps going between the inputs.
         QVERIFY(!(shown->focusPolicy() & Qt::TabFocus));
@@ -108,7 +108,7 @@ private slots:
         QCoreApplication::installTranslator(&chinese);
         Subnetter subnetter;
         QStringList texts;
-        copy_from_context_menu(subnetter.window()->find<ipv4::Label>(controls::network), &texts);
+        copy_from_context_menu(subnetter.window()->find<netcalc::Label>(controls::network), &texts);
         QCoreApplication::removeTranslator(&chinese);
         QCOMPARE(texts.size(), 3);
         QVERIFY2(texts[0].startsWith(u"复制(&C)\t"_s), qPrintable(texts[0]));
@@ -121,8 +121,8 @@ private slots:
             QSKIP("This platform has no clipboard");
         Subnetter subnetter;
         subnetter.enter(u"10.20.30.40"_s, 8);
-        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
-        ipv4::select_label_text(*network, 0, 2);
+        auto* network = subnetter.window()->find<netcalc::Label>(controls::network);
+        netcalc::select_label_text(*network, 0, 2);
         copy_from_context_menu(network);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"10"_s);
     }
@@ -145,9 +145,9 @@ private slots:
         QFETCH(int, length);
         Subnetter subnetter;
         subnetter.enter(u"172.16.5.9"_s, 16);
-        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
+        auto* network = subnetter.window()->find<netcalc::Label>(controls::network);
         QCOMPARE(network->text(), u"172.16.0.0"_s);
-        ipv4::select_label_text(*network, start, length);
+        netcalc::select_label_text(*network, start, length);
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(network)->textInterface();
         QVERIFY(text);
         QCOMPARE(text->selectionCount(), length > 0 ? 1 : 0);
@@ -170,12 +170,12 @@ private slots:
     {
         QFETCH(bool, right);
         Subnetter subnetter;
-        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
+        auto* network = subnetter.window()->find<netcalc::Label>(controls::network);
         if (right)
             copy_from_context_menu(network);
         else
             QTest::mouseClick(network, Qt::LeftButton, {}, QPoint(1, network->height() / 2));
-        QVERIFY(ipv4::is_selectable(*network));
+        QVERIFY(netcalc::is_selectable(*network));
         QVERIFY(!(network->focusPolicy() & Qt::TabFocus));
         // Round the whole tab order: no label is ever a stop.
         subnetter.address(0)->setFocus(Qt::TabFocusReason);
@@ -192,7 +192,7 @@ private slots:
             QSKIP("This platform has no clipboard");
         Subnetter subnetter;
         subnetter.enter(u"172.16.5.9"_s, 16);
-        auto* broadcast = subnetter.window()->find<ipv4::Label>(controls::broadcast);
+        auto* broadcast = subnetter.window()->find<netcalc::Label>(controls::broadcast);
         QTest::mouseClick(broadcast, Qt::LeftButton, {}, QPoint(1, broadcast->height() / 2));
         QCOMPARE(QApplication::focusWidget(), broadcast);
         QTest::keyClick(broadcast, Qt::Key_Home);
@@ -207,7 +207,7 @@ private slots:
     {
         Subnetter subnetter;
         subnetter.enter(u"172.16.5.9"_s, 16);
-        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
+        auto* network = subnetter.window()->find<netcalc::Label>(controls::network);
         const int y = network->height() / 2;
         QTest::mousePress(network, Qt::LeftButton, {}, QPoint(0, y));
         QMouseEvent drag(QEvent::MouseMove, QPointF(network->width() - 1, y),
@@ -221,20 +221,20 @@ private slots:
     {
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
-        auto* network = subnetter.window()->find<ipv4::Label>(controls::network);
+        auto* network = subnetter.window()->find<netcalc::Label>(controls::network);
         // A plain label of the same text, font and size beside it.
-        ipv4::Label plain(network->parentWidget());
+        netcalc::Label plain(network->parentWidget());
         plain.setFont(network->font());
         plain.setGeometry(network->geometry());
         plain.setText(network->text());
         plain.show();
         QCOMPARE(network->grab().toImage(), plain.grab().toImage());
         // Selectable now, with nothing selected yet, it still looks the same.
-        ipv4::select_label_text(*network, 0, 0);
+        netcalc::select_label_text(*network, 0, 0);
         QVERIFY(network->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(network->grab().toImage(), plain.grab().toImage());
         // Its text selected, the label shows the selection as a box does.
-        ipv4::select_label_text(*network, 0, int(network->text().size()));
+        netcalc::select_label_text(*network, 0, int(network->text().size()));
         QVERIFY(network->grab().toImage() != plain.grab().toImage());
     }
 };

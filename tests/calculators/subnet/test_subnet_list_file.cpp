@@ -12,11 +12,11 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::subnetter_names;
-using ipv4::FileEncoding;
-using ipv4::test::InTemporaryDirectory;
-using ipv4::test::read_all;
-using ipv4::test::Subnetter;
+namespace names = netcalc::subnetter_names;
+using netcalc::FileEncoding;
+using netcalc::test::InTemporaryDirectory;
+using netcalc::test::read_all;
+using netcalc::test::Subnetter;
 
 namespace {
 
@@ -71,7 +71,7 @@ class TestSubnetListFile : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void list_of_twenty_subnets_data()
     {
@@ -97,10 +97,10 @@ private slots:
         QCOMPARE(read_all(directory.path(u"子网.txt"_s)), list);
         QCOMPARE(read_all(directory.path(u"subnet.bat"_s)), launcher);
         QCOMPARE(subnetter.desktop.shell.requests.size(), 1);
-        const ipv4::ShellRequest& request = subnetter.desktop.shell.requests[0];
+        const netcalc::ShellRequest& request = subnetter.desktop.shell.requests[0];
         QCOMPARE(request.command_line, u"subnet.bat"_s);
         QCOMPARE(request.file, u"子网.txt"_s);
-        QCOMPARE(request.window, ipv4::ShellWindow::MinimisedWithoutFocus);
+        QCOMPARE(request.window, netcalc::ShellWindow::MinimisedWithoutFocus);
         QVERIFY(subnetter.desktop.messages.messages.isEmpty());
         // Twenty steps back: the subnet it started from, host bits gone.
         QCOMPARE(subnetter.address_text(), u"192.168.1.64"_s);

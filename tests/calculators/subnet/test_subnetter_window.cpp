@@ -15,9 +15,9 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::Subnetter;
-namespace names = ipv4::window_names;
-namespace controls = ipv4::subnetter_names;
+using netcalc::test::Subnetter;
+namespace names = netcalc::window_names;
+namespace controls = netcalc::subnetter_names;
 
 namespace {
 
@@ -44,12 +44,12 @@ class TestSubnetterWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void opened_from_the_menu_shows_the_first_display()
     {
         Subnetter subnetter;
-        ipv4::SubnetterWindow* window = subnetter.window();
+        netcalc::SubnetterWindow* window = subnetter.window();
         QVERIFY(window);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::subnetter});
         QCOMPARE(window->windowTitle(),
@@ -123,7 +123,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(QString, bits);
         Subnetter subnetter;
-        ipv4::test::type_keys(keys);
+        netcalc::test::type_keys(keys);
         QCOMPARE(subnetter.address(0)->text(), text);
         QCOMPARE(subnetter.shown(u"sub_class"_s), caption);
         QCOMPARE(int(subnetter.window()->class_octets()), class_octets);
@@ -170,7 +170,7 @@ private slots:
     void a_typed_address_shows_its_subnet()
     {
         Subnetter subnetter;
-        ipv4::test::type_keys(u"192.168.10.77"_s);
+        netcalc::test::type_keys(u"192.168.10.77"_s);
         QCOMPARE(subnetter.address_text(), u"192.168.10.77"_s);
         // The keyboard moves the scroll bar too.
         subnetter.mask_length()->setFocus(Qt::TabFocusReason);
@@ -215,20 +215,20 @@ private slots:
         Subnetter subnetter;
         subnetter.enter(u"172.16.5.9"_s, 16);
         for (int i = 0; i < figures; ++i)
-            QVERIFY(!subnetter.shown(ipv4::element_name(controls::figures, i)).isEmpty());
+            QVERIFY(!subnetter.shown(netcalc::element_name(controls::figures, i)).isEmpty());
 
         // A mask shorter than the class's: the figures of the longer mask
         // must not linger.
         subnetter.mask_length()->setValue(12);
         for (int i = 0; i < figures; ++i)
-            QCOMPARE(subnetter.shown(ipv4::element_name(controls::figures, i)), QString());
+            QCOMPARE(subnetter.shown(netcalc::element_name(controls::figures, i)), QString());
         QCOMPARE(subnetter.shown(controls::remark), u"Supernetting"_s);
         QCOMPARE(subnetter.shown(controls::network), u"172.16.0.0"_s);
         QCOMPARE(subnetter.shown(controls::broadcast), u"172.31.255.255"_s);
         QCOMPARE(subnetter.shown(controls::host_range), u"172.16.0.1  到 172.31.255.254"_s);
 
         subnetter.mask_length()->setValue(20);
-        QCOMPARE(subnetter.shown(ipv4::element_name(controls::figures, 1)), u"16"_s);
+        QCOMPARE(subnetter.shown(netcalc::element_name(controls::figures, 1)), u"16"_s);
     }
 
     void full_stop_moves_to_the_next_box_data()
@@ -254,7 +254,7 @@ private slots:
             subnetter.address(i)->setText(u"1234"_s.left(i + 1) + u"0"_s);
         const QString before = subnetter.address_text();
         subnetter.address(from)->setFocus(Qt::MouseFocusReason);
-        ipv4::test::type_keys(full_stop);
+        netcalc::test::type_keys(full_stop);
         QCOMPARE(QApplication::focusWidget(), subnetter.address(to));
         QCOMPARE(subnetter.address_text(), before); // no box took the full stop
         // Only the first three characters are selected, ready to be typed over.
@@ -292,7 +292,7 @@ private slots:
         QFETCH(int, focus);
         Subnetter subnetter;
         subnetter.address(0)->setFocus(Qt::TabFocusReason);
-        ipv4::test::play_input_method(steps);
+        netcalc::test::play_input_method(steps);
         QCOMPARE(subnetter.address_text(), address);
         QCOMPARE(QApplication::focusWidget(), subnetter.address(focus));
     }
@@ -322,15 +322,15 @@ private slots:
     {
         QFETCH(QString, key_text);
         Subnetter subnetter;
-        ipv4::TextBox* box = subnetter.address(0);
-        ipv4::test::type_keys(u"192"_s);
+        netcalc::TextBox* box = subnetter.address(0);
+        netcalc::test::type_keys(u"192"_s);
         box->setCursorPosition(0);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, key_text);
         QApplication::sendEvent(box, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, key_text);
         QApplication::sendEvent(box, &release);
         QCOMPARE(box->text(), u"92"_s);
-        QCOMPARE(subnetter.shown(ipv4::element_name(controls::host_bits, 0)), u"01011100"_s);
+        QCOMPARE(subnetter.shown(netcalc::element_name(controls::host_bits, 0)), u"01011100"_s);
     }
 
     void pasted_texts_go_through_change_data()
@@ -410,10 +410,10 @@ private slots:
     void result_boxes_take_no_typing_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("host bit string") << ipv4::element_name(controls::host_bits, 2);
-        QTest::newRow("mask bit string") << ipv4::element_name(controls::mask_bits, 3);
-        QTest::newRow("network bit string") << ipv4::element_name(controls::network_bits, 1);
-        QTest::newRow("broadcast bit string") << ipv4::element_name(controls::broadcast_bits, 0);
+        QTest::newRow("host bit string") << netcalc::element_name(controls::host_bits, 2);
+        QTest::newRow("mask bit string") << netcalc::element_name(controls::mask_bits, 3);
+        QTest::newRow("network bit string") << netcalc::element_name(controls::network_bits, 1);
+        QTest::newRow("broadcast bit string") << netcalc::element_name(controls::broadcast_bits, 0);
         QTest::newRow("host range") << controls::host_range.toString();
     }
 
@@ -426,7 +426,7 @@ private slots:
         QTest::mouseClick(widget, Qt::LeftButton);
         QTest::keyClicks(widget, u"1x"_s);
         QTest::keyClick(widget, Qt::Key_Backspace);
-        ipv4::test::play_input_method({u"commit 1。２"_s});
+        netcalc::test::play_input_method({u"commit 1。２"_s});
         QCOMPARE(subnetter.shown(box), before);
     }
 
@@ -435,7 +435,7 @@ private slots:
     void bit_strings_are_shown_from_their_first_bit()
     {
         Subnetter subnetter;
-        ipv4::SubnetterWindow* window = subnetter.window();
+        netcalc::SubnetterWindow* window = subnetter.window();
         const QSize narrow(window->width() / 2, window->height());
         window->resize(narrow);
         QTRY_COMPARE(window->size(), narrow);
@@ -443,7 +443,7 @@ private slots:
         for (const QStringView row :
             {controls::host_bits, controls::mask_bits, controls::network_bits, controls::broadcast_bits}) {
             for (int i = 0; i < octets; ++i) {
-                ipv4::TextBox* box = window->find<ipv4::TextBox>(ipv4::element_name(row, i));
+                netcalc::TextBox* box = window->find<netcalc::TextBox>(netcalc::element_name(row, i));
                 QCOMPARE(box->text().size(), qsizetype(8));
                 QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
             }
@@ -519,19 +519,19 @@ private slots:
         subnetter.enter(u"192.168.1.77"_s, 26);
         // The new window may take the old one's address: a guarded pointer
         // tells whether the old one is gone.
-        const QPointer<ipv4::SubnetterWindow> first = subnetter.window();
+        const QPointer<netcalc::SubnetterWindow> first = subnetter.window();
         subnetter.click(controls::menu);
         QCOMPARE(subnetter.desktop.windows.loaded_names(), QStringList{names::menu});
         QVERIFY(first.isNull());
 
         QTest::mouseClick(
-            subnetter.desktop.loaded(names::menu)->find<ipv4::CommandButton>(u"Command3"), Qt::LeftButton);
-        ipv4::test::TestDesktop::flush_deleted_windows();
-        auto* again = qobject_cast<ipv4::SubnetterWindow*>(subnetter.desktop.loaded(names::subnetter));
+            subnetter.desktop.loaded(names::menu)->find<netcalc::CommandButton>(u"Command3"), Qt::LeftButton);
+        netcalc::test::TestDesktop::flush_deleted_windows();
+        auto* again = qobject_cast<netcalc::SubnetterWindow*>(subnetter.desktop.loaded(names::subnetter));
         QVERIFY(again);
         QVERIFY(first.isNull());
-        QCOMPARE(again->find<ipv4::TextBox>(u"sub_address(0)")->text(), QString());
-        QCOMPARE(again->find<ipv4::HorizontalScrollBar>(u"scr_mask_bits")->value(), 16);
+        QCOMPARE(again->find<netcalc::TextBox>(u"sub_address(0)")->text(), QString());
+        QCOMPARE(again->find<netcalc::HorizontalScrollBar>(u"scr_mask_bits")->value(), 16);
         QCOMPARE(again->class_octets(), qint16(1));
         QCOMPARE(subnetter.desktop.ended, 0);
     }
@@ -549,7 +549,7 @@ private slots:
     {
         Subnetter subnetter;
         subnetter.enter(u"192.168.1.77"_s, 26);
-        QWidget* button = subnetter.window()->find<ipv4::CommandButton>(u"Command4");
+        QWidget* button = subnetter.window()->find<netcalc::CommandButton>(u"Command4");
         const QPoint centre = button->mapTo(subnetter.window(), button->rect().center());
         QCOMPARE(subnetter.window()->childAt(centre), button);
         // A click at that spot of the window reaches the button.
@@ -561,26 +561,26 @@ private slots:
     void resizing_scales_all_62_controls()
     {
         Subnetter subnetter;
-        ipv4::SubnetterWindow* window = subnetter.window();
+        netcalc::SubnetterWindow* window = subnetter.window();
         const QSize design = window->size();
         std::vector<QRect> before;
-        for (const ipv4::Control& control : window->controls())
+        for (const netcalc::Control& control : window->controls())
             before.push_back(control.widget()->geometry());
 
         window->resize(design.width() * 2, design.height());
         QTRY_COMPARE(window->size(), QSize(design.width() * 2, design.height()));
         // Twice the designed width (a line: its end), in twips and in pixels.
-        const auto table = ipv4::subnetter_controls();
+        const auto table = netcalc::subnetter_controls();
         QCOMPARE(table.size(), window->controls().size());
         for (std::size_t i = 0; i < table.size(); ++i) {
-            const ipv4::Control& control = window->controls()[i];
-            const ipv4::ControlSpec& spec = table[i];
+            const netcalc::Control& control = window->controls()[i];
+            const netcalc::ControlSpec& spec = table[i];
             QCOMPARE(control.name(), spec.full_name());
-            if (control.kind() == ipv4::ControlKind::Line) {
-                QCOMPARE(control.property(ipv4::ControlProperty::X2), 2 * spec.width);
+            if (control.kind() == netcalc::ControlKind::Line) {
+                QCOMPARE(control.property(netcalc::ControlProperty::X2), 2 * spec.width);
                 continue;
             }
-            QCOMPARE(control.property(ipv4::ControlProperty::Width), 2 * spec.width);
+            QCOMPARE(control.property(netcalc::ControlProperty::Width), 2 * spec.width);
             const auto pixel = [](double twips) { return int(std::lround(twips / 15)); };
             QCOMPARE(control.widget()->width(), pixel(2 * (spec.left + spec.width)) - pixel(2 * spec.left));
         }

@@ -17,8 +17,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::test::click;
-namespace names = ipv4::summarise_names;
+using netcalc::test::click;
+namespace names = netcalc::summarise_names;
 
 namespace {
 
@@ -27,8 +27,8 @@ struct Summariser
 {
     Summariser()
     {
-        click(desktop.show(ipv4::window_names::menu), ipv4::menu_names::open_summarise);
-        window = desktop.loaded(ipv4::window_names::summarise);
+        click(desktop.show(netcalc::window_names::menu), netcalc::menu_names::open_summarise);
+        window = desktop.loaded(netcalc::window_names::summarise);
         if (window)
             (void)QTest::qWaitForWindowActive(window);
     }
@@ -42,7 +42,7 @@ struct Summariser
     // Pastes `text` into the input box with Ctrl+V, replacing what it held.
     void paste_input(const QString& text) const
     {
-        auto* input = control<ipv4::MultiLineTextBox>(names::input);
+        auto* input = control<netcalc::MultiLineTextBox>(names::input);
         input->setFocus();
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(text);
@@ -51,7 +51,7 @@ struct Summariser
 
     void retype(QStringView box_name, const QString& text) const
     {
-        auto* box = control<ipv4::TextBox>(box_name);
+        auto* box = control<netcalc::TextBox>(box_name);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, text);
@@ -59,20 +59,20 @@ struct Summariser
             QTest::keyClick(box, Qt::Key_Backspace);
     }
 
-    QString totals() const { return control<ipv4::Label>(names::totals)->text(); }
+    QString totals() const { return control<netcalc::Label>(names::totals)->text(); }
 
     // The table's first column, one block a row.
     QStringList blocks() const
     {
-        const QAbstractItemModel* model = control<ipv4::Table>(names::result)->model();
+        const QAbstractItemModel* model = control<netcalc::Table>(names::result)->model();
         QStringList rows;
         for (int r = 0; r < model->rowCount(); ++r)
             rows.append(model->index(r, 0).data().toString());
         return rows;
     }
 
-    ipv4::test::TestDesktop desktop;
-    ipv4::Window* window = nullptr;
+    netcalc::test::TestDesktop desktop;
+    netcalc::Window* window = nullptr;
 };
 
 } // namespace
@@ -82,7 +82,7 @@ class TestSummariseWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void opens_from_the_launcher_in_place_of_it()
     {
@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(s.desktop.windows.loaded_names(), QStringList{u"summarise"_s});
         QCOMPARE(s.window->windowTitle(), u"路由汇总  -- ipv4-toolkit"_s);
         QCOMPARE(s.window->layout_size_twips(), QSizeF(12000, 7815));
-        QVERIFY(s.control<ipv4::MultiLineTextBox>(names::bad_lines)->isReadOnly());
-        QVERIFY(s.control<ipv4::MultiLineTextBox>(names::commands)->isReadOnly());
+        QVERIFY(s.control<netcalc::MultiLineTextBox>(names::bad_lines)->isReadOnly());
+        QVERIFY(s.control<netcalc::MultiLineTextBox>(names::commands)->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), s.control<QWidget>(names::input));
     }
 
@@ -136,10 +136,10 @@ private slots:
         Summariser s;
         s.paste_input(input);
         s.retype(names::budget, budget);
-        QTest::mouseClick(s.control<ipv4::OptionButton>(ipv4::element_name(names::modes, mode)), Qt::LeftButton);
+        QTest::mouseClick(s.control<netcalc::OptionButton>(netcalc::element_name(names::modes, mode)), Qt::LeftButton);
         QTRY_COMPARE(s.totals(), totals);
         QCOMPARE(s.blocks(), blocks);
-        QCOMPARE(s.control<ipv4::MultiLineTextBox>(names::bad_lines)->text(), bad_lines);
+        QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::bad_lines)->text(), bad_lines);
     }
 
     void typing_a_line_recomputes()
@@ -147,7 +147,7 @@ private slots:
         Summariser s;
         s.paste_input(u"192.168.0.0/24\n"_s);
         QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/24"_s});
-        auto* input = s.control<ipv4::MultiLineTextBox>(names::input);
+        auto* input = s.control<netcalc::MultiLineTextBox>(names::input);
         input->moveCursor(QTextCursor::End);
         QTest::keyClicks(input, u"192.168.1.0 255.255.255.0"_s);
         QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/23"_s});
@@ -158,13 +158,13 @@ private slots:
     void the_input_takes_what_an_input_method_commits()
     {
         Summariser s;
-        auto* input = s.control<ipv4::MultiLineTextBox>(names::input);
+        auto* input = s.control<netcalc::MultiLineTextBox>(names::input);
         input->setFocus();
         QInputMethodEvent committed;
         committed.setCommitString(u"１０。１。０。０/２４ １０。１。１。０/２４"_s);
         QApplication::sendEvent(input, &committed);
         QTRY_COMPARE(s.blocks(), QStringList{u"10.1.0.0/23"_s});
-        QCOMPARE(s.control<ipv4::MultiLineTextBox>(names::bad_lines)->text(), QString());
+        QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::bad_lines)->text(), QString());
     }
 
     // A long pasted list, its faults and the commands for it scroll in
@@ -178,7 +178,7 @@ private slots:
         s.paste_input(lines.join(u'\n'));
         QTRY_COMPARE(s.blocks().size(), 60);
         for (QStringView name : {names::input, names::bad_lines, names::commands}) {
-            const auto* box = s.control<ipv4::MultiLineTextBox>(name);
+            const auto* box = s.control<netcalc::MultiLineTextBox>(name);
             // The scroll bar follows the text's layout, which comes a moment later.
             QTRY_VERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(name.toString()));
             QVERIFY(box->verticalScrollBar()->maximum() > 0);
@@ -191,11 +191,11 @@ private slots:
         Summariser s;
         s.paste_input(u"10.1.0.0/24, 10.1.1.0/24"_s);
         QTRY_COMPARE(s.blocks(), QStringList{u"10.1.0.0/23"_s});
-        auto* commands = s.control<ipv4::MultiLineTextBox>(names::commands);
+        auto* commands = s.control<netcalc::MultiLineTextBox>(names::commands);
         QCOMPARE(commands->text(), u"ip route 10.1.0.0 255.255.254.0 Null0\r\n"_s);
 
-        auto* vendor = s.control<ipv4::ComboBox>(names::vendor);
-        auto* family = s.control<ipv4::ComboBox>(names::family);
+        auto* vendor = s.control<netcalc::ComboBox>(names::vendor);
+        auto* family = s.control<netcalc::ComboBox>(names::family);
         vendor->setCurrentIndex(1);
         QCOMPARE(family->count(), 3);
         QCOMPARE(commands->text(), u"ip route-static 10.1.0.0 23 NULL0\r\n"_s);
@@ -216,9 +216,9 @@ private slots:
     {
         Summariser s;
         s.paste_input(u"10.0.0.0/24 10.0.2.0/24"_s);
-        QTest::mouseClick(s.control<ipv4::OptionButton>(ipv4::element_name(names::modes, 1)), Qt::LeftButton);
+        QTest::mouseClick(s.control<netcalc::OptionButton>(netcalc::element_name(names::modes, 1)), Qt::LeftButton);
         QTRY_COMPARE(s.blocks(), QStringList{u"10.0.0.0/22"_s});
-        auto* table = s.control<ipv4::Table>(names::result);
+        auto* table = s.control<netcalc::Table>(names::result);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(table->selected_text(),
@@ -228,13 +228,13 @@ private slots:
 
     void the_report_goes_to_the_editor()
     {
-        ipv4::test::InTemporaryDirectory dir;
+        netcalc::test::InTemporaryDirectory dir;
         Summariser s;
         s.paste_input(u"10.0.0.0/24\n10.0.2.0/24\nx"_s);
-        QTest::mouseClick(s.control<ipv4::OptionButton>(ipv4::element_name(names::modes, 1)), Qt::LeftButton);
+        QTest::mouseClick(s.control<netcalc::OptionButton>(netcalc::element_name(names::modes, 1)), Qt::LeftButton);
         QTRY_COMPARE(s.blocks(), QStringList{u"10.0.0.0/22"_s});
         click(s.window, names::send_report);
-        const QString text = QString::fromUtf8(ipv4::test::read_all(dir.path(u"汇总.txt"_s)));
+        const QString text = QString::fromUtf8(netcalc::test::read_all(dir.path(u"汇总.txt"_s)));
         QCOMPARE(text,
             u"ipv4-toolkit 路由汇总\r\n\r\n方式：单条汇总\r\n\r\n"
             u"网络/前缀           掩码             通配符               地址数        加入\r\n"
@@ -245,7 +245,7 @@ private slots:
             u"Cisco IOS 静态路由：\r\nip route 10.0.0.0 255.255.252.0 Null0\r\n"_s);
         QCOMPARE(s.desktop.shell.requests.size(), 1);
         QCOMPARE(s.desktop.shell.requests.first().command_line, u"notepad 汇总.txt"_s);
-        QCOMPARE(s.desktop.shell.requests.first().window, ipv4::ShellWindow::MaximisedWithFocus);
+        QCOMPARE(s.desktop.shell.requests.first().window, netcalc::ShellWindow::MaximisedWithFocus);
     }
 
     void menu_goes_back_to_the_launcher()

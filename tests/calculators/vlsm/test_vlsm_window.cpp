@@ -23,15 +23,15 @@
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
-namespace names = ipv4::vlsm_names;
+namespace names = netcalc::vlsm_names;
 
 namespace {
 
 // The planner opened from the launcher's button, as a user opens it.
-ipv4::VlsmWindow* open_planner(ipv4::test::TestDesktop& desktop)
+netcalc::VlsmWindow* open_planner(netcalc::test::TestDesktop& desktop)
 {
-    ipv4::test::click(desktop.show(ipv4::window_names::menu), ipv4::menu_names::open_vlsm);
-    auto* window = qobject_cast<ipv4::VlsmWindow*>(desktop.loaded(ipv4::window_names::vlsm));
+    netcalc::test::click(desktop.show(netcalc::window_names::menu), netcalc::menu_names::open_vlsm);
+    auto* window = qobject_cast<netcalc::VlsmWindow*>(desktop.loaded(netcalc::window_names::vlsm));
     if (window)
         (void)QTest::qWaitForWindowActive(window);
     return window;
@@ -39,26 +39,26 @@ ipv4::VlsmWindow* open_planner(ipv4::test::TestDesktop& desktop)
 
 // Does `change` and waits for the plan it starts to be shown.
 template <typename Change>
-bool replanned(ipv4::VlsmWindow* window, Change&& change)
+bool replanned(netcalc::VlsmWindow* window, Change&& change)
 {
-    QSignalSpy shown(window, &ipv4::VlsmWindow::planShown);
+    QSignalSpy shown(window, &netcalc::VlsmWindow::planShown);
     change();
     return shown.wait(10000);
 }
 
-bool plan(ipv4::VlsmWindow* window, const QString& pool, const QString& requirements, bool point_to_point = false)
+bool plan(netcalc::VlsmWindow* window, const QString& pool, const QString& requirements, bool point_to_point = false)
 {
     return replanned(window, [&] {
-        window->require<ipv4::CheckBox>(names::point_to_point)->setChecked(point_to_point);
-        window->require<ipv4::TextBox>(names::pool)->setText(pool);
-        window->require<ipv4::MultiLineTextBox>(names::requirements)->setText(requirements);
+        window->require<netcalc::CheckBox>(names::point_to_point)->setChecked(point_to_point);
+        window->require<netcalc::TextBox>(names::pool)->setText(pool);
+        window->require<netcalc::MultiLineTextBox>(names::requirements)->setText(requirements);
     });
 }
 
 // Column `column` of every row of the table, joined by "|".
-QString column_texts(ipv4::VlsmWindow* window, int column)
+QString column_texts(netcalc::VlsmWindow* window, int column)
 {
-    const QAbstractItemModel* model = window->require<ipv4::Table>(names::subnets)->model();
+    const QAbstractItemModel* model = window->require<netcalc::Table>(names::subnets)->model();
     QStringList texts;
     for (int row = 0; row < model->rowCount(); ++row)
         texts.append(model->index(row, column).data().toString());
@@ -72,12 +72,12 @@ class TestVlsmWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void opens_with_its_example_planned()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), u"VLSM 子网规划  -- ipv4-toolkit"_s);
         QCOMPARE(column_texts(window, 0), u"销售部|人事部|打印机|链路|链路"_s);
@@ -110,8 +110,8 @@ private slots:
         QFETCH(bool, point_to_point);
         QFETCH(QString, networks);
         QFETCH(QString, broadcasts);
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, pool, requirements, point_to_point));
         QCOMPARE(column_texts(window, 3), networks);
         QCOMPARE(column_texts(window, 8), broadcasts);
@@ -119,36 +119,36 @@ private slots:
 
     void growth_is_read_from_its_box()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, u"10.0.0.0/24"_s, u"A 52"_s));
         QCOMPARE(column_texts(window, 3), u"10.0.0.0/26"_s);
-        QVERIFY(replanned(window, [&] { window->require<ipv4::CheckBox>(names::growth)->setChecked(true); }));
+        QVERIFY(replanned(window, [&] { window->require<netcalc::CheckBox>(names::growth)->setChecked(true); }));
         QCOMPARE(column_texts(window, 3), u"10.0.0.0/25"_s); // 52 and 20% is 63
-        QVERIFY(replanned(window, [&] { window->require<ipv4::TextBox>(names::growth_percent)->setText(u"abc"_s); }));
+        QVERIFY(replanned(window, [&] { window->require<netcalc::TextBox>(names::growth_percent)->setText(u"abc"_s); }));
         QCOMPARE(column_texts(window, 3), u"10.0.0.0/26"_s);
-        QVERIFY(window->require<ipv4::MultiLineTextBox>(names::problems)->text().startsWith(u"预留增长的百分比必须是 0 到 1000 的整数，按 0 计算"_s));
+        QVERIFY(window->require<netcalc::MultiLineTextBox>(names::problems)->text().startsWith(u"预留增长的百分比必须是 0 到 1000 的整数，按 0 计算"_s));
     }
 
     void bad_lines_are_listed_with_their_numbers()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, u"10.0.0.0/24 abc"_s, u"A 10\nB x\n\nC 0\n仓库 300"_s));
-        QCOMPARE(window->require<ipv4::MultiLineTextBox>(names::problems)->text(),
+        QCOMPARE(window->require<netcalc::MultiLineTextBox>(names::problems)->text(),
             u"地址池：\r\n第 1 行：“abc” 不是 IPv4 地址块\r\n需求：\r\n第 2 行：主机数必须是正整数\r\n"
             u"第 4 行：主机数必须是正整数"_s);
         QCOMPARE(column_texts(window, 0), u"A"_s);
-        const QString summary = window->require<ipv4::MultiLineTextBox>(names::summary)->text();
+        const QString summary = window->require<netcalc::MultiLineTextBox>(names::summary)->text();
         QVERIFY2(summary.endsWith(u"未能分配：\r\n“仓库” 需要 /23，剩余最大空闲块为 /25"_s), qPrintable(summary));
     }
 
     void each_subnet_is_a_segment_that_selects_its_row()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, u"10.0.0.128/25 10.0.0.0/25"_s, u"A 100\nB 30"_s));
-        ipv4::PoolStrip* strip = window->findChild<ipv4::PoolStrip*>(names::strip.toString());
+        netcalc::PoolStrip* strip = window->findChild<netcalc::PoolStrip*>(names::strip.toString());
         QVERIFY(strip);
         // A fills the first block (drawn first), B starts the second, the
         // rest of the second is free.
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(strip->segments()[2].row, -1);
         QCOMPARE(strip->shown_name(a), u"A"_s);
 
-        auto* table = window->require<ipv4::Table>(names::subnets);
+        auto* table = window->require<netcalc::Table>(names::subnets);
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->segment_rect(b).center().toPoint());
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 1);
@@ -176,10 +176,10 @@ private slots:
 
     void selected_rows_copy_as_tab_separated_text()
     {
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, u"10.0.0.0/29"_s, u"R1 2\nR2 2"_s, true));
-        auto* table = window->require<ipv4::Table>(names::subnets);
+        auto* table = window->require<netcalc::Table>(names::subnets);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
@@ -191,9 +191,9 @@ private slots:
 
     void the_csv_file_is_utf8_with_a_byte_order_mark()
     {
-        ipv4::test::InTemporaryDirectory dir;
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::InTemporaryDirectory dir;
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, u"10.0.0.0/24"_s, u"销售部, 一楼\t10"_s));
         const QString path = dir.path(u"导出.csv"_s);
         bool answered = false;
@@ -206,9 +206,9 @@ private slots:
             static_cast<QDialog*>(dialog)->accept(); // through the dialog, as its save button does
             answered = true;
         });
-        ipv4::test::click(window, names::export_csv);
+        netcalc::test::click(window, names::export_csv);
         QVERIFY(answered);
-        QCOMPARE(ipv4::test::read_all(path),
+        QCOMPARE(netcalc::test::read_all(path),
             QByteArray("\xEF\xBB\xBF")
                 + u"名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
                   u"\"销售部, 一楼\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"_s
@@ -218,12 +218,12 @@ private slots:
 
     void the_report_is_written_and_opened()
     {
-        ipv4::test::InTemporaryDirectory dir;
-        ipv4::test::TestDesktop desktop;
-        ipv4::VlsmWindow* window = open_planner(desktop);
+        netcalc::test::InTemporaryDirectory dir;
+        netcalc::test::TestDesktop desktop;
+        netcalc::VlsmWindow* window = open_planner(desktop);
         QVERIFY(plan(window, u"10.0.0.0/30"_s, u"a 2\nb 2"_s));
-        ipv4::test::click(window, names::send_report);
-        const QString report = QString::fromUtf8(ipv4::test::read_all(dir.path(u"子网规划.txt"_s)));
+        netcalc::test::click(window, names::send_report);
+        const QString report = QString::fromUtf8(netcalc::test::read_all(dir.path(u"子网规划.txt"_s)));
         QVERIFY2(report.startsWith(u"VLSM 子网规划\r\n地址池：10.0.0.0/30\r\n选项：无\r\n\r\n名称"_s), qPrintable(report));
         QVERIFY2(report.endsWith(u"未能分配：\r\n  “b” 需要 /30，地址池已无空闲地址\r\n"_s), qPrintable(report));
         QCOMPARE(desktop.shell.requests.size(), 1);

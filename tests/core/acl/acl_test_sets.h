@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace ipv4::acl::test {
+namespace netcalc::acl::test {
 
 inline std::uint32_t address_of(const QString& dotted)
 {
@@ -102,4 +102,4 @@ inline std::vector<bool> random_window_set(QRandomGenerator& random, std::size_t
     return in;
 }
 
-} // namespace ipv4::acl::test
+} // namespace netcalc::acl::test

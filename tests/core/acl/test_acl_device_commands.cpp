@@ -5,18 +5,18 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace ipv4::acl;
-using namespace ipv4::acl::test;
+using namespace netcalc::acl;
+using namespace netcalc::acl::test;
 
-Q_DECLARE_METATYPE(ipv4::acl::Syntax)
-Q_DECLARE_METATYPE(ipv4::acl::Placement)
+Q_DECLARE_METATYPE(netcalc::acl::Syntax)
+Q_DECLARE_METATYPE(netcalc::acl::Placement)
 
 class TestAclDeviceCommands : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // A deny of one host, a free wildcard and everything, in each syntax.
     void commands_data()

@@ -6,8 +6,8 @@
 #include <bitset>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace ipv4::acl;
-using namespace ipv4::acl::test;
+using namespace netcalc::acl;
+using namespace netcalc::acl::test;
 
 namespace {
 
@@ -89,7 +89,7 @@ class TestAclMinimiser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // The answers of Python's ipaddress.summarize_address_range for the same ranges.
     void contiguous_lines_are_the_cidr_blocks_data()

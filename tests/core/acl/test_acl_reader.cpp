@@ -5,8 +5,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace ipv4::acl;
-using namespace ipv4::acl::test;
+using namespace netcalc::acl;
+using namespace netcalc::acl::test;
 
 namespace {
 
@@ -25,7 +25,7 @@ class TestAclReader : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // Each list worked by hand, line by line, first match deciding.
     void permitted_addresses_data()

@@ -6,8 +6,8 @@
 #include <bitset>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::AddressRange;
-using ipv4::AddressSet;
+using netcalc::AddressRange;
+using netcalc::AddressSet;
 
 Q_DECLARE_METATYPE(std::vector<AddressRange>)
 
@@ -52,11 +52,11 @@ std::vector<AddressRange> ranges_of(const Bitmap& bits)
     return ranges;
 }
 
-QString text_of(const std::vector<ipv4::CidrBlock>& blocks)
+QString text_of(const std::vector<netcalc::CidrBlock>& blocks)
 {
     QStringList texts;
-    for (const ipv4::CidrBlock& block : blocks)
-        texts.append(ipv4::cidr_text(block));
+    for (const netcalc::CidrBlock& block : blocks)
+        texts.append(netcalc::cidr_text(block));
     return texts.join(u' ');
 }
 
@@ -67,7 +67,7 @@ class TestAddressSet : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // Union, intersection, difference and complement against a bitmap of
     // a 512-address space, on random ranges short and long.
@@ -161,7 +161,7 @@ private slots:
         QFETCH(int, count);
         QRandomGenerator random(7);
         std::vector<AddressRange> all;
-        ipv4::AddressSetBuilder builder;
+        netcalc::AddressSetBuilder builder;
         for (int i = 0; i < count; ++i) {
             const quint32 first = random.generate() & 0x00FFFFFFu;
             const AddressRange range{first, first + random.bounded(300u)};

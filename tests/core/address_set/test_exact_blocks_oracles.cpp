@@ -21,8 +21,8 @@ QStringList random_blocks(quint32 seed, int count, quint32 base_mask, int shorte
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         const int length = shortest + int(random.bounded(quint32(longest - shortest + 1)));
-        const ipv4::Address address = (random.generate() & ~base_mask) | 0x0A000000u;
-        lines.append(ipv4::dotted(address & ipv4::netmask_of(length)) + u'/' + QString::number(length));
+        const netcalc::Address address = (random.generate() & ~base_mask) | 0x0A000000u;
+        lines.append(netcalc::dotted(address & netcalc::netmask_of(length)) + u'/' + QString::number(length));
     }
     return lines;
 }
@@ -32,21 +32,21 @@ QStringList random_ranges(quint32 seed, int count)
     QRandomGenerator random(seed);
     QStringList lines;
     for (int i = 0; i < count; ++i) {
-        const ipv4::Address first = random.generate() & 0x0000FFFFu;
-        const ipv4::Address last = std::min<quint64>(0xFFFFu, quint64(first) + random.bounded(3000u));
-        lines.append(ipv4::dotted(first | 0xC0A80000u) + u'-' + ipv4::dotted(last | 0xC0A80000u));
+        const netcalc::Address first = random.generate() & 0x0000FFFFu;
+        const netcalc::Address last = std::min<quint64>(0xFFFFu, quint64(first) + random.bounded(3000u));
+        lines.append(netcalc::dotted(first | 0xC0A80000u) + u'-' + netcalc::dotted(last | 0xC0A80000u));
     }
     return lines;
 }
 
 QString ours(const QStringList& lines)
 {
-    ipv4::ItemReader reader;
+    netcalc::ItemReader reader;
     for (const QString& line : lines)
         reader.add_line(line);
     QStringList out;
-    for (const ipv4::CidrBlock& block : reader.take_set().blocks())
-        out.append(ipv4::cidr_text(block));
+    for (const netcalc::CidrBlock& block : reader.take_set().blocks())
+        out.append(netcalc::cidr_text(block));
     return out.join(u'\n');
 }
 
@@ -84,7 +84,7 @@ class TestExactBlocksOracles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void exact_blocks_data()
     {

@@ -11,13 +11,13 @@ class TestMatchReport : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     // The octet texts go in as typed and the lists as they stand, one entry
     // each, CR LF and all.
     void eighteen_lines_from_the_boxes()
     {
-        const QStringList lines = ipv4::match_report_lines(
+        const QStringList lines = netcalc::match_report_lines(
             {u"017"_s, u"12abc"_s, u""_s, u"0"_s, u"0"_s, u"00"_s, u"1.5"_s, u"256"_s},
             {u" 172\r\n"_s, u" 0- 1\r\n 4- 5\r\n"_s, QString(), u"typed"_s});
         const QStringList expected = {
@@ -48,9 +48,9 @@ private slots:
     void a_list_leaves_one_empty_line_behind_it_in_the_file()
     {
         const QStringList lines
-            = ipv4::match_report_lines({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s},
+            = netcalc::match_report_lines({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s},
                 {u" 1\r\n"_s, u" 2\r\n"_s, u" 3\r\n"_s, u" 0- 1\r\n 4- 5\r\n"_s});
-        const QByteArray bytes = ipv4::encode_lines(lines, ipv4::FileEncoding::named("UTF-8"));
+        const QByteArray bytes = netcalc::encode_lines(lines, netcalc::FileEncoding::named("UTF-8"));
         QVERIFY(bytes.endsWith(
             "\xe7\xac\xac\xe5\x9b\x9b\xe4\xb8\xaa 8 \xe4\xbd\x8d\xe7\xbb\x84\xe5\x8c\xb9\xe9\x85\x8d"
             "\r\n 0- 1\r\n 4- 5\r\n\r\n \r\n"));

@@ -10,7 +10,7 @@ class TestRangeRule : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void apply_range_rule_data()
     {
@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QFETCH(bool, rewrite);
-        const ipv4::CheckedOctet checked = ipv4::apply_range_rule(text);
+        const netcalc::CheckedOctet checked = netcalc::apply_range_rule(text);
         QCOMPARE(checked.value, value);
         QCOMPARE(checked.rewrite, rewrite);
     }

@@ -10,7 +10,7 @@ class TestAddressCharacters : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void folding_data()
     {
@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, folded);
-        QCOMPARE(ipv4::folded_address_text(typed), folded);
+        QCOMPARE(netcalc::folded_address_text(typed), folded);
     }
 
     void full_stops_data()
@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QChar, c);
         QFETCH(bool, full_stop);
-        QCOMPARE(ipv4::is_full_stop(c), full_stop);
+        QCOMPARE(netcalc::is_full_stop(c), full_stop);
     }
 };
 

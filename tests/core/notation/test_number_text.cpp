@@ -12,7 +12,7 @@ class TestNumberText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void numeric_value_data()
     {
@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(ipv4::numeric_value(text), expected);
+        QCOMPARE(netcalc::numeric_value(text), expected);
     }
 
     void numeric_value_overflows_to_infinity_data()
@@ -65,7 +65,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(ipv4::numeric_value(text), expected);
+        QCOMPARE(netcalc::numeric_value(text), expected);
     }
 
     void decimal_text_data()
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QCOMPARE(ipv4::decimal_text(value), expected);
+        QCOMPARE(netcalc::decimal_text(value), expected);
     }
 };
 

@@ -10,7 +10,7 @@ class TestPastedAddress : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void a_whole_address_data()
     {
@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QStringList, octets);
         QFETCH(int, mask_length);
-        const std::optional<ipv4::PastedAddress> address = ipv4::read_pasted_address(pasted);
+        const std::optional<netcalc::PastedAddress> address = netcalc::read_pasted_address(pasted);
         QVERIFY(address);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(address->octets[std::size_t(i)], octets[i]);
@@ -84,7 +84,7 @@ private slots:
     void no_whole_address()
     {
         QFETCH(QString, pasted);
-        QVERIFY(!ipv4::read_pasted_address(pasted));
+        QVERIFY(!netcalc::read_pasted_address(pasted));
     }
 };
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::compute_subnet;
-using ipv4::SubnetDisplay;
+using netcalc::compute_subnet;
+using netcalc::SubnetDisplay;
 
 namespace {
 
@@ -16,7 +16,7 @@ QStringList bits_of(const QString& dotted)
 {
     QStringList bits;
     for (const QString& octet : dotted.split(u'.'))
-        bits.append(ipv4::octet_to_bits(qint16(octet.toInt())));
+        bits.append(netcalc::octet_to_bits(qint16(octet.toInt())));
     return bits;
 }
 
@@ -34,7 +34,7 @@ class TestSubnetComputation : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void figures_data()
     {

@@ -12,7 +12,7 @@ class TestSubnetHostAddress : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void class_of_the_first_octet_data()
     {
@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, class_octets);
         QFETCH(int, mask_length);
-        const ipv4::AddressClass found = ipv4::address_class(octet);
+        const netcalc::AddressClass found = netcalc::address_class(octet);
         QCOMPARE(found.caption, caption);
         QCOMPARE(int(found.class_octets), class_octets);
         QCOMPARE(int(found.default_mask_length), mask_length);
@@ -76,10 +76,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, clamped);
         QFETCH(QString, bits);
-        QCOMPARE(ipv4::exceeds_octet(text), clamped);
+        QCOMPARE(netcalc::exceeds_octet(text), clamped);
         // A clamped box shows "255"; its own text never reaches the bits,
         // but converting it must stay defined all the same.
-        QCOMPARE(ipv4::host_octet_bits(text), bits);
+        QCOMPARE(netcalc::host_octet_bits(text), bits);
     }
 };
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::OctetWrite;
+using netcalc::OctetWrite;
 using Writes = QList<OctetWrite>;
 using Octets = std::array<double, 4>;
 
@@ -23,7 +23,7 @@ class TestSubnetStepping : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void stepped_octet_data()
     {
@@ -45,7 +45,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(int, box);
         QFETCH(int, step);
-        const auto stepped = ipv4::stepped_octet(mask_length);
+        const auto stepped = netcalc::stepped_octet(mask_length);
         QVERIFY(stepped);
         QCOMPARE(stepped->box, box);
         QCOMPARE(stepped->step, step);
@@ -53,10 +53,10 @@ private slots:
 
     void no_step_for_a_host_mask()
     {
-        QVERIFY(!ipv4::stepped_octet(32));
-        QVERIFY(!ipv4::stepped_octet(0));
-        QCOMPARE(ipv4::next_subnet_writes(32, {10, 0, 0, 5}), Writes{});
-        QCOMPARE(ipv4::previous_subnet_writes(32, {10, 0, 0, 5}), Writes{});
+        QVERIFY(!netcalc::stepped_octet(32));
+        QVERIFY(!netcalc::stepped_octet(0));
+        QCOMPARE(netcalc::next_subnet_writes(32, {10, 0, 0, 5}), Writes{});
+        QCOMPARE(netcalc::previous_subnet_writes(32, {10, 0, 0, 5}), Writes{});
     }
 
     void next_subnet_data()
@@ -81,7 +81,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(Octets, octets);
         QFETCH(Writes, writes);
-        QCOMPARE(ipv4::next_subnet_writes(mask_length, octets), writes);
+        QCOMPARE(netcalc::next_subnet_writes(mask_length, octets), writes);
     }
 
     void previous_subnet_data()
@@ -103,7 +103,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(Octets, octets);
         QFETCH(Writes, writes);
-        QCOMPARE(ipv4::previous_subnet_writes(mask_length, octets), writes);
+        QCOMPARE(netcalc::previous_subnet_writes(mask_length, octets), writes);
     }
 };
 

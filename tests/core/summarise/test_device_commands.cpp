@@ -4,18 +4,18 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::CommandFamily;
-using ipv4::Vendor;
+using netcalc::CommandFamily;
+using netcalc::Vendor;
 
-Q_DECLARE_METATYPE(ipv4::Vendor)
-Q_DECLARE_METATYPE(ipv4::CommandFamily)
+Q_DECLARE_METATYPE(netcalc::Vendor)
+Q_DECLARE_METATYPE(netcalc::CommandFamily)
 
 class TestDeviceCommands : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void commands_data()
     {
@@ -65,17 +65,17 @@ private slots:
         QFETCH(CommandFamily, family);
         QFETCH(bool, own_fields);
         QFETCH(QString, text);
-        const ipv4::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
+        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
         // Blanks around a field are not part of it.
-        const ipv4::DeviceFields fields{u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s};
-        QCOMPARE(ipv4::device_commands(vendor, family, blocks, own_fields ? fields : ipv4::DeviceFields{}), text);
+        const netcalc::DeviceFields fields{u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s};
+        QCOMPARE(netcalc::device_commands(vendor, family, blocks, own_fields ? fields : netcalc::DeviceFields{}), text);
     }
 
     void families()
     {
-        QCOMPARE(ipv4::command_families(Vendor::cisco).size(), std::size_t(4));
-        QCOMPARE(ipv4::command_families(Vendor::huawei).size(), std::size_t(3));
-        QCOMPARE(ipv4::command_families(Vendor::h3c).back(), CommandFamily::ospf);
+        QCOMPARE(netcalc::command_families(Vendor::cisco).size(), std::size_t(4));
+        QCOMPARE(netcalc::command_families(Vendor::huawei).size(), std::size_t(3));
+        QCOMPARE(netcalc::command_families(Vendor::h3c).back(), CommandFamily::ospf);
     }
 };
 

@@ -8,34 +8,34 @@
 #include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
-using ipv4::Summary;
-using ipv4::SummaryMode;
+using netcalc::Summary;
+using netcalc::SummaryMode;
 
-Q_DECLARE_METATYPE(ipv4::SummaryMode)
+Q_DECLARE_METATYPE(netcalc::SummaryMode)
 
 namespace {
 
-ipv4::AddressSet set_of(const QString& text)
+netcalc::AddressSet set_of(const QString& text)
 {
-    ipv4::ItemReader reader;
+    netcalc::ItemReader reader;
     reader.feed(text);
     reader.finish();
     return reader.take_set();
 }
 
-QString blocks_text(const std::vector<ipv4::CidrBlock>& blocks)
+QString blocks_text(const std::vector<netcalc::CidrBlock>& blocks)
 {
     QStringList texts;
-    for (const ipv4::CidrBlock& block : blocks)
-        texts.append(ipv4::cidr_text(block));
+    for (const netcalc::CidrBlock& block : blocks)
+        texts.append(netcalc::cidr_text(block));
     return texts.join(u' ');
 }
 
 QString summary_text(const Summary& summary)
 {
     QStringList texts;
-    for (const ipv4::SummaryBlock& block : summary.blocks) {
-        QString text = ipv4::cidr_text(block.block);
+    for (const netcalc::SummaryBlock& block : summary.blocks) {
+        QString text = netcalc::cidr_text(block.block);
         if (block.added != 0)
             text += u" +%1 (%2)"_s.arg(block.added).arg(blocks_text(block.added_blocks));
         texts.append(text);
@@ -93,7 +93,7 @@ class TestSummary : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void summaries_data()
     {
@@ -138,8 +138,8 @@ private slots:
         QFETCH(int, budget);
         QFETCH(QString, blocks);
         QFETCH(quint64, added);
-        const ipv4::AddressSet set = set_of(input);
-        const std::optional<Summary> summary = ipv4::summarise(set, mode, budget);
+        const netcalc::AddressSet set = set_of(input);
+        const std::optional<Summary> summary = netcalc::summarise(set, mode, budget);
         QVERIFY(summary);
         QCOMPARE(summary_text(*summary), blocks);
         QCOMPARE(summary->addresses_added, added);
@@ -175,24 +175,24 @@ private slots:
                 const int length = 1 + int(random.bounded(std::min(12, 64 - start)));
                 bits |= (length == 64 ? ~quint64(0) : ((quint64(1) << length) - 1)) << start;
             }
-            std::vector<ipv4::AddressRange> ranges;
+            std::vector<netcalc::AddressRange> ranges;
             for (int a = 0; a < 64; ++a)
                 if (bits >> a & 1)
                     ranges.push_back({base + quint32(a), base + quint32(a)});
-            const auto set = ipv4::AddressSet::from_ranges(ranges);
-            const std::optional<Summary> summary = ipv4::summarise(set, SummaryMode::at_most, budget);
+            const auto set = netcalc::AddressSet::from_ranges(ranges);
+            const std::optional<Summary> summary = netcalc::summarise(set, SummaryMode::at_most, budget);
             QVERIFY(summary);
             const auto [added, count] = brute_optimum(bits, budget);
             QCOMPARE(summary->addresses_added, quint64(added));
             QCOMPARE(int(summary->blocks.size()), count);
             // The blocks cover the set and add what they say.
-            std::vector<ipv4::CidrBlock> chosen;
+            std::vector<netcalc::CidrBlock> chosen;
             quint64 listed = 0;
             for (const auto& block : summary->blocks) {
                 chosen.push_back(block.block);
                 listed += block.added;
             }
-            const auto covered = ipv4::AddressSet::from_blocks(chosen);
+            const auto covered = netcalc::AddressSet::from_blocks(chosen);
             QCOMPARE(covered.intersected(set), set);
             QCOMPARE(covered.minus(set).address_count(), listed);
         }
@@ -216,7 +216,7 @@ private slots:
         QFETCH(int, clusters);
         QFETCH(int, budget);
         QRandomGenerator random{quint32(clusters)};
-        std::vector<ipv4::AddressRange> ranges;
+        std::vector<netcalc::AddressRange> ranges;
         std::vector<quint64> merge_costs;
         for (int c = 0; c < clusters; ++c) {
             const int s = 2 + int(random.bounded(14u));
@@ -228,7 +228,7 @@ private slots:
         }
         std::sort(merge_costs.begin(), merge_costs.end());
         const quint64 expected = std::accumulate(merge_costs.begin(), merge_costs.begin() + (2 * clusters - budget), quint64(0));
-        const auto summary = ipv4::summarise(ipv4::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
+        const auto summary = netcalc::summarise(netcalc::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
         QVERIFY(summary);
         QCOMPARE(summary->addresses_added, expected);
         QCOMPARE(int(summary->blocks.size()), budget);
@@ -236,12 +236,12 @@ private slots:
 
     void stops_when_told()
     {
-        std::vector<ipv4::AddressRange> ranges;
+        std::vector<netcalc::AddressRange> ranges;
         for (quint32 i = 0; i < 20000; ++i)
             ranges.push_back({i * 4, i * 4});
-        const auto set = ipv4::AddressSet::from_ranges(ranges);
-        QVERIFY(!ipv4::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
-        QVERIFY(ipv4::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
+        const auto set = netcalc::AddressSet::from_ranges(ranges);
+        QVERIFY(!netcalc::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
+        QVERIFY(netcalc::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
     }
 };
 

@@ -11,19 +11,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList block_texts(const std::vector<ipv4::AddressBlock>& blocks)
+QStringList block_texts(const std::vector<netcalc::AddressBlock>& blocks)
 {
     QStringList texts;
-    for (const ipv4::AddressBlock& block : blocks)
-        texts.append(ipv4::cidr_text(block));
+    for (const netcalc::AddressBlock& block : blocks)
+        texts.append(netcalc::cidr_text(block));
     return texts;
 }
 
 // "name=hosts@line" for each requirement.
-QStringList requirement_texts(const std::vector<ipv4::Requirement>& requirements)
+QStringList requirement_texts(const std::vector<netcalc::Requirement>& requirements)
 {
     QStringList texts;
-    for (const ipv4::Requirement& requirement : requirements)
+    for (const netcalc::Requirement& requirement : requirements)
         texts.append(u"%1=%2@%3"_s.arg(requirement.name).arg(requirement.hosts).arg(requirement.line));
     return texts;
 }
@@ -35,7 +35,7 @@ class TestVlsmReaders : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ipv4::test::pin_locale(); }
+    void initTestCase() { netcalc::test::pin_locale(); }
 
     void pool_data()
     {
@@ -99,10 +99,10 @@ private slots:
         QFETCH(QStringList, blocks);
         QFETCH(QStringList, problems);
         QFETCH(QStringList, adjustments);
-        const ipv4::PoolInput pool = ipv4::read_pool(text);
+        const netcalc::PoolInput pool = netcalc::read_pool(text);
         QCOMPARE(block_texts(pool.blocks), blocks);
-        QCOMPARE(ipv4::line_note_texts(pool.problems), problems);
-        QCOMPARE(ipv4::line_note_texts(pool.adjustments), adjustments);
+        QCOMPARE(netcalc::line_note_texts(pool.problems), problems);
+        QCOMPARE(netcalc::line_note_texts(pool.adjustments), adjustments);
     }
 
     void requirements_data()
@@ -155,9 +155,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, requirements);
         QFETCH(QStringList, problems);
-        const ipv4::RequirementInput input = ipv4::read_requirements(text);
+        const netcalc::RequirementInput input = netcalc::read_requirements(text);
         QCOMPARE(requirement_texts(input.requirements), requirements);
-        QCOMPARE(ipv4::line_note_texts(input.problems), problems);
+        QCOMPARE(netcalc::line_note_texts(input.problems), problems);
     }
 };
 
