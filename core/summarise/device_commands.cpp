@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 QString or_default(const QString& field, const QString& fallback)
@@ -116,4 +116,4 @@ QString device_commands(
     return vendor == Vendor::cisco ? cisco(family, blocks, fields) : vrp_like(vendor, family, blocks, fields);
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

@@ -4,11 +4,11 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::CommandFamily;
-using netcalc::Vendor;
+using netcalc::summarise::CommandFamily;
+using netcalc::device::Vendor;
 
-Q_DECLARE_METATYPE(netcalc::Vendor)
-Q_DECLARE_METATYPE(netcalc::CommandFamily)
+Q_DECLARE_METATYPE(netcalc::device::Vendor)
+Q_DECLARE_METATYPE(netcalc::summarise::CommandFamily)
 
 class TestDeviceCommands : public QObject
 {
@@ -67,15 +67,15 @@ private slots:
         QFETCH(QString, text);
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
         // Blanks around a field are not part of it.
-        const netcalc::DeviceFields fields{u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s};
-        QCOMPARE(netcalc::device_commands(vendor, family, blocks, own_fields ? fields : netcalc::DeviceFields{}), text);
+        const netcalc::summarise::DeviceFields fields{u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s};
+        QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, own_fields ? fields : netcalc::summarise::DeviceFields{}), text);
     }
 
     void families()
     {
-        QCOMPARE(netcalc::command_families(Vendor::cisco).size(), std::size_t(4));
-        QCOMPARE(netcalc::command_families(Vendor::huawei).size(), std::size_t(3));
-        QCOMPARE(netcalc::command_families(Vendor::h3c).back(), CommandFamily::ospf);
+        QCOMPARE(netcalc::summarise::command_families(Vendor::cisco).size(), std::size_t(4));
+        QCOMPARE(netcalc::summarise::command_families(Vendor::huawei).size(), std::size_t(3));
+        QCOMPARE(netcalc::summarise::command_families(Vendor::h3c).back(), CommandFamily::ospf);
     }
 };
 
