@@ -48,13 +48,8 @@ Parsed<Request> read_request(const Settings& settings)
     if (modes > 1)
         return u"--exact、--single 和 --max 只能选一个"_s;
     if (const auto vendor = settings.value(u"commands")) {
-        if (*vendor == u"cisco")
-            request.vendor = Vendor::cisco;
-        else if (*vendor == u"huawei")
-            request.vendor = Vendor::huawei;
-        else if (*vendor == u"h3c")
-            request.vendor = Vendor::h3c;
-        else
+        request.vendor = device::vendor_of_keyword(*vendor);
+        if (!request.vendor)
             return u"--commands 应为 cisco、huawei 或 h3c：%1"_s.arg(quoted(*vendor));
     }
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),

@@ -71,8 +71,8 @@ QString status_text(const AclOutcome& outcome)
     return text;
 }
 
-// The syntax and placement choices in the order of the design's items.
-constexpr acl::Syntax syntaxes[] = {acl::Syntax::cisco, acl::Syntax::cisco_named, acl::Syntax::huawei, acl::Syntax::h3c};
+// The placement choices in the order of the design's items (the syntax
+// choices are acl::syntax_keywords' order).
 constexpr acl::Placement placements[]
     = {acl::Placement::standard, acl::Placement::extended_source, acl::Placement::extended_destination};
 constexpr acl::Mode modes[] = {acl::Mode::contiguous, acl::Mode::fewest, acl::Mode::deny_first, acl::Mode::single};
@@ -170,7 +170,7 @@ void AclWindow::show_commands()
     const int syntax = std::max(0, m_syntax->currentIndex());
     const int placement = std::max(0, m_placement->currentIndex());
     const QStringList commands = acl::device_commands(
-        m_model->lines(), {syntaxes[syntax], placements[placement], m_label->text().simplified().remove(u' ')});
+        m_model->lines(), {acl::syntax_keywords[syntax].syntax, placements[placement], m_label->text().simplified().remove(u' ')});
     m_commands->setText(commands.join(u"\r\n"_s));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/address_set/address_range.h"
+#include "core/device/vendor.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace netcalc {
 // route to the null interface (the usual anchor for an announced
 // summary), a prefix list, an OSPF area range and, on Cisco, an EIGRP
 // summary address.
-enum class Vendor { cisco, huawei, h3c };
+using device::Vendor;
 
 enum class CommandFamily { static_route, prefix_list, ospf, eigrp };
 
