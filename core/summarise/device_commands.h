@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 #include "core/device/vendor.h"
 
 #include <QString>
@@ -37,6 +37,6 @@ std::span<const CommandFamily> command_families(Vendor vendor);
 // The command text for `blocks`, one line per entry, ended by "\n",
 // indented as the device shows its configuration.
 QString device_commands(
-    Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields = {});
+    Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields = {});
 
 } // namespace netcalc
