@@ -80,7 +80,7 @@ QStringList answer_report_lines(
     if (mode == Mode::single && !answer.lines.empty()) {
         lines.append(u"多匹配 %1 个地址："_s.arg(answer.extra_count));
         for (const Cube& block : answer.extra_blocks)
-            lines.append(u"  "_s + cidr_text(CidrBlock{block.address, 32 - std::popcount(block.wildcard)}));
+            lines.append(u"  "_s + address::cidr_text(address::CidrBlock{block.address, 32 - std::popcount(block.wildcard)}));
         if (answer.extras_cut)
             lines.append(u"  ……"_s);
     }
