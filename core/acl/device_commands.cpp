@@ -1,7 +1,7 @@
 #include "core/acl/device_commands.h"
 
 #include "core/acl/acl_report.h"
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,18 +56,26 @@ QString rule_match(const Cube& cube, Placement placement)
 
 } // namespace
 
-QString address_text(const Cube& cube) { return dotted(cube.address); }
-QString wildcard_text(const Cube& cube) { return dotted(cube.wildcard); }
+QString address_text(const Cube& cube) { return address::dotted(cube.address); }
+QString wildcard_text(const Cube& cube) { return address::dotted(cube.wildcard); }
+
+std::optional<Syntax> syntax_of_keyword(QStringView word)
+{
+    for (const SyntaxKeyword& row : syntax_keywords)
+        if (row.keyword == word)
+            return row.syntax;
+    return std::nullopt;
+}
 
 QString default_label(Syntax syntax, Placement placement)
 {
-    switch (syntax) {
-    case Syntax::cisco:
+    switch (syntax.vendor) {
+    case Vendor::cisco:
+        if (syntax.named)
+            return u"ACL"_s;
         return is_extended(placement) ? u"100"_s : u"10"_s;
-    case Syntax::cisco_named:
-        return u"ACL"_s;
-    case Syntax::huawei:
-    case Syntax::h3c:
+    case Vendor::huawei:
+    case Vendor::h3c:
         return is_extended(placement) ? u"3000"_s : u"2000"_s;
     }
     return {};
@@ -77,21 +85,22 @@ QStringList device_commands(const AclLines& lines, const DeviceList& list)
 {
     const QString label = list.label.isEmpty() ? default_label(list.syntax, list.placement) : list.label;
     QStringList commands;
-    switch (list.syntax) {
-    case Syntax::cisco:
+    switch (list.syntax.vendor) {
+    case Vendor::cisco:
+        if (list.syntax.named) {
+            commands << u"ip access-list %1 %2"_s.arg(is_extended(list.placement) ? u"extended"_s : u"standard"_s, label);
+            for (const AclLine& line : lines)
+                commands << u" %1 %2"_s.arg(action_word(line.action), cisco_match(line.cube, list.placement));
+            commands << u"! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"_s;
+            break;
+        }
         for (const AclLine& line : lines)
             commands << u"access-list %1 %2 %3"_s.arg(label, action_word(line.action), cisco_match(line.cube, list.placement));
         commands << u"! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"_s;
         break;
-    case Syntax::cisco_named:
-        commands << u"ip access-list %1 %2"_s.arg(is_extended(list.placement) ? u"extended"_s : u"standard"_s, label);
-        for (const AclLine& line : lines)
-            commands << u" %1 %2"_s.arg(action_word(line.action), cisco_match(line.cube, list.placement));
-        commands << u"! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"_s;
-        break;
-    case Syntax::huawei:
-    case Syntax::h3c: {
-        const bool huawei = list.syntax == Syntax::huawei;
+    case Vendor::huawei:
+    case Vendor::h3c: {
+        const bool huawei = list.syntax.vendor == Vendor::huawei;
         if (huawei)
             commands << u"acl number %1"_s.arg(label);
         else

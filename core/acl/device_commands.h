@@ -1,18 +1,48 @@
 #pragma once
 
 #include "core/acl/acl_line.h"
+#include "core/device/vendor.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace netcalc::acl {
 
-enum class Syntax {
-    cisco,       // access-list 10 permit A W
-    cisco_named, // ip access-list standard NAME /  permit A W
-    huawei,      // acl number 2000 /  rule 5 permit source A W
-    h3c,         // acl basic 2000 /  rule 0 permit source A W
+using device::Vendor;
+
+// How a list is written:
+//   Cisco numbered   access-list 10 permit A W
+//   Cisco named      ip access-list standard NAME /  permit A W
+//   Huawei           acl number 2000 /  rule 5 permit source A W
+//   H3C              acl basic 2000 /  rule 0 permit source A W
+// Only Cisco's lists are written either way; `named` is ignored elsewhere.
+struct Syntax
+{
+    Vendor vendor = Vendor::cisco;
+    bool named = false;
+
+    friend bool operator==(const Syntax&, const Syntax&) = default;
 };
+
+// A syntax and the word that names it on the command line.
+struct SyntaxKeyword
+{
+    Syntax syntax;
+    QStringView keyword;
+};
+
+// The syntaxes in the order the window and the help list them: "cisco",
+// "cisco-named", "huawei", "h3c".
+inline constexpr SyntaxKeyword syntax_keywords[] = {
+    {{Vendor::cisco, false}, u"cisco"},
+    {{Vendor::cisco, true}, u"cisco-named"},
+    {{Vendor::huawei, false}, u"huawei"},
+    {{Vendor::h3c, false}, u"h3c"},
+};
+
+// The syntax a command-line word names, or nothing for any other word.
+std::optional<Syntax> syntax_of_keyword(QStringView word);
 
 // Where the pairs go: a standard (basic) list matches source addresses; an
 // extended (advanced) list's line matches IP packets from or to them.
@@ -22,7 +52,7 @@ enum class Placement { standard, extended_source, extended_destination };
 // one. Empty means the default: 10 (extended 100), 2000 (advanced 3000), or
 // the name "ACL".
 struct DeviceList {
-    Syntax syntax = Syntax::cisco;
+    Syntax syntax;
     Placement placement = Placement::standard;
     QString label;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
+#include "core/device/vendor.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace netcalc {
 // route to the null interface (the usual anchor for an announced
 // summary), a prefix list, an OSPF area range and, on Cisco, an EIGRP
 // summary address.
-enum class Vendor { cisco, huawei, h3c };
+using device::Vendor;
 
 enum class CommandFamily { static_route, prefix_list, ospf, eigrp };
 
@@ -36,6 +37,6 @@ std::span<const CommandFamily> command_families(Vendor vendor);
 // The command text for `blocks`, one line per entry, ended by "\n",
 // indented as the device shows its configuration.
 QString device_commands(
-    Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields = {});
+    Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields = {});
 
 } // namespace netcalc

@@ -27,38 +27,38 @@ private slots:
         QTest::addColumn<QStringList>("commands");
         const QString cisco_end = u"! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"_s;
         const QString rule_end = u"# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s;
-        QTest::newRow("cisco numbered") << Syntax::cisco << Placement::standard << QString()
+        QTest::newRow("cisco numbered") << Syntax{Vendor::cisco} << Placement::standard << QString()
                                         << QStringList{u"access-list 10 deny host 10.0.0.0"_s,
                                                u"access-list 10 permit 10.0.0.1 0.0.0.254"_s,
                                                u"access-list 10 permit any"_s, cisco_end};
-        QTest::newRow("cisco numbered 99") << Syntax::cisco << Placement::standard << u"99"_s
+        QTest::newRow("cisco numbered 99") << Syntax{Vendor::cisco} << Placement::standard << u"99"_s
                                            << QStringList{u"access-list 99 deny host 10.0.0.0"_s,
                                                   u"access-list 99 permit 10.0.0.1 0.0.0.254"_s,
                                                   u"access-list 99 permit any"_s, cisco_end};
-        QTest::newRow("cisco named") << Syntax::cisco_named << Placement::standard << u"OFFICE"_s
+        QTest::newRow("cisco named") << Syntax{Vendor::cisco, true} << Placement::standard << u"OFFICE"_s
                                      << QStringList{u"ip access-list standard OFFICE"_s, u" deny host 10.0.0.0"_s,
                                             u" permit 10.0.0.1 0.0.0.254"_s, u" permit any"_s, cisco_end};
-        QTest::newRow("huawei") << Syntax::huawei << Placement::standard << QString()
+        QTest::newRow("huawei") << Syntax{Vendor::huawei} << Placement::standard << QString()
                                 << QStringList{u"acl number 2000"_s, u" rule 5 deny source 10.0.0.0 0"_s,
                                        u" rule 10 permit source 10.0.0.1 0.0.0.254"_s, u" rule 15 permit"_s, rule_end};
-        QTest::newRow("h3c") << Syntax::h3c << Placement::standard << QString()
+        QTest::newRow("h3c") << Syntax{Vendor::h3c} << Placement::standard << QString()
                              << QStringList{u"acl basic 2000"_s, u" rule 0 deny source 10.0.0.0 0"_s,
                                     u" rule 5 permit source 10.0.0.1 0.0.0.254"_s, u" rule 10 permit"_s, rule_end};
-        QTest::newRow("cisco extended source") << Syntax::cisco << Placement::extended_source << QString()
+        QTest::newRow("cisco extended source") << Syntax{Vendor::cisco} << Placement::extended_source << QString()
                                                << QStringList{u"access-list 100 deny ip host 10.0.0.0 any"_s,
                                                       u"access-list 100 permit ip 10.0.0.1 0.0.0.254 any"_s,
                                                       u"access-list 100 permit ip any any"_s, cisco_end};
         QTest::newRow("cisco named extended destination")
-            << Syntax::cisco_named << Placement::extended_destination << QString()
+            << Syntax{Vendor::cisco, true} << Placement::extended_destination << QString()
             << QStringList{u"ip access-list extended ACL"_s, u" deny ip any host 10.0.0.0"_s,
                    u" permit ip any 10.0.0.1 0.0.0.254"_s, u" permit ip any any"_s, cisco_end};
         QTest::newRow("huawei advanced destination")
-            << Syntax::huawei << Placement::extended_destination << QString()
+            << Syntax{Vendor::huawei} << Placement::extended_destination << QString()
             << QStringList{u"acl number 3000"_s, u" rule 5 deny ip destination 10.0.0.0 0"_s,
                    u" rule 10 permit ip destination 10.0.0.1 0.0.0.254"_s, u" rule 15 permit ip destination any"_s,
                    rule_end};
         QTest::newRow("h3c advanced source")
-            << Syntax::h3c << Placement::extended_source << u"3001"_s
+            << Syntax{Vendor::h3c} << Placement::extended_source << u"3001"_s
             << QStringList{u"acl advanced 3001"_s, u" rule 0 deny ip source 10.0.0.0 0"_s,
                    u" rule 5 permit ip source 10.0.0.1 0.0.0.254"_s, u" rule 10 permit ip source any"_s, rule_end};
     }

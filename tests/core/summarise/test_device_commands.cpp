@@ -65,7 +65,7 @@ private slots:
         QFETCH(CommandFamily, family);
         QFETCH(bool, own_fields);
         QFETCH(QString, text);
-        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
         // Blanks around a field are not part of it.
         const netcalc::DeviceFields fields{u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s};
         QCOMPARE(netcalc::device_commands(vendor, family, blocks, own_fields ? fields : netcalc::DeviceFields{}), text);
