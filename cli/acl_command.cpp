@@ -95,7 +95,7 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
     if (request.mode == acl::Mode::single && !answer.lines.empty()) {
         text += u"多匹配 %1 个地址：\n"_s.arg(count_text(answer.extra_count));
         for (const acl::Cube& block : answer.extra_blocks)
-            text += u"  "_s + cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
+            text += u"  "_s + address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
         if (answer.extras_cut)
             text += u"  ……\n"_s;
     }
@@ -130,7 +130,7 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         json.number(u"extra_addresses", std::int64_t(answer.extra_count));
         json.begin_array(u"extra_blocks");
         for (const acl::Cube& block : answer.extra_blocks)
-            json.text_element(cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
+            json.text_element(address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
         json.end_array();
         if (request.syntax) {
             const QString label = request.syntax->named ? request.name : request.number;
@@ -139,7 +139,7 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
             json.texts(u"commands", commands);
         }
         json.begin_array(u"bad_lines");
-        for (const BadLine& bad : reader.bad_lines()) {
+        for (const address::BadLine& bad : reader.bad_lines()) {
             json.begin_object();
             json.number(u"line", bad.line);
             json.text(u"text", bad.text);
@@ -183,7 +183,7 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
     else
         write_text(answer, request, set->address_count(), out);
     out.flush();
-    for (const BadLine& bad : reader.bad_lines())
+    for (const address::BadLine& bad : reader.bad_lines())
         err.write(u"ipv4-toolkit：第 %1 行：%2：%3\n"_s.arg(bad.line).arg(quoted(bad.text), bad.reason));
     err.flush();
     return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;

@@ -27,7 +27,7 @@ struct AclOutcome {
     acl::Mode mode = acl::Mode::fewest;
     acl::AclAnswer answer;
     std::uint64_t addresses = 0;
-    std::vector<BadLine> bad_lines;
+    std::vector<address::BadLine> bad_lines;
     qint64 bad_line_count = 0;
     QString problem; // the set could not be held
 };
@@ -49,7 +49,7 @@ QString bad_lines_text(const AclOutcome& outcome)
     constexpr std::size_t shown = 3;
     QStringList lines;
     for (std::size_t i = 0; i < std::min(shown, outcome.bad_lines.size()); ++i) {
-        const BadLine& bad = outcome.bad_lines[i];
+        const address::BadLine& bad = outcome.bad_lines[i];
         lines << u"第 %1 行：%2"_s.arg(bad.line).arg(bad.reason);
     }
     if (outcome.bad_line_count > qint64(lines.size()))

@@ -162,7 +162,7 @@ void SummariseWindow::update_commands()
         m_commands->setText(QString());
         return;
     }
-    std::vector<CidrBlock> blocks;
+    std::vector<address::CidrBlock> blocks;
     blocks.reserve(m_result->summary->blocks.size());
     for (const SummaryBlock& row : m_result->summary->blocks)
         blocks.push_back(row.block);

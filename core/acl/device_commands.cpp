@@ -1,7 +1,7 @@
 #include "core/acl/device_commands.h"
 
 #include "core/acl/acl_report.h"
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 #include "core/device/field_text.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -85,8 +85,8 @@ QString rule_match(const Cube& cube, Placement placement)
 
 } // namespace
 
-QString address_text(const Cube& cube) { return dotted(cube.address); }
-QString wildcard_text(const Cube& cube) { return dotted(cube.wildcard); }
+QString address_text(const Cube& cube) { return address::dotted(cube.address); }
+QString wildcard_text(const Cube& cube) { return address::dotted(cube.wildcard); }
 
 std::optional<Syntax> syntax_of_keyword(QStringView word)
 {

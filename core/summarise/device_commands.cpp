@@ -39,18 +39,18 @@ const QRegularExpression& interface_pattern()
     return pattern;
 }
 
-QString address_mask(const CidrBlock& block)
+QString address_mask(const address::CidrBlock& block)
 {
-    return dotted(block.network) + u' ' + dotted(netmask_of(block.prefix_length));
+    return address::dotted(block.network) + u' ' + address::dotted(address::netmask_of(block.prefix_length));
 }
 
-QString address_length(const CidrBlock& block)
+QString address_length(const address::CidrBlock& block)
 {
-    return dotted(block.network) + u' ' + QString::number(block.prefix_length);
+    return address::dotted(block.network) + u' ' + QString::number(block.prefix_length);
 }
 
 template <typename Line>
-QString lines(QString head, std::span<const CidrBlock> blocks, Line line)
+QString lines(QString head, std::span<const address::CidrBlock> blocks, Line line)
 {
     QString text = std::move(head);
     for (std::size_t i = 0; i < blocks.size(); ++i)
@@ -58,26 +58,26 @@ QString lines(QString head, std::span<const CidrBlock> blocks, Line line)
     return text;
 }
 
-QString cisco(CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields)
+QString cisco(CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
 {
     switch (family) {
     case CommandFamily::static_route:
-        return lines({}, blocks, [](const CidrBlock& b, int) -> QString { return u"ip route "_s + address_mask(b) + u" Null0"_s; });
+        return lines({}, blocks, [](const address::CidrBlock& b, int) -> QString { return u"ip route "_s + address_mask(b) + u" Null0"_s; });
     case CommandFamily::prefix_list: {
         const QString name = fields.name;
-        return lines({}, blocks, [&](const CidrBlock& b, int i) -> QString {
-            return u"ip prefix-list %1 seq %2 permit %3"_s.arg(name).arg(5 * (i + 1)).arg(cidr_text(b));
+        return lines({}, blocks, [&](const address::CidrBlock& b, int i) -> QString {
+            return u"ip prefix-list %1 seq %2 permit %3"_s.arg(name).arg(5 * (i + 1)).arg(address::cidr_text(b));
         });
     }
     case CommandFamily::ospf: {
         const QString area = fields.area;
         return lines(u"router ospf "_s + or_default(fields.number, u"1"_s) + u'\n', blocks,
-            [&](const CidrBlock& b, int) -> QString { return u" area "_s + area + u" range "_s + address_mask(b); });
+            [&](const address::CidrBlock& b, int) -> QString { return u" area "_s + area + u" range "_s + address_mask(b); });
     }
     case CommandFamily::eigrp: {
         const QString as = or_default(fields.number, u"100"_s);
         return lines(u"interface "_s + fields.interface_name + u'\n', blocks,
-            [&](const CidrBlock& b, int) -> QString { return u" ip summary-address eigrp "_s + as + u' ' + address_mask(b); });
+            [&](const address::CidrBlock& b, int) -> QString { return u" ip summary-address eigrp "_s + as + u' ' + address_mask(b); });
     }
     }
     return {};
@@ -85,25 +85,25 @@ QString cisco(CommandFamily family, std::span<const CidrBlock> blocks, const Dev
 
 // Huawei VRP and H3C Comware share the OSPF view; they differ in the null
 // interface's name and the prefix list's keyword.
-QString vrp_like(Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields)
+QString vrp_like(Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
 {
     const bool huawei = vendor == Vendor::huawei;
     switch (family) {
     case CommandFamily::static_route: {
         const QString null = huawei ? u" NULL0"_s : u" NULL 0"_s;
-        return lines({}, blocks, [&](const CidrBlock& b, int) -> QString { return u"ip route-static "_s + address_length(b) + null; });
+        return lines({}, blocks, [&](const address::CidrBlock& b, int) -> QString { return u"ip route-static "_s + address_length(b) + null; });
     }
     case CommandFamily::prefix_list: {
         // Huawei VRP and Comware 5 write `ip ip-prefix`, Comware 7 `ip prefix-list`.
         const bool ip_prefix = huawei || fields.comware == device::ComwareRelease::comware5;
         const QString head = (ip_prefix ? u"ip ip-prefix "_s : u"ip prefix-list "_s) + fields.name;
-        return lines({}, blocks, [&](const CidrBlock& b, int i) -> QString {
+        return lines({}, blocks, [&](const address::CidrBlock& b, int i) -> QString {
             return u"%1 index %2 permit %3"_s.arg(head).arg(10 * (i + 1)).arg(address_length(b));
         });
     }
     case CommandFamily::ospf: {
         const QString head = u"ospf "_s + or_default(fields.number, u"1"_s) + u"\n area "_s + fields.area + u'\n';
-        return lines(head, blocks, [](const CidrBlock& b, int) -> QString { return u"  abr-summary "_s + address_mask(b); });
+        return lines(head, blocks, [](const address::CidrBlock& b, int) -> QString { return u"  abr-summary "_s + address_mask(b); });
     }
     case CommandFamily::eigrp:
         break;
@@ -187,7 +187,7 @@ std::variant<DeviceFields, QString> checked_fields(Vendor vendor, const DeviceFi
 }
 
 QString device_commands(
-    Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields)
+    Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
 {
     const auto checked = checked_fields(vendor, fields);
     const DeviceFields* written = std::get_if<DeviceFields>(&checked);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 #include "core/device/vendor.h"
 
 #include <QString>
@@ -53,6 +53,6 @@ std::span<const CommandFamily> command_families(Vendor vendor);
 // indented as the device shows its configuration; empty when
 // checked_fields refuses `fields`, so no unchecked text reaches a device.
 QString device_commands(
-    Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields = {});
+    Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields = {});
 
 } // namespace netcalc

@@ -81,7 +81,7 @@ private slots:
         QFETCH(CommandFamily, family);
         QFETCH(bool, own_fields);
         QFETCH(QString, text);
-        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
         // Blanks around a field are not part of it.
         const netcalc::DeviceFields fields = make_fields(u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s);
         QCOMPARE(netcalc::device_commands(vendor, family, blocks, own_fields ? fields : make_fields()), text);
@@ -144,7 +144,7 @@ private slots:
         const auto checked = netcalc::checked_fields(vendor, fields);
         QVERIFY(std::holds_alternative<QString>(checked));
         QCOMPARE(std::get<QString>(checked), reason);
-        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}};
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
         for (const CommandFamily family : netcalc::command_families(vendor))
             QCOMPARE(netcalc::device_commands(vendor, family, blocks, fields), QString());
     }
@@ -184,7 +184,7 @@ private slots:
         QFETCH(CommandFamily, family);
         QFETCH(netcalc::DeviceFields, fields);
         QFETCH(QString, first_line);
-        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}};
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
         QVERIFY(std::holds_alternative<netcalc::DeviceFields>(netcalc::checked_fields(vendor, fields)));
         const QString text = netcalc::device_commands(vendor, family, blocks, fields);
         QVERIFY2(text.startsWith(first_line + u'\n'), qPrintable(text));
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QString, text);
         netcalc::DeviceFields fields;
         fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
-        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}};
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
         QCOMPARE(netcalc::device_commands(Vendor::h3c, family, blocks, fields), text);
     }
 
