@@ -71,6 +71,12 @@ Parsed<AclRequest> read_request(const Settings& settings)
         return u"--name 只用于 --syntax cisco-named"_s;
     if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
         return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+    if (request.syntax) {
+        const QString label = request.syntax->named ? request.name : request.number;
+        const auto checked = acl::checked_list({*request.syntax, request.placement, label});
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 

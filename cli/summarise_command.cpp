@@ -54,6 +54,11 @@ Parsed<Request> read_request(const Settings& settings)
     }
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
+    if (request.vendor) {
+        const auto checked = checked_fields(*request.vendor, request.fields);
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace netcalc::acl {
 
@@ -50,21 +51,32 @@ enum class Placement { standard, extended_source, extended_destination };
 
 // The list's number for a numbered syntax, or its name for Cisco's named
 // one. Empty means the default: 10 (extended 100), 2000 (advanced 3000), or
-// the name "ACL".
+// the name "ACL". `comware` says which H3C release the H3C list follows.
 struct DeviceList {
     Syntax syntax;
     Placement placement = Placement::standard;
     QString label;
+    device::ComwareRelease comware = device::ComwareRelease::comware7;
 };
 
 // The label a list gets when none is given.
 QString default_label(Syntax syntax, Placement placement);
 
+// `list` with its label as the commands write it, or the reason, in
+// Chinese and with the valid range, why the label cannot be written. The
+// label is folded first (full-width forms to ASCII, the blanks around it
+// dropped); an empty one takes default_label. A number's range is its
+// kind's: Cisco standard 1–99 or 1300–1999, extended 100–199 or 2000–2699;
+// Huawei and H3C basic 2000–2999, advanced 3000–3999. A Cisco name begins
+// with a letter and is one word without quotation marks or "?".
+std::variant<DeviceList, QString> checked_list(const DeviceList& list);
+
 // The device's configuration lines for the access list, in its order: the
 // header where the syntax has one, one line per pair (`host A` or
 // `source A 0` for one address, `any` for all of them; Huawei numbers its
 // rules 5, 10, 15, ..., H3C 0, 5, 10, ...), and a last comment line saying
-// that what no line matches is denied.
+// that what no line matches is denied. Empty when checked_list refuses the
+// label, so no unchecked text reaches a device.
 QStringList device_commands(const AclLines& lines, const DeviceList& list);
 
 // "10.0.0.1" and "0.0.0.254": the pair's address and wildcard as dotted quads.

@@ -10,6 +10,12 @@ namespace netcalc::device {
 // device commands for one of these.
 enum class Vendor { cisco, huawei, h3c };
 
+// The H3C Comware release whose command language an H3C device speaks:
+// Comware 5 devices write a prefix list `ip ip-prefix` and open an ACL with
+// `acl number 2000`; Comware 7 writes `ip prefix-list` and `acl basic 2000`
+// (`acl advanced 3000`).
+enum class ComwareRelease { comware5, comware7 };
+
 // A vendor and the word that names it on the command line.
 struct VendorKeyword
 {
