@@ -43,7 +43,7 @@ double sort_time(const std::vector<Requirement>& requirements)
     });
 }
 
-const AddressBlock slash_8{0x0A000000u, 8};
+const address::CidrBlock slash_8{0x0A000000u, 8};
 
 } // namespace
 

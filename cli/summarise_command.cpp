@@ -48,22 +48,22 @@ Parsed<Request> read_request(const Settings& settings)
     if (modes > 1)
         return u"--exact、--single 和 --max 只能选一个"_s;
     if (const auto vendor = settings.value(u"commands")) {
-        if (*vendor == u"cisco")
-            request.vendor = Vendor::cisco;
-        else if (*vendor == u"huawei")
-            request.vendor = Vendor::huawei;
-        else if (*vendor == u"h3c")
-            request.vendor = Vendor::h3c;
-        else
+        request.vendor = device::vendor_of_keyword(*vendor);
+        if (!request.vendor)
             return u"--commands 应为 cisco、huawei 或 h3c：%1"_s.arg(quoted(*vendor));
     }
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
+    if (request.vendor) {
+        const auto checked = checked_fields(*request.vendor, request.fields);
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 
 // The standard input in pieces, decoded as it comes: constant memory.
-void read_standard_input_into(ItemReader& reader)
+void read_standard_input_into(address::ItemReader& reader)
 {
     std::vector<char> bytes(1 << 20);
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -72,7 +72,7 @@ void read_standard_input_into(ItemReader& reader)
     reader.finish();
 }
 
-QString commands_text(const Request& request, const std::vector<CidrBlock>& blocks)
+QString commands_text(const Request& request, const std::vector<address::CidrBlock>& blocks)
 {
     // Cisco's comment lines start with "!", VRP's and Comware's with "#".
     const QString comment = *request.vendor == Vendor::cisco ? u"! "_s : u"# "_s;
@@ -96,7 +96,7 @@ QString mode_key(SummaryMode mode)
     return u"max"_s;
 }
 
-void write_json(TerminalStream& out, const Summary& summary, const ItemReader& reader, const Request& request,
+void write_json(TerminalStream& out, const Summary& summary, const address::ItemReader& reader, const Request& request,
     const QString& commands)
 {
     QByteArray buffer;
@@ -108,15 +108,15 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     json.begin_array(u"blocks");
     for (const SummaryBlock& row : summary.blocks) {
         json.begin_object();
-        json.text(u"network", netcalc::dotted(row.block.network));
+        json.text(u"network", netcalc::address::dotted(row.block.network));
         json.number(u"prefix_length", row.block.prefix_length);
-        json.text(u"mask", netcalc::dotted(netmask_of(row.block.prefix_length)));
-        json.text(u"wildcard", netcalc::dotted(wildcard_of(row.block)));
+        json.text(u"mask", netcalc::address::dotted(address::netmask_of(row.block.prefix_length)));
+        json.text(u"wildcard", netcalc::address::dotted(wildcard_of(row.block)));
         json.number(u"addresses", std::int64_t(row.block.size()));
         json.number(u"added", std::int64_t(row.added));
         json.begin_array(u"added_blocks");
-        for (const CidrBlock& added : row.added_blocks)
-            json.text_element(cidr_text(added));
+        for (const address::CidrBlock& added : row.added_blocks)
+            json.text_element(address::cidr_text(added));
         json.end_array();
         json.end_object();
         if (buffer.size() > (1 << 20)) {
@@ -129,7 +129,7 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     json.number(u"addresses_in_set", std::int64_t(summary.addresses_in_set));
     json.number(u"addresses_added", std::int64_t(summary.addresses_added));
     json.begin_array(u"bad_lines");
-    for (const BadLine& bad : reader.bad_lines()) {
+    for (const address::BadLine& bad : reader.bad_lines()) {
         json.begin_object();
         json.number(u"line", bad.line);
         json.text(u"text", bad.text);
@@ -145,7 +145,7 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     out.write(buffer);
 }
 
-void write_text(TerminalStream& out, const Summary& summary, const ItemReader& reader, const QString& commands)
+void write_text(TerminalStream& out, const Summary& summary, const address::ItemReader& reader, const QString& commands)
 {
     out.write(summary_header());
     std::string rows;
@@ -169,7 +169,7 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
     }
     const Request& request = std::get<Request>(read);
 
-    ItemReader reader;
+    address::ItemReader reader;
     if (operands.isEmpty() || operands == QStringList{u"-"_s}) {
         read_standard_input_into(reader);
     } else {
@@ -182,9 +182,9 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
         err.write(u"%1：第 %2 行：%3\n"_s.arg(program).arg(note.line).arg(note.text));
     err.flush();
 
-    const AddressSet set = reader.take_set();
+    const address::AddressSet set = reader.take_set();
     const Summary summary = *summarise(set, request.mode, request.budget);
-    std::vector<CidrBlock> blocks;
+    std::vector<address::CidrBlock> blocks;
     if (request.vendor) {
         for (const SummaryBlock& row : summary.blocks)
             blocks.push_back(row.block);

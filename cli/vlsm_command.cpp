@@ -39,32 +39,32 @@ void write_json(const PlannerResult& result, ResultWriter& out)
     const Plan& plan = result.plan;
     out.json_object([&](JsonWriter& json) {
         json.begin_array(u"pool");
-        for (const AddressBlock& block : plan.pool)
-            json.text_element(cidr_text(block));
+        for (const address::CidrBlock& block : plan.pool)
+            json.text_element(address::cidr_text(block));
         json.end_array();
         json.begin_array(u"subnets");
         for (const PlannedSubnet& subnet : plan.subnets) {
             const Requirement& requirement = plan.requirements[subnet.requirement];
-            const AddressBlock block = subnet.block;
+            const address::CidrBlock block = subnet.block;
             const HostRange hosts = host_range(block);
             json.begin_object();
             json.text(u"name", requirement.name);
             json.number(u"hosts", requirement.hosts);
             json.number(u"usable", std::int64_t(usable_hosts(block.prefix_length)));
-            json.text(u"network", dotted_quad(block.network));
+            json.text(u"network", address::dotted(block.network));
             json.number(u"prefix_length", block.prefix_length);
-            json.text(u"mask", dotted_quad(prefix_mask(block.prefix_length)));
-            json.text(u"wildcard", dotted_quad(~prefix_mask(block.prefix_length)));
-            json.text(u"first_host", dotted_quad(hosts.first_host));
-            json.text(u"last_host", dotted_quad(hosts.last_host));
+            json.text(u"mask", address::dotted(address::netmask_of(block.prefix_length)));
+            json.text(u"wildcard", address::dotted(~address::netmask_of(block.prefix_length)));
+            json.text(u"first_host", address::dotted(hosts.first_host));
+            json.text(u"last_host", address::dotted(hosts.last_host));
             json.text_or_null(u"broadcast",
-                hosts.broadcast ? std::optional<QString>(dotted_quad(*hosts.broadcast)) : std::nullopt);
+                hosts.broadcast ? std::optional<QString>(address::dotted(*hosts.broadcast)) : std::nullopt);
             json.end_object();
         }
         json.end_array();
         json.begin_array(u"free");
-        for (const AddressBlock& block : plan.free)
-            json.text_element(cidr_text(block));
+        for (const address::CidrBlock& block : plan.free)
+            json.text_element(address::cidr_text(block));
         json.end_array();
         json.number(u"addresses_allocated", std::int64_t(plan.addresses_allocated));
         json.number(u"addresses_free", std::int64_t(plan.pool_addresses - plan.addresses_allocated));

@@ -26,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QStringList written;
     for (std::size_t i = 0; i < pool.blocks.size(); ++i) {
-        const netcalc::AddressBlock block = pool.blocks[i];
+        const netcalc::address::CidrBlock block = pool.blocks[i];
         CHECK(block.prefix_length >= 0 && block.prefix_length <= 32);
-        CHECK_WITH((block.network & ~netcalc::prefix_mask(block.prefix_length)) == 0, describe(text));
+        CHECK_WITH((block.network & ~netcalc::address::netmask_of(block.prefix_length)) == 0, describe(text));
         for (std::size_t j = 0; j < i; ++j) {
-            const netcalc::AddressBlock other = pool.blocks[j];
-            CHECK_WITH(netcalc::block_end(block) <= other.network || netcalc::block_end(other) <= block.network,
+            const netcalc::address::CidrBlock other = pool.blocks[j];
+            CHECK_WITH(block.end() <= other.network || other.end() <= block.network,
                 describe(text));
         }
-        written.append(netcalc::cidr_text(block));
+        written.append(netcalc::address::cidr_text(block));
     }
     for (const auto* notes : {&pool.problems, &pool.adjustments}) {
         for (const netcalc::LineNote& note : *notes)

@@ -33,12 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t line = 1; line <= blank.size(); ++line)
         CHECK_WITH(said[line] == (blank[line - 1] ? 0 : 1), describe(text) + " line " + std::to_string(line));
 
-    const netcalc::AddressBlock pool{0x0A000000u, 20};
+    const netcalc::address::CidrBlock pool{0x0A000000u, 20};
     const netcalc::Plan plan = netcalc::make_plan({pool}, input.requirements, {true, 10});
     CHECK(plan.subnets.size() + plan.unplaced.size() == input.requirements.size());
     for (const netcalc::PlannedSubnet& subnet : plan.subnets) {
         CHECK(subnet.block.network >= pool.network);
-        CHECK(netcalc::block_end(subnet.block) <= netcalc::block_end(pool));
+        CHECK(subnet.block.end() <= pool.end());
     }
     return 0;
 }

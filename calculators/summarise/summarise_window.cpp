@@ -97,8 +97,8 @@ std::optional<int> SummariseWindow::budget() const
 
 Vendor SummariseWindow::vendor() const
 {
-    constexpr Vendor vendors[] = {Vendor::cisco, Vendor::huawei, Vendor::h3c};
-    return vendors[std::clamp(m_vendor->currentIndex(), 0, 2)];
+    // The design's items are in device::vendor_keywords' order.
+    return device::vendor_keywords[std::clamp(m_vendor->currentIndex(), 0, 2)].vendor;
 }
 
 CommandFamily SummariseWindow::family() const
@@ -162,7 +162,7 @@ void SummariseWindow::update_commands()
         m_commands->setText(QString());
         return;
     }
-    std::vector<CidrBlock> blocks;
+    std::vector<address::CidrBlock> blocks;
     blocks.reserve(m_result->summary->blocks.size());
     for (const SummaryBlock& row : m_result->summary->blocks)
         blocks.push_back(row.block);

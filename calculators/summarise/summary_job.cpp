@@ -17,7 +17,7 @@ SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget
         job.progress(at, all.size());
     }
     result.reader.finish();
-    const AddressSet set = result.reader.take_set();
+    const address::AddressSet set = result.reader.take_set();
     auto summary = summarise(set, mode, budget, [&job] { return !job.cancelled(); });
     if (summary)
         result.summary = std::make_shared<const Summary>(std::move(*summary));

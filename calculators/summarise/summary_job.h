@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "core/summarise/summary.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class JobContext;
 struct SummaryJob
 {
     std::shared_ptr<const Summary> summary;
-    ItemReader reader;
+    address::ItemReader reader;
     int budget = 1;
 };
 

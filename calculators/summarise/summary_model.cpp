@@ -16,7 +16,7 @@ QString added_blocks_text(const SummaryBlock& row)
 {
     QStringList texts;
     for (std::size_t i = 0; i < std::min(row.added_blocks.size(), shown_added_blocks); ++i)
-        texts.append(cidr_text(row.added_blocks[i]));
+        texts.append(address::cidr_text(row.added_blocks[i]));
     if (row.added_blocks.size() > shown_added_blocks)
         texts.append(u"等 %1 块"_s.arg(row.added_blocks.size()));
     return texts.join(u' ');
@@ -49,11 +49,11 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
     const SummaryBlock& row = m_summary->blocks[std::size_t(index.row())];
     switch (index.column()) {
     case block_column:
-        return cidr_text(row.block);
+        return address::cidr_text(row.block);
     case mask_column:
-        return dotted(netmask_of(row.block.prefix_length));
+        return address::dotted(address::netmask_of(row.block.prefix_length));
     case wildcard_column:
-        return dotted(wildcard_of(row.block));
+        return address::dotted(wildcard_of(row.block));
     case addresses_column:
         return QString::number(row.block.size());
     case added_column:

@@ -40,23 +40,23 @@ void PoolStrip::set_result(std::shared_ptr<const PlannerResult> result)
         // Each pool block's place along the strip, found by its network.
         std::vector<std::pair<quint32, double>> starts;
         double offset = 0;
-        for (const AddressBlock& block : plan.pool) {
+        for (const address::CidrBlock& block : plan.pool) {
             starts.emplace_back(block.network, offset);
-            offset += double(block_size(block.prefix_length));
+            offset += double(address::block_size(block.prefix_length));
         }
         std::vector<std::pair<quint32, double>> by_network = starts;
         std::sort(by_network.begin(), by_network.end());
         const double total = double(plan.pool_addresses);
-        const auto place = [&](AddressBlock block, int row) {
+        const auto place = [&](address::CidrBlock block, int row) {
             auto holder = std::upper_bound(by_network.begin(), by_network.end(),
                 std::pair<quint32, double>{block.network, 1e300});
             --holder; // every block lies inside one pool block
             const double first = holder->second + double(block.network - holder->first);
-            m_segments.push_back({first / total, double(block_size(block.prefix_length)) / total, row});
+            m_segments.push_back({first / total, double(address::block_size(block.prefix_length)) / total, row});
         };
         for (std::size_t row = 0; row < plan.subnets.size(); ++row)
             place(plan.subnets[row].block, int(row));
-        for (const AddressBlock& block : plan.free)
+        for (const address::CidrBlock& block : plan.free)
             place(block, -1);
         std::sort(m_segments.begin(), m_segments.end(),
             [](const Segment& a, const Segment& b) { return a.first < b.first; });
@@ -151,7 +151,7 @@ void PoolStrip::describe()
             continue;
         }
         const PlannedSubnet& subnet = plan.subnets[std::size_t(segment.row)];
-        parts.append(plan.requirements[subnet.requirement].name + u' ' + cidr_text(subnet.block));
+        parts.append(plan.requirements[subnet.requirement].name + u' ' + address::cidr_text(subnet.block));
     }
     QString text = u"按地址池的顺序：%1"_s.arg(parts.join(u"；"_s));
     if (plan.subnets.size() > described)

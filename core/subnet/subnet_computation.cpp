@@ -1,5 +1,6 @@
 #include "core/subnet/subnet_computation.h"
 
+#include "core/notation/blanks.h"
 #include "core/notation/ip_routines.h"
 
 #include <QStringList>
@@ -10,15 +11,6 @@ namespace netcalc {
 namespace {
 
 constexpr QStringView range_separator = u"  到 ";
-
-QStringView trim_blanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
 
 // A /31 is a point-to-point link whose two addresses are both hosts
 // (RFC 3021) and a /32 is one host; otherwise the network and broadcast
@@ -36,7 +28,7 @@ qint64 largest_host_count(int mask_length)
 // A host text too short for the octet reads as zeros where it ends.
 QString network_octet(QStringView host_bits, QStringView mask_bits)
 {
-    const QString host = trim_blanks(host_bits) + u"00000000"_s;
+    const QString host = trimmed_spaces(host_bits) + u"00000000"_s;
     QString network(8, u'0');
     for (qsizetype k = 0; k < 8; ++k) {
         if (mask_bits[k] == u'1')

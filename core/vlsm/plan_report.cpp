@@ -83,8 +83,8 @@ QStringList plan_report_lines(const PlannerResult& result)
 {
     const Plan& plan = result.plan;
     QStringList pool;
-    for (const AddressBlock& block : plan.pool)
-        pool.append(cidr_text(block));
+    for (const address::CidrBlock& block : plan.pool)
+        pool.append(address::cidr_text(block));
 
     QStringList lines;
     lines.append(u"VLSM 子网规划"_s);
@@ -99,8 +99,8 @@ QStringList plan_report_lines(const PlannerResult& result)
     lines.append(QString());
 
     QStringList free;
-    for (const AddressBlock& block : plan.free)
-        free.append(cidr_text(block));
+    for (const address::CidrBlock& block : plan.free)
+        free.append(address::cidr_text(block));
     if (free.isEmpty())
         lines.append(u"空闲地址块：无"_s);
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/vlsm/address_block.h"
+#include "core/address/address_range.h"
 #include "core/notation/line_note.h"
 
 #include <QStringView>
@@ -10,7 +10,7 @@ namespace netcalc {
 
 // The address pool as read from the user's text.
 struct PoolInput {
-    std::vector<AddressBlock> blocks; // in the order written, none overlapping another
+    std::vector<address::CidrBlock> blocks; // in the order written, none overlapping another
     std::vector<LineNote> problems;   // what could not be taken, by line
     std::vector<LineNote> adjustments; // blocks written with host bits set, taken as their network
 };

@@ -1,5 +1,6 @@
 #include "core/vlsm/requirement_reader.h"
 
+#include "core/notation/blanks.h"
 #include "core/vlsm/text_folding.h"
 
 #include <QStringList>

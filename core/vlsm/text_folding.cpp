@@ -19,20 +19,4 @@ QString folded_planner_text(QStringView text)
     return folded;
 }
 
-bool is_blank(QChar c)
-{
-    return c.isSpace() || c == u'\uFEFF';
-}
-
-QStringView trimmed_blanks(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && is_blank(text[first]))
-        ++first;
-    while (end > first && is_blank(text[end - 1]))
-        --end;
-    return text.sliced(first, end - first);
-}
-
 } // namespace netcalc

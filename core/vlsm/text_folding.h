@@ -13,11 +13,4 @@ namespace netcalc {
 // in ASCII. The length never changes.
 QString folded_planner_text(QStringView text);
 
-// Blank for the planner's readers: Unicode white space and the byte order
-// mark a pasted file may start with.
-bool is_blank(QChar c);
-
-// `text` without blanks at either end.
-QStringView trimmed_blanks(QStringView text);
-
 } // namespace netcalc

@@ -35,15 +35,15 @@ QStringList placed_texts(const netcalc::Plan& plan)
 {
     QStringList texts;
     for (const netcalc::PlannedSubnet& subnet : plan.subnets)
-        texts.append(plan.requirements[subnet.requirement].name + u' ' + netcalc::cidr_text(subnet.block));
+        texts.append(plan.requirements[subnet.requirement].name + u' ' + netcalc::address::cidr_text(subnet.block));
     return texts;
 }
 
 QStringList free_texts(const netcalc::Plan& plan)
 {
     QStringList texts;
-    for (const netcalc::AddressBlock& block : plan.free)
-        texts.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : plan.free)
+        texts.append(netcalc::address::cidr_text(block));
     return texts;
 }
 
@@ -51,11 +51,11 @@ QStringList free_texts(const netcalc::Plan& plan)
 // subnet's row.
 using AddressOwners = std::map<quint64, int>;
 
-AddressOwners pool_addresses(const std::vector<netcalc::AddressBlock>& pool)
+AddressOwners pool_addresses(const std::vector<netcalc::address::CidrBlock>& pool)
 {
     AddressOwners owners;
-    for (const netcalc::AddressBlock& block : pool) {
-        for (quint64 a = block.network; a < netcalc::block_end(block); ++a)
+    for (const netcalc::address::CidrBlock& block : pool) {
+        for (quint64 a = block.network; a < block.end(); ++a)
             owners[a] = -1;
     }
     return owners;
@@ -64,7 +64,7 @@ AddressOwners pool_addresses(const std::vector<netcalc::AddressBlock>& pool)
 // Places the requirements the slow way: largest first, ties in input
 // order, trying every aligned address of every pool block in pool order
 // and taking the first whose addresses are all unowned.
-std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netcalc::AddressBlock>& pool,
+std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netcalc::address::CidrBlock>& pool,
     const std::vector<netcalc::Requirement>& requirements, netcalc::PlanOptions options)
 {
     std::vector<std::size_t> order(requirements.size());
@@ -84,8 +84,8 @@ std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netca
         if (!prefix[i])
             continue;
         const quint64 size = quint64(1) << (32 - *prefix[i]);
-        for (const netcalc::AddressBlock& block : pool) {
-            for (quint64 at = block.network; at + size <= netcalc::block_end(block) && !networks[i]; at += size) {
+        for (const netcalc::address::CidrBlock& block : pool) {
+            for (quint64 at = block.network; at + size <= block.end() && !networks[i]; at += size) {
                 bool unowned = true;
                 for (quint64 a = at; a < at + size && unowned; ++a)
                     unowned = owners[a] == -1;
@@ -277,7 +277,7 @@ private slots:
             for (int b = 0; b < block_count; ++b) {
                 const int prefix = 20 + int(random() % 11);
                 const quint32 address = (10u << 24) + (random() % 65536u);
-                pool_text += netcalc::dotted_quad(address) + u'/' + QString::number(prefix) + u' ';
+                pool_text += netcalc::address::dotted(address) + u'/' + QString::number(prefix) + u' ';
             }
             QString requirement_text;
             const int count = int(random() % 30);
@@ -320,7 +320,7 @@ private slots:
             // The free list covers exactly the rest, lowest first, and is the
             // fewest blocks: no free block's parent is free as a whole.
             for (std::size_t i = 0; i < plan.free.size(); ++i) {
-                const netcalc::AddressBlock block = plan.free[i];
+                const netcalc::address::CidrBlock block = plan.free[i];
                 const quint64 size = quint64(1) << (32 - block.prefix_length);
                 QCOMPARE(block.network % size, quint64(0));
                 if (i > 0)
@@ -333,7 +333,7 @@ private slots:
             }
             for (const auto& [address, owner] : owners)
                 QVERIFY2(owner != -1, "an address neither given out nor free");
-            for (const netcalc::AddressBlock& block : plan.free) {
+            for (const netcalc::address::CidrBlock& block : plan.free) {
                 const quint64 parent_size = quint64(1) << (33 - block.prefix_length);
                 const quint64 parent = block.network / parent_size * parent_size;
                 bool parent_free = true;
@@ -346,7 +346,7 @@ private slots:
 
             // Each one left out needs more than the largest free block.
             for (const netcalc::UnplacedRequirement& left : plan.unplaced) {
-                for (const netcalc::AddressBlock& block : plan.free)
+                for (const netcalc::address::CidrBlock& block : plan.free)
                     QVERIFY(*left.needed_prefix_length < block.prefix_length);
             }
         }

@@ -11,11 +11,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList block_texts(const std::vector<netcalc::AddressBlock>& blocks)
+QStringList block_texts(const std::vector<netcalc::address::CidrBlock>& blocks)
 {
     QStringList texts;
-    for (const netcalc::AddressBlock& block : blocks)
-        texts.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : blocks)
+        texts.append(netcalc::address::cidr_text(block));
     return texts;
 }
 

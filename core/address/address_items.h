@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 #include "core/notation/line_note.h"
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::address {
 
 // The items people write for addresses, one or more on a line:
 //
@@ -86,4 +86,4 @@ private:
     std::vector<LineNote> notes_;
 };
 
-} // namespace netcalc
+} // namespace netcalc::address
