@@ -5,11 +5,13 @@
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QStyleOptionButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -175,6 +177,59 @@ private slots:
             }
         }
         QApplication::setPalette(desktop);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
+    }
+
+    void every_unchecked_box_shows_its_edge_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPalette>("palette");
+        const std::pair<const char*, QPalette> schemes[] = {{"dark scheme", netcalc::test::dark_palette()},
+            {"high contrast", netcalc::test::high_contrast_palette(false)},
+            {"high contrast inverse", netcalc::test::high_contrast_palette(true)}};
+        for (const QString& window : netcalc::test::every_window_name()) {
+            for (const auto& [scheme, palette] : schemes)
+                QTest::addRow("%s, %s", qPrintable(window), scheme) << window << palette;
+        }
+    }
+
+    // The box of an unchecked check box or option button stands out from
+    // the window by 3:1 as an input's edge does: on each of its four sides
+    // some pixel of its outermost lines (a square box's border, a round
+    // one's outline where it touches the side).
+    void every_unchecked_box_shows_its_edge()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPalette, palette);
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        QApplication::setPalette(palette);
+        netcalc::test::TestDesktop desktop_session;
+        netcalc::Window* shown = desktop_session.show(window);
+        QVERIFY(shown);
+        QStringList faint;
+        for (const netcalc::Control& control : shown->controls()) {
+            auto* button = qobject_cast<QAbstractButton*>(control.widget());
+            const bool check_box = control.kind() == netcalc::ControlKind::CheckBox;
+            if (!button || button->isChecked()
+                || (!check_box && control.kind() != netcalc::ControlKind::OptionButton))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect indicator = button->style()->subElementRect(
+                check_box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+            const QImage image = button->grab(indicator).toImage();
+            const QColor around = button->parentWidget()->palette().color(QPalette::Window);
+            for (int side = 0; side < 4; ++side) {
+                double best = 1;
+                for (const auto& line : netcalc::test::lines_along_side(image, side, 3, 0)) {
+                    for (const QColor& pixel : line)
+                        best = std::max(best, netcalc::test::contrast_ratio(pixel, around));
+                }
+                if (best < 3)
+                    faint.append(u"%1 side %2: %3:1"_s.arg(control.name()).arg(side).arg(best, 0, 'f', 2));
+            }
+        }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
     }
 
