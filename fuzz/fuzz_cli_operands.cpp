@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Parsed<Octets> address = parse_address(text);
     if (const auto* octets = std::get_if<Octets>(&address)) {
-        CHECK_EQ(address::dotted(*octets), canonical_dotted(text));
+        CHECK_EQ(dotted(*octets), canonical_dotted(text));
         for (const QString& part : text.split(u'.'))
             CHECK_WITH(part.size() >= 1 && part.size() <= 3, describe(text));
     } else {

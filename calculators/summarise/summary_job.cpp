@@ -4,7 +4,7 @@
 
 namespace netcalc {
 
-SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job)
+SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job)
 {
     SummaryJob result;
     result.budget = budget;
@@ -18,9 +18,9 @@ SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget
     }
     result.reader.finish();
     const address::AddressSet set = result.reader.take_set();
-    auto summary = summarise(set, mode, budget, [&job] { return !job.cancelled(); });
+    auto summary = summarise::summarise(set, mode, budget, [&job] { return !job.cancelled(); });
     if (summary)
-        result.summary = std::make_shared<const Summary>(std::move(*summary));
+        result.summary = std::make_shared<const summarise::Summary>(std::move(*summary));
     return result;
 }
 

@@ -14,7 +14,7 @@ class JobContext;
 // found (items, bad lines, notes).
 struct SummaryJob
 {
-    std::shared_ptr<const Summary> summary;
+    std::shared_ptr<const summarise::Summary> summary;
     address::ItemReader reader;
     int budget = 1;
 };
@@ -22,6 +22,6 @@ struct SummaryJob
 // Reads `text` and summarises it, off the GUI thread: reports progress
 // through the input and stops early when the job is cancelled (the result
 // is then never shown).
-SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job);
+SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job);
 
 } // namespace netcalc

@@ -125,7 +125,7 @@ QStringList words_of(QStringView line)
 
 QString AclReader::read(QStringView line)
 {
-    Words words(words_of(folded_address_text(line)));
+    Words words(words_of(notation::folded_address_text(line)));
     if (words.done() || words.peek().startsWith(u'!'))
         return {};
     const QString first = words.peek();

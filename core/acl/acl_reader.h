@@ -39,7 +39,7 @@ public:
     qint64 lines() const { return lines_; }
     qint64 bad_line_count() const { return bad_line_count_; }
     const std::vector<address::BadLine>& bad_lines() const { return bad_lines_; }
-    const std::vector<LineNote>& notes() const { return notes_; }
+    const std::vector<notation::LineNote>& notes() const { return notes_; }
     // The access-list lines read so far, items as permit lines of their blocks.
     const AclLines& acl_lines() const { return acl_lines_; }
 
@@ -59,7 +59,7 @@ private:
     qint64 lines_ = 0;
     qint64 bad_line_count_ = 0;
     std::vector<address::BadLine> bad_lines_;
-    std::vector<LineNote> notes_;
+    std::vector<notation::LineNote> notes_;
 };
 
 } // namespace netcalc::acl

@@ -20,7 +20,7 @@ char16_t folded_char(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80)
         return u;
-    return u == u'\uFF0F' ? u'/' : folded_address_char(c).unicode();
+    return u == u'\uFF0F' ? u'/' : notation::folded_address_char(c).unicode();
 }
 
 struct Token
@@ -66,11 +66,11 @@ private:
             const char16_t c = folded_[i];
             if (c == u'#')
                 break;
-            if (is_blank(c)) {
+            if (notation::is_blank(c)) {
                 ++i;
                 continue;
             }
-            if (is_item_separator(c)) {
+            if (notation::is_item_separator(c)) {
                 hard = true;
                 ++i;
                 continue;
@@ -80,7 +80,7 @@ private:
             if (!is_dash(c)) {
                 while (i + token.length < end) {
                     const char16_t d = folded_[i + token.length];
-                    if (d == u'#' || is_blank(d) || is_item_separator(d) || is_dash(d))
+                    if (d == u'#' || notation::is_blank(d) || notation::is_item_separator(d) || is_dash(d))
                         break;
                     ++token.length;
                 }

@@ -54,7 +54,7 @@ inline bool is_plain_name(QStringView name)
 // Nothing when it is neither.
 inline std::optional<QString> ospf_area(QStringView text)
 {
-    const QString folded = folded_address_text(folded_field(text));
+    const QString folded = notation::folded_address_text(folded_field(text));
     if (const auto number = number_in(folded, 0, 4294967295u))
         return QString::number(*number);
     const auto parts = QStringView(folded).split(u'.');

@@ -70,7 +70,7 @@ std::optional<QString> read_side(QStringView side, bool starts_text, bool ends_t
                 return u"点分的 IPv4 部分只能在地址最后"_s;
             const std::optional<quint32> tail = read_dotted_tail(element);
             if (!tail)
-                return u"IPv4 部分 "_s + quoted_excerpt(element) + u" 不是有效的点分地址（四段 0 到 255，不带前导零）"_s;
+                return u"IPv4 部分 "_s + notation::quoted_excerpt(element) + u" 不是有效的点分地址（四段 0 到 255，不带前导零）"_s;
             if (out.count + 2 > 8)
                 return u"多于 8 组"_s;
             out.groups[out.count++] = quint16(*tail >> 16);
@@ -78,12 +78,12 @@ std::optional<QString> read_side(QStringView side, bool starts_text, bool ends_t
             return std::nullopt;
         }
         if (element.size() > 4)
-            return u"组 "_s + quoted_excerpt(element) + u" 多于 4 位十六进制数字"_s;
+            return u"组 "_s + notation::quoted_excerpt(element) + u" 多于 4 位十六进制数字"_s;
         int value = 0;
         for (const QChar c : element) {
             const int digit = hex_digit_value(c);
             if (digit < 0)
-                return quoted_excerpt(QStringView(&c, 1)) + u" 不是十六进制数字"_s;
+                return notation::quoted_excerpt(QStringView(&c, 1)) + u" 不是十六进制数字"_s;
             value = value << 4 | digit;
         }
         if (out.count == 8)
@@ -188,7 +188,7 @@ int hex_digit_value(QChar c)
 
 QChar folded_ipv6_char(QChar c)
 {
-    const QChar folded = folded_address_char(c);
+    const QChar folded = notation::folded_address_char(c);
     const char16_t u = folded.unicode();
     if (u >= fullwidth_first && u <= fullwidth_last)
         return QChar(char16_t(u'!' + (u - fullwidth_first)));
@@ -205,7 +205,7 @@ QString folded_ipv6_text(QStringView text)
 
 Read<AddressInput> read_address6(QStringView given, int default_length)
 {
-    const auto refuse = [given](const QString& why) -> QString { return quoted_excerpt(given) + u"："_s + why; };
+    const auto refuse = [given](const QString& why) -> QString { return notation::quoted_excerpt(given) + u"："_s + why; };
     const QString folded = folded_ipv6_text(given.trimmed());
     QStringView text = folded;
     if (text.isEmpty())
@@ -242,7 +242,7 @@ Read<Uint128> read_plain_address6(QStringView given)
 {
     const QString folded = folded_ipv6_text(given.trimmed());
     if (folded.contains(u'/') || folded.contains(u'%'))
-        return quoted_excerpt(given) + u"：这里只要地址，不带前缀长度或区域"_s;
+        return notation::quoted_excerpt(given) + u"：这里只要地址，不带前缀长度或区域"_s;
     Read<AddressInput> read = read_address6(given);
     if (const QString* wrong = std::get_if<QString>(&read))
         return *wrong;

@@ -1,6 +1,6 @@
 #include "core/notation/blanks.h"
 
-namespace netcalc {
+namespace netcalc::notation {
 namespace {
 
 template <typename Blank> QStringView trimmed(QStringView text, Blank blank)
@@ -45,4 +45,4 @@ QStringView trimmed_spaces(QStringView text)
     return trimmed(text, [](QChar c) { return c == u' '; });
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

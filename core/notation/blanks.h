@@ -3,7 +3,7 @@
 #include <QChar>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // The blanks and separators of the user's text, the same for every reader.
 
@@ -23,4 +23,4 @@ QStringView trimmed_blanks(QStringView text);
 // where a tab or a line break is kept as a character).
 QStringView trimmed_spaces(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::notation

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::notation {
 namespace {
 
 // The text of an octet with the given number of leading one bits.
@@ -101,4 +101,4 @@ QString bits_to_dotted(QStringView bits)
     return dotted;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 // Added addresses within one block never exceed 2^32 - 1 (a block holds at
@@ -269,4 +269,4 @@ std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<addr
     return programme.cover();
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::summarise {
 
 // Called now and then during a long computation; returning false stops it.
 using KeepGoing = std::function<bool()>;
@@ -23,4 +23,4 @@ using KeepGoing = std::function<bool()>;
 std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
     const KeepGoing& keep_going = {});
 
-} // namespace netcalc
+} // namespace netcalc::summarise

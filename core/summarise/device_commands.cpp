@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 // The number field is the OSPF process (default 1) or the EIGRP AS
@@ -198,4 +198,4 @@ QString device_commands(
     return vrp_like(vendor, family, blocks, *written);
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

@@ -8,7 +8,7 @@
 #include <span>
 #include <variant>
 
-namespace netcalc {
+namespace netcalc::summarise {
 
 // Device configuration that puts the summary blocks to use: a static
 // route to the null interface (the usual anchor for an announced
@@ -55,4 +55,4 @@ std::span<const CommandFamily> command_families(Vendor vendor);
 QString device_commands(
     Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields = {});
 
-} // namespace netcalc
+} // namespace netcalc::summarise

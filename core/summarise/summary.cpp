@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 // The addresses of `block` outside the set, as the fewest blocks. `from`
@@ -67,4 +67,4 @@ std::optional<Summary> summarise(const address::AddressSet& set, SummaryMode mod
     return summary;
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

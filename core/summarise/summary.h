@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::summarise {
 
 // The three ways of summarising a set of addresses into routes.
 enum class SummaryMode {
@@ -38,4 +38,4 @@ struct Summary
 std::optional<Summary> summarise(const address::AddressSet& set, SummaryMode mode, int budget = 1,
     const KeepGoing& keep_going = {});
 
-} // namespace netcalc
+} // namespace netcalc::summarise

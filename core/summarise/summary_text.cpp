@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 // Column widths in characters; every field is ASCII.
@@ -121,4 +121,4 @@ QStringList summary_report_lines(const Summary& summary, const address::ItemRead
     return lines;
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

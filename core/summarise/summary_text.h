@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string>
 
-namespace netcalc {
+namespace netcalc::summarise {
 
 // The summary as text, for the terminal and the report file: a header, one
 // row per block (network/prefix, mask, wildcard, addresses, added) with the
@@ -37,4 +37,4 @@ QStringList bad_line_texts(const address::ItemReader& reader);
 QStringList summary_report_lines(const Summary& summary, const address::ItemReader& reader, int budget,
     const QString& commands_title, const QString& commands);
 
-} // namespace netcalc
+} // namespace netcalc::summarise

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 // The space still free in each pool block, which is always one run from the
@@ -165,4 +165,4 @@ std::optional<int> largest_free_prefix_length(const Plan& plan)
     return largest;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

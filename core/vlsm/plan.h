@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The planner's two options.
 struct PlanOptions {
@@ -79,4 +79,4 @@ Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> re
 // is full.
 std::optional<int> largest_free_prefix_length(const Plan& plan);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 QString percent_text(quint64 part, quint64 whole)
@@ -96,4 +96,4 @@ QString free_blocks_text(const Plan& plan, std::size_t shown)
     return text;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

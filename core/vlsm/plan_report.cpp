@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 bool is_wide(char32_t c)
@@ -90,7 +90,7 @@ QStringList plan_report_lines(const PlannerResult& result)
     lines.append(u"VLSM 子网规划"_s);
     lines.append(u"地址池："_s + (pool.isEmpty() ? u"无"_s : pool.join(u"、"_s)));
     lines.append(u"选项："_s + options_text(plan.options));
-    append_indented(lines, u"地址池说明："_s, line_note_texts(result.pool.adjustments));
+    append_indented(lines, u"地址池说明："_s, notation::line_note_texts(result.pool.adjustments));
     lines.append(QString());
     if (plan.subnets.empty())
         lines.append(u"没有分配任何子网"_s);
@@ -108,9 +108,9 @@ QStringList plan_report_lines(const PlannerResult& result)
     lines.append(allocation_text(plan));
     lines.append(utilisation_text(plan));
     append_indented(lines, u"未能分配："_s, unplaced_texts(plan));
-    append_indented(lines, u"地址池有误："_s, line_note_texts(result.pool.problems));
-    append_indented(lines, u"需求有误："_s, line_note_texts(result.requirement_problems));
+    append_indented(lines, u"地址池有误："_s, notation::line_note_texts(result.pool.problems));
+    append_indented(lines, u"需求有误："_s, notation::line_note_texts(result.requirement_problems));
     return lines;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -7,12 +7,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 bool separates_blocks(QChar c)
 {
-    return is_blank(c) || is_item_separator(c);
+    return notation::is_blank(c) || notation::is_item_separator(c);
 }
 
 // One piece of a line between separators: its text as written (for the
@@ -91,14 +91,14 @@ public:
             }
             const std::optional<quint32> address = address::read_dotted(piece.folded);
             if (!address) {
-                problem(line, quoted_excerpt(piece.written) + u" 不是 IPv4 地址块"_s);
+                problem(line, notation::quoted_excerpt(piece.written) + u" 不是 IPv4 地址块"_s);
                 continue;
             }
             // An address alone takes the dotted quad after it as its mask.
             const bool mask_follows = i + 1 < pieces.size() && !pieces[i + 1].folded.contains(u'/')
                 && address::read_dotted(pieces[i + 1].folded);
             if (!mask_follows) {
-                problem(line, quoted_excerpt(piece.written) + u" 缺少前缀长度或掩码"_s);
+                problem(line, notation::quoted_excerpt(piece.written) + u" 缺少前缀长度或掩码"_s);
                 continue;
             }
             ++i;
@@ -113,7 +113,7 @@ private:
         const qsizetype slash = piece.folded.indexOf(u'/');
         const std::optional<quint32> address = address::read_dotted(piece.folded.first(slash));
         const QStringView after = piece.folded.sliced(slash + 1);
-        const QString quoted = quoted_excerpt(piece.written);
+        const QString quoted = notation::quoted_excerpt(piece.written);
         if (!address) {
             problem(line, quoted + u" 不是 IPv4 地址块"_s);
             return;
@@ -137,7 +137,7 @@ private:
     {
         const std::optional<int> length = address::prefix_length_of(mask);
         if (!length) {
-            problem(line, quoted_excerpt(written) + u" 的掩码 %1 不连续"_s.arg(address::dotted(mask)));
+            problem(line, notation::quoted_excerpt(written) + u" 的掩码 %1 不连续"_s.arg(address::dotted(mask)));
             return;
         }
         take(line, written, address, *length);
@@ -148,7 +148,7 @@ private:
         const address::CidrBlock block{address & address::netmask_of(length), length};
         if (block.network != address) {
             m_input.adjustments.push_back(
-                {line, quoted_excerpt(written) + u" 含主机位，按 %1 计算"_s.arg(address::cidr_text(block))});
+                {line, notation::quoted_excerpt(written) + u" 含主机位，按 %1 计算"_s.arg(address::cidr_text(block))});
         }
         if (const auto* earlier = m_taken.overlapping(block)) {
             problem(line, u"%1 与第 %2 行的 %3 重叠，未计入"_s.arg(
@@ -170,8 +170,8 @@ private:
 PoolInput read_pool(QStringView text)
 {
     PoolParser parser;
-    for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); });
+    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); });
     return parser.take();
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

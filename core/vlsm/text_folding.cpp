@@ -2,11 +2,11 @@
 
 #include "core/notation/address_characters.h"
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 QString folded_planner_text(QStringView text)
 {
-    QString folded = folded_address_text(text);
+    QString folded = notation::folded_address_text(text);
     for (QChar& c : folded) {
         switch (c.unicode()) {
         case u'\uFF0F': c = u'/'; break;
@@ -19,4 +19,4 @@ QString folded_planner_text(QStringView text)
     return folded;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The planner's boxes as Chinese input methods fill them: full-width
 // digits, full stops, slash, equals sign, comma and colon read as their
@@ -13,4 +13,4 @@ namespace netcalc {
 // in ASCII. The length never changes.
 QString folded_planner_text(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -188,7 +188,7 @@ private slots:
         const QString* wrong = std::get_if<QString>(&read);
         QVERIFY2(wrong != nullptr, qPrintable(written));
         // One line, quoting what was written, then why.
-        QVERIFY2(wrong->startsWith(netcalc::quoted_excerpt(written) + u"："_s), qPrintable(*wrong));
+        QVERIFY2(wrong->startsWith(netcalc::notation::quoted_excerpt(written) + u"："_s), qPrintable(*wrong));
         QVERIFY2(wrong->contains(reason), qPrintable(*wrong));
         QVERIFY(!wrong->contains(u'\n'));
     }

@@ -4,19 +4,19 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::CommandFamily;
-using netcalc::Vendor;
+using netcalc::summarise::CommandFamily;
+using netcalc::device::Vendor;
 
-Q_DECLARE_METATYPE(netcalc::Vendor)
-Q_DECLARE_METATYPE(netcalc::CommandFamily)
-Q_DECLARE_METATYPE(netcalc::DeviceFields)
+Q_DECLARE_METATYPE(netcalc::device::Vendor)
+Q_DECLARE_METATYPE(netcalc::summarise::CommandFamily)
+Q_DECLARE_METATYPE(netcalc::summarise::DeviceFields)
 
 namespace {
 
-netcalc::DeviceFields make_fields(
+netcalc::summarise::DeviceFields make_fields(
     const QString& name = {}, const QString& number = {}, const QString& area = {}, const QString& interface_name = {})
 {
-    netcalc::DeviceFields fields;
+    netcalc::summarise::DeviceFields fields;
     fields.name = name;
     fields.number = number;
     fields.area = area;
@@ -83,8 +83,8 @@ private slots:
         QFETCH(QString, text);
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
         // Blanks around a field are not part of it.
-        const netcalc::DeviceFields fields = make_fields(u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s);
-        QCOMPARE(netcalc::device_commands(vendor, family, blocks, own_fields ? fields : make_fields()), text);
+        const netcalc::summarise::DeviceFields fields = make_fields(u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s);
+        QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, own_fields ? fields : make_fields()), text);
     }
 
     // Fields no device takes are refused with their valid range, and no
@@ -102,7 +102,7 @@ private slots:
     {
         QTest::addColumn<Vendor>("vendor");
         QTest::addColumn<bool>("comware5");
-        QTest::addColumn<netcalc::DeviceFields>("fields");
+        QTest::addColumn<netcalc::summarise::DeviceFields>("fields");
         QTest::addColumn<QString>("reason");
         const QString interface_reason
             = u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s;
@@ -110,7 +110,7 @@ private slots:
         const QString area_reason = u"OSPF 区域应为 0–4294967295 的整数或点分十进制（如 0.0.0.1）"_s;
         const QString cisco_number = u"编号应为 1–65535 的整数（OSPF 进程号、EIGRP 自治系统号）"_s;
         const QString vrp_number = u"编号应为 1–65535 的整数（OSPF 进程号）"_s;
-        const auto row = [](const char* name, Vendor v, bool comware5, netcalc::DeviceFields f, const QString& reason) {
+        const auto row = [](const char* name, Vendor v, bool comware5, netcalc::summarise::DeviceFields f, const QString& reason) {
             QTest::newRow(name) << v << comware5 << f << reason;
         };
         row("interface with a second command", Vendor::cisco, false, make_fields({}, {}, {}, u"Gi0/0; reload"_s), interface_reason);
@@ -138,15 +138,15 @@ private slots:
     {
         QFETCH(Vendor, vendor);
         QFETCH(bool, comware5);
-        QFETCH(netcalc::DeviceFields, fields);
+        QFETCH(netcalc::summarise::DeviceFields, fields);
         QFETCH(QString, reason);
         fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
-        const auto checked = netcalc::checked_fields(vendor, fields);
+        const auto checked = netcalc::summarise::checked_fields(vendor, fields);
         QVERIFY(std::holds_alternative<QString>(checked));
         QCOMPARE(std::get<QString>(checked), reason);
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
-        for (const CommandFamily family : netcalc::command_families(vendor))
-            QCOMPARE(netcalc::device_commands(vendor, family, blocks, fields), QString());
+        for (const CommandFamily family : netcalc::summarise::command_families(vendor))
+            QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, fields), QString());
     }
 
     // What an input method commits in full-width mode is folded to the
@@ -155,7 +155,7 @@ private slots:
     {
         QTest::addColumn<Vendor>("vendor");
         QTest::addColumn<CommandFamily>("family");
-        QTest::addColumn<netcalc::DeviceFields>("fields");
+        QTest::addColumn<netcalc::summarise::DeviceFields>("fields");
         QTest::addColumn<QString>("first_line");
         QTest::newRow("full-width process") << Vendor::cisco << CommandFamily::ospf
                                             << make_fields({}, u"１０"_s) << u"router ospf 10"_s;
@@ -182,11 +182,11 @@ private slots:
     {
         QFETCH(Vendor, vendor);
         QFETCH(CommandFamily, family);
-        QFETCH(netcalc::DeviceFields, fields);
+        QFETCH(netcalc::summarise::DeviceFields, fields);
         QFETCH(QString, first_line);
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
-        QVERIFY(std::holds_alternative<netcalc::DeviceFields>(netcalc::checked_fields(vendor, fields)));
-        const QString text = netcalc::device_commands(vendor, family, blocks, fields);
+        QVERIFY(std::holds_alternative<netcalc::summarise::DeviceFields>(netcalc::summarise::checked_fields(vendor, fields)));
+        const QString text = netcalc::summarise::device_commands(vendor, family, blocks, fields);
         QVERIFY2(text.startsWith(first_line + u'\n'), qPrintable(text));
     }
 
@@ -214,17 +214,17 @@ private slots:
         QFETCH(bool, comware5);
         QFETCH(CommandFamily, family);
         QFETCH(QString, text);
-        netcalc::DeviceFields fields;
+        netcalc::summarise::DeviceFields fields;
         fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
-        QCOMPARE(netcalc::device_commands(Vendor::h3c, family, blocks, fields), text);
+        QCOMPARE(netcalc::summarise::device_commands(Vendor::h3c, family, blocks, fields), text);
     }
 
     void families()
     {
-        QCOMPARE(netcalc::command_families(Vendor::cisco).size(), std::size_t(4));
-        QCOMPARE(netcalc::command_families(Vendor::huawei).size(), std::size_t(3));
-        QCOMPARE(netcalc::command_families(Vendor::h3c).back(), CommandFamily::ospf);
+        QCOMPARE(netcalc::summarise::command_families(Vendor::cisco).size(), std::size_t(4));
+        QCOMPARE(netcalc::summarise::command_families(Vendor::huawei).size(), std::size_t(3));
+        QCOMPARE(netcalc::summarise::command_families(Vendor::h3c).back(), CommandFamily::ospf);
     }
 };
 

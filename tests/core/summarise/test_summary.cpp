@@ -8,10 +8,10 @@
 #include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::Summary;
-using netcalc::SummaryMode;
+using netcalc::summarise::Summary;
+using netcalc::summarise::SummaryMode;
 
-Q_DECLARE_METATYPE(netcalc::SummaryMode)
+Q_DECLARE_METATYPE(netcalc::summarise::SummaryMode)
 
 namespace {
 
@@ -34,7 +34,7 @@ QString blocks_text(const std::vector<netcalc::address::CidrBlock>& blocks)
 QString summary_text(const Summary& summary)
 {
     QStringList texts;
-    for (const netcalc::SummaryBlock& block : summary.blocks) {
+    for (const netcalc::summarise::SummaryBlock& block : summary.blocks) {
         QString text = netcalc::address::cidr_text(block.block);
         if (block.added != 0)
             text += u" +%1 (%2)"_s.arg(block.added).arg(blocks_text(block.added_blocks));
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, blocks);
         QFETCH(quint64, added);
         const netcalc::address::AddressSet set = set_of(input);
-        const std::optional<Summary> summary = netcalc::summarise(set, mode, budget);
+        const std::optional<Summary> summary = netcalc::summarise::summarise(set, mode, budget);
         QVERIFY(summary);
         QCOMPARE(summary_text(*summary), blocks);
         QCOMPARE(summary->addresses_added, added);
@@ -180,7 +180,7 @@ private slots:
                 if (bits >> a & 1)
                     ranges.push_back({base + quint32(a), base + quint32(a)});
             const auto set = netcalc::address::AddressSet::from_ranges(ranges);
-            const std::optional<Summary> summary = netcalc::summarise(set, SummaryMode::at_most, budget);
+            const std::optional<Summary> summary = netcalc::summarise::summarise(set, SummaryMode::at_most, budget);
             QVERIFY(summary);
             const auto [added, count] = brute_optimum(bits, budget);
             QCOMPARE(summary->addresses_added, quint64(added));
@@ -228,7 +228,7 @@ private slots:
         }
         std::sort(merge_costs.begin(), merge_costs.end());
         const quint64 expected = std::accumulate(merge_costs.begin(), merge_costs.begin() + (2 * clusters - budget), quint64(0));
-        const auto summary = netcalc::summarise(netcalc::address::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
+        const auto summary = netcalc::summarise::summarise(netcalc::address::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
         QVERIFY(summary);
         QCOMPARE(summary->addresses_added, expected);
         QCOMPARE(int(summary->blocks.size()), budget);
@@ -240,8 +240,8 @@ private slots:
         for (quint32 i = 0; i < 20000; ++i)
             ranges.push_back({i * 4, i * 4});
         const auto set = netcalc::address::AddressSet::from_ranges(ranges);
-        QVERIFY(!netcalc::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
-        QVERIFY(netcalc::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
+        QVERIFY(!netcalc::summarise::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
+        QVERIFY(netcalc::summarise::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
     }
 };
 

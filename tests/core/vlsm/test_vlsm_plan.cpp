@@ -31,15 +31,15 @@ std::optional<int> smallest_holding_prefix(quint64 hosts, bool point_to_point)
 }
 
 // The plan's subnets as "name network/prefix", in the plan's order.
-QStringList placed_texts(const netcalc::Plan& plan)
+QStringList placed_texts(const netcalc::vlsm::Plan& plan)
 {
     QStringList texts;
-    for (const netcalc::PlannedSubnet& subnet : plan.subnets)
+    for (const netcalc::vlsm::PlannedSubnet& subnet : plan.subnets)
         texts.append(plan.requirements[subnet.requirement].name + u' ' + netcalc::address::cidr_text(subnet.block));
     return texts;
 }
 
-QStringList free_texts(const netcalc::Plan& plan)
+QStringList free_texts(const netcalc::vlsm::Plan& plan)
 {
     QStringList texts;
     for (const netcalc::address::CidrBlock& block : plan.free)
@@ -65,7 +65,7 @@ AddressOwners pool_addresses(const std::vector<netcalc::address::CidrBlock>& poo
 // order, trying every aligned address of every pool block in pool order
 // and taking the first whose addresses are all unowned.
 std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netcalc::address::CidrBlock>& pool,
-    const std::vector<netcalc::Requirement>& requirements, netcalc::PlanOptions options)
+    const std::vector<netcalc::vlsm::Requirement>& requirements, netcalc::vlsm::PlanOptions options)
 {
     std::vector<std::size_t> order(requirements.size());
     std::vector<std::optional<int>> prefix(requirements.size());
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, growth_percent);
         QFETCH(int, prefix_length);
         const auto needed
-            = netcalc::needed_prefix_length(netcalc::hosts_with_growth(hosts, growth_percent), point_to_point);
+            = netcalc::vlsm::needed_prefix_length(netcalc::vlsm::hosts_with_growth(hosts, growth_percent), point_to_point);
         QCOMPARE(needed.value_or(-1), prefix_length);
     }
 
@@ -226,18 +226,18 @@ private slots:
         QFETCH(QStringList, placed);
         QFETCH(QStringList, free);
         QFETCH(QStringList, unplaced);
-        const netcalc::PlannerResult result
-            = netcalc::plan_from_text(pool, requirements, {point_to_point, growth_percent});
+        const netcalc::vlsm::PlannerResult result
+            = netcalc::vlsm::plan_from_text(pool, requirements, {point_to_point, growth_percent});
         QVERIFY(result.pool.problems.empty());
         QVERIFY(result.requirement_problems.empty());
         QCOMPARE(placed_texts(result.plan), placed);
         QCOMPARE(free_texts(result.plan), free);
-        QCOMPARE(netcalc::unplaced_texts(result.plan), unplaced);
+        QCOMPARE(netcalc::vlsm::unplaced_texts(result.plan), unplaced);
     }
 
     void counts_in_64_bits()
     {
-        const netcalc::PlannerResult result = netcalc::plan_from_text(u"0.0.0.0/0"_s, u"4294967294"_s, {});
+        const netcalc::vlsm::PlannerResult result = netcalc::vlsm::plan_from_text(u"0.0.0.0/0"_s, u"4294967294"_s, {});
         QCOMPARE(result.plan.pool_addresses, quint64(1) << 32);
         QCOMPARE(result.plan.addresses_allocated, quint64(1) << 32);
         QCOMPARE(result.plan.hosts_placed, quint64(4294967294u));
@@ -266,7 +266,7 @@ private slots:
         QFETCH(int, largest_hosts);
         QFETCH(bool, point_to_point);
         QFETCH(int, growth_percent);
-        const netcalc::PlanOptions options{point_to_point, growth_percent};
+        const netcalc::vlsm::PlanOptions options{point_to_point, growth_percent};
         std::mt19937 random(seed);
 
         for (int round = 0; round < 40; ++round) {
@@ -284,14 +284,14 @@ private slots:
             for (int r = 0; r < count; ++r)
                 requirement_text += QString::number(1 + random() % unsigned(largest_hosts)) + u'\n';
 
-            const netcalc::PlannerResult result = netcalc::plan_from_text(pool_text, requirement_text, options);
-            const netcalc::Plan& plan = result.plan;
+            const netcalc::vlsm::PlannerResult result = netcalc::vlsm::plan_from_text(pool_text, requirement_text, options);
+            const netcalc::vlsm::Plan& plan = result.plan;
             QVERIFY(result.requirement_problems.empty());
 
             // The same networks as the brute force, and the same ones left out.
             const auto expected = brute_force_networks(plan.pool, plan.requirements, options);
             std::vector<std::optional<quint32>> networks(plan.requirements.size());
-            for (const netcalc::PlannedSubnet& subnet : plan.subnets)
+            for (const netcalc::vlsm::PlannedSubnet& subnet : plan.subnets)
                 networks[subnet.requirement] = subnet.block.network;
             QCOMPARE(networks, expected);
             QCOMPARE(plan.subnets.size() + plan.unplaced.size(), plan.requirements.size());
@@ -299,8 +299,8 @@ private slots:
             AddressOwners owners = pool_addresses(plan.pool);
             quint64 allocated = 0;
             for (std::size_t row = 0; row < plan.subnets.size(); ++row) {
-                const netcalc::PlannedSubnet& subnet = plan.subnets[row];
-                const netcalc::Requirement& requirement = plan.requirements[subnet.requirement];
+                const netcalc::vlsm::PlannedSubnet& subnet = plan.subnets[row];
+                const netcalc::vlsm::Requirement& requirement = plan.requirements[subnet.requirement];
                 const quint64 size = quint64(1) << (32 - subnet.block.prefix_length);
                 // Aligned, and the smallest block that holds its hosts.
                 QCOMPARE(subnet.block.network % size, quint64(0));
@@ -345,7 +345,7 @@ private slots:
             }
 
             // Each one left out needs more than the largest free block.
-            for (const netcalc::UnplacedRequirement& left : plan.unplaced) {
+            for (const netcalc::vlsm::UnplacedRequirement& left : plan.unplaced) {
                 for (const netcalc::address::CidrBlock& block : plan.free)
                     QVERIFY(*left.needed_prefix_length < block.prefix_length);
             }
