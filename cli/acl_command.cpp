@@ -22,7 +22,7 @@ struct AclRequest {
     acl::Placement placement = acl::Placement::standard;
     QString number;
     QString name;
-    std::chrono::milliseconds budget = acl::default_budget;
+    acl::SearchBudget budget;
     bool json = false;
     QStringList lines;
 };
@@ -78,7 +78,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         const double seconds = value->toDouble(&ok);
         if (!ok || !(seconds > 0) || seconds > 3600)
             return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
-        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
+        request.budget = acl::SearchBudget::of_work(std::llround(seconds * double(acl::SearchBudget::default_work)));
     }
     if (!request.name.isEmpty() && request.syntax != acl::Syntax::cisco_named)
         return u"--name 只用于 --syntax cisco-named"_s;
