@@ -27,19 +27,6 @@ struct AclRequest {
     QStringList lines;
 };
 
-std::optional<acl::Syntax> syntax_of(QStringView word)
-{
-    if (word == u"cisco")
-        return acl::Syntax::cisco;
-    if (word == u"cisco-named")
-        return acl::Syntax::cisco_named;
-    if (word == u"huawei")
-        return acl::Syntax::huawei;
-    if (word == u"h3c")
-        return acl::Syntax::h3c;
-    return std::nullopt;
-}
-
 // The options' values, each checked.
 Parsed<AclRequest> read_request(const Settings& settings)
 {
@@ -52,7 +39,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         request.mode = *mode;
     }
     if (const auto value = settings.value(u"syntax")) {
-        request.syntax = syntax_of(*value);
+        request.syntax = acl::syntax_of_keyword(*value);
         if (!request.syntax)
             return u"--syntax 应为 cisco、cisco-named、huawei 或 h3c："_s + quoted(*value);
     }
@@ -80,10 +67,16 @@ Parsed<AclRequest> read_request(const Settings& settings)
             return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
         request.budget = acl::SearchBudget::of_work(std::llround(seconds * double(acl::SearchBudget::default_work)));
     }
-    if (!request.name.isEmpty() && request.syntax != acl::Syntax::cisco_named)
+    if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
         return u"--name 只用于 --syntax cisco-named"_s;
-    if (!request.number.isEmpty() && (!request.syntax || request.syntax == acl::Syntax::cisco_named))
+    if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
         return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+    if (request.syntax) {
+        const QString label = request.syntax->named ? request.name : request.number;
+        const auto checked = acl::checked_list({*request.syntax, request.placement, label});
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 
@@ -102,12 +95,12 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
     if (request.mode == acl::Mode::single && !answer.lines.empty()) {
         text += u"多匹配 %1 个地址：\n"_s.arg(count_text(answer.extra_count));
         for (const acl::Cube& block : answer.extra_blocks)
-            text += u"  "_s + cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
+            text += u"  "_s + address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
         if (answer.extras_cut)
             text += u"  ……\n"_s;
     }
     if (request.syntax) {
-        const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
+        const QString label = request.syntax->named ? request.name : request.number;
         text += u'\n' + acl::device_commands(answer.lines, {*request.syntax, request.placement, label}).join(u'\n')
             + u'\n';
     }
@@ -137,16 +130,16 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         json.number(u"extra_addresses", std::int64_t(answer.extra_count));
         json.begin_array(u"extra_blocks");
         for (const acl::Cube& block : answer.extra_blocks)
-            json.text_element(cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
+            json.text_element(address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
         json.end_array();
         if (request.syntax) {
-            const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
+            const QString label = request.syntax->named ? request.name : request.number;
             const QStringList commands
                 = acl::device_commands(answer.lines, {*request.syntax, request.placement, label});
             json.texts(u"commands", commands);
         }
         json.begin_array(u"bad_lines");
-        for (const BadLine& bad : reader.bad_lines()) {
+        for (const address::BadLine& bad : reader.bad_lines()) {
             json.begin_object();
             json.number(u"line", bad.line);
             json.text(u"text", bad.text);
@@ -190,7 +183,7 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
     else
         write_text(answer, request, set->address_count(), out);
     out.flush();
-    for (const BadLine& bad : reader.bad_lines())
+    for (const address::BadLine& bad : reader.bad_lines())
         err.write(u"ipv4-toolkit：第 %1 行：%2：%3\n"_s.arg(bad.line).arg(quoted(bad.text), bad.reason));
     err.flush();
     return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;

@@ -71,7 +71,7 @@ void compute_lines(const Subcommand& command, const Settings& settings, const QB
             complain(line, u"超过 %1 字节"_s.arg(LineReader::longest_line));
             continue;
         }
-        const QString text = folded_address_text(QString::fromUtf8(bytes.constData() + line.start, line.size));
+        const QString text = notation::folded_address_text(QString::fromUtf8(bytes.constData() + line.start, line.size));
         const QStringList words = line_words(text);
         if (words.isEmpty())
             continue; // blank lines separate nothing

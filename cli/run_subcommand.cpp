@@ -204,7 +204,7 @@ int run_subcommand(const Subcommand& command, const QStringList& words)
     }
     std::vector<QString> operands;
     for (const QString& operand : given_operands)
-        operands.push_back(folded_address_text(operand));
+        operands.push_back(notation::folded_address_text(operand));
     QByteArray output;
     ResultWriter results(output, request.settings.json);
     if (const auto wrong = command.compute(operands, request.settings, results)) {

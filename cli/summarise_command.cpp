@@ -20,10 +20,10 @@ const QString program = u"ipv4-toolkit"_s;
 // What was asked for, or the complaint about the options.
 struct Request
 {
-    SummaryMode mode = SummaryMode::exact;
+    summarise::SummaryMode mode = summarise::SummaryMode::exact;
     int budget = 1;
-    std::optional<Vendor> vendor;
-    DeviceFields fields;
+    std::optional<device::Vendor> vendor;
+    summarise::DeviceFields fields;
 };
 
 Parsed<Request> read_request(const Settings& settings)
@@ -33,7 +33,7 @@ Parsed<Request> read_request(const Settings& settings)
     if (settings.has(u"exact"))
         ++modes;
     if (settings.has(u"single")) {
-        request.mode = SummaryMode::single;
+        request.mode = summarise::SummaryMode::single;
         ++modes;
     }
     if (const auto max = settings.value(u"max")) {
@@ -41,29 +41,29 @@ Parsed<Request> read_request(const Settings& settings)
         const int n = max->toInt(&ok);
         if (!ok || n < 1 || n > 1000000 || max->startsWith(u'+'))
             return u"--max 应为 1 到 1000000 的整数：%1"_s.arg(quoted(*max));
-        request.mode = SummaryMode::at_most;
+        request.mode = summarise::SummaryMode::at_most;
         request.budget = n;
         ++modes;
     }
     if (modes > 1)
         return u"--exact、--single 和 --max 只能选一个"_s;
     if (const auto vendor = settings.value(u"commands")) {
-        if (*vendor == u"cisco")
-            request.vendor = Vendor::cisco;
-        else if (*vendor == u"huawei")
-            request.vendor = Vendor::huawei;
-        else if (*vendor == u"h3c")
-            request.vendor = Vendor::h3c;
-        else
+        request.vendor = device::vendor_of_keyword(*vendor);
+        if (!request.vendor)
             return u"--commands 应为 cisco、huawei 或 h3c：%1"_s.arg(quoted(*vendor));
     }
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
+    if (request.vendor) {
+        const auto checked = checked_fields(*request.vendor, request.fields);
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 
 // The standard input in pieces, decoded as it comes: constant memory.
-void read_standard_input_into(ItemReader& reader)
+void read_standard_input_into(address::ItemReader& reader)
 {
     std::vector<char> bytes(1 << 20);
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -72,51 +72,51 @@ void read_standard_input_into(ItemReader& reader)
     reader.finish();
 }
 
-QString commands_text(const Request& request, const std::vector<CidrBlock>& blocks)
+QString commands_text(const Request& request, const std::vector<address::CidrBlock>& blocks)
 {
     // Cisco's comment lines start with "!", VRP's and Comware's with "#".
-    const QString comment = *request.vendor == Vendor::cisco ? u"! "_s : u"# "_s;
+    const QString comment = *request.vendor == device::Vendor::cisco ? u"! "_s : u"# "_s;
     QStringList parts;
-    for (const CommandFamily family : command_families(*request.vendor))
-        parts.append(comment + command_family_name(family) + u'\n'
-            + device_commands(*request.vendor, family, blocks, request.fields));
+    for (const summarise::CommandFamily family : summarise::command_families(*request.vendor))
+        parts.append(comment + summarise::command_family_name(family) + u'\n'
+            + summarise::device_commands(*request.vendor, family, blocks, request.fields));
     return parts.join(u'\n');
 }
 
-QString mode_key(SummaryMode mode)
+QString mode_key(summarise::SummaryMode mode)
 {
     switch (mode) {
-    case SummaryMode::exact:
+    case summarise::SummaryMode::exact:
         return u"exact"_s;
-    case SummaryMode::single:
+    case summarise::SummaryMode::single:
         return u"single"_s;
-    case SummaryMode::at_most:
+    case summarise::SummaryMode::at_most:
         break;
     }
     return u"max"_s;
 }
 
-void write_json(TerminalStream& out, const Summary& summary, const ItemReader& reader, const Request& request,
+void write_json(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const Request& request,
     const QString& commands)
 {
     QByteArray buffer;
     JsonWriter json(buffer);
     json.begin_object();
     json.text(u"mode", mode_key(summary.mode));
-    if (summary.mode == SummaryMode::at_most)
+    if (summary.mode == summarise::SummaryMode::at_most)
         json.number(u"max_blocks", request.budget);
     json.begin_array(u"blocks");
-    for (const SummaryBlock& row : summary.blocks) {
+    for (const summarise::SummaryBlock& row : summary.blocks) {
         json.begin_object();
-        json.text(u"network", netcalc::dotted(row.block.network));
+        json.text(u"network", netcalc::address::dotted(row.block.network));
         json.number(u"prefix_length", row.block.prefix_length);
-        json.text(u"mask", netcalc::dotted(netmask_of(row.block.prefix_length)));
-        json.text(u"wildcard", netcalc::dotted(wildcard_of(row.block)));
+        json.text(u"mask", netcalc::address::dotted(address::netmask_of(row.block.prefix_length)));
+        json.text(u"wildcard", netcalc::address::dotted(summarise::wildcard_of(row.block)));
         json.number(u"addresses", std::int64_t(row.block.size()));
         json.number(u"added", std::int64_t(row.added));
         json.begin_array(u"added_blocks");
-        for (const CidrBlock& added : row.added_blocks)
-            json.text_element(cidr_text(added));
+        for (const address::CidrBlock& added : row.added_blocks)
+            json.text_element(address::cidr_text(added));
         json.end_array();
         json.end_object();
         if (buffer.size() > (1 << 20)) {
@@ -129,7 +129,7 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     json.number(u"addresses_in_set", std::int64_t(summary.addresses_in_set));
     json.number(u"addresses_added", std::int64_t(summary.addresses_added));
     json.begin_array(u"bad_lines");
-    for (const BadLine& bad : reader.bad_lines()) {
+    for (const address::BadLine& bad : reader.bad_lines()) {
         json.begin_object();
         json.number(u"line", bad.line);
         json.text(u"text", bad.text);
@@ -145,17 +145,17 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     out.write(buffer);
 }
 
-void write_text(TerminalStream& out, const Summary& summary, const ItemReader& reader, const QString& commands)
+void write_text(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const QString& commands)
 {
-    out.write(summary_header());
+    out.write(summarise::summary_header());
     std::string rows;
     constexpr std::size_t piece = 8192;
     for (std::size_t first = 0; first < summary.blocks.size(); first += piece) {
         rows.clear();
-        append_summary_rows(rows, summary, first, piece);
+        summarise::append_summary_rows(rows, summary, first, piece);
         out.write(rows.data(), rows.size());
     }
-    out.write(QString(u"\n"_s + summary_totals(summary, reader.items()) + u'\n'));
+    out.write(QString(u"\n"_s + summarise::summary_totals(summary, reader.items()) + u'\n'));
     if (!commands.isEmpty())
         out.write(QString(u"\n"_s + commands));
 }
@@ -169,24 +169,24 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
     }
     const Request& request = std::get<Request>(read);
 
-    ItemReader reader;
+    address::ItemReader reader;
     if (operands.isEmpty() || operands == QStringList{u"-"_s}) {
         read_standard_input_into(reader);
     } else {
         for (const QString& operand : operands)
             reader.add_line(operand);
     }
-    for (const QString& bad : bad_line_texts(reader))
+    for (const QString& bad : summarise::bad_line_texts(reader))
         err.write(QString(program + u'：' + bad + u'\n'));
-    for (const LineNote& note : reader.notes())
+    for (const notation::LineNote& note : reader.notes())
         err.write(u"%1：第 %2 行：%3\n"_s.arg(program).arg(note.line).arg(note.text));
     err.flush();
 
-    const AddressSet set = reader.take_set();
-    const Summary summary = *summarise(set, request.mode, request.budget);
-    std::vector<CidrBlock> blocks;
+    const address::AddressSet set = reader.take_set();
+    const summarise::Summary summary = *summarise::summarise(set, request.mode, request.budget);
+    std::vector<address::CidrBlock> blocks;
     if (request.vendor) {
-        for (const SummaryBlock& row : summary.blocks)
+        for (const summarise::SummaryBlock& row : summary.blocks)
             blocks.push_back(row.block);
     }
     const QString commands = request.vendor ? commands_text(request, blocks) : QString();

@@ -49,7 +49,7 @@ public:
         const std::uint32_t first = set.front().first;
         std::vector<std::vector<CoverIndex>> by_offset(std::size_t(set.back().last - first) + 1);
         for (CoverIndex p = 0; p < CoverIndex(m_primes.size()); ++p) {
-            for_each_run(m_primes[p], [&](AddressRange run) {
+            for_each_run(m_primes[p], [&](address::AddressRange run) {
                 for (std::uint64_t a = run.first; a <= run.last; ++a)
                     by_offset[std::size_t(a - first)].push_back(p);
                 return true;
@@ -142,9 +142,9 @@ int separated_addresses(const RangeList& set, work::WorkBudget& budget)
     }
     const auto ranges_walked = [&](Cube cube) {
         const auto from = std::lower_bound(set.begin(), set.end(), lowest_address(cube),
-            [](const AddressRange& r, std::uint32_t a) { return r.last < a; });
+            [](const address::AddressRange& r, std::uint32_t a) { return r.last < a; });
         const auto to = std::upper_bound(from, set.end(), highest_address(cube),
-            [](std::uint32_t a, const AddressRange& r) { return a < r.first; });
+            [](std::uint32_t a, const address::AddressRange& r) { return a < r.first; });
         return std::int64_t(to - from);
     };
     std::vector<std::uint32_t> picked;
@@ -179,7 +179,7 @@ CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
         rest.push_back({first, last});
         return true;
     };
-    for_each_run(cube, [&](AddressRange run) {
+    for_each_run(cube, [&](address::AddressRange run) {
         std::uint64_t from = run.first;
         while (next != set.end() && next->last < run.first)
             ++next;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The subnet table as CSV (RFC 4180): the column titles, then one row per
 // subnet with the cells the table shows, CR LF after every row, a field
@@ -12,4 +12,4 @@ namespace netcalc {
 // the file writer adds one.
 QString plan_csv(const Plan& plan);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm
