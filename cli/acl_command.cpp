@@ -57,12 +57,10 @@ Parsed<AclRequest> read_request(const Settings& settings)
         request.placement
             = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
     }
-    if (const auto value = settings.value(u"number")) {
-        const Parsed<std::uint32_t> number = parse_decimal(*value);
-        if (const QString* wrong = std::get_if<QString>(&number))
-            return *wrong;
-        request.number = QString::number(std::get<std::uint32_t>(number));
-    }
+    // The number is read (full-width digits folded) and checked against its
+    // kind's range with the list below.
+    if (const auto value = settings.value(u"number"))
+        request.number = *value;
     if (const auto value = settings.value(u"name")) {
         if (value->isEmpty() || value->contains(u' '))
             return u"--name 应是不含空格的名字："_s + quoted(*value);
