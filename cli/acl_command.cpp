@@ -23,7 +23,7 @@ struct AclRequest {
     QString number;
     QString name;
     device::ComwareRelease comware = device::ComwareRelease::comware7;
-    std::chrono::milliseconds budget = acl::default_budget;
+    acl::SearchBudget budget;
     bool json = false;
     QStringList lines;
 };
@@ -71,7 +71,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         const double seconds = value->toDouble(&ok);
         if (!ok || !(seconds > 0) || seconds > 3600)
             return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
-        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
+        request.budget = acl::SearchBudget::of_work(std::llround(seconds * double(acl::SearchBudget::default_work)));
     }
     if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
         return u"--name 只用于 --syntax cisco-named"_s;
