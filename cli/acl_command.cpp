@@ -85,8 +85,8 @@ Parsed<AclRequest> read_request(const Settings& settings)
     }
     if (request.syntax) {
         const auto checked = acl::checked_list(device_list(request));
-        if (const QString* wrong = std::get_if<QString>(&checked))
-            return *wrong;
+        if (!checked)
+            return checked.reason();
     }
     return request;
 }
@@ -175,10 +175,9 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
         for (const QString& line : request.lines)
             reader.add_line(line);
     }
-    QString problem;
-    const auto set = reader.permitted(&problem);
+    const auto set = reader.permitted();
     if (!set) {
-        err.write(u"ipv4-toolkit：%1\n"_s.arg(problem));
+        err.write(u"ipv4-toolkit：%1\n"_s.arg(set.reason()));
         return some_lines_bad;
     }
     const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);

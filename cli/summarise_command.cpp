@@ -61,9 +61,9 @@ Parsed<Request> read_request(const Settings& settings)
         request.fields.comware = *comware;
     }
     if (request.vendor) {
-        const auto checked = checked_fields(*request.vendor, request.fields);
-        if (const QString* wrong = std::get_if<QString>(&checked))
-            return *wrong;
+        const auto checked = summarise::checked_fields(*request.vendor, request.fields);
+        if (!checked)
+            return checked.reason();
     }
     return request;
 }
