@@ -1,7 +1,7 @@
 #include "bench/acl_figures.h"
 
 #include "core/acl/acl_minimiser.h"
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,17 +13,17 @@ namespace {
 
 // `count` random ranges of up to `longest` addresses inside the window of
 // `span` addresses at `base`, from a fixed seed.
-AddressSet random_set(std::uint32_t seed, std::uint32_t base, std::uint64_t span, int count, std::uint32_t longest)
+address::AddressSet random_set(std::uint32_t seed, std::uint32_t base, std::uint64_t span, int count, std::uint32_t longest)
 {
     std::mt19937 random(seed);
-    std::vector<AddressRange> ranges;
+    std::vector<address::AddressRange> ranges;
     for (int i = 0; i < count; ++i) {
         const auto first = std::uint32_t(base + random() % span);
         const auto length = std::uint32_t(random() % longest);
         const std::uint64_t last = std::min<std::uint64_t>(std::uint64_t(first) + length, base + span - 1);
         ranges.push_back({first, std::uint32_t(last)});
     }
-    return AddressSet::from_ranges(std::move(ranges));
+    return address::AddressSet::from_ranges(std::move(ranges));
 }
 
 struct Timed {
@@ -32,7 +32,7 @@ struct Timed {
 };
 
 // The median of three runs.
-Timed timed(const AddressSet& set, acl::Mode mode)
+Timed timed(const address::AddressSet& set, acl::Mode mode)
 {
     std::vector<double> times;
     acl::AclAnswer answer;
@@ -47,7 +47,7 @@ Timed timed(const AddressSet& set, acl::Mode mode)
 
 struct Input {
     const char* name;
-    AddressSet set;
+    address::AddressSet set;
     bool searched; // small enough for the cover search, which takes its budget
 };
 

@@ -8,7 +8,7 @@ namespace netcalc {
 void take_address_characters(std::span<TextBox* const> boxes)
 {
     for (TextBox* box : boxes) {
-        box->set_input_folding(folded_address_char);
+        box->set_input_folding(notation::folded_address_char);
         box->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     }
 }

@@ -26,19 +26,6 @@ struct AclRequest {
     bool json = false;
 };
 
-std::optional<acl::Syntax> syntax_of(QStringView word)
-{
-    if (word == u"cisco")
-        return acl::Syntax::cisco;
-    if (word == u"cisco-named")
-        return acl::Syntax::cisco_named;
-    if (word == u"huawei")
-        return acl::Syntax::huawei;
-    if (word == u"h3c")
-        return acl::Syntax::h3c;
-    return std::nullopt;
-}
-
 // The options' values, each checked.
 Parsed<AclRequest> read_request(const Settings& settings)
 {
@@ -48,7 +35,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
     if (const auto value = settings.value(u"mode"))
         request.mode = *acl::mode_of_keyword(*value);
     if (const auto value = settings.value(u"syntax"))
-        request.syntax = syntax_of(*value);
+        request.syntax = acl::syntax_of_keyword(*value);
     if (const auto value = settings.value(u"extended")) {
         request.placement
             = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
@@ -71,10 +58,16 @@ Parsed<AclRequest> read_request(const Settings& settings)
             return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
         request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
     }
-    if (!request.name.isEmpty() && request.syntax != acl::Syntax::cisco_named)
+    if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
         return u"--name 只用于 --syntax cisco-named"_s;
-    if (!request.number.isEmpty() && (!request.syntax || request.syntax == acl::Syntax::cisco_named))
+    if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
         return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+    if (request.syntax) {
+        const QString label = request.syntax->named ? request.name : request.number;
+        const auto checked = acl::checked_list({*request.syntax, request.placement, label});
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 
@@ -93,12 +86,12 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
     if (request.mode == acl::Mode::single && !answer.lines.empty()) {
         text += u"多匹配 %1 个地址：\n"_s.arg(count_text(answer.extra_count));
         for (const acl::Cube& block : answer.extra_blocks)
-            text += u"  "_s + cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
+            text += u"  "_s + address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
         if (answer.extras_cut)
             text += u"  ……\n"_s;
     }
     if (request.syntax) {
-        const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
+        const QString label = request.syntax->named ? request.name : request.number;
         text += u'\n' + acl::device_commands(answer.lines, {*request.syntax, request.placement, label}).join(u'\n')
             + u'\n';
     }
@@ -106,7 +99,7 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
 }
 
 void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::uint64_t addresses,
-    std::span<const BadLine> bad_lines, TerminalStream& out)
+    std::span<const address::BadLine> bad_lines, TerminalStream& out)
 {
     QByteArray line;
     ResultWriter results(line, true);
@@ -128,10 +121,10 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         json.number(u"extra_addresses", std::int64_t(answer.extra_count));
         json.begin_array(u"extra_blocks");
         for (const acl::Cube& block : answer.extra_blocks)
-            json.text_element(cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
+            json.text_element(address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
         json.end_array();
         if (request.syntax) {
-            const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
+            const QString label = request.syntax->named ? request.name : request.number;
             const QStringList commands
                 = acl::device_commands(answer.lines, {*request.syntax, request.placement, label});
             json.texts(u"commands", commands);
@@ -156,19 +149,19 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
         streams.complain(problem);
         return some_lines_bad;
     }
-    const std::vector<BadLine> bad_lines = merged_bad_lines(reader.bad_lines(), lines.too_long());
+    const std::vector<address::BadLine> bad_lines = merged_bad_lines(reader.bad_lines(), lines.too_long());
     const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);
     if (request.json)
         write_json(answer, request, set->address_count(), bad_lines, streams.out);
     else
         write_text(answer, request, set->address_count(), streams.out);
-    for (const BadLine& bad : bad_lines)
+    for (const address::BadLine& bad : bad_lines)
         streams.complain_about_line(bad.line, QString(quoted(bad.text) + u"："_s + bad.reason));
     return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
 }
 
 constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
-constexpr QStringView syntaxes[] = {u"cisco", u"cisco-named", u"huawei", u"h3c"};
+constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
 constexpr QStringView placements[] = {u"source", u"destination"};
 
 constexpr Flag flags[] = {

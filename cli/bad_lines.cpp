@@ -4,18 +4,18 @@
 
 namespace netcalc::cli {
 
-std::vector<BadLine> merged_bad_lines(std::span<const BadLine> refused, std::span<const BadLine> too_long)
+std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine> refused, std::span<const address::BadLine> too_long)
 {
-    std::vector<BadLine> lines;
+    std::vector<address::BadLine> lines;
     lines.reserve(refused.size() + too_long.size());
-    std::ranges::merge(refused, too_long, std::back_inserter(lines), {}, &BadLine::line, &BadLine::line);
+    std::ranges::merge(refused, too_long, std::back_inserter(lines), {}, &address::BadLine::line, &address::BadLine::line);
     return lines;
 }
 
-void write_bad_lines(JsonWriter& json, std::span<const BadLine> lines)
+void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines)
 {
     json.begin_array(u"bad_lines");
-    for (const BadLine& bad : lines) {
+    for (const address::BadLine& bad : lines) {
         json.begin_object();
         json.number(u"line", bad.line);
         json.text(u"text", bad.text);

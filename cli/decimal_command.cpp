@@ -21,14 +21,14 @@ std::optional<QString> compute(Operands operands, const Settings&, ResultWriter&
             return *wrong;
         const Octets& octets = std::get<Octets>(address);
         dotted_text = dotted(octets);
-        decimal_text = dotted_to_decimal(QString::number(octets[0]), QString::number(octets[1]),
+        decimal_text = decimal::dotted_to_decimal(QString::number(octets[0]), QString::number(octets[1]),
             QString::number(octets[2]), QString::number(octets[3]));
     } else {
         const Parsed<std::uint32_t> number = parse_decimal(value);
         if (const QString* wrong = std::get_if<QString>(&number))
             return *wrong;
         decimal_text = QString::number(std::get<std::uint32_t>(number));
-        dotted_text = decimal_to_dotted(decimal_text);
+        dotted_text = decimal::decimal_to_dotted(decimal_text);
     }
     if (!out.json()) {
         out.text_block(QString((value.contains(u'.') ? decimal_text : dotted_text) + u'\n'));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/line_reader.h"
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,7 @@ public:
     // The lines too long to read, in order: at most `listed_limit` listed,
     // too_long_count() counts them all.
     static constexpr std::size_t listed_limit = 10000;
-    const std::vector<BadLine>& too_long() const { return m_too_long; }
+    const std::vector<address::BadLine>& too_long() const { return m_too_long; }
     qint64 too_long_count() const { return m_too_long_count; }
 
     // The reason a too-long line is given.
@@ -38,7 +38,7 @@ private:
     bool m_from_input;
     std::optional<LineReader> m_reader;
     qint64 m_number = 0;
-    std::vector<BadLine> m_too_long;
+    std::vector<address::BadLine> m_too_long;
     qint64 m_too_long_count = 0;
 };
 

@@ -52,7 +52,7 @@ QString quoted(QStringView text)
 
 QString folded_operand(QStringView text)
 {
-    QString folded = folded_address_text(text);
+    QString folded = notation::folded_address_text(text);
     folded.replace(QChar(0xff0f), u'/'); // a full-width input method's slash
     return folded;
 }

@@ -140,7 +140,7 @@ QStringList append_input_lines(QStringList& operands)
     while (const auto line = lines.next())
         operands.append(*line);
     QStringList complaints;
-    for (const BadLine& bad : lines.too_long())
+    for (const address::BadLine& bad : lines.too_long())
         complaints.append(u"标准输入第 %1 行：%2"_s.arg(bad.line).arg(bad.reason));
     return complaints;
 }

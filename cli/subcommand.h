@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -38,6 +39,17 @@ struct Flag {
     // An older spelling still read, never shown ("commands" for "syntax").
     QStringView old_name = {};
 };
+
+// The words of a core keyword table (rows with a `keyword`), as an
+// option's values: the table stays the one list of them.
+template <typename Row, std::size_t count>
+constexpr std::array<QStringView, count> keywords_of(const Row (&rows)[count])
+{
+    std::array<QStringView, count> words{};
+    for (std::size_t i = 0; i < count; ++i)
+        words[i] = rows[i].keyword;
+    return words;
+}
 
 // What a run of a subcommand was asked for: the flags given (by name), the
 // values of those that take one, and whether the results are JSON.

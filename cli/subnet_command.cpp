@@ -47,7 +47,7 @@ QString bit_row(const std::array<QString, 4>& octets)
     return QStringList(octets.begin(), octets.end()).join(u' ');
 }
 
-void write_text(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const SubnetDisplay& shown,
+void write_text(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const subnet::SubnetDisplay& shown,
     ResultWriter& out)
 {
     // The window's own captions (or the names a screen reader gives the
@@ -79,7 +79,7 @@ std::optional<std::int64_t> shown_number(bool shown, const QString& text)
     return text.toLongLong();
 }
 
-void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const SubnetDisplay& shown,
+void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const subnet::SubnetDisplay& shown,
     ResultWriter& out)
 {
     out.json_object([&](JsonWriter& json) {
@@ -110,11 +110,11 @@ void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_
 
 void write_list(const SubnetterBoxes& start, ResultWriter& out)
 {
-    const std::vector<SubnetDisplay> subnets = listed_subnets(start);
+    const std::vector<subnet::SubnetDisplay> subnets = listed_subnets(start);
     if (!out.json()) {
-        QString lines = subnet_list_header() + u'\n';
-        for (const SubnetDisplay& shown : subnets)
-            lines += subnet_list_row(shown.network, shown.host_range, shown.broadcast) + u'\n';
+        QString lines = subnet::subnet_list_header() + u'\n';
+        for (const subnet::SubnetDisplay& shown : subnets)
+            lines += subnet::subnet_list_row(shown.network, shown.host_range, shown.broadcast) + u'\n';
         out.text_block(lines);
         return;
     }
@@ -122,7 +122,7 @@ void write_list(const SubnetterBoxes& start, ResultWriter& out)
         json.text(u"address", dotted(start.octets));
         json.number(u"mask_length", start.mask_length);
         json.begin_array(u"subnets");
-        for (const SubnetDisplay& shown : subnets) {
+        for (const subnet::SubnetDisplay& shown : subnets) {
             const auto [first_host, last_host] = host_range_ends(shown.host_range);
             json.begin_object();
             json.text(u"network", shown.network);
@@ -146,7 +146,7 @@ std::optional<QString> compute(Operands operands, const Settings& settings, Resu
         return std::nullopt;
     }
     const std::array<QString, 4> host_bits = host_bit_strings(boxes);
-    const SubnetDisplay shown = shown_subnet(boxes, host_bits);
+    const subnet::SubnetDisplay shown = shown_subnet(boxes, host_bits);
     if (out.json())
         write_json(boxes, host_bits, shown, out);
     else

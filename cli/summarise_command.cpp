@@ -18,10 +18,10 @@ namespace {
 // What was asked for, or the complaint about the options.
 struct Request
 {
-    SummaryMode mode = SummaryMode::exact;
+    summarise::SummaryMode mode = summarise::SummaryMode::exact;
     int budget = 1;
-    std::optional<Vendor> vendor;
-    DeviceFields fields;
+    std::optional<device::Vendor> vendor;
+    summarise::DeviceFields fields;
 };
 
 Parsed<Request> read_request(const Settings& settings)
@@ -31,48 +31,47 @@ Parsed<Request> read_request(const Settings& settings)
     if (settings.has(u"exact"))
         ++modes;
     if (settings.has(u"single")) {
-        request.mode = SummaryMode::single;
+        request.mode = summarise::SummaryMode::single;
         ++modes;
     }
     if (const auto max = settings.value(u"max")) {
-        request.mode = SummaryMode::at_most;
+        request.mode = summarise::SummaryMode::at_most;
         request.budget = max->toInt(); // the frame checked its range
         ++modes;
     }
     if (modes > 1)
         return u"--exact、--single 和 --max 只能选一个"_s;
-    if (const auto vendor = settings.value(u"syntax")) {
-        if (*vendor == u"cisco")
-            request.vendor = Vendor::cisco;
-        else if (*vendor == u"huawei")
-            request.vendor = Vendor::huawei;
-        else
-            request.vendor = Vendor::h3c; // the frame took only the listed values
-    }
+    if (const auto vendor = settings.value(u"syntax"))
+        request.vendor = device::vendor_of_keyword(*vendor); // one of the listed words
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
+    if (request.vendor) {
+        const auto checked = summarise::checked_fields(*request.vendor, request.fields);
+        if (const QString* wrong = std::get_if<QString>(&checked))
+            return *wrong;
+    }
     return request;
 }
 
-QString commands_text(const Request& request, const std::vector<CidrBlock>& blocks)
+QString commands_text(const Request& request, const std::vector<address::CidrBlock>& blocks)
 {
     // Cisco's comment lines start with "!", VRP's and Comware's with "#".
-    const QString comment = *request.vendor == Vendor::cisco ? u"! "_s : u"# "_s;
+    const QString comment = *request.vendor == device::Vendor::cisco ? u"! "_s : u"# "_s;
     QStringList parts;
-    for (const CommandFamily family : command_families(*request.vendor))
-        parts.append(comment + command_family_name(family) + u'\n'
-            + device_commands(*request.vendor, family, blocks, request.fields));
+    for (const summarise::CommandFamily family : summarise::command_families(*request.vendor))
+        parts.append(comment + summarise::command_family_name(family) + u'\n'
+            + summarise::device_commands(*request.vendor, family, blocks, request.fields));
     return parts.join(u'\n');
 }
 
-QString mode_key(SummaryMode mode)
+QString mode_key(summarise::SummaryMode mode)
 {
     switch (mode) {
-    case SummaryMode::exact:
+    case summarise::SummaryMode::exact:
         return u"exact"_s;
-    case SummaryMode::single:
+    case summarise::SummaryMode::single:
         return u"single"_s;
-    case SummaryMode::at_most:
+    case summarise::SummaryMode::at_most:
         break;
     }
     return u"max"_s;
@@ -81,31 +80,31 @@ QString mode_key(SummaryMode mode)
 // The bad lines, every one counted, at most the reader's listed limit of
 // them listed.
 struct BadLines {
-    std::vector<BadLine> listed;
+    std::vector<address::BadLine> listed;
     qint64 count = 0;
 };
 
-void write_json(TerminalStream& out, const Summary& summary, const ItemReader& reader, const BadLines& bad,
+void write_json(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const BadLines& bad,
     const Request& request, const QString& commands)
 {
     QByteArray buffer;
     JsonWriter json(buffer);
     json.begin_object();
     json.text(u"mode", mode_key(summary.mode));
-    if (summary.mode == SummaryMode::at_most)
+    if (summary.mode == summarise::SummaryMode::at_most)
         json.number(u"max_blocks", request.budget);
     json.begin_array(u"blocks");
-    for (const SummaryBlock& row : summary.blocks) {
+    for (const summarise::SummaryBlock& row : summary.blocks) {
         json.begin_object();
-        json.text(u"network", netcalc::dotted(row.block.network));
+        json.text(u"network", netcalc::address::dotted(row.block.network));
         json.number(u"prefix_length", row.block.prefix_length);
-        json.text(u"mask", netcalc::dotted(netmask_of(row.block.prefix_length)));
-        json.text(u"wildcard", netcalc::dotted(wildcard_of(row.block)));
+        json.text(u"mask", netcalc::address::dotted(address::netmask_of(row.block.prefix_length)));
+        json.text(u"wildcard", netcalc::address::dotted(summarise::wildcard_of(row.block)));
         json.number(u"addresses", std::int64_t(row.block.size()));
         json.number(u"added", std::int64_t(row.added));
         json.begin_array(u"added_blocks");
-        for (const CidrBlock& added : row.added_blocks)
-            json.text_element(cidr_text(added));
+        for (const address::CidrBlock& added : row.added_blocks)
+            json.text_element(address::cidr_text(added));
         json.end_array();
         json.end_object();
         if (buffer.size() > (1 << 20)) {
@@ -126,17 +125,17 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     out.write(buffer);
 }
 
-void write_text(TerminalStream& out, const Summary& summary, const ItemReader& reader, const QString& commands)
+void write_text(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const QString& commands)
 {
-    out.write(summary_header());
+    out.write(summarise::summary_header());
     std::string rows;
     constexpr std::size_t piece = 8192;
     for (std::size_t first = 0; first < summary.blocks.size(); first += piece) {
         rows.clear();
-        append_summary_rows(rows, summary, first, piece);
+        summarise::append_summary_rows(rows, summary, first, piece);
         out.write(rows.data(), rows.size());
     }
-    out.write(QString(u"\n"_s + summary_totals(summary, reader.items()) + u'\n'));
+    out.write(QString(u"\n"_s + summarise::summary_totals(summary, reader.items()) + u'\n'));
     if (!commands.isEmpty())
         out.write(QString(u"\n"_s + commands));
 }
@@ -148,22 +147,22 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
         return streams.refuse(*wrong);
     const Request& request = std::get<Request>(read);
 
-    ItemReader reader;
+    address::ItemReader reader;
     while (const auto line = lines.next())
         reader.add_line(*line);
     BadLines bad{merged_bad_lines(reader.bad_lines(), lines.too_long()), reader.bad_line_count() + lines.too_long_count()};
-    for (const BadLine& line : bad.listed)
+    for (const address::BadLine& line : bad.listed)
         streams.complain_about_line(line.line, line.reason);
     if (const qint64 unlisted = bad.count - qint64(bad.listed.size()); unlisted > 0)
         streams.complain(u"另有 %1 行有错，未列出"_s.arg(unlisted));
-    for (const LineNote& note : reader.notes())
+    for (const notation::LineNote& note : reader.notes())
         streams.complain_about_line(note.line, note.text);
 
-    const AddressSet set = reader.take_set();
-    const Summary summary = *summarise(set, request.mode, request.budget);
-    std::vector<CidrBlock> blocks;
+    const address::AddressSet set = reader.take_set();
+    const summarise::Summary summary = *summarise::summarise(set, request.mode, request.budget);
+    std::vector<address::CidrBlock> blocks;
     if (request.vendor) {
-        for (const SummaryBlock& row : summary.blocks)
+        for (const summarise::SummaryBlock& row : summary.blocks)
             blocks.push_back(row.block);
     }
     const QString commands = request.vendor ? commands_text(request, blocks) : QString();
@@ -176,7 +175,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
 
 constexpr QStringView aliases[] = {u"summarize"};
 
-constexpr QStringView syntaxes[] = {u"cisco", u"huawei", u"h3c"};
+constexpr auto syntaxes = keywords_of(device::vendor_keywords);
 
 constexpr Flag flags[] = {
     {u"exact", u"精确汇总：恰好覆盖这些地址的最少 CIDR 块（默认）"},

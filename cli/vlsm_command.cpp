@@ -18,7 +18,7 @@ namespace {
 constexpr Flag flags[] = {
     {u"p2p", u"点对点链路用 /31：2 台主机的需求用 /31，1 台的用 /32"},
     {.name = u"growth", .description = u"预留增长：主机数先加上这个百分比（向上取整）", .value_name = u"百分比",
-        .range = {0, max_growth_percent}},
+        .range = {0, vlsm::max_growth_percent}},
     {u"csv", u"输出 CSV 表格（与表格各列相同，与窗口导出的文件相同）"},
 };
 
@@ -85,43 +85,43 @@ std::optional<QString> pool_fault(const QString& pool)
     return std::nullopt;
 }
 
-void write_json(const PlannerResult& result, ResultWriter& out)
+void write_json(const vlsm::PlannerResult& result, ResultWriter& out)
 {
-    const Plan& plan = result.plan;
+    const vlsm::Plan& plan = result.plan;
     out.json_object([&](JsonWriter& json) {
         json.begin_array(u"pool");
-        for (const AddressBlock& block : plan.pool)
-            json.text_element(cidr_text(block));
+        for (const address::CidrBlock& block : plan.pool)
+            json.text_element(address::cidr_text(block));
         json.end_array();
         json.begin_array(u"subnets");
-        for (const PlannedSubnet& subnet : plan.subnets) {
-            const Requirement& requirement = plan.requirements[subnet.requirement];
-            const AddressBlock block = subnet.block;
-            const HostRange hosts = host_range(block);
+        for (const vlsm::PlannedSubnet& subnet : plan.subnets) {
+            const vlsm::Requirement& requirement = plan.requirements[subnet.requirement];
+            const address::CidrBlock block = subnet.block;
+            const vlsm::HostRange hosts = vlsm::host_range(block);
             json.begin_object();
             json.text(u"name", requirement.name);
             json.number(u"hosts", requirement.hosts);
-            json.number(u"usable", std::int64_t(usable_hosts(block.prefix_length)));
-            json.text(u"network", dotted_quad(block.network));
+            json.number(u"usable", std::int64_t(vlsm::usable_hosts(block.prefix_length)));
+            json.text(u"network", address::dotted(block.network));
             json.number(u"prefix_length", block.prefix_length);
-            json.text(u"mask", dotted_quad(prefix_mask(block.prefix_length)));
-            json.text(u"wildcard", dotted_quad(~prefix_mask(block.prefix_length)));
-            json.text(u"first_host", dotted_quad(hosts.first_host));
-            json.text(u"last_host", dotted_quad(hosts.last_host));
+            json.text(u"mask", address::dotted(address::netmask_of(block.prefix_length)));
+            json.text(u"wildcard", address::dotted(~address::netmask_of(block.prefix_length)));
+            json.text(u"first_host", address::dotted(hosts.first_host));
+            json.text(u"last_host", address::dotted(hosts.last_host));
             json.text_or_null(u"broadcast",
-                hosts.broadcast ? std::optional<QString>(dotted_quad(*hosts.broadcast)) : std::nullopt);
+                hosts.broadcast ? std::optional<QString>(address::dotted(*hosts.broadcast)) : std::nullopt);
             json.end_object();
         }
         json.end_array();
         json.begin_array(u"free");
-        for (const AddressBlock& block : plan.free)
-            json.text_element(cidr_text(block));
+        for (const address::CidrBlock& block : plan.free)
+            json.text_element(address::cidr_text(block));
         json.end_array();
         json.number(u"addresses_allocated", std::int64_t(plan.addresses_allocated));
         json.number(u"addresses_free", std::int64_t(plan.pool_addresses - plan.addresses_allocated));
         json.begin_array(u"unplaced");
-        for (const UnplacedRequirement& left : plan.unplaced) {
-            const Requirement& requirement = plan.requirements[left.requirement];
+        for (const vlsm::UnplacedRequirement& left : plan.unplaced) {
+            const vlsm::Requirement& requirement = plan.requirements[left.requirement];
             json.begin_object();
             json.text(u"name", requirement.name);
             json.number(u"hosts", requirement.hosts);
@@ -130,23 +130,23 @@ void write_json(const PlannerResult& result, ResultWriter& out)
             json.end_object();
         }
         json.end_array();
-        json.texts(u"pool_notes", line_note_texts(result.pool.adjustments));
-        json.texts(u"pool_problems", line_note_texts(result.pool.problems));
-        json.texts(u"requirement_problems", line_note_texts(result.requirement_problems));
+        json.texts(u"pool_notes", notation::line_note_texts(result.pool.adjustments));
+        json.texts(u"pool_problems", notation::line_note_texts(result.pool.problems));
+        json.texts(u"requirement_problems", notation::line_note_texts(result.requirement_problems));
     });
 }
 
 // Why the run ends with status 1, a line each, for the standard error.
-QStringList complaints_of(const PlannerResult& result)
+QStringList complaints_of(const vlsm::PlannerResult& result)
 {
     QStringList complaints;
     // The strict readers took every block; one overlapping another is
     // still the plan's problem, planned without it.
-    for (const QString& problem : line_note_texts(result.pool.problems))
+    for (const QString& problem : notation::line_note_texts(result.pool.problems))
         complaints.append(u"地址池"_s + problem);
-    for (const QString& problem : line_note_texts(result.requirement_problems))
+    for (const QString& problem : notation::line_note_texts(result.requirement_problems))
         complaints.append(u"需求"_s + problem);
-    complaints.append(unplaced_texts(result.plan));
+    complaints.append(vlsm::unplaced_texts(result.plan));
     return complaints;
 }
 
@@ -160,15 +160,15 @@ std::optional<QString> compute(Operands operands, const Settings& settings, Resu
     QStringList requirement_lines;
     for (const QString& operand : operands.subspan(1))
         requirement_lines.append(operand);
-    const PlannerResult result = plan_from_text(
+    const vlsm::PlannerResult result = vlsm::plan_from_text(
         operands[0], requirement_lines.join(u'\n'), {settings.has(u"p2p"), settings.value(u"growth").value_or(u"0"_s).toInt()});
 
     if (out.json()) {
         write_json(result, out);
     } else if (settings.has(u"csv")) {
-        out.text_block(plan_csv(result.plan)); // the window's file, byte for byte
+        out.text_block(vlsm::plan_csv(result.plan)); // the window's file, byte for byte
     } else {
-        out.text_block(QString(plan_report_lines(result).join(u'\n') + u'\n'));
+        out.text_block(QString(vlsm::plan_report_lines(result).join(u'\n') + u'\n'));
     }
     if (result.incomplete()) {
         // The text report says it all already; beside JSON and CSV the

@@ -41,11 +41,11 @@ std::optional<QString> compute(Operands operands, const Settings&, ResultWriter&
     for (std::size_t k = 0; k < 4; ++k) {
         boxes[k] = QString::number(std::get<Octets>(address)[k]);
         boxes[k + 4] = QString::number(std::get<Octets>(wildcard)[k]);
-        lists[k] = octet_match_list(std::get<Octets>(address)[k], std::get<Octets>(wildcard)[k]);
+        lists[k] = mask_checker::octet_match_list(std::get<Octets>(address)[k], std::get<Octets>(wildcard)[k]);
     }
     // The report file ends its lines with CR LF; a terminal's lines end
     // with LF.
-    QString report = match_report_lines(boxes, lists).join(u'\n') + u'\n';
+    QString report = mask_checker::match_report_lines(boxes, lists).join(u'\n') + u'\n';
     report.replace(u"\r\n"_s, u"\n"_s);
 
     if (!out.json()) {

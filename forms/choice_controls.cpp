@@ -1,8 +1,57 @@
 #include "forms/choice_controls.h"
 
+#include "forms/contrast.h"
+
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 
 namespace netcalc {
+namespace {
+
+// Outlines the button's box or circle where the style's own fill and edge
+// fade into the window around it: Fusion fills it with the box colour and
+// darkens the window's for the edge, 1.3:1 on a dark scheme.
+void outline_indicator(QAbstractButton& button, QStyle::SubElement indicator, bool round)
+{
+    const QWidget* container = button.parentWidget();
+    if (!container)
+        return;
+    const QPalette& outside = container->palette();
+    const QColor around = outside.color(QPalette::Window);
+    if (contrast_ratio(button.palette().color(QPalette::Base), around) >= visible_contrast)
+        return;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect box = button.style()->subElementRect(indicator, &option, &button);
+    QPainter painter(&button);
+    const QColor edge = visible_against(around, outside.color(QPalette::WindowText));
+    painter.setBrush(Qt::NoBrush);
+    if (round) {
+        // Smoothed, a one-pixel circle covers no pixel whole: a wider pen
+        // gives its outermost pixels the colour itself.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(edge, 1.5));
+        painter.drawEllipse(QRectF(box).adjusted(0.75, 0.75, -0.75, -0.75));
+    } else {
+        painter.setPen(QPen(edge, 1));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace
+
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    outline_indicator(*this, QStyle::SE_CheckBoxIndicator, false);
+}
+
+void OptionButton::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    outline_indicator(*this, QStyle::SE_RadioButtonIndicator, true);
+}
 
 OptionButton::OptionButton(QWidget* container) : QRadioButton(container)
 {

@@ -27,7 +27,7 @@ struct AclOutcome {
     acl::Mode mode = acl::Mode::fewest;
     acl::AclAnswer answer;
     std::uint64_t addresses = 0;
-    std::vector<BadLine> bad_lines;
+    std::vector<address::BadLine> bad_lines;
     qint64 bad_line_count = 0;
     QString problem; // the set could not be held
 };
@@ -49,7 +49,7 @@ QString bad_lines_text(const AclOutcome& outcome)
     constexpr std::size_t shown = 3;
     QStringList lines;
     for (std::size_t i = 0; i < std::min(shown, outcome.bad_lines.size()); ++i) {
-        const BadLine& bad = outcome.bad_lines[i];
+        const address::BadLine& bad = outcome.bad_lines[i];
         lines << u"第 %1 行：%2"_s.arg(bad.line).arg(bad.reason);
     }
     if (outcome.bad_line_count > qint64(lines.size()))
@@ -71,8 +71,8 @@ QString status_text(const AclOutcome& outcome)
     return text;
 }
 
-// The syntax and placement choices in the order of the design's items.
-constexpr acl::Syntax syntaxes[] = {acl::Syntax::cisco, acl::Syntax::cisco_named, acl::Syntax::huawei, acl::Syntax::h3c};
+// The placement choices in the order of the design's items (the syntax
+// choices are acl::syntax_keywords' order).
 constexpr acl::Placement placements[]
     = {acl::Placement::standard, acl::Placement::extended_source, acl::Placement::extended_destination};
 constexpr acl::Mode modes[] = {acl::Mode::contiguous, acl::Mode::fewest, acl::Mode::deny_first, acl::Mode::single};
@@ -170,7 +170,7 @@ void AclWindow::show_commands()
     const int syntax = std::max(0, m_syntax->currentIndex());
     const int placement = std::max(0, m_placement->currentIndex());
     const QStringList commands = acl::device_commands(
-        m_model->lines(), {syntaxes[syntax], placements[placement], m_label->text().simplified().remove(u' ')});
+        m_model->lines(), {acl::syntax_keywords[syntax].syntax, placements[placement], m_label->text().simplified().remove(u' ')});
     m_commands->setText(commands.join(u"\r\n"_s));
 }
 

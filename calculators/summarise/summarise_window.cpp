@@ -61,7 +61,7 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     for (OptionButton* option : m_modes)
         connect(option, &OptionButton::chosen, this, [this] { recompute(); });
     connect(m_budget, &QLineEdit::textChanged, this, [this] {
-        if (mode() == SummaryMode::at_most)
+        if (mode() == summarise::SummaryMode::at_most)
             recompute();
     });
     connect(m_vendor, &QComboBox::currentIndexChanged, this, [this] { update_families(); });
@@ -77,13 +77,13 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     recompute();
 }
 
-SummaryMode SummariseWindow::mode() const
+summarise::SummaryMode SummariseWindow::mode() const
 {
     if (m_modes[1]->isChecked())
-        return SummaryMode::single;
+        return summarise::SummaryMode::single;
     if (m_modes[2]->isChecked())
-        return SummaryMode::at_most;
-    return SummaryMode::exact;
+        return summarise::SummaryMode::at_most;
+    return summarise::SummaryMode::exact;
 }
 
 std::optional<int> SummariseWindow::budget() const
@@ -95,27 +95,27 @@ std::optional<int> SummariseWindow::budget() const
     return n;
 }
 
-Vendor SummariseWindow::vendor() const
+device::Vendor SummariseWindow::vendor() const
 {
-    constexpr Vendor vendors[] = {Vendor::cisco, Vendor::huawei, Vendor::h3c};
-    return vendors[std::clamp(m_vendor->currentIndex(), 0, 2)];
+    // The design's items are in device::vendor_keywords' order.
+    return device::vendor_keywords[std::clamp(m_vendor->currentIndex(), 0, 2)].vendor;
 }
 
-CommandFamily SummariseWindow::family() const
+summarise::CommandFamily SummariseWindow::family() const
 {
-    const auto families = command_families(vendor());
+    const auto families = summarise::command_families(vendor());
     return families[std::size_t(std::clamp(m_family->currentIndex(), 0, int(families.size()) - 1))];
 }
 
-DeviceFields SummariseWindow::fields() const
+summarise::DeviceFields SummariseWindow::fields() const
 {
     return {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(), m_fields[3]->text()};
 }
 
 void SummariseWindow::recompute()
 {
-    const SummaryMode chosen = mode();
-    const std::optional<int> n = chosen == SummaryMode::at_most ? budget() : std::optional<int>(1);
+    const summarise::SummaryMode chosen = mode();
+    const std::optional<int> n = chosen == summarise::SummaryMode::at_most ? budget() : std::optional<int>(1);
     if (!n) {
         m_jobs.cancel();
         m_result.reset();
@@ -135,23 +135,23 @@ void SummariseWindow::show_result(const SummaryJob& result)
         return;
     m_result = result;
     m_model.set_summary(result.summary);
-    QString totals = summary_totals(*result.summary, result.reader.items());
+    QString totals = summarise::summary_totals(*result.summary, result.reader.items());
     if (!result.reader.notes().empty()) {
-        const LineNote& note = result.reader.notes().front();
+        const notation::LineNote& note = result.reader.notes().front();
         totals += u"\n第 %1 行：%2"_s.arg(note.line).arg(note.text);
         if (result.reader.note_count() > 1)
             totals += u"（共 %1 处）"_s.arg(result.reader.note_count());
     }
     m_totals->setText(totals);
-    m_bad_lines->setText(bad_line_texts(result.reader).join(u"\r\n"_s));
+    m_bad_lines->setText(summarise::bad_line_texts(result.reader).join(u"\r\n"_s));
     update_commands();
 }
 
 void SummariseWindow::update_families()
 {
     QStringList names;
-    for (const CommandFamily f : command_families(vendor()))
-        names.append(command_family_name(f));
+    for (const summarise::CommandFamily f : summarise::command_families(vendor()))
+        names.append(summarise::command_family_name(f));
     m_family->set_items(names);
     update_commands();
 }
@@ -162,11 +162,11 @@ void SummariseWindow::update_commands()
         m_commands->setText(QString());
         return;
     }
-    std::vector<CidrBlock> blocks;
+    std::vector<address::CidrBlock> blocks;
     blocks.reserve(m_result->summary->blocks.size());
-    for (const SummaryBlock& row : m_result->summary->blocks)
+    for (const summarise::SummaryBlock& row : m_result->summary->blocks)
         blocks.push_back(row.block);
-    m_commands->setText(box_text(device_commands(vendor(), family(), blocks, fields())));
+    m_commands->setText(box_text(summarise::device_commands(vendor(), family(), blocks, fields())));
 }
 
 void SummariseWindow::send_report_to_editor()
@@ -174,7 +174,7 @@ void SummariseWindow::send_report_to_editor()
     if (!m_result)
         return;
     const QString title = m_vendor->currentText() + u' ' + m_family->currentText();
-    const QStringList lines = summary_report_lines(
+    const QStringList lines = summarise::summary_report_lines(
         *m_result->summary, m_result->reader, m_result->budget, title, m_commands->plain_text());
     // A report that could not be written is never opened.
     const auto report = write_command_file(*this, report_file, lines);

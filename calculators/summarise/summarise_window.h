@@ -34,12 +34,12 @@ private:
     void update_commands();
     void send_report_to_editor();
 
-    SummaryMode mode() const;
+    summarise::SummaryMode mode() const;
     // N of "最多 N 条", or no value when the box holds no whole number in range.
     std::optional<int> budget() const;
-    Vendor vendor() const;
-    CommandFamily family() const;
-    DeviceFields fields() const;
+    device::Vendor vendor() const;
+    summarise::CommandFamily family() const;
+    summarise::DeviceFields fields() const;
 
     JobRunner m_jobs;
     SummaryModel m_model;

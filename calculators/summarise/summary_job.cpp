@@ -4,7 +4,7 @@
 
 namespace netcalc {
 
-SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job)
+SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job)
 {
     SummaryJob result;
     result.budget = budget;
@@ -17,10 +17,10 @@ SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget
         job.progress(at, all.size());
     }
     result.reader.finish();
-    const AddressSet set = result.reader.take_set();
-    auto summary = summarise(set, mode, budget, [&job] { return !job.cancelled(); });
+    const address::AddressSet set = result.reader.take_set();
+    auto summary = summarise::summarise(set, mode, budget, [&job] { return !job.cancelled(); });
     if (summary)
-        result.summary = std::make_shared<const Summary>(std::move(*summary));
+        result.summary = std::make_shared<const summarise::Summary>(std::move(*summary));
     return result;
 }
 

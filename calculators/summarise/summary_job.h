@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "core/summarise/summary.h"
 
 #include <QString>
@@ -14,14 +14,14 @@ class JobContext;
 // found (items, bad lines, notes).
 struct SummaryJob
 {
-    std::shared_ptr<const Summary> summary;
-    ItemReader reader;
+    std::shared_ptr<const summarise::Summary> summary;
+    address::ItemReader reader;
     int budget = 1;
 };
 
 // Reads `text` and summarises it, off the GUI thread: reports progress
 // through the input and stops early when the job is cancelled (the result
 // is then never shown).
-SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job);
+SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job);
 
 } // namespace netcalc

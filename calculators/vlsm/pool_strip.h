@@ -25,7 +25,7 @@ class PoolStrip : public QWidget
 public:
     explicit PoolStrip(QWidget* parent = nullptr);
 
-    void set_result(std::shared_ptr<const PlannerResult> result);
+    void set_result(std::shared_ptr<const vlsm::PlannerResult> result);
     // Marks the segment of that row of the results table (-1: none).
     void set_selected_row(int row);
 
@@ -53,7 +53,7 @@ protected:
 private:
     void describe();
 
-    std::shared_ptr<const PlannerResult> m_result;
+    std::shared_ptr<const vlsm::PlannerResult> m_result;
     std::vector<Segment> m_segments; // by address order along the strip
     int m_selected_row = -1;
 };

@@ -4,7 +4,7 @@
 
 namespace netcalc {
 
-void SubnetTableModel::set_result(std::shared_ptr<const PlannerResult> result)
+void SubnetTableModel::set_result(std::shared_ptr<const vlsm::PlannerResult> result)
 {
     beginResetModel();
     m_result = std::move(result);
@@ -20,20 +20,20 @@ int SubnetTableModel::rowCount(const QModelIndex& parent) const
 
 int SubnetTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : subnet_column_count;
+    return parent.isValid() ? 0 : vlsm::subnet_column_count;
 }
 
 QVariant SubnetTableModel::data(const QModelIndex& index, int role) const
 {
     if (!m_result || !index.isValid())
         return {};
-    const auto column = SubnetColumn(index.column());
+    const auto column = vlsm::SubnetColumn(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return subnet_cell(m_result->plan, std::size_t(index.row()), column);
+        return vlsm::subnet_cell(m_result->plan, std::size_t(index.row()), column);
     case Qt::TextAlignmentRole: {
-        const bool count = column == SubnetColumn::HostsAsked || column == SubnetColumn::HostsUsable;
+        const bool count = column == vlsm::SubnetColumn::HostsAsked || column == vlsm::SubnetColumn::HostsUsable;
         return int((count ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     default: return {};
@@ -45,7 +45,7 @@ QVariant SubnetTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return subnet_column_titles().value(section);
+        return vlsm::subnet_column_titles().value(section);
     return section + 1;
 }
 

@@ -18,7 +18,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Shows `result`'s subnets in place of the last ones (a model reset).
-    void set_result(std::shared_ptr<const PlannerResult> result);
+    void set_result(std::shared_ptr<const vlsm::PlannerResult> result);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,7 +26,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::shared_ptr<const PlannerResult> m_result;
+    std::shared_ptr<const vlsm::PlannerResult> m_result;
 };
 
 } // namespace netcalc

@@ -30,7 +30,7 @@ namespace netcalc {
 struct VlsmWindow::PlanInputs {
     QString pool;
     QString requirements;
-    PlanOptions options;
+    vlsm::PlanOptions options;
     QString growth_problem; // the percentage box could not be read
 };
 
@@ -54,20 +54,20 @@ std::pair<int, QString> typed_growth(const QString& text)
     for (const QChar c : trimmed)
         ok = ok && c >= u'0' && c <= u'9';
     const int percent = ok && trimmed.size() <= 4 ? trimmed.toInt() : -1;
-    if (percent < 0 || percent > max_growth_percent)
-        return {0, u"预留增长的百分比必须是 0 到 %1 的整数，按 0 计算"_s.arg(max_growth_percent)};
+    if (percent < 0 || percent > vlsm::max_growth_percent)
+        return {0, u"预留增长的百分比必须是 0 到 %1 的整数，按 0 计算"_s.arg(vlsm::max_growth_percent)};
     return {percent, {}};
 }
 
 // The plan of the inputs, or null when `keep_reading` stopped it.
-std::shared_ptr<const PlannerResult> planned(const PlanInputs& inputs, const KeepReading& keep_reading)
+std::shared_ptr<const vlsm::PlannerResult> planned(const PlanInputs& inputs, const notation::KeepReading& keep_reading)
 {
-    auto result = plan_from_text(inputs.pool, inputs.requirements, inputs.options, keep_reading);
+    auto result = vlsm::plan_from_text(inputs.pool, inputs.requirements, inputs.options, keep_reading);
     if (!result)
         return nullptr;
     if (!inputs.growth_problem.isEmpty())
         result->pool.adjustments.push_back({0, inputs.growth_problem});
-    return std::make_shared<const PlannerResult>(std::move(*result));
+    return std::make_shared<const vlsm::PlannerResult>(std::move(*result));
 }
 
 // Under `heading`, the first of `total` items, made by `texts(most)`.
@@ -120,7 +120,7 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
 
     m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
     connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
-        if (const auto* plan = JobRunner::result_of<std::shared_ptr<const PlannerResult>>(result))
+        if (const auto* plan = JobRunner::result_of<std::shared_ptr<const vlsm::PlannerResult>>(result))
             show_result(*plan);
     });
 
@@ -158,7 +158,7 @@ void VlsmWindow::plan_inputs()
     });
 }
 
-void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
+void VlsmWindow::show_result(std::shared_ptr<const vlsm::PlannerResult> result)
 {
     if (!result)
         return; // stopped: the last plan stays
@@ -166,20 +166,20 @@ void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
     m_model.set_result(m_result);
     m_strip->set_result(m_result);
 
-    const Plan& plan = m_result->plan;
+    const vlsm::Plan& plan = m_result->plan;
     QStringList problems;
     QStringList growth;
     QStringList pool_notes;
-    for (const LineNote& note : std::span(m_result->pool.adjustments).first(
+    for (const notation::LineNote& note : std::span(m_result->pool.adjustments).first(
              std::min(m_result->pool.adjustments.size(), std::size_t(listed))))
-        (note.line == 0 ? growth : pool_notes).append(note.line == 0 ? note.text : line_note_text(note));
+        (note.line == 0 ? growth : pool_notes).append(note.line == 0 ? note.text : notation::line_note_text(note));
     problems.append(growth);
     const auto& pool_problems = m_result->pool.problems;
     const auto& requirement_problems = m_result->requirement_problems;
     append_listed(problems, u"地址池："_s, pool_problems.size(),
-        [&](std::size_t most) { return line_note_texts(pool_problems, most); });
+        [&](std::size_t most) { return notation::line_note_texts(pool_problems, most); });
     append_listed(problems, u"需求："_s, requirement_problems.size(),
-        [&](std::size_t most) { return line_note_texts(requirement_problems, most); });
+        [&](std::size_t most) { return notation::line_note_texts(requirement_problems, most); });
     if (problems.isEmpty())
         problems.append(u"无"_s);
     m_problems->setText(problems.join(u"\r\n"_s));
@@ -188,11 +188,11 @@ void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
     if (plan.pool.empty())
         summary.append(u"请在“地址池”中输入地址块，如 192.168.10.0/24"_s);
     summary.append(pool_notes);
-    summary.append(free_blocks_text(plan, 20));
-    summary.append(allocation_text(plan));
-    summary.append(utilisation_text(plan));
+    summary.append(vlsm::free_blocks_text(plan, 20));
+    summary.append(vlsm::allocation_text(plan));
+    summary.append(vlsm::utilisation_text(plan));
     append_listed(summary, u"未能分配："_s, plan.unplaced.size(),
-        [&](std::size_t most) { return unplaced_texts(plan, most); });
+        [&](std::size_t most) { return vlsm::unplaced_texts(plan, most); });
     m_summary->setText(summary.join(u"\r\n"_s));
     emit planShown();
 }
@@ -214,7 +214,7 @@ void VlsmWindow::export_csv()
     // UTF-8 with a byte order mark, so spreadsheets on Chinese Windows do
     // not take it for the ANSI code page.
     QSaveFile file(path);
-    const QByteArray bytes = plan_csv(m_result->plan).toUtf8();
+    const QByteArray bytes = vlsm::plan_csv(m_result->plan).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         manager().messages().show(this, u"导出 CSV"_s, u"无法写入 %1：%2"_s.arg(path, file.errorString()));
 }
@@ -225,7 +225,7 @@ void VlsmWindow::send_report_to_editor()
         return;
     // As the checker's report: a file that could not be written is never
     // opened, the editor would show an old one.
-    const auto report = write_command_file(*this, report_file, plan_report_lines(*m_result));
+    const auto report = write_command_file(*this, report_file, vlsm::plan_report_lines(*m_result));
     if (!report)
         return;
     open_command_file(*this, {u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});

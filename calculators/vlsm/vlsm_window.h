@@ -26,7 +26,7 @@ public:
     explicit VlsmWindow(WindowManager& manager);
 
     // The plan shown now; null before the first one arrives.
-    std::shared_ptr<const PlannerResult> shown_result() const { return m_result; }
+    std::shared_ptr<const vlsm::PlannerResult> shown_result() const { return m_result; }
     PoolStrip* strip() const { return m_strip; }
 
     // What the boxes ask for, read off them.
@@ -39,7 +39,7 @@ signals:
 private:
     PlanInputs inputs() const;
     void plan_inputs();
-    void show_result(std::shared_ptr<const PlannerResult> result);
+    void show_result(std::shared_ptr<const vlsm::PlannerResult> result);
     void export_csv();
     void send_report_to_editor();
 
@@ -53,7 +53,7 @@ private:
     Table* m_table = nullptr;
     PoolStrip* m_strip = nullptr;
     SubnetTableModel m_model;
-    std::shared_ptr<const PlannerResult> m_result;
+    std::shared_ptr<const vlsm::PlannerResult> m_result;
     JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 

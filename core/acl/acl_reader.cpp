@@ -18,7 +18,7 @@ bool is_number(QStringView token)
 }
 
 // A netmask as the address items read one: contiguous ones, at least one.
-bool is_netmask(Address mask) { return mask != 0 && prefix_length_of(mask).has_value(); }
+bool is_netmask(address::Address mask) { return mask != 0 && address::prefix_length_of(mask).has_value(); }
 
 // What remains of a line once its words have been taken one by one.
 class Words {
@@ -57,7 +57,7 @@ std::optional<Cube> read_source(Words& words, QString& reason)
         return any_address;
     const bool host = word.toLower() == u"host";
     const QString address_text = host ? words.take() : word;
-    const auto address = read_dotted(address_text);
+    const auto address = address::read_dotted(address_text);
     if (!address) {
         reason = address_text.isEmpty() ? u"host 后面缺少地址"_s : u"不是 IPv4 地址：%1"_s.arg(address_text);
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<Cube> read_source(Words& words, QString& reason)
         words.take();
         return make_cube(*address, 0);
     }
-    if (const auto wildcard = read_dotted(words.peek())) {
+    if (const auto wildcard = address::read_dotted(words.peek())) {
         words.take();
         return make_cube(*address, *wildcard);
     }
@@ -125,7 +125,7 @@ QStringList words_of(QStringView line)
 
 QString AclReader::read(QStringView line)
 {
-    Words words(words_of(folded_address_text(line)));
+    Words words(words_of(notation::folded_address_text(line)));
     if (words.done() || words.peek().startsWith(u'!'))
         return {};
     const QString first = words.peek();
@@ -206,8 +206,8 @@ QString AclReader::read(QStringView line)
 
     // An address and a wildcard that is no netmask.
     if (words.size() == 2) {
-        const auto address = read_dotted(words.at(0));
-        const auto second = read_dotted(words.at(1));
+        const auto address = address::read_dotted(words.at(0));
+        const auto second = address::read_dotted(words.at(1));
         if (address && second && !is_netmask(*second) && !(*address == 0 && *second == 0)) {
             const Cube cube = make_cube(*address, *second);
             acl_lines_.push_back({Action::permit, cube});
@@ -218,7 +218,7 @@ QString AclReader::read(QStringView line)
 
     // The address items, permitted.
     item_ranges_.clear();
-    ItemLine items = read_item_line(line, item_ranges_);
+    address::ItemLine items = address::read_item_line(line, item_ranges_);
     if (!items.reason.isEmpty())
         return items.reason;
     for (QString& note : items.notes)
@@ -228,7 +228,7 @@ QString AclReader::read(QStringView line)
     return {};
 }
 
-void AclReader::add_item_ranges(const std::vector<AddressRange>& ranges)
+void AclReader::add_item_ranges(const std::vector<address::AddressRange>& ranges)
 {
     for (const Cube& block : cidr_blocks(ranges))
         acl_lines_.push_back({Action::permit, block});
@@ -270,15 +270,15 @@ void AclReader::finish()
     }
 }
 
-std::optional<AddressSet> AclReader::permitted(QString* problem) const
+std::optional<address::AddressSet> AclReader::permitted(QString* problem) const
 {
     if (only_permitted_blocks_) {
         // Without a deny line, order does not matter: the union is the answer.
-        std::vector<AddressRange> ranges;
+        std::vector<address::AddressRange> ranges;
         ranges.reserve(acl_lines_.size());
         for (const AclLine& line : acl_lines_)
             ranges.push_back({lowest_address(line.cube), highest_address(line.cube)});
-        return AddressSet::from_ranges(std::move(ranges));
+        return address::AddressSet::from_ranges(std::move(ranges));
     }
     auto ranges = permitted_set(acl_lines_);
     if (!ranges) {
@@ -286,7 +286,7 @@ std::optional<AddressSet> AclReader::permitted(QString* problem) const
             *problem = u"这些行允许的地址过于零碎，无法逐段列出"_s;
         return std::nullopt;
     }
-    return AddressSet::from_ranges(std::move(*ranges));
+    return address::AddressSet::from_ranges(std::move(*ranges));
 }
 
 } // namespace netcalc::acl

@@ -3,7 +3,9 @@
 #include "core/acl/acl_minimiser.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <optional>
 
 namespace netcalc::acl {
@@ -22,5 +24,17 @@ QString proof_status(const AclAnswer& answer);
 
 // "permit" or "deny".
 QString action_keyword(Action action);
+
+// The answer's first line: "最少条数：8 条，已证明最少；目标 254 个地址",
+// `addresses` being how many the set holds.
+QString answer_heading(Mode mode, const AclAnswer& answer, std::uint64_t addresses);
+
+// The answer as text, one entry a line, as the command line prints it and
+// the generator's report writes it: the heading, one row per line (action,
+// address, wildcard and matches in columns), for the single line the
+// addresses it matches beyond the set as CIDR blocks ("……" when the list
+// is cut), and `commands` after an empty line when there are any.
+QStringList answer_report_lines(
+    Mode mode, const AclAnswer& answer, std::uint64_t addresses, const QStringList& commands = {});
 
 } // namespace netcalc::acl

@@ -1,6 +1,6 @@
 #include "core/acl/address_cube.h"
 
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace netcalc::acl {
 std::uint64_t address_count(const RangeList& ranges)
 {
     std::uint64_t count = 0;
-    for (const AddressRange& range : ranges)
+    for (const address::AddressRange& range : ranges)
         count += range.size();
     return count;
 }
@@ -50,7 +50,7 @@ std::uint64_t matches_up_to(Cube cube, std::uint32_t limit)
 
 } // namespace
 
-std::uint64_t matches_in_range(Cube cube, AddressRange range)
+std::uint64_t matches_in_range(Cube cube, address::AddressRange range)
 {
     const std::uint64_t below = range.first == 0 ? 0 : matches_up_to(cube, range.first - 1);
     return matches_up_to(cube, range.last) - below;
@@ -61,7 +61,7 @@ bool cube_inside(Cube cube, const RangeList& set)
     const std::uint32_t low = lowest_address(cube);
     const std::uint32_t high = highest_address(cube);
     auto range = std::lower_bound(
-        set.begin(), set.end(), low, [](const AddressRange& r, std::uint32_t a) { return r.last < a; });
+        set.begin(), set.end(), low, [](const address::AddressRange& r, std::uint32_t a) { return r.last < a; });
     std::uint64_t found = 0;
     for (; range != set.end() && range->first <= high; ++range)
         found += matches_in_range(cube, *range);
@@ -71,7 +71,7 @@ bool cube_inside(Cube cube, const RangeList& set)
 Cube covering_cube(const RangeList& set)
 {
     std::uint32_t varying = 0;
-    for (const AddressRange& range : set) {
+    for (const address::AddressRange& range : set) {
         const std::uint32_t differ = range.first ^ range.last;
         // Below the highest bit where a range's ends differ, every bit takes both values.
         const std::uint32_t spread = differ == 0 ? 0 : (0xFFFFFFFFu >> __builtin_clz(differ));
@@ -82,12 +82,12 @@ Cube covering_cube(const RangeList& set)
 
 std::vector<Cube> cidr_blocks(const RangeList& set)
 {
-    std::vector<CidrBlock> blocks;
-    for (const AddressRange& range : set)
-        append_blocks(range, blocks);
+    std::vector<address::CidrBlock> blocks;
+    for (const address::AddressRange& range : set)
+        address::append_blocks(range, blocks);
     std::vector<Cube> cubes;
     cubes.reserve(blocks.size());
-    for (const CidrBlock& block : blocks)
+    for (const address::CidrBlock& block : blocks)
         cubes.push_back(cube_of(block));
     return cubes;
 }

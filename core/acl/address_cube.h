@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,10 +8,10 @@
 
 namespace netcalc::acl {
 
-using netcalc::AddressRange;
+using netcalc::address::AddressRange;
 
 // Sorted, disjoint and never touching: an AddressSet's ranges.
-using RangeList = std::vector<AddressRange>;
+using RangeList = std::vector<address::AddressRange>;
 
 // The addresses in the list, the whole space being 2^32.
 std::uint64_t address_count(const RangeList& ranges);
@@ -65,7 +65,7 @@ inline Cube block_cube(std::uint32_t address, int prefix_length)
 std::optional<Cube> consensus(Cube a, Cube b);
 
 // How many addresses in [first, last] the cube matches.
-std::uint64_t matches_in_range(Cube cube, AddressRange range);
+std::uint64_t matches_in_range(Cube cube, address::AddressRange range);
 
 // The contiguous runs of a cube in ascending order, handed to `visit` until it
 // returns false. A cube has 2^(wildcard ones above its lowest fixed bit) runs.
@@ -76,7 +76,7 @@ template <typename Visit> void for_each_run(Cube cube, Visit visit)
     std::uint32_t choice = 0;
     do {
         const std::uint32_t first = cube.address | choice;
-        if (!visit(AddressRange{first, first | trailing}))
+        if (!visit(address::AddressRange{first, first | trailing}))
             return;
         choice = ((choice | ~spread) + 1) & spread; // the next subset of `spread`
     } while (choice != 0);
@@ -93,6 +93,6 @@ Cube covering_cube(const RangeList& set);
 std::vector<Cube> cidr_blocks(const RangeList& set);
 
 // The CIDR block as a cube.
-inline Cube cube_of(CidrBlock block) { return block_cube(block.network, block.prefix_length); }
+inline Cube cube_of(address::CidrBlock block) { return block_cube(block.network, block.prefix_length); }
 
 } // namespace netcalc::acl

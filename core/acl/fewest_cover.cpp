@@ -49,7 +49,7 @@ public:
         const std::uint32_t first = set.front().first;
         std::vector<std::vector<int>> by_offset(std::size_t(set.back().last - first) + 1);
         for (int p = 0; p < int(primes_.size()); ++p) {
-            for_each_run(primes_[std::size_t(p)], [&](AddressRange run) {
+            for_each_run(primes_[std::size_t(p)], [&](address::AddressRange run) {
                 for (std::uint64_t a = run.first; a <= run.last; ++a)
                     by_offset[std::size_t(a - first)].push_back(p);
                 return true;
@@ -168,7 +168,7 @@ CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
         rest.push_back({first, last});
         return true;
     };
-    for_each_run(cube, [&](AddressRange run) {
+    for_each_run(cube, [&](address::AddressRange run) {
         std::uint64_t from = run.first;
         while (next != set.end() && next->last < run.first)
             ++next;

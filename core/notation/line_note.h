@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // Something said about one line of the user's text: a line that could not
 // be read, or one read differently from how it was written.
@@ -56,4 +56,4 @@ bool for_each_line(QStringView text, Visit&& visit, const KeepReading& keep_read
     return true;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 // Added addresses within one block never exceed 2^32 - 1 (a block holds at
@@ -30,7 +30,7 @@ void relax(Added* __restrict row, const Added* __restrict right, Added left, std
 class Trie
 {
 public:
-    explicit Trie(const std::vector<CidrBlock>& exact) : exact_(exact)
+    explicit Trie(const std::vector<address::CidrBlock>& exact) : exact_(exact)
     {
         const std::size_t leaves = exact.size();
         const std::size_t gaps = leaves - 1;
@@ -38,7 +38,7 @@ public:
         right_.assign(gaps, 0);
         prefix_.resize(gaps);
         for (std::size_t g = 0; g < gaps; ++g)
-            prefix_[g] = std::countl_zero(Address(exact[g].network ^ exact[g + 1].network));
+            prefix_[g] = std::countl_zero(address::Address(exact[g].network ^ exact[g + 1].network));
         // A Cartesian tree of the gaps by prefix length: a shorter common
         // prefix is an ancestor. Stack-built in one pass.
         std::vector<std::uint32_t> stack;
@@ -63,18 +63,18 @@ public:
     std::uint32_t left(std::uint32_t node) const { return left_[node - exact_.size()]; }
     std::uint32_t right(std::uint32_t node) const { return right_[node - exact_.size()]; }
 
-    CidrBlock block(std::uint32_t node) const
+    address::CidrBlock block(std::uint32_t node) const
     {
         if (is_leaf(node))
             return exact_[node];
         const std::size_t g = node - exact_.size();
-        return {Address(exact_[g].network & netmask_of(prefix_[g])), prefix_[g]};
+        return {address::Address(exact_[g].network & address::netmask_of(prefix_[g])), prefix_[g]};
     }
 
 private:
     static constexpr std::uint32_t no_node = std::numeric_limits<std::uint32_t>::max();
 
-    const std::vector<CidrBlock>& exact_;
+    const std::vector<address::CidrBlock>& exact_;
     std::vector<std::uint32_t> left_;
     std::vector<std::uint32_t> right_;
     std::vector<int> prefix_;
@@ -158,7 +158,7 @@ public:
     }
 
     // The chosen blocks, in address order.
-    std::vector<CidrBlock> cover() const
+    std::vector<address::CidrBlock> cover() const
     {
         const std::uint32_t root = trie_.root();
         const Added* f = values(root);
@@ -166,7 +166,7 @@ public:
         // The fewest blocks that reach the least added addresses.
         while (count > 1 && f[count - 2] == f[count - 1])
             --count;
-        std::vector<CidrBlock> out;
+        std::vector<address::CidrBlock> out;
         std::vector<std::pair<std::uint32_t, std::size_t>> stack{{root, count}};
         while (!stack.empty()) {
             const auto [node, k] = stack.back();
@@ -252,12 +252,12 @@ private:
     std::vector<Added> arena_;
     std::vector<std::size_t> offset_;
     std::vector<std::size_t> length_;
-    std::vector<AddressCount> covered_;
+    std::vector<address::AddressCount> covered_;
 };
 
 } // namespace
 
-std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
+std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
     const KeepGoing& keep_going)
 {
     if (exact.empty() || std::size_t(budget) >= exact.size())
@@ -269,4 +269,4 @@ std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& e
     return programme.cover();
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

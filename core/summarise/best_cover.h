@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::summarise {
 
 // Called now and then during a long computation; returning false stops it.
 using KeepGoing = std::function<bool()>;
@@ -20,7 +20,7 @@ using KeepGoing = std::function<bool()>;
 // budget. Time O(E * min(E, budget)) at worst for E exact blocks, the
 // subtrees shared among the machine's cores; no value when `keep_going`
 // (asked on the calling thread only) said stop.
-std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
+std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
     const KeepGoing& keep_going = {});
 
-} // namespace netcalc
+} // namespace netcalc::summarise

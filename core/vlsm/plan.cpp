@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 // The space still free in each pool block, which is always one run from the
@@ -13,7 +13,7 @@ namespace {
 class PoolCursors
 {
 public:
-    explicit PoolCursors(const std::vector<AddressBlock>& pool)
+    explicit PoolCursors(const std::vector<address::CidrBlock>& pool)
     {
         while (m_leaves < pool.size())
             m_leaves *= 2;
@@ -22,8 +22,8 @@ public:
         m_end.reserve(pool.size());
         for (std::size_t i = 0; i < pool.size(); ++i) {
             m_cursor.push_back(pool[i].network);
-            m_end.push_back(block_end(pool[i]));
-            m_room[m_leaves + i] = block_size(pool[i].prefix_length);
+            m_end.push_back(pool[i].end());
+            m_room[m_leaves + i] = address::block_size(pool[i].prefix_length);
         }
         for (std::size_t node = m_leaves - 1; node >= 1; --node)
             m_room[node] = std::max(m_room[2 * node], m_room[2 * node + 1]);
@@ -85,7 +85,7 @@ std::optional<int> needed_prefix_length(quint64 hosts, bool point_to_point)
 {
     if (point_to_point && hosts <= 2)
         return hosts <= 1 ? 32 : 31;
-    if (hosts > block_size(0) - 2)
+    if (hosts > address::block_size(0) - 2)
         return std::nullopt;
     // The fewest host bits h with 2^h - 2 >= hosts, at least 2.
     const int host_bits = std::max(2, int(std::bit_width(hosts + 1)));
@@ -96,23 +96,23 @@ quint64 usable_hosts(int prefix_length)
 {
     if (prefix_length >= 31)
         return prefix_length == 31 ? 2 : 1;
-    return block_size(prefix_length) - 2;
+    return address::block_size(prefix_length) - 2;
 }
 
-HostRange host_range(AddressBlock block)
+HostRange host_range(address::CidrBlock block)
 {
-    const quint32 last = quint32(block_end(block) - 1);
+    const quint32 last = quint32(block.end() - 1);
     if (block.prefix_length >= 31)
         return {block.network, last, std::nullopt};
     return {block.network + 1, last - 1, last};
 }
 
-Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirements, PlanOptions options)
+Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> requirements, PlanOptions options)
 {
     Plan plan;
     plan.options = options;
-    for (const AddressBlock& block : pool)
-        plan.pool_addresses += block_size(block.prefix_length);
+    for (const address::CidrBlock& block : pool)
+        plan.pool_addresses += address::block_size(block.prefix_length);
 
     // Largest first, ties in input order: the prefix length in the high
     // half of one sort key, the index in the low half.
@@ -133,20 +133,22 @@ Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirem
     for (const quint64 key : order) {
         const int prefix_length = int(key >> 32);
         const std::size_t index = std::size_t(key & 0xFFFFFFFFu);
-        const std::optional<quint32> network = cursors.take(block_size(prefix_length));
+        const std::optional<quint32> network = cursors.take(address::block_size(prefix_length));
         if (!network)
             continue;
         placed[index] = true;
         plan.subnets.push_back({index, {*network, prefix_length}});
-        plan.addresses_allocated += block_size(prefix_length);
+        plan.addresses_allocated += address::block_size(prefix_length);
         plan.hosts_placed += requirements[index].hosts;
     }
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         if (!placed[i])
             plan.unplaced.push_back({i, needed[i]});
     }
-    for (const auto& [first, end] : cursors.free_runs())
-        append_fewest_blocks(first, end, plan.free);
+    for (const auto& [first, end] : cursors.free_runs()) {
+        if (first < end)
+            address::append_blocks({address::Address(first), address::Address(end - 1)}, plan.free);
+    }
 
     plan.pool = std::move(pool);
     plan.requirements = std::move(requirements);
@@ -156,11 +158,11 @@ Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirem
 std::optional<int> largest_free_prefix_length(const Plan& plan)
 {
     std::optional<int> largest;
-    for (const AddressBlock& block : plan.free) {
+    for (const address::CidrBlock& block : plan.free) {
         if (!largest || block.prefix_length < *largest)
             largest = block.prefix_length;
     }
     return largest;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 QString csv_field(QString text)
@@ -40,4 +40,4 @@ QString plan_csv(const Plan& plan)
     return csv;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The subnet table as a CSV file's text (RFC 4180), as the window exports
 // it and the subcommand prints it: a byte order mark (so that Excel in a
@@ -15,4 +15,4 @@ namespace netcalc {
 // that a spreadsheet shows it as text and never runs it as a formula.
 QString plan_csv(const Plan& plan);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -1,12 +1,12 @@
 #include "core/vlsm/planner.h"
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
-    PlanOptions options, const KeepReading& keep_reading)
+    PlanOptions options, const notation::KeepReading& keep_reading)
 {
     bool stopped = false;
-    const KeepReading watch = [&](qsizetype done, qsizetype total) {
+    const notation::KeepReading watch = [&](qsizetype done, qsizetype total) {
         stopped = keep_reading && !keep_reading(done, total);
         return !stopped;
     };
@@ -26,4 +26,4 @@ PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text
     return *plan_from_text(pool_text, requirement_text, options, {});
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -372,6 +373,58 @@ private slots:
         m_window->resize(m_window->width() * 3 / 2, m_window->height());
         QTRY_COMPARE(table->width(), 600);
         QVERIFY(shared_by_weight());
+        table->setModel(nullptr);
+    }
+
+    // Dragged by the user, a column edge stays where it was put: the
+    // designed shares no longer apply, when the window resizes either.
+    void table_columns_can_be_widened_by_the_user()
+    {
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
+        const auto model = sample_model();
+        table->setModel(model.get());
+        table->set_column_weights({2, 1, 1});
+        QHeaderView* header = table->horizontalHeader();
+        const int first = header->sectionSize(0);
+        const int second = header->sectionSize(1);
+        const int edge = header->sectionViewportPosition(1) - 1;
+        const int middle = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+        QTest::mouseMove(header->viewport(), QPoint(edge + 40, middle));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, middle));
+        QCOMPARE(header->sectionSize(0), first + 40);
+        QCOMPARE(header->sectionSize(1), second);
+        m_window->resize(m_window->width() * 3 / 2, m_window->height());
+        QTRY_COMPARE(table->width(), 600);
+        QCOMPARE(header->sectionSize(0), first + 40);
+        QCOMPARE(header->sectionSize(1), second);
+        table->setModel(nullptr);
+    }
+
+    void a_cut_off_cell_shows_its_whole_text_as_a_tooltip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("whole") << u"192.168.10.0/26"_s << false;
+        QTest::newRow("cut off") << u"192.168.100.0/24, 192.168.101.0/24, 192.168.102.0/24"_s << true;
+    }
+
+    void a_cut_off_cell_shows_its_whole_text_as_a_tooltip()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tip);
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
+        TextModel model({u"名称"_s, u"网络"_s, u"主机数"_s}, {{u"销售部"_s, text, u"62"_s}});
+        table->setModel(&model);
+        QCOMPARE(table->is_cut_off(model.index(0, 1)), tip);
+        QToolTip::hideText();
+        const QPoint at = table->visualRect(model.index(0, 1)).center();
+        QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &help);
+        QCOMPARE(QToolTip::isVisible(), tip);
+        if (tip)
+            QCOMPARE(QToolTip::text(), text);
+        QToolTip::hideText();
         table->setModel(nullptr);
     }
 

@@ -14,7 +14,7 @@ QString ranges_text(const RangeList& ranges)
 {
     QStringList texts;
     for (const auto& range : ranges)
-        texts << (range.first == range.last ? dotted(range.first) : dotted(range.first) + u'-' + dotted(range.last));
+        texts << (range.first == range.last ? netcalc::address::dotted(range.first) : netcalc::address::dotted(range.first) + u'-' + netcalc::address::dotted(range.last));
     return texts.join(u' ');
 }
 

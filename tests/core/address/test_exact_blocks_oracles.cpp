@@ -2,7 +2,7 @@
 // them independently: Python's ipaddress.collapse_addresses, Debian's
 // aggregate and netmask. A tool that is not installed skips its rows.
 
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "tests/support/test_locale.h"
 
 #include <QProcess>
@@ -21,8 +21,8 @@ QStringList random_blocks(quint32 seed, int count, quint32 base_mask, int shorte
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         const int length = shortest + int(random.bounded(quint32(longest - shortest + 1)));
-        const netcalc::Address address = (random.generate() & ~base_mask) | 0x0A000000u;
-        lines.append(netcalc::dotted(address & netcalc::netmask_of(length)) + u'/' + QString::number(length));
+        const netcalc::address::Address address = (random.generate() & ~base_mask) | 0x0A000000u;
+        lines.append(netcalc::address::dotted(address & netcalc::address::netmask_of(length)) + u'/' + QString::number(length));
     }
     return lines;
 }
@@ -32,21 +32,21 @@ QStringList random_ranges(quint32 seed, int count)
     QRandomGenerator random(seed);
     QStringList lines;
     for (int i = 0; i < count; ++i) {
-        const netcalc::Address first = random.generate() & 0x0000FFFFu;
-        const netcalc::Address last = std::min<quint64>(0xFFFFu, quint64(first) + random.bounded(3000u));
-        lines.append(netcalc::dotted(first | 0xC0A80000u) + u'-' + netcalc::dotted(last | 0xC0A80000u));
+        const netcalc::address::Address first = random.generate() & 0x0000FFFFu;
+        const netcalc::address::Address last = std::min<quint64>(0xFFFFu, quint64(first) + random.bounded(3000u));
+        lines.append(netcalc::address::dotted(first | 0xC0A80000u) + u'-' + netcalc::address::dotted(last | 0xC0A80000u));
     }
     return lines;
 }
 
 QString ours(const QStringList& lines)
 {
-    netcalc::ItemReader reader;
+    netcalc::address::ItemReader reader;
     for (const QString& line : lines)
         reader.add_line(line);
     QStringList out;
-    for (const netcalc::CidrBlock& block : reader.take_set().blocks())
-        out.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : reader.take_set().blocks())
+        out.append(netcalc::address::cidr_text(block));
     return out.join(u'\n');
 }
 

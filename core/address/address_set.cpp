@@ -1,9 +1,9 @@
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 
 #include <algorithm>
 #include <bit>
 
-namespace netcalc {
+namespace netcalc::address {
 namespace {
 
 bool by_first(const AddressRange& a, const AddressRange& b) { return a.first < b.first; }
@@ -197,4 +197,4 @@ AddressSet AddressSetBuilder::build()
     return set;
 }
 
-} // namespace netcalc
+} // namespace netcalc::address

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 #include "core/notation/line_note.h"
 
 #include <QString>
@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::address {
 
 // The items people write for addresses, one or more on a line:
 //
@@ -69,7 +69,7 @@ public:
     qint64 bad_line_count() const { return bad_line_count_; }
     const std::vector<BadLine>& bad_lines() const { return bad_lines_; }
     qint64 note_count() const { return note_count_; }
-    const std::vector<LineNote>& notes() const { return notes_; }
+    const std::vector<notation::LineNote>& notes() const { return notes_; }
 
     // The set of every good item so far; the reader starts empty again.
     AddressSet take_set();
@@ -83,7 +83,7 @@ private:
     qint64 bad_line_count_ = 0;
     qint64 note_count_ = 0;
     std::vector<BadLine> bad_lines_;
-    std::vector<LineNote> notes_;
+    std::vector<notation::LineNote> notes_;
 };
 
-} // namespace netcalc
+} // namespace netcalc::address

@@ -1,16 +1,8 @@
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 
 #include <bit>
 
-namespace netcalc {
-
-std::optional<int> prefix_length_of(Address mask)
-{
-    const int ones = std::countl_one(mask);
-    if (netmask_of(ones) != mask)
-        return std::nullopt;
-    return ones;
-}
+namespace netcalc::address {
 
 CidrBlock covering_block(Address a, Address b)
 {
@@ -76,4 +68,4 @@ std::optional<Address> read_dotted(QStringView text)
     return address;
 }
 
-} // namespace netcalc
+} // namespace netcalc::address

@@ -1,4 +1,4 @@
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 #include "tests/support/test_locale.h"
 
 #include <QRandomGenerator>
@@ -6,10 +6,11 @@
 #include <bitset>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::AddressRange;
-using netcalc::AddressSet;
+using namespace netcalc;
+using netcalc::address::AddressRange;
+using netcalc::address::AddressSet;
 
-Q_DECLARE_METATYPE(std::vector<AddressRange>)
+Q_DECLARE_METATYPE(std::vector<address::AddressRange>)
 
 namespace {
 
@@ -17,9 +18,9 @@ namespace {
 constexpr std::size_t space = 512;
 using Bitmap = std::bitset<space>;
 
-std::vector<AddressRange> random_ranges(QRandomGenerator& random, int count, int longest)
+std::vector<address::AddressRange> random_ranges(QRandomGenerator& random, int count, int longest)
 {
-    std::vector<AddressRange> ranges;
+    std::vector<address::AddressRange> ranges;
     for (int i = 0; i < count; ++i) {
         const auto first = random.bounded(quint32(space));
         const auto last = std::min<quint32>(space - 1, first + random.bounded(quint32(longest)));
@@ -28,19 +29,19 @@ std::vector<AddressRange> random_ranges(QRandomGenerator& random, int count, int
     return ranges;
 }
 
-Bitmap bitmap_of(const std::vector<AddressRange>& ranges)
+Bitmap bitmap_of(const std::vector<address::AddressRange>& ranges)
 {
     Bitmap bits;
-    for (const AddressRange& range : ranges)
+    for (const address::AddressRange& range : ranges)
         for (auto a = range.first; a <= range.last; ++a)
             bits.set(a);
     return bits;
 }
 
 // The set a bitmap stands for, its ranges found one address at a time.
-std::vector<AddressRange> ranges_of(const Bitmap& bits)
+std::vector<address::AddressRange> ranges_of(const Bitmap& bits)
 {
-    std::vector<AddressRange> ranges;
+    std::vector<address::AddressRange> ranges;
     for (std::size_t a = 0; a < space; ++a) {
         if (!bits.test(a))
             continue;
@@ -52,11 +53,11 @@ std::vector<AddressRange> ranges_of(const Bitmap& bits)
     return ranges;
 }
 
-QString text_of(const std::vector<netcalc::CidrBlock>& blocks)
+QString text_of(const std::vector<netcalc::address::CidrBlock>& blocks)
 {
     QStringList texts;
-    for (const netcalc::CidrBlock& block : blocks)
-        texts.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : blocks)
+        texts.append(netcalc::address::cidr_text(block));
     return texts.join(u' ');
 }
 
@@ -95,49 +96,49 @@ private slots:
             const auto b_ranges = random_ranges(random, count / 2 + 1, longest);
             const Bitmap a_bits = bitmap_of(a_ranges);
             const Bitmap b_bits = bitmap_of(b_ranges);
-            const AddressSet a = AddressSet::from_ranges(a_ranges);
-            const AddressSet b = AddressSet::from_ranges(b_ranges);
+            const address::AddressSet a = address::AddressSet::from_ranges(a_ranges);
+            const address::AddressSet b = address::AddressSet::from_ranges(b_ranges);
             QCOMPARE(a.ranges(), ranges_of(a_bits));
             QCOMPARE(a.address_count(), a_bits.count());
             QCOMPARE(a.united(b).ranges(), ranges_of(a_bits | b_bits));
             QCOMPARE(a.intersected(b).ranges(), ranges_of(a_bits & b_bits));
             QCOMPARE(a.minus(b).ranges(), ranges_of(a_bits & ~b_bits));
-            const AddressSet small_space = AddressSet::from_ranges({{0, space - 1}});
+            const address::AddressSet small_space = address::AddressSet::from_ranges({{0, space - 1}});
             QCOMPARE(a.complement().intersected(small_space).ranges(), ranges_of(~a_bits));
             const auto probe = random.bounded(quint32(space));
             QCOMPARE(a.contains(probe), a_bits.test(probe));
-            QCOMPARE(AddressSet::from_blocks(a.blocks()), a);
+            QCOMPARE(address::AddressSet::from_blocks(a.blocks()), a);
         }
     }
 
     // The ends of the space, where 32-bit arithmetic would wrap.
     void ends_of_the_space_data()
     {
-        QTest::addColumn<std::vector<AddressRange>>("ranges");
+        QTest::addColumn<std::vector<address::AddressRange>>("ranges");
         QTest::addColumn<quint64>("count");
         QTest::addColumn<QString>("blocks");
         QTest::addColumn<QString>("complement");
-        QTest::newRow("whole space") << std::vector<AddressRange>{{0, 0xFFFFFFFFu}} << (quint64(1) << 32)
+        QTest::newRow("whole space") << std::vector<address::AddressRange>{{0, 0xFFFFFFFFu}} << (quint64(1) << 32)
                                      << u"0.0.0.0/0"_s << u""_s;
-        QTest::newRow("two halves join") << std::vector<AddressRange>{{0x80000000u, 0xFFFFFFFFu}, {0, 0x7FFFFFFFu}}
+        QTest::newRow("two halves join") << std::vector<address::AddressRange>{{0x80000000u, 0xFFFFFFFFu}, {0, 0x7FFFFFFFu}}
                                          << (quint64(1) << 32) << u"0.0.0.0/0"_s << u""_s;
         QTest::newRow("first and last address")
-            << std::vector<AddressRange>{{0xFFFFFFFFu, 0xFFFFFFFFu}, {0, 0}} << quint64(2)
+            << std::vector<address::AddressRange>{{0xFFFFFFFFu, 0xFFFFFFFFu}, {0, 0}} << quint64(2)
             << u"0.0.0.0/32 255.255.255.255/32"_s
             << u"0.0.0.1/32 0.0.0.2/31 0.0.0.4/30 0.0.0.8/29"_s;
-        QTest::newRow("empty") << std::vector<AddressRange>{} << quint64(0) << u""_s << u"0.0.0.0/0"_s;
+        QTest::newRow("empty") << std::vector<address::AddressRange>{} << quint64(0) << u""_s << u"0.0.0.0/0"_s;
         QTest::newRow("nested and adjacent")
-            << std::vector<AddressRange>{{10, 20}, {12, 15}, {21, 21}, {22, 31}} << quint64(22)
+            << std::vector<address::AddressRange>{{10, 20}, {12, 15}, {21, 21}, {22, 31}} << quint64(22)
             << u"0.0.0.10/31 0.0.0.12/30 0.0.0.16/28"_s << u"0.0.0.0/29 0.0.0.8/31 0.0.0.32/27 0.0.0.64/26"_s;
     }
 
     void ends_of_the_space()
     {
-        QFETCH(std::vector<AddressRange>, ranges);
+        QFETCH(std::vector<address::AddressRange>, ranges);
         QFETCH(quint64, count);
         QFETCH(QString, blocks);
         QFETCH(QString, complement);
-        const AddressSet set = AddressSet::from_ranges(ranges);
+        const address::AddressSet set = address::AddressSet::from_ranges(ranges);
         QCOMPARE(set.address_count(), count);
         QCOMPARE(text_of(set.blocks()), blocks);
         // The complement's first four blocks are enough to show its start.
@@ -160,15 +161,15 @@ private slots:
     {
         QFETCH(int, count);
         QRandomGenerator random(7);
-        std::vector<AddressRange> all;
-        netcalc::AddressSetBuilder builder;
+        std::vector<address::AddressRange> all;
+        netcalc::address::AddressSetBuilder builder;
         for (int i = 0; i < count; ++i) {
             const quint32 first = random.generate() & 0x00FFFFFFu;
-            const AddressRange range{first, first + random.bounded(300u)};
+            const address::AddressRange range{first, first + random.bounded(300u)};
             all.push_back(range);
             builder.add(range);
         }
-        QCOMPARE(builder.build(), AddressSet::from_ranges(all));
+        QCOMPARE(builder.build(), address::AddressSet::from_ranges(all));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -7,11 +7,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString text_of(const std::vector<netcalc::AddressRange>& ranges)
+QString text_of(const std::vector<netcalc::address::AddressRange>& ranges)
 {
     QStringList texts;
-    for (const netcalc::AddressRange& range : ranges)
-        texts.append(netcalc::range_text(range));
+    for (const netcalc::address::AddressRange& range : ranges)
+        texts.append(netcalc::address::range_text(range));
     return texts.join(u' ');
 }
 
@@ -73,8 +73,8 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, ranges);
         QFETCH(QString, notes);
-        std::vector<netcalc::AddressRange> out;
-        const netcalc::ItemLine result = netcalc::read_item_line(line, out);
+        std::vector<netcalc::address::AddressRange> out;
+        const netcalc::address::ItemLine result = netcalc::address::read_item_line(line, out);
         QCOMPARE(result.reason, QString());
         QCOMPARE(text_of(out), ranges);
         QCOMPARE(result.notes.join(u'|'), notes);
@@ -117,8 +117,8 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QString, reason);
-        std::vector<netcalc::AddressRange> out{{1, 1}};
-        const netcalc::ItemLine result = netcalc::read_item_line(line, out);
+        std::vector<netcalc::address::AddressRange> out{{1, 1}};
+        const netcalc::address::ItemLine result = netcalc::address::read_item_line(line, out);
         QCOMPARE(result.reason, reason);
         QCOMPARE(out.size(), std::size_t(1));
         QCOMPARE(result.items, 0);
@@ -138,7 +138,7 @@ private slots:
     {
         QFETCH(int, piece);
         const QString text = u"10.0.0.0/24\r\nbad\n\n10.0.1.0/24 # more\n10.0.0.5/31\n10.0.2.1-10.0.2.0\n10.0.3.1"_s;
-        netcalc::ItemReader reader;
+        netcalc::address::ItemReader reader;
         for (qsizetype at = 0; at < text.size(); at += piece)
             reader.feed(QStringView(text).mid(at, piece));
         reader.finish();
@@ -157,17 +157,17 @@ private slots:
 
     void reader_lists_a_limited_number()
     {
-        netcalc::ItemReader reader;
-        const qint64 count = qint64(netcalc::ItemReader::listed_limit) + 5;
+        netcalc::address::ItemReader reader;
+        const qint64 count = qint64(netcalc::address::ItemReader::listed_limit) + 5;
         for (qint64 i = 0; i < count; ++i) {
             reader.add_line(u"x");
             reader.add_line(u"10.0.0.1/8");
         }
         QCOMPARE(reader.bad_line_count(), count);
-        QCOMPARE(reader.bad_lines().size(), netcalc::ItemReader::listed_limit);
+        QCOMPARE(reader.bad_lines().size(), netcalc::address::ItemReader::listed_limit);
         QCOMPARE(reader.note_count(), count);
-        QCOMPARE(reader.notes().size(), netcalc::ItemReader::listed_limit);
-        QCOMPARE(reader.bad_lines().back().line, qint64(2 * netcalc::ItemReader::listed_limit - 1));
+        QCOMPARE(reader.notes().size(), netcalc::address::ItemReader::listed_limit);
+        QCOMPARE(reader.bad_lines().back().line, qint64(2 * netcalc::address::ItemReader::listed_limit - 1));
     }
 };
 

@@ -1,24 +1,15 @@
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 
 #include "core/notation/address_characters.h"
+#include "core/notation/blanks.h"
 
 #include <QVarLengthArray>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::address {
 namespace {
 
-bool is_blank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u00A0' || c == u'\r' || c == u'\v'
-        || c == u'\f';
-}
-
-bool is_hard_separator(char16_t c)
-{
-    return c == u',' || c == u';' || c == u'\uFF0C' || c == u'\uFF1B' || c == u'\u3001';
-}
 
 bool is_dash(char16_t c) { return c == u'-' || c == u'\uFF0D' || c == u'\u2013'; }
 
@@ -29,7 +20,7 @@ char16_t folded_char(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80)
         return u;
-    return u == u'\uFF0F' ? u'/' : folded_address_char(c).unicode();
+    return u == u'\uFF0F' ? u'/' : notation::folded_address_char(c).unicode();
 }
 
 struct Token
@@ -75,11 +66,11 @@ private:
             const char16_t c = folded_[i];
             if (c == u'#')
                 break;
-            if (is_blank(c)) {
+            if (notation::is_blank(c)) {
                 ++i;
                 continue;
             }
-            if (is_hard_separator(c)) {
+            if (notation::is_item_separator(c)) {
                 hard = true;
                 ++i;
                 continue;
@@ -89,7 +80,7 @@ private:
             if (!is_dash(c)) {
                 while (i + token.length < end) {
                     const char16_t d = folded_[i + token.length];
-                    if (d == u'#' || is_blank(d) || is_hard_separator(d) || is_dash(d))
+                    if (d == u'#' || notation::is_blank(d) || notation::is_item_separator(d) || is_dash(d))
                         break;
                     ++token.length;
                 }
@@ -304,4 +295,4 @@ AddressSet ItemReader::take_set()
     return builder_.build();
 }
 
-} // namespace netcalc
+} // namespace netcalc::address

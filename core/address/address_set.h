@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
 
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::address {
 
 // A set of IPv4 addresses as sorted, disjoint, non-adjacent ranges: the
 // one form every set has, so two equal sets have equal range lists.
@@ -61,4 +61,4 @@ private:
     std::size_t merged_ = 0;
 };
 
-} // namespace netcalc
+} // namespace netcalc::address
