@@ -22,9 +22,17 @@ struct AclRequest {
     acl::Placement placement = acl::Placement::standard;
     QString number;
     QString name;
+    device::ComwareRelease comware = device::ComwareRelease::comware7;
     std::chrono::milliseconds budget = acl::default_budget;
     bool json = false;
 };
+
+// The list the device commands are written for (the request has a syntax).
+acl::DeviceList device_list(const AclRequest& request)
+{
+    return {*request.syntax, request.placement, request.syntax->named ? request.name : request.number,
+        request.comware};
+}
 
 // The options' values, each checked.
 Parsed<AclRequest> read_request(const Settings& settings)
@@ -62,9 +70,14 @@ Parsed<AclRequest> read_request(const Settings& settings)
         return u"--name 只用于 --syntax cisco-named"_s;
     if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
         return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+    if (const auto release = settings.value(u"h3c-release")) {
+        const auto comware = device::comware_release_of_keyword(*release);
+        if (!comware)
+            return u"--h3c-release 应为 5 或 7："_s + quoted(*release);
+        request.comware = *comware;
+    }
     if (request.syntax) {
-        const QString label = request.syntax->named ? request.name : request.number;
-        const auto checked = acl::checked_list({*request.syntax, request.placement, label});
+        const auto checked = acl::checked_list(device_list(request));
         if (const QString* wrong = std::get_if<QString>(&checked))
             return *wrong;
     }
@@ -90,11 +103,8 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
         if (answer.extras_cut)
             text += u"  ……\n"_s;
     }
-    if (request.syntax) {
-        const QString label = request.syntax->named ? request.name : request.number;
-        text += u'\n' + acl::device_commands(answer.lines, {*request.syntax, request.placement, label}).join(u'\n')
-            + u'\n';
-    }
+    if (request.syntax)
+        text += u'\n' + acl::device_commands(answer.lines, device_list(request)).join(u'\n') + u'\n';
     out.write(text);
 }
 
@@ -123,12 +133,8 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         for (const acl::Cube& block : answer.extra_blocks)
             json.text_element(address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
         json.end_array();
-        if (request.syntax) {
-            const QString label = request.syntax->named ? request.name : request.number;
-            const QStringList commands
-                = acl::device_commands(answer.lines, {*request.syntax, request.placement, label});
-            json.texts(u"commands", commands);
-        }
+        if (request.syntax)
+            json.texts(u"commands", acl::device_commands(answer.lines, device_list(request)));
         write_bad_lines(json, bad_lines);
     });
     out.write(line);
@@ -173,6 +179,7 @@ constexpr Flag flags[] = {
         .values = placements},
     {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
+    {u"h3c-release", u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）", u"版本"},
     {u"budget", u"最少条数的搜索时间，默认 1 秒", u"秒数"},
 };
 

@@ -181,7 +181,7 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         break;
     }
     case ControlKind::Frame:
-        widget = new Frame(container);
+        widget = new Frame(container, text);
         break;
     case ControlKind::HorizontalScrollBar:
         widget = new HorizontalScrollBar(container);

@@ -16,6 +16,17 @@ enum class Vendor { cisco, huawei, h3c };
 // (`acl advanced 3000`).
 enum class ComwareRelease { comware5, comware7 };
 
+// The Comware release a command-line word names: "5" or "7"; nothing for
+// any other word.
+inline std::optional<ComwareRelease> comware_release_of_keyword(QStringView word)
+{
+    if (word == u"5")
+        return ComwareRelease::comware5;
+    if (word == u"7")
+        return ComwareRelease::comware7;
+    return std::nullopt;
+}
+
 // A vendor and the word that names it on the command line.
 struct VendorKeyword
 {

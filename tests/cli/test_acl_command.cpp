@@ -62,31 +62,6 @@ private slots:
         QVERIFY(run.err.isEmpty());
     }
 
-    // The number and the name reach the list's own lines (Cisco IOS IP
-    // Addressing Services Command Reference: access-list, ip access-list).
-    void number_and_name_data()
-    {
-        QTest::addColumn<QStringList>("options");
-        QTest::addColumn<QString>("first_command");
-        QTest::newRow("numbered") << QStringList{u"--syntax"_s, u"cisco"_s, u"--number"_s, u"20"_s}
-                                  << u"access-list 20 permit 10.0.0.0 0.0.0.3"_s;
-        QTest::newRow("named") << QStringList{u"--syntax"_s, u"cisco-named"_s, u"--name"_s, u"X"_s}
-                               << u"ip access-list standard X"_s;
-        QTest::newRow("full-width number") << QStringList{u"--syntax=cisco"_s, u"--number=２０"_s}
-                                           << u"access-list 20 permit 10.0.0.0 0.0.0.3"_s;
-    }
-
-    void number_and_name()
-    {
-        QFETCH(QStringList, options);
-        QFETCH(QString, first_command);
-        const auto run = run_program(QStringList{u"acl"_s} + options + QStringList{u"10.0.0.0/30"_s});
-        QCOMPARE(run.status, 0);
-        const QStringList parts = run.out.split(u"\n\n"_s);
-        QCOMPARE(parts.size(), 2);
-        QCOMPARE(parts[1].split(u'\n').first(), first_command);
-    }
-
     // An answer the search could not prove: not proven_minimal in JSON,
     // and the text gives the lines found, then the bound, never swapped.
     // Some 3,000 scattered addresses in a /18 take far more than a millisecond.
@@ -138,6 +113,48 @@ private slots:
         QTest::newRow("number with named syntax")
             << QStringList{u"acl"_s, u"--syntax"_s, u"cisco-named"_s, u"--number"_s, u"20"_s, u"10.0.0.1"_s}
             << u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+        // A list number outside its kind's range; the ranges are pinned
+        // with their references in test_acl_device_commands.
+        const auto refused = [](const char* name, const QStringList& options, const QString& reason) {
+            QTest::newRow(name) << (QStringList{u"acl"_s} + options + QStringList{u"10.0.0.1"_s}) << reason;
+        };
+        refused("cisco standard 100", {u"--syntax=cisco"_s, u"--number=100"_s}, u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s);
+        refused("cisco standard 2000", {u"--syntax=cisco"_s, u"--number=2000"_s}, u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s);
+        refused("cisco extended 10", {u"--syntax=cisco"_s, u"--extended=source"_s, u"--number=10"_s},
+            u"Cisco 扩展 ACL 编号应为 100–199 或 2000–2699"_s);
+        refused("huawei basic 1999", {u"--syntax=huawei"_s, u"--number=1999"_s}, u"华为基本 ACL 编号应为 2000–2999"_s);
+        refused("huawei basic 3000", {u"--syntax=huawei"_s, u"--number=3000"_s}, u"华为基本 ACL 编号应为 2000–2999"_s);
+        refused("cisco name of a digit first", {u"--syntax=cisco-named"_s, u"--name=1X"_s},
+            u"ACL 名字应以字母开头，为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
+        refused("comware 6", {u"--syntax=h3c"_s, u"--h3c-release=6"_s}, u"--h3c-release 应为 5 或 7：“6”"_s);
+    }
+
+    // The number and the name reach the list's header line.
+    void device_header_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("cisco 20") << QStringList{u"--syntax"_s, u"cisco"_s, u"--number"_s, u"20"_s}
+                                  << u"access-list 20 permit host 10.0.0.1"_s;
+        QTest::newRow("cisco named X") << QStringList{u"--syntax=cisco-named"_s, u"--name=X"_s}
+                                       << u"ip access-list standard X"_s;
+        QTest::newRow("h3c comware 7") << QStringList{u"--syntax=h3c"_s, u"--number=2001"_s} << u"acl basic 2001"_s;
+        QTest::newRow("h3c comware 5") << QStringList{u"--syntax=h3c"_s, u"--number=2001"_s, u"--h3c-release=5"_s}
+                                       << u"acl number 2001"_s;
+        QTest::newRow("a full-width number") << QStringList{u"--syntax=cisco"_s, u"--number=２０"_s}
+                                             << u"access-list 20 permit host 10.0.0.1"_s;
+    }
+
+    void device_header()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, header);
+        const auto run = run_program(QStringList{u"acl"_s} + options + QStringList{u"10.0.0.1"_s});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n');
+        const qsizetype blank = lines.indexOf(QString());
+        QVERIFY(blank >= 0 && blank + 1 < lines.size());
+        QCOMPARE(lines[blank + 1], header);
     }
 
     void usage_errors()

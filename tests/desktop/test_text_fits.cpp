@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -164,14 +163,14 @@ QString misfit(const Control& control, const QString& text)
 }
 
 // The caption a control of any kind draws itself: a button's, a check
-// box's or a radio button's text, a group box's title; empty for a control
+// box's or a radio button's text, a frame's caption; empty for a control
 // whose text is its content (labels, boxes) or that shows none.
 QString caption_of(const QWidget& widget)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return button->text();
-    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
-        return group->title();
+    if (const auto* frame = qobject_cast<const netcalc::Frame*>(&widget))
+        return frame->caption();
     return {};
 }
 
@@ -221,7 +220,11 @@ QRect drawn_caption_ink(QWidget& widget)
     for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::HighlightedText})
         inked.setColor(role, QColor::fromRgb(ink_colour));
     widget.setPalette(inked);
-    const QImage image = widget.grab().toImage();
+    // Without its children: a frame's controls have captions of their own.
+    QImage image(widget.size() * widget.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(widget.devicePixelRatio());
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     widget.setPalette(designed);
     return ink_bounds(image);
 }

@@ -34,7 +34,8 @@ constexpr QStringView syntaxes[] = {u"Cisco IOS", u"华为 VRP", u"H3C Comware"}
 // groups of option buttons among them: one in a frame, one on the window.
 // clang-format off
 const ControlSpec sample_controls[] = {
-    {.name = u"fraMode", .kind = K::Frame, .left = 120, .top = 120, .width = 3000, .height = 1200},
+    {.name = u"fraMode", .kind = K::Frame, .left = 120, .top = 120, .width = 3000, .height = 1200,
+     .text = u"汇总方式"},
     {.name = u"optMode", .index = 0, .kind = K::OptionButton, .container = u"fraMode", .left = 120, .top = 120,
      .width = 2400, .height = 300, .tab_index = 0, .text = u"精确汇总", .checked = true},
     {.name = u"optMode", .index = 1, .kind = K::OptionButton, .container = u"fraMode", .left = 120, .top = 480,
@@ -182,6 +183,8 @@ private slots:
             << u"chkGrowth"_s << int(QAccessible::CheckBox) << u"预留增长"_s;
         QTest::newRow("option by its caption")
             << u"optMode(0)"_s << int(QAccessible::RadioButton) << u"精确汇总"_s;
+        QTest::newRow("frame, a group by its caption")
+            << u"fraMode"_s << int(QAccessible::Grouping) << u"汇总方式"_s;
     }
 
     void inputs_and_results_have_chinese_names()
