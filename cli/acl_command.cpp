@@ -23,7 +23,7 @@ struct AclRequest {
     QString number;
     QString name;
     device::ComwareRelease comware = device::ComwareRelease::comware7;
-    std::chrono::milliseconds budget = acl::default_budget;
+    acl::SearchBudget budget;
     bool json = false;
     QStringList lines;
 };
@@ -57,12 +57,10 @@ Parsed<AclRequest> read_request(const Settings& settings)
         request.placement
             = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
     }
-    if (const auto value = settings.value(u"number")) {
-        const Parsed<std::uint32_t> number = parse_decimal(*value);
-        if (const QString* wrong = std::get_if<QString>(&number))
-            return *wrong;
-        request.number = QString::number(std::get<std::uint32_t>(number));
-    }
+    // The number is read (full-width digits folded) and checked against its
+    // kind's range with the list below.
+    if (const auto value = settings.value(u"number"))
+        request.number = *value;
     if (const auto value = settings.value(u"name")) {
         if (value->isEmpty() || value->contains(u' '))
             return u"--name 应是不含空格的名字："_s + quoted(*value);
@@ -73,7 +71,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         const double seconds = value->toDouble(&ok);
         if (!ok || !(seconds > 0) || seconds > 3600)
             return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
-        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
+        request.budget = acl::SearchBudget::of_work(std::llround(seconds * double(acl::SearchBudget::default_work)));
     }
     if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
         return u"--name 只用于 --syntax cisco-named"_s;

@@ -149,7 +149,7 @@ void AclWindow::recompute()
             return outcome;
         job.progress(1, 2);
         outcome.addresses = set->address_count();
-        outcome.answer = acl::minimise(set->ranges(), mode, acl::default_budget, [&job] { return job.cancelled(); });
+        outcome.answer = acl::minimise(set->ranges(), mode, {}, work::StopToken([&job] { return job.cancelled(); }));
         return outcome;
     });
 }

@@ -171,7 +171,7 @@ Block6 block_of(Uint128 address, int length)
 
 bool contains(const Block6& block, Uint128 address)
 {
-    return network_of(address, block.length) == block.network;
+    return network_of(address, block.prefix_length) == block.network;
 }
 
 int hex_digit_value(QChar c)
@@ -314,7 +314,7 @@ QString bits_text(Uint128 address)
 QString block_text(const Block6& block)
 {
     // A block of 96 bits or fewer has no IPv4 address to show in its tail.
-    return canonical_text(block.network, block.length > 96) + u'/' + QString::number(block.length);
+    return canonical_text(block.network, block.prefix_length > 96) + u'/' + QString::number(block.prefix_length);
 }
 
 Uint128 network_of(Uint128 address, int length)

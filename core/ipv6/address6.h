@@ -24,6 +24,7 @@
 // Every reader gives Read<T>: the value, or the reason (one Chinese line that
 // quotes the input).
 
+#include "core/address/family.h"
 #include "core/address/uint128.h"
 
 #include <QString>
@@ -39,13 +40,9 @@ using address::Uint128;
 template <typename Value>
 using Read = std::variant<Value, QString>;
 
-// A prefix: the network address (no bits set past `length`) and its
-// length, 0 to 128.
-struct Block6 {
-    Uint128 network = 0;
-    int length = 0;
-    friend bool operator==(const Block6&, const Block6&) = default;
-};
+// A prefix: the network address (no bits set past `prefix_length`) and
+// its length, 0 to 128.
+using Block6 = address::Block<address::V6>;
 
 // The block of `length` bits that holds `address`.
 Block6 block_of(Uint128 address, int length);

@@ -112,7 +112,7 @@ const Types& types()
         }
         for (const AddressType& type : made.all)
             made.lookup.push_back(&type);
-        std::ranges::stable_sort(made.lookup, std::greater{}, [](const AddressType* t) { return t->block.length; });
+        std::ranges::stable_sort(made.lookup, std::greater{}, [](const AddressType* t) { return t->block.prefix_length; });
         return made;
     }();
     return built;

@@ -57,10 +57,10 @@ bool is_nat64_length(int length)
 
 Uint128 nat64_address(const Block6& prefix, quint32 ipv4)
 {
-    const Uint128 network = network_of(prefix.network, prefix.length);
-    if (prefix.length == 96)
+    const Uint128 network = network_of(prefix.network, prefix.prefix_length);
+    if (prefix.prefix_length == 96)
         return network | ipv4;
-    const int before = bits_before_u(prefix.length);
+    const int before = bits_before_u(prefix.prefix_length);
     const int after = 32 - before;
     const Uint128 high = before == 0 ? Uint128(0) : Uint128(ipv4 >> after) << 64;
     const Uint128 low = Uint128(ipv4 & low_bits(after)) << (56 - after);
@@ -69,11 +69,11 @@ Uint128 nat64_address(const Block6& prefix, quint32 ipv4)
 
 std::optional<quint32> nat64_ipv4(const Block6& prefix, Uint128 address)
 {
-    if (!contains(block_of(prefix.network, prefix.length), address) || (quint32(address >> 56) & 0xFF) != 0)
+    if (!contains(block_of(prefix.network, prefix.prefix_length), address) || (quint32(address >> 56) & 0xFF) != 0)
         return std::nullopt;
-    if (prefix.length == 96)
+    if (prefix.prefix_length == 96)
         return quint32(address);
-    const int before = bits_before_u(prefix.length);
+    const int before = bits_before_u(prefix.prefix_length);
     const int after = 32 - before;
     const quint32 high = quint32(address >> 64) & low_bits(before);
     const quint32 low = quint32(address >> (56 - after)) & low_bits(after);

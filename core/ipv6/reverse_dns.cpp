@@ -35,8 +35,8 @@ bool on_nibble_boundary(int length)
 
 QStringList reverse_zones(const Block6& block)
 {
-    const int nibbles = (block.length + 3) / 4;
-    const int spare_bits = nibbles * 4 - block.length; // 0 to 3
+    const int nibbles = (block.prefix_length + 3) / 4;
+    const int spare_bits = nibbles * 4 - block.prefix_length; // 0 to 3
     QStringList zones;
     zones.reserve(1 << spare_bits);
     for (int i = 0; i < (1 << spare_bits); ++i) {

@@ -7,18 +7,18 @@ namespace {
 
 int index_bits(const SubnetSplit& split)
 {
-    return split.new_length - split.parent.length;
+    return split.new_length - split.parent.prefix_length;
 }
 
 } // namespace
 
 Read<SubnetSplit> split_block(const Block6& parent, int new_length)
 {
-    if (new_length <= parent.length || new_length > 128) {
-        return u"“/"_s + QString::number(new_length) + u"”：子网的前缀长度须大于 "_s + QString::number(parent.length)
+    if (new_length <= parent.prefix_length || new_length > 128) {
+        return u"“/"_s + QString::number(new_length) + u"”：子网的前缀长度须大于 "_s + QString::number(parent.prefix_length)
             + u"，且不超过 128"_s;
     }
-    return SubnetSplit{block_of(parent.network, parent.length), new_length};
+    return SubnetSplit{block_of(parent.network, parent.prefix_length), new_length};
 }
 
 QString subnet_total_text(const SubnetSplit& split)

@@ -83,6 +83,8 @@ private slots:
             u"Cisco 扩展 ACL 编号应为 100–199 或 2000–2699"_s);
         refused("huawei basic 1999", {u"--syntax=huawei"_s, u"--number=1999"_s}, u"华为基本 ACL 编号应为 2000–2999"_s);
         refused("huawei basic 3000", {u"--syntax=huawei"_s, u"--number=3000"_s}, u"华为基本 ACL 编号应为 2000–2999"_s);
+        refused("cisco number of letters", {u"--syntax=cisco"_s, u"--number=abc"_s},
+            u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s);
         refused("cisco name of a digit first", {u"--syntax=cisco-named"_s, u"--name=1X"_s},
             u"ACL 名字应以字母开头，为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
         refused("comware 6", {u"--syntax=h3c"_s, u"--h3c-release=6"_s}, u"--h3c-release 应为 5 或 7：“6”"_s);
@@ -95,6 +97,8 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::newRow("cisco 20") << QStringList{u"--syntax"_s, u"cisco"_s, u"--number"_s, u"20"_s}
                                   << u"access-list 20 permit host 10.0.0.1"_s;
+        QTest::newRow("full-width 20") << QStringList{u"--syntax=cisco"_s, u"--number=２０"_s}
+                                       << u"access-list 20 permit host 10.0.0.1"_s;
         QTest::newRow("cisco named X") << QStringList{u"--syntax=cisco-named"_s, u"--name=X"_s}
                                        << u"ip access-list standard X"_s;
         QTest::newRow("h3c comware 7") << QStringList{u"--syntax=h3c"_s, u"--number=2001"_s} << u"acl basic 2001"_s;

@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, ipv4);
         QFETCH(QString, ipv6);
         const netcalc::ipv6::Block6 block = ::prefix(prefix);
-        QVERIFY(netcalc::ipv6::is_nat64_length(block.length));
+        QVERIFY(netcalc::ipv6::is_nat64_length(block.prefix_length));
         QVERIFY(netcalc::ipv6::nat64_address(block, ::ipv4(ipv4)) == address(ipv6));
         const std::optional<quint32> back = netcalc::ipv6::nat64_ipv4(block, address(ipv6));
         QVERIFY(back.has_value());

@@ -106,19 +106,19 @@ private slots:
         const Block6 given = block(prefix);
         const QStringList names = netcalc::ipv6::reverse_zones(given);
         QCOMPARE(names.size(), zones);
-        QCOMPARE(netcalc::ipv6::on_nibble_boundary(given.length), zones == 1);
+        QCOMPARE(netcalc::ipv6::on_nibble_boundary(given.prefix_length), zones == 1);
         std::set<Uint128> networks;
-        const int zone_length = (given.length + 3) / 4 * 4;
+        const int zone_length = (given.prefix_length + 3) / 4 * 4;
         for (const QString& name : names) {
             const std::optional<Block6> zone = zone_block(name);
             QVERIFY2(zone.has_value(), qPrintable(name));
-            QCOMPARE(zone->length, zone_length);
+            QCOMPARE(zone->prefix_length, zone_length);
             QVERIFY2(netcalc::ipv6::contains(given, zone->network), qPrintable(name));
             networks.insert(zone->network);
         }
         // Distinct zones of equal size inside the prefix, as many as make it
         // up: 2^(zone length - prefix length).
-        QCOMPARE(int(networks.size()), 1 << (zone_length - given.length));
+        QCOMPARE(int(networks.size()), 1 << (zone_length - given.prefix_length));
     }
 };
 
