@@ -1,6 +1,7 @@
 #include "core/acl/prime_cubes.h"
 
 #include <algorithm>
+#include <bit>
 #include <queue>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, work::WorkBudget& budget,
     std::size_t alive_count = 0;
     // Larger cubes first, so that they absorb the smaller ones before those
     // breed consensus cubes of their own.
-    auto smaller = [](Cube a, Cube b) { return __builtin_popcount(a.wildcard) < __builtin_popcount(b.wildcard); };
+    auto smaller = [](Cube a, Cube b) { return std::popcount(a.wildcard) < std::popcount(b.wildcard); };
     std::priority_queue<Cube, std::vector<Cube>, decltype(smaller)> waiting(smaller, cover);
     // The cubes looked at, spent a unit for every eight: a look at a kept
     // cube costs about an eighth of a look at a covering problem's entry.
