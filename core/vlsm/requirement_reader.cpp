@@ -144,10 +144,10 @@ private:
 
 } // namespace
 
-RequirementInput read_requirements(QStringView text, const notation::KeepReading& keep_reading)
+RequirementInput read_requirements(QStringView text, const work::StopToken& stop)
 {
     RequirementParser parser;
-    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, keep_reading);
+    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
     return parser.take();
 }
 
