@@ -66,9 +66,9 @@ private slots:
                               << u"--mode 应为 contiguous、fewest、deny 或 single：“least”"_s;
         QTest::newRow("syntax") << QStringList{u"acl"_s, u"--syntax=juniper"_s, u"10.0.0.1"_s}
                                 << u"--syntax 应为 cisco、cisco-named、huawei 或 h3c：“juniper”"_s;
-        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 秒数"_s;
+        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 百万步数"_s;
         QTest::newRow("budget") << QStringList{u"acl"_s, u"--budget"_s, u"0"_s, u"10.0.0.1"_s}
-                                << u"--budget 应是 0 到 3600 之间的秒数：“0”"_s;
+                                << u"--budget 应为 1 到 1000000 的整数（百万步）：“0”"_s;
         QTest::newRow("name without named syntax") << QStringList{u"acl"_s, u"--name"_s, u"X"_s, u"10.0.0.1"_s}
                                                    << u"--name 只用于 --syntax cisco-named"_s;
         QTest::newRow("unknown") << QStringList{u"acl"_s, u"--fast"_s, u"10.0.0.1"_s} << u"未知的选项 “--fast”"_s;
