@@ -212,7 +212,7 @@ void VlsmWindow::export_csv()
     // UTF-8 with a byte order mark, so spreadsheets on Chinese Windows do
     // not take it for the ANSI code page.
     QSaveFile file(path);
-    const QByteArray bytes = "\xEF\xBB\xBF" + vlsm::plan_csv(m_result->plan).toUtf8();
+    const QByteArray bytes = vlsm::plan_csv(m_result->plan).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         manager().messages().show(this, u"导出 CSV"_s, u"无法写入 %1：%2"_s.arg(path, file.errorString()));
 }
