@@ -80,10 +80,11 @@ std::vector<Figure> acl_figures()
                     + (run.answer.proven_minimal ? std::string("proven")
                                                  : "at least " + std::to_string(run.answer.lower_bound))
                     + ")";
-            // The search has its budget (1 s), and the deny-first mode that
-            // budget for its permit cover and a quarter more for the rest of
-            // the covering cube; without a search, deny-first answers inside
-            // a second and the other modes well inside.
+            // The search has its work budget (about a second's here), and the
+            // deny-first mode that budget for its permit cover and a quarter of
+            // what is left for the rest of the covering cube; without a
+            // search, deny-first answers inside a second and the other modes
+            // well inside.
             double limit = 0.5e9;
             if (mode == acl::Mode::fewest)
                 limit = 1.2e9;

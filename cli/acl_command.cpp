@@ -1,10 +1,10 @@
 #include "cli/acl_command.h"
 
-#include "cli/line_reader.h"
+#include "cli/bad_lines.h"
+#include "cli/input_lines.h"
 #include "cli/operands.h"
 #include "cli/result_writer.h"
-#include "cli/run_subcommand.h"
-#include "cli/terminal_stream.h"
+#include "cli/streams.h"
 #include "core/acl/acl_reader.h"
 #include "core/acl/acl_report.h"
 #include "core/acl/device_commands.h"
@@ -23,9 +23,8 @@ struct AclRequest {
     QString number;
     QString name;
     device::ComwareRelease comware = device::ComwareRelease::comware7;
-    std::chrono::milliseconds budget = acl::default_budget;
+    acl::SearchBudget budget;
     bool json = false;
-    QStringList lines;
 };
 
 // The list the device commands are written for (the request has a syntax).
@@ -40,29 +39,19 @@ Parsed<AclRequest> read_request(const Settings& settings)
 {
     AclRequest request;
     request.json = settings.json;
-    if (const auto value = settings.value(u"mode")) {
-        const auto mode = acl::mode_of_keyword(*value);
-        if (!mode)
-            return u"--mode 应为 contiguous、fewest、deny 或 single："_s + quoted(*value);
-        request.mode = *mode;
-    }
-    if (const auto value = settings.value(u"syntax")) {
+    // The frame took only the listed words for these.
+    if (const auto value = settings.value(u"mode"))
+        request.mode = *acl::mode_of_keyword(*value);
+    if (const auto value = settings.value(u"syntax"))
         request.syntax = acl::syntax_of_keyword(*value);
-        if (!request.syntax)
-            return u"--syntax 应为 cisco、cisco-named、huawei 或 h3c："_s + quoted(*value);
-    }
     if (const auto value = settings.value(u"extended")) {
-        if (*value != u"source" && *value != u"destination")
-            return u"--extended 应为 source 或 destination："_s + quoted(*value);
         request.placement
             = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
     }
-    if (const auto value = settings.value(u"number")) {
-        const Parsed<std::uint32_t> number = parse_decimal(*value);
-        if (const QString* wrong = std::get_if<QString>(&number))
-            return *wrong;
-        request.number = QString::number(std::get<std::uint32_t>(number));
-    }
+    // The number is read (full-width digits folded) and checked against its
+    // kind's range with the list below.
+    if (const auto value = settings.value(u"number"))
+        request.number = *value;
     if (const auto value = settings.value(u"name")) {
         if (value->isEmpty() || value->contains(u' '))
             return u"--name 应是不含空格的名字："_s + quoted(*value);
@@ -73,7 +62,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         const double seconds = value->toDouble(&ok);
         if (!ok || !(seconds > 0) || seconds > 3600)
             return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
-        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
+        request.budget = acl::SearchBudget::of_work(std::llround(seconds * double(acl::SearchBudget::default_work)));
     }
     if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
         return u"--name 只用于 --syntax cisco-named"_s;
@@ -118,7 +107,7 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
 }
 
 void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::uint64_t addresses,
-    const acl::AclReader& reader, TerminalStream& out)
+    std::span<const address::BadLine> bad_lines, TerminalStream& out)
 {
     QByteArray line;
     ResultWriter results(line, true);
@@ -144,61 +133,48 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         json.end_array();
         if (request.syntax)
             json.texts(u"commands", acl::device_commands(answer.lines, device_list(request)));
-        json.begin_array(u"bad_lines");
-        for (const address::BadLine& bad : reader.bad_lines()) {
-            json.begin_object();
-            json.number(u"line", bad.line);
-            json.text(u"text", bad.text);
-            json.text(u"reason", bad.reason);
-            json.end_object();
-        }
-        json.end_array();
+        write_bad_lines(json, bad_lines);
     });
     out.write(line);
 }
 
-int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)
+int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<AclRequest> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
-        err.write(u"ipv4-toolkit：%1\n请用 “ipv4-toolkit acl --help” 查看用法。\n"_s.arg(*wrong));
-        return usage_error;
-    }
-    AclRequest request = std::get<AclRequest>(read);
-    request.lines = operands;
+    if (const QString* wrong = std::get_if<QString>(&read))
+        return streams.refuse(*wrong);
+    const AclRequest& request = std::get<AclRequest>(read);
     acl::AclReader reader;
-    const bool from_input = request.lines.isEmpty() || request.lines == QStringList{u"-"_s};
-    if (from_input) {
-        LineReader lines(read_standard_input);
-        LineReader::Line line;
-        while (lines.next(line))
-            reader.add_line(line.too_long ? u"……"_s : QString::fromUtf8(line.bytes));
-    } else {
-        for (const QString& line : request.lines)
-            reader.add_line(line);
-    }
+    while (const auto line = lines.next())
+        reader.add_line(*line);
     QString problem;
     const auto set = reader.permitted(&problem);
     if (!set) {
-        err.write(u"ipv4-toolkit：%1\n"_s.arg(problem));
+        streams.complain(problem);
         return some_lines_bad;
     }
+    const std::vector<address::BadLine> bad_lines = merged_bad_lines(reader.bad_lines(), lines.too_long());
     const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);
     if (request.json)
-        write_json(answer, request, set->address_count(), reader, out);
+        write_json(answer, request, set->address_count(), bad_lines, streams.out);
     else
-        write_text(answer, request, set->address_count(), out);
-    out.flush();
-    for (const address::BadLine& bad : reader.bad_lines())
-        err.write(u"ipv4-toolkit：第 %1 行：%2：%3\n"_s.arg(bad.line).arg(quoted(bad.text), bad.reason));
-    err.flush();
-    return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;
+        write_text(answer, request, set->address_count(), streams.out);
+    for (const address::BadLine& bad : bad_lines)
+        streams.complain_about_line(bad.line, QString(quoted(bad.text) + u"："_s + bad.reason));
+    return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
 }
 
+constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
+constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
+constexpr QStringView placements[] = {u"source", u"destination"};
+
 constexpr Flag flags[] = {
-    {u"mode", u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条", u"方式"},
-    {u"syntax", u"另给出设备命令：cisco、cisco-named、huawei 或 h3c", u"语法"},
-    {u"extended", u"设备命令写成扩展 ACL 的 source 或 destination", u"位置"},
+    {.name = u"mode", .description = u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条",
+        .value_name = u"方式", .values = modes},
+    {.name = u"syntax", .description = u"另给出设备命令", .value_name = u"语法", .values = syntaxes,
+        .old_name = u"commands"},
+    {.name = u"extended", .description = u"设备命令写成扩展 ACL 的源地址或目的地址", .value_name = u"位置",
+        .values = placements},
     {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
     {u"h3c-release", u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）", u"版本"},
@@ -220,8 +196,7 @@ const Subcommand& acl_command()
         .flags = flags,
         .least_operands = 0,
         .most_operands = 0,
-        .compute = nullptr,
-        .run_whole = run,
+        .input = StreamedInput{run},
     };
     return command;
 }

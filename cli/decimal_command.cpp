@@ -55,7 +55,7 @@ const Subcommand& decimal_command()
         .flags = {},
         .least_operands = 1,
         .most_operands = 1,
-        .compute = compute,
+        .input = EachInput{compute},
     };
     return command;
 }

@@ -384,7 +384,7 @@ const Subcommand& ipv6_command()
         .flags = flags,
         .least_operands = 0,
         .most_operands = 2,
-        .compute = compute,
+        .input = EachInput{compute},
     };
     return command;
 }

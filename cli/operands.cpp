@@ -1,5 +1,8 @@
 #include "cli/operands.h"
 
+#include "cli/streams.h"
+#include "core/notation/address_characters.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -43,17 +46,15 @@ QString complaint(QStringView operand, const QString& what)
 QString quoted(QStringView text)
 {
     const bool shortened = text.size() > longest_quote;
-    QString shown = text.left(longest_quote).toString();
-    // Control and formatting characters (bidirectional overrides among
-    // them) would reorder or hide the rest of the terminal's line.
-    for (QChar& c : shown) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format)
-            c = QChar(0xfffd);
-        else if (c.isSurrogate())
-            c = QChar(0xfffd);
-    }
+    const QString shown = masked(text.left(longest_quote));
     return u"“"_s + shown + (shortened ? u"…"_s : QString()) + u"”"_s;
+}
+
+QString folded_operand(QStringView text)
+{
+    QString folded = notation::folded_address_text(text);
+    folded.replace(QChar(0xff0f), u'/'); // a full-width input method's slash
+    return folded;
 }
 
 QString dotted(const Octets& octets)
@@ -91,6 +92,10 @@ static std::optional<QString> address_fault(QStringView text, Octets& octets)
             return u"第 %1 段 %2 不是十进制数"_s.arg(part + 1).arg(quoted(written));
         if (written.size() > 3 || digits_value(written.left(10)) > 255)
             return u"第 %1 段 %2 超出 0–255"_s.arg(part + 1).arg(written.left(longest_quote));
+        // inet_aton reads a leading zero as octal (010 is 8), others as
+        // decimal: an answer either way would be a guess.
+        if (written.size() > 1 && written[0] == u'0')
+            return u"第 %1 段 %2 有前导 0（有的程序按八进制读），请去掉"_s.arg(part + 1).arg(written);
         octets[std::size_t(part)] = int(digits_value(written));
         if (end == text.size() && part < 3)
             return u"只有 %1 段，IPv4 地址应有 4 段"_s.arg(part + 1);

@@ -173,7 +173,7 @@ const Subcommand& subnet_command()
         .flags = flags,
         .least_operands = 1,
         .most_operands = 2,
-        .compute = compute,
+        .input = EachInput{compute},
     };
     return command;
 }

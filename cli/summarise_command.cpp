@@ -1,21 +1,19 @@
 #include "cli/summarise_command.h"
 
+#include "cli/bad_lines.h"
+#include "cli/input_lines.h"
 #include "cli/json_writer.h"
 #include "cli/operands.h"
-#include "cli/run_subcommand.h"
-#include "cli/terminal_stream.h"
+#include "cli/streams.h"
 #include "core/summarise/device_commands.h"
 #include "core/summarise/summary_text.h"
 
-#include <QStringDecoder>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::cli {
 namespace {
-
-const QString program = u"ipv4-toolkit"_s;
 
 // What was asked for, or the complaint about the options.
 struct Request
@@ -37,21 +35,14 @@ Parsed<Request> read_request(const Settings& settings)
         ++modes;
     }
     if (const auto max = settings.value(u"max")) {
-        bool ok = false;
-        const int n = max->toInt(&ok);
-        if (!ok || n < 1 || n > 1000000 || max->startsWith(u'+'))
-            return u"--max 应为 1 到 1000000 的整数：%1"_s.arg(quoted(*max));
         request.mode = summarise::SummaryMode::at_most;
-        request.budget = n;
+        request.budget = max->toInt(); // the frame checked its range
         ++modes;
     }
     if (modes > 1)
         return u"--exact、--single 和 --max 只能选一个"_s;
-    if (const auto vendor = settings.value(u"commands")) {
-        request.vendor = device::vendor_of_keyword(*vendor);
-        if (!request.vendor)
-            return u"--commands 应为 cisco、huawei 或 h3c：%1"_s.arg(quoted(*vendor));
-    }
+    if (const auto vendor = settings.value(u"syntax"))
+        request.vendor = device::vendor_of_keyword(*vendor); // one of the listed words
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
     if (const auto release = settings.value(u"h3c-release")) {
@@ -61,21 +52,11 @@ Parsed<Request> read_request(const Settings& settings)
         request.fields.comware = *comware;
     }
     if (request.vendor) {
-        const auto checked = checked_fields(*request.vendor, request.fields);
+        const auto checked = summarise::checked_fields(*request.vendor, request.fields);
         if (const QString* wrong = std::get_if<QString>(&checked))
             return *wrong;
     }
     return request;
-}
-
-// The standard input in pieces, decoded as it comes: constant memory.
-void read_standard_input_into(address::ItemReader& reader)
-{
-    std::vector<char> bytes(1 << 20);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    while (const std::size_t size = read_standard_input(bytes.data(), bytes.size()))
-        reader.feed(QString(decoder(QByteArrayView(bytes.data(), qsizetype(size)))));
-    reader.finish();
 }
 
 QString commands_text(const Request& request, const std::vector<address::CidrBlock>& blocks)
@@ -102,8 +83,15 @@ QString mode_key(summarise::SummaryMode mode)
     return u"max"_s;
 }
 
-void write_json(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const Request& request,
-    const QString& commands)
+// The bad lines, every one counted, at most the reader's listed limit of
+// them listed.
+struct BadLines {
+    std::vector<address::BadLine> listed;
+    qint64 count = 0;
+};
+
+void write_json(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const BadLines& bad,
+    const Request& request, const QString& commands)
 {
     QByteArray buffer;
     JsonWriter json(buffer);
@@ -134,16 +122,8 @@ void write_json(TerminalStream& out, const summarise::Summary& summary, const ad
     json.number(u"input_items", reader.items());
     json.number(u"addresses_in_set", std::int64_t(summary.addresses_in_set));
     json.number(u"addresses_added", std::int64_t(summary.addresses_added));
-    json.begin_array(u"bad_lines");
-    for (const address::BadLine& bad : reader.bad_lines()) {
-        json.begin_object();
-        json.number(u"line", bad.line);
-        json.text(u"text", bad.text);
-        json.text(u"reason", bad.reason);
-        json.end_object();
-    }
-    json.end_array();
-    json.number(u"bad_line_count", reader.bad_line_count());
+    write_bad_lines(json, bad.listed);
+    json.number(u"bad_line_count", bad.count);
     if (request.vendor)
         json.text(u"commands", commands);
     json.end_object();
@@ -166,27 +146,23 @@ void write_text(TerminalStream& out, const summarise::Summary& summary, const ad
         out.write(QString(u"\n"_s + commands));
 }
 
-int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)
+int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<Request> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
-        err.write(u"%1：%2\n请用 “%1 summarise --help” 查看用法。\n"_s.arg(program, *wrong));
-        return usage_error;
-    }
+    if (const QString* wrong = std::get_if<QString>(&read))
+        return streams.refuse(*wrong);
     const Request& request = std::get<Request>(read);
 
     address::ItemReader reader;
-    if (operands.isEmpty() || operands == QStringList{u"-"_s}) {
-        read_standard_input_into(reader);
-    } else {
-        for (const QString& operand : operands)
-            reader.add_line(operand);
-    }
-    for (const QString& bad : summarise::bad_line_texts(reader))
-        err.write(QString(program + u'：' + bad + u'\n'));
+    while (const auto line = lines.next())
+        reader.add_line(*line);
+    BadLines bad{merged_bad_lines(reader.bad_lines(), lines.too_long()), reader.bad_line_count() + lines.too_long_count()};
+    for (const address::BadLine& line : bad.listed)
+        streams.complain_about_line(line.line, line.reason);
+    if (const qint64 unlisted = bad.count - qint64(bad.listed.size()); unlisted > 0)
+        streams.complain(u"另有 %1 行有错，未列出"_s.arg(unlisted));
     for (const notation::LineNote& note : reader.notes())
-        err.write(u"%1：第 %2 行：%3\n"_s.arg(program).arg(note.line).arg(note.text));
-    err.flush();
+        streams.complain_about_line(note.line, note.text);
 
     const address::AddressSet set = reader.take_set();
     const summarise::Summary summary = *summarise::summarise(set, request.mode, request.budget);
@@ -197,19 +173,23 @@ int run(const QStringList& operands, const Settings& settings, TerminalStream& o
     }
     const QString commands = request.vendor ? commands_text(request, blocks) : QString();
     if (settings.json)
-        write_json(out, summary, reader, request, commands);
+        write_json(streams.out, summary, reader, bad, request, commands);
     else
-        write_text(out, summary, reader, commands);
-    return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;
+        write_text(streams.out, summary, reader, commands);
+    return bad.count > 0 ? some_lines_bad : all_computed;
 }
 
 constexpr QStringView aliases[] = {u"summarize"};
 
+constexpr auto syntaxes = keywords_of(device::vendor_keywords);
+
 constexpr Flag flags[] = {
     {u"exact", u"精确汇总：恰好覆盖这些地址的最少 CIDR 块（默认）"},
     {u"single", u"单条汇总：覆盖全部地址的最小单个块，并列出多出的地址"},
-    {u"max", u"最多 N 条：至多 N 个块覆盖全部地址，多出的地址最少", u"N"},
-    {u"commands", u"输出设备命令：cisco、huawei 或 h3c", u"厂商"},
+    {.name = u"max", .description = u"最多 N 条：至多 N 个块覆盖全部地址，多出的地址最少", .value_name = u"N",
+        .range = {1, 1000000}},
+    {.name = u"syntax", .description = u"另给出设备命令", .value_name = u"语法", .values = syntaxes,
+        .old_name = u"commands"},
     {u"name", u"设备命令中前缀列表的名称（默认 SUMMARY）", u"名称"},
     {u"number", u"设备命令中 OSPF 进程号或 EIGRP 自治系统号（默认 1 或 100）", u"编号"},
     {u"area", u"设备命令中的 OSPF 区域（默认 0）", u"区域"},
@@ -233,8 +213,7 @@ const Subcommand& summarise_command()
         .flags = flags,
         .least_operands = 0,
         .most_operands = 0,
-        .compute = nullptr,
-        .run_whole = run,
+        .input = StreamedInput{run},
     };
     return command;
 }

@@ -86,7 +86,7 @@ const Subcommand& wildcard_command()
         .flags = {},
         .least_operands = 2,
         .most_operands = 2,
-        .compute = compute,
+        .input = EachInput{compute},
     };
     return command;
 }

@@ -2,6 +2,7 @@
 
 #include "forms/contrast.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
@@ -61,6 +62,19 @@ OptionButton::OptionButton(QWidget* container) : QRadioButton(container)
     });
 }
 
+ComboBox::ComboBox(QWidget* container) : QComboBox(container)
+{
+    setEditable(false);
+    // Qt selects the chosen item in the list only as it opens.
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::select_chosen_in_list);
+}
+
+void ComboBox::select_chosen_in_list()
+{
+    if (QItemSelectionModel* selection = view()->selectionModel())
+        selection->setCurrentIndex(model()->index(currentIndex(), modelColumn()), QItemSelectionModel::ClearAndSelect);
+}
+
 void ComboBox::set_items(const QStringList& items)
 {
     const int old_index = currentIndex();
@@ -73,6 +87,7 @@ void ComboBox::set_items(const QStringList& items)
         const int same = items.indexOf(old_text);
         setCurrentIndex(same >= 0 ? same : (items.isEmpty() ? -1 : 0));
     }
+    select_chosen_in_list();
     if (currentIndex() != old_index || currentText() != old_text)
         emit currentIndexChanged(currentIndex());
 }

@@ -50,18 +50,22 @@ protected:
 
 // A drop-down list to choose one of its items from; nothing can be typed.
 // Its Change is Qt's currentIndexChanged(int), raised whenever the chosen
-// item becomes different, picked or set by code.
+// item becomes different, picked or set by code. Its list's selection is
+// the chosen item, open or closed, so a screen reader finds it there.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
 
 public:
-    explicit ComboBox(QWidget* container) : QComboBox(container) { setEditable(false); }
+    explicit ComboBox(QWidget* container);
 
     // Replaces the items. The item of the same text stays chosen, else the
     // first; Change is raised once, and only when the chosen text or place
     // became different.
     void set_items(const QStringList& items);
+
+private:
+    void select_chosen_in_list();
 };
 
 } // namespace netcalc

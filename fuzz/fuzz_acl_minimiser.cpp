@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         given.push_back({std::min(a, b), std::max(a, b)});
     }
     const netcalc::address::AddressSet set = netcalc::address::AddressSet::from_ranges(given);
-    const AclAnswer answer = minimise(set.ranges(), mode, std::chrono::milliseconds(20));
+    const AclAnswer answer = minimise(set.ranges(), mode, SearchBudget{SearchBudget::default_work / 50});
     CHECK(answer.lower_bound <= int(answer.lines.size()));
 
     std::vector<std::uint32_t> probes;

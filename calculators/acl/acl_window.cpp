@@ -1,6 +1,7 @@
 #include "calculators/acl/acl_window.h"
 
 #include "calculators/acl/acl_design.h"
+#include "calculators/job_stop_token.h"
 #include "calculators/acl/acl_lines_model.h"
 #include "core/acl/acl_reader.h"
 #include "core/acl/acl_report.h"
@@ -149,7 +150,7 @@ void AclWindow::recompute()
             return outcome;
         job.progress(1, 2);
         outcome.addresses = set->address_count();
-        outcome.answer = acl::minimise(set->ranges(), mode, acl::default_budget, [&job] { return job.cancelled(); });
+        outcome.answer = acl::minimise(set->ranges(), mode, {}, stop_token_of(job));
         return outcome;
     });
 }

@@ -1,5 +1,6 @@
 #include "calculators/summarise/summary_job.h"
 
+#include "calculators/job_stop_token.h"
 #include "forms/job_runner.h"
 
 namespace netcalc {
@@ -18,7 +19,7 @@ SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode,
     }
     result.reader.finish();
     const address::AddressSet set = result.reader.take_set();
-    auto summary = summarise::summarise(set, mode, budget, [&job] { return !job.cancelled(); });
+    auto summary = summarise::summarise(set, mode, budget, stop_token_of(job));
     if (summary)
         result.summary = std::make_shared<const summarise::Summary>(std::move(*summary));
     return result;

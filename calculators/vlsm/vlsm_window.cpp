@@ -1,5 +1,6 @@
 #include "calculators/vlsm/vlsm_window.h"
 
+#include "calculators/job_stop_token.h"
 #include "calculators/vlsm/pool_strip.h"
 #include "calculators/vlsm/vlsm_design.h"
 #include "calculators/vlsm/vlsm_names.h"
@@ -59,10 +60,10 @@ std::pair<int, QString> typed_growth(const QString& text)
     return {percent, {}};
 }
 
-// The plan of the inputs, or null when `keep_reading` stopped it.
-std::shared_ptr<const vlsm::PlannerResult> planned(const PlanInputs& inputs, const notation::KeepReading& keep_reading)
+// The plan of the inputs, or null when `stop` stopped it.
+std::shared_ptr<const vlsm::PlannerResult> planned(const PlanInputs& inputs, const work::StopToken& stop)
 {
-    auto result = vlsm::plan_from_text(inputs.pool, inputs.requirements, inputs.options, keep_reading);
+    auto result = vlsm::plan_from_text(inputs.pool, inputs.requirements, inputs.options, stop);
     if (!result)
         return nullptr;
     if (!inputs.growth_problem.isEmpty())
@@ -151,10 +152,7 @@ PlanInputs VlsmWindow::inputs() const
 void VlsmWindow::plan_inputs()
 {
     m_jobs.start([inputs = inputs()](const JobContext& job) {
-        return planned(inputs, [&job](qsizetype done, qsizetype total) {
-            job.progress(done, total);
-            return !job.cancelled();
-        });
+        return planned(inputs, stop_token_of(job));
     });
 }
 
@@ -214,7 +212,7 @@ void VlsmWindow::export_csv()
     // UTF-8 with a byte order mark, so spreadsheets on Chinese Windows do
     // not take it for the ANSI code page.
     QSaveFile file(path);
-    const QByteArray bytes = "\xEF\xBB\xBF" + vlsm::plan_csv(m_result->plan).toUtf8();
+    const QByteArray bytes = vlsm::plan_csv(m_result->plan).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         manager().messages().show(this, u"导出 CSV"_s, u"无法写入 %1：%2"_s.arg(path, file.errorString()));
 }

@@ -19,7 +19,8 @@ std::optional<Mode> mode_of_keyword(QStringView keyword);
 QString mode_caption(Mode mode);
 
 // What the answer's line count is worth: "已证明最少" when no list of its
-// kind is shorter, otherwise "找到 N 条，至少需要 L 条".
+// kind is shorter, otherwise "找到 L 条，至少需要 N 条", L the lines found
+// and N the bound.
 QString proof_status(const AclAnswer& answer);
 
 // "permit" or "deny".

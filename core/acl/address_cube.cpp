@@ -3,16 +3,9 @@
 #include "core/address/address_set.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace netcalc::acl {
-
-std::uint64_t address_count(const RangeList& ranges)
-{
-    std::uint64_t count = 0;
-    for (const address::AddressRange& range : ranges)
-        count += range.size();
-    return count;
-}
 
 std::optional<Cube> consensus(Cube a, Cube b)
 {
@@ -38,7 +31,7 @@ std::uint64_t matches_up_to(Cube cube, std::uint32_t limit)
         const bool fixed_one = !free && (cube.address & mask) != 0;
         if ((limit & mask) != 0) {
             if (!fixed_one)
-                count += std::uint64_t(1) << __builtin_popcount(cube.wildcard & (mask - 1));
+                count += std::uint64_t(1) << std::popcount(cube.wildcard & (mask - 1));
             if (!free && !fixed_one)
                 return count; // the cube needs a zero here: nothing more can follow the limit
         } else if (fixed_one) {
@@ -74,7 +67,7 @@ Cube covering_cube(const RangeList& set)
     for (const address::AddressRange& range : set) {
         const std::uint32_t differ = range.first ^ range.last;
         // Below the highest bit where a range's ends differ, every bit takes both values.
-        const std::uint32_t spread = differ == 0 ? 0 : (0xFFFFFFFFu >> __builtin_clz(differ));
+        const std::uint32_t spread = differ == 0 ? 0 : (0xFFFFFFFFu >> std::countl_zero(differ));
         varying |= spread | (range.first ^ set.front().first);
     }
     return make_cube(set.front().first, varying);
@@ -82,9 +75,7 @@ Cube covering_cube(const RangeList& set)
 
 std::vector<Cube> cidr_blocks(const RangeList& set)
 {
-    std::vector<address::CidrBlock> blocks;
-    for (const address::AddressRange& range : set)
-        address::append_blocks(range, blocks);
+    const std::vector<address::CidrBlock> blocks = address::fewest_blocks(set);
     std::vector<Cube> cubes;
     cubes.reserve(blocks.size());
     for (const address::CidrBlock& block : blocks)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/address/address_range.h"
+#include "core/address/address_set.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,8 +14,9 @@ using netcalc::address::AddressRange;
 // Sorted, disjoint and never touching: an AddressSet's ranges.
 using RangeList = std::vector<address::AddressRange>;
 
-// The addresses in the list, the whole space being 2^32.
-std::uint64_t address_count(const RangeList& ranges);
+// The addresses in the list: address::address_count, found by argument-
+// dependent lookup for a RangeList.
+using address::address_count;
 
 // What one access-list address/wildcard pair matches: every address equal to
 // `address` on the wildcard's zero bits. `address` keeps zeros where the
@@ -31,7 +33,7 @@ inline Cube make_cube(std::uint32_t address, std::uint32_t wildcard) { return {a
 // The whole 32-bit space ("any").
 inline constexpr Cube any_address{0, 0xFFFFFFFFu};
 
-inline std::uint64_t cube_size(Cube cube) { return std::uint64_t(1) << __builtin_popcount(cube.wildcard); }
+inline std::uint64_t cube_size(Cube cube) { return std::uint64_t(1) << std::popcount(cube.wildcard); }
 inline std::uint32_t lowest_address(Cube cube) { return cube.address; }
 inline std::uint32_t highest_address(Cube cube) { return cube.address | cube.wildcard; }
 
@@ -89,7 +91,8 @@ bool cube_inside(Cube cube, const RangeList& set);
 // are the bits all of the set's addresses agree on.
 Cube covering_cube(const RangeList& set);
 
-// The fewest CIDR blocks that make up exactly the set, in ascending order.
+// The fewest CIDR blocks that make up exactly the set, in ascending order
+// (address::fewest_blocks as cubes).
 std::vector<Cube> cidr_blocks(const RangeList& set);
 
 // The CIDR block as a cube.

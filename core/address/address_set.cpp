@@ -84,8 +84,13 @@ AddressSet AddressSet::from_blocks(const std::vector<CidrBlock>& blocks)
 
 AddressCount AddressSet::address_count() const
 {
+    return address::address_count(ranges_);
+}
+
+AddressCount address_count(std::span<const AddressRange> ranges)
+{
     AddressCount count = 0;
-    for (const AddressRange& range : ranges_)
+    for (const AddressRange& range : ranges)
         count += range.size();
     return count;
 }
@@ -149,9 +154,14 @@ AddressSet AddressSet::minus(const AddressSet& other) const
 
 std::vector<CidrBlock> AddressSet::blocks() const
 {
+    return fewest_blocks(ranges_);
+}
+
+std::vector<CidrBlock> fewest_blocks(std::span<const AddressRange> ranges)
+{
     std::vector<CidrBlock> out;
-    out.reserve(ranges_.size());
-    for (const AddressRange& range : ranges_)
+    out.reserve(ranges.size());
+    for (const AddressRange& range : ranges)
         append_blocks(range, out);
     return out;
 }

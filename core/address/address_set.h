@@ -2,6 +2,7 @@
 
 #include "core/address/address_range.h"
 
+#include <span>
 #include <vector>
 
 namespace netcalc::address {
@@ -44,6 +45,14 @@ private:
 
 // Appends the fewest CIDR blocks that make up `range`, lowest first.
 void append_blocks(AddressRange range, std::vector<CidrBlock>& out);
+
+// The addresses in sorted, disjoint ranges (an AddressSet's), the whole
+// space being 2^32.
+AddressCount address_count(std::span<const AddressRange> ranges);
+
+// The fewest CIDR blocks that make up sorted, disjoint, non-adjacent ranges
+// (an AddressSet's), in address order.
+std::vector<CidrBlock> fewest_blocks(std::span<const AddressRange> ranges);
 
 // Collects ranges one at a time and builds their set. It merges what it
 // holds whenever the unmerged part outgrows the merged one, so a stream of

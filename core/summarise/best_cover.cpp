@@ -112,7 +112,7 @@ public:
         arena_.assign(size, 0);
     }
 
-    bool run(const KeepGoing& keep_going)
+    bool run(const work::StopToken& stop_token)
     {
         // The subtrees below a frontier of the largest nodes are computed
         // in parallel, the few nodes above it afterwards.
@@ -143,12 +143,12 @@ public:
         // This thread works too, and asks whether to go on between subtrees.
         for (std::size_t t = next++; t < frontier.size() && !stop; t = next++) {
             subtree(frontier[t], stop);
-            if (keep_going && !keep_going())
+            if (stop_token.stop_requested())
                 stop = true;
         }
         for (std::thread& worker : workers)
             worker.join();
-        if (stop || (keep_going && !keep_going()))
+        if (stop || stop_token.stop_requested())
             return false;
         // Parents after children: the nodes above the frontier were split
         // largest first, so their reverse order has every child before it.
@@ -258,13 +258,13 @@ private:
 } // namespace
 
 std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
-    const KeepGoing& keep_going)
+    const work::StopToken& stop)
 {
     if (exact.empty() || std::size_t(budget) >= exact.size())
         return exact;
     const Trie trie(exact);
     Programme programme(trie, std::max(budget, 1));
-    if (!programme.run(keep_going))
+    if (!programme.run(stop))
         return std::nullopt;
     return programme.cover();
 }

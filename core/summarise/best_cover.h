@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/address/address_range.h"
+#include "core/work/stop_token.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace netcalc::summarise {
-
-// Called now and then during a long computation; returning false stops it.
-using KeepGoing = std::function<bool()>;
 
 // The cover of `exact` (the fewest exact blocks of a set, in address order)
 // by at most `budget` CIDR blocks (budget >= 1) that adds the fewest
@@ -18,9 +15,9 @@ using KeepGoing = std::function<bool()>;
 // exact blocks: a dynamic programme over that trie's branching nodes, each
 // keeping the least added addresses for every count of blocks up to the
 // budget. Time O(E * min(E, budget)) at worst for E exact blocks, the
-// subtrees shared among the machine's cores; no value when `keep_going`
-// (asked on the calling thread only) said stop.
+// subtrees shared among the machine's cores; no value when `stop` (asked
+// on the calling thread only) asked to stop.
 std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
-    const KeepGoing& keep_going = {});
+    const work::StopToken& stop = {});
 
 } // namespace netcalc::summarise

@@ -30,7 +30,7 @@ std::vector<address::CidrBlock> added_within(const std::vector<address::AddressR
 } // namespace
 
 std::optional<Summary> summarise(const address::AddressSet& set, SummaryMode mode, int budget,
-    const KeepGoing& keep_going)
+    const work::StopToken& stop)
 {
     Summary summary;
     summary.mode = mode;
@@ -46,7 +46,7 @@ std::optional<Summary> summarise(const address::AddressSet& set, SummaryMode mod
     } else if (mode == SummaryMode::single || budget <= 1) {
         chosen = {address::covering_block(set.ranges().front().first, set.ranges().back().last)};
     } else {
-        auto cover = best_cover(exact, budget, keep_going);
+        auto cover = best_cover(exact, budget, stop);
         if (!cover)
             return std::nullopt;
         chosen = std::move(*cover);

@@ -34,8 +34,8 @@ struct Summary
 
 // Summarises `set`. `budget` is N for at_most (at least 1; at_most 1 is
 // the single block, at_most N >= the exact count the exact summary).
-// No value when `keep_going` said stop.
+// No value when `stop` asked to stop.
 std::optional<Summary> summarise(const address::AddressSet& set, SummaryMode mode, int budget = 1,
-    const KeepGoing& keep_going = {});
+    const work::StopToken& stop = {});
 
 } // namespace netcalc::summarise

@@ -15,35 +15,35 @@ class PoolCursors
 public:
     explicit PoolCursors(const std::vector<address::CidrBlock>& pool)
     {
-        while (m_leaves < pool.size())
-            m_leaves *= 2;
-        m_room.assign(2 * m_leaves, 0);
-        m_cursor.reserve(pool.size());
-        m_end.reserve(pool.size());
+        while (leaves_ < pool.size())
+            leaves_ *= 2;
+        room_.assign(2 * leaves_, 0);
+        cursor_.reserve(pool.size());
+        end_.reserve(pool.size());
         for (std::size_t i = 0; i < pool.size(); ++i) {
-            m_cursor.push_back(pool[i].network);
-            m_end.push_back(pool[i].end());
-            m_room[m_leaves + i] = address::block_size(pool[i].prefix_length);
+            cursor_.push_back(pool[i].network);
+            end_.push_back(pool[i].end());
+            room_[leaves_ + i] = address::block_size(pool[i].prefix_length);
         }
-        for (std::size_t node = m_leaves - 1; node >= 1; --node)
-            m_room[node] = std::max(m_room[2 * node], m_room[2 * node + 1]);
+        for (std::size_t node = leaves_ - 1; node >= 1; --node)
+            room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
     }
 
     // The address given out for `size` addresses, or none when no block
     // has that much room left.
     std::optional<quint32> take(quint64 size)
     {
-        if (m_room[1] < size)
+        if (room_[1] < size)
             return std::nullopt;
         std::size_t node = 1;
-        while (node < m_leaves)
-            node = m_room[2 * node] >= size ? 2 * node : 2 * node + 1;
-        const std::size_t block = node - m_leaves;
-        const quint64 address = m_cursor[block];
-        m_cursor[block] += size;
-        m_room[node] = m_end[block] - m_cursor[block];
+        while (node < leaves_)
+            node = room_[2 * node] >= size ? 2 * node : 2 * node + 1;
+        const std::size_t block = node - leaves_;
+        const quint64 address = cursor_[block];
+        cursor_[block] += size;
+        room_[node] = end_[block] - cursor_[block];
         for (node /= 2; node >= 1; node /= 2)
-            m_room[node] = std::max(m_room[2 * node], m_room[2 * node + 1]);
+            room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
         return quint32(address);
     }
 
@@ -51,9 +51,9 @@ public:
     std::vector<std::pair<quint64, quint64>> free_runs() const
     {
         std::vector<std::pair<quint64, quint64>> runs;
-        for (std::size_t i = 0; i < m_cursor.size(); ++i) {
-            if (m_cursor[i] < m_end[i])
-                runs.emplace_back(m_cursor[i], m_end[i]);
+        for (std::size_t i = 0; i < cursor_.size(); ++i) {
+            if (cursor_[i] < end_[i])
+                runs.emplace_back(cursor_[i], end_[i]);
         }
         std::sort(runs.begin(), runs.end());
         std::vector<std::pair<quint64, quint64>> joined;
@@ -67,10 +67,10 @@ public:
     }
 
 private:
-    std::size_t m_leaves = 1;
-    std::vector<quint64> m_room; // tree nodes 1.., leaves from m_leaves
-    std::vector<quint64> m_cursor;
-    std::vector<quint64> m_end;
+    std::size_t leaves_ = 1;
+    std::vector<quint64> room_; // tree nodes 1.., leaves from leaves_
+    std::vector<quint64> cursor_;
+    std::vector<quint64> end_;
 };
 
 } // namespace

@@ -22,11 +22,10 @@ struct PlannerResult {
 };
 
 // Reads the pool and the requirements and plans them: what the window and
-// the command line both compute from their inputs. `keep_reading` hears
-// how far the reading of the requirements is and may stop it, and then
-// there is no plan.
+// the command line both compute from their inputs. `stop` hears how far
+// the reading of the requirements is; once it asks to stop there is no plan.
 std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
-    PlanOptions options, const notation::KeepReading& keep_reading);
+    PlanOptions options, const work::StopToken& stop);
 PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text, PlanOptions options);
 
 } // namespace netcalc::vlsm

@@ -57,10 +57,10 @@ public:
     // The taken block that shares an address with `block`, if any.
     const std::pair<address::CidrBlock, int>* overlapping(address::CidrBlock block) const
     {
-        auto next = m_by_network.lower_bound(block.network);
-        if (next != m_by_network.end() && next->first < block.end())
+        auto next = by_network_.lower_bound(block.network);
+        if (next != by_network_.end() && next->first < block.end())
             return &next->second;
-        if (next != m_by_network.begin()) {
+        if (next != by_network_.begin()) {
             const auto before = std::prev(next);
             if (before->second.first.end() > block.network)
                 return &before->second;
@@ -68,16 +68,16 @@ public:
         return nullptr;
     }
 
-    void take(address::CidrBlock block, int line) { m_by_network.emplace(block.network, std::pair{block, line}); }
+    void take(address::CidrBlock block, int line) { by_network_.emplace(block.network, std::pair{block, line}); }
 
 private:
-    std::map<quint32, std::pair<address::CidrBlock, int>> m_by_network;
+    std::map<quint32, std::pair<address::CidrBlock, int>> by_network_;
 };
 
 class PoolParser
 {
 public:
-    PoolInput take() { return std::move(m_input); }
+    PoolInput take() { return std::move(input_); }
 
     void read_line(int line, QStringView written)
     {
@@ -147,22 +147,22 @@ private:
     {
         const address::CidrBlock block{address & address::netmask_of(length), length};
         if (block.network != address) {
-            m_input.adjustments.push_back(
+            input_.adjustments.push_back(
                 {line, notation::quoted_excerpt(written) + u" 含主机位，按 %1 计算"_s.arg(address::cidr_text(block))});
         }
-        if (const auto* earlier = m_taken.overlapping(block)) {
+        if (const auto* earlier = taken_.overlapping(block)) {
             problem(line, u"%1 与第 %2 行的 %3 重叠，未计入"_s.arg(
                               address::cidr_text(block), QString::number(earlier->second), address::cidr_text(earlier->first)));
             return;
         }
-        m_taken.take(block, line);
-        m_input.blocks.push_back(block);
+        taken_.take(block, line);
+        input_.blocks.push_back(block);
     }
 
-    void problem(int line, QString text) { m_input.problems.push_back({line, std::move(text)}); }
+    void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
 
-    PoolInput m_input;
-    TakenBlocks m_taken;
+    PoolInput input_;
+    TakenBlocks taken_;
 };
 
 } // namespace

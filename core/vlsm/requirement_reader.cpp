@@ -55,7 +55,7 @@ bool has_digit(QStringView folded)
 class RequirementParser
 {
 public:
-    RequirementInput take() { return std::move(m_input); }
+    RequirementInput take() { return std::move(input_); }
 
     void read_line(int line, QStringView written_line)
     {
@@ -123,7 +123,7 @@ private:
             problem(line, has_digit(folded_count) ? count.problem : u"缺少主机数"_s);
             return;
         }
-        m_input.requirements.push_back({u"子网 %1"_s.arg(++m_unnamed), count.hosts, line});
+        input_.requirements.push_back({u"子网 %1"_s.arg(++unnamed_), count.hosts, line});
     }
 
     void add(int line, QStringView name, QStringView folded_count)
@@ -133,21 +133,21 @@ private:
             problem(line, count.problem);
             return;
         }
-        m_input.requirements.push_back({name.toString(), count.hosts, line});
+        input_.requirements.push_back({name.toString(), count.hosts, line});
     }
 
-    void problem(int line, QString text) { m_input.problems.push_back({line, std::move(text)}); }
+    void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
 
-    RequirementInput m_input;
-    int m_unnamed = 0;
+    RequirementInput input_;
+    int unnamed_ = 0;
 };
 
 } // namespace
 
-RequirementInput read_requirements(QStringView text, const notation::KeepReading& keep_reading)
+RequirementInput read_requirements(QStringView text, const work::StopToken& stop)
 {
     RequirementParser parser;
-    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, keep_reading);
+    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
     return parser.take();
 }
 

@@ -34,8 +34,8 @@ struct RequirementInput {
 // bare count is named "子网 1", "子网 2", … in input order. Full-width
 // digits read as ASCII. Blank lines are skipped; every other line that is
 // not a requirement is a problem with its 1-based line number, and the
-// other lines are still read. A reading stopped by `keep_reading` gives
-// what it read so far.
-RequirementInput read_requirements(QStringView text, const notation::KeepReading& keep_reading = {});
+// other lines are still read. `stop` hears how far the reading is; a
+// reading it stopped gives what it read so far.
+RequirementInput read_requirements(QStringView text, const work::StopToken& stop = {});
 
 } // namespace netcalc::vlsm

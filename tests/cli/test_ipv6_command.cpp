@@ -167,7 +167,7 @@ private slots:
         netcalc::cli::Settings settings;
         settings.flags = {u"ula"_s};
         settings.json = true;
-        QVERIFY(!netcalc::cli::ipv6_command().compute({}, settings, out));
+        QVERIFY(!std::get<netcalc::cli::EachInput>(netcalc::cli::ipv6_command().input).compute({}, settings, out));
         const QString line = QString::fromUtf8(bytes);
         const QRegularExpression shape(uR"re(^\{"prefix":"fd([0-9a-f]{2}):([0-9a-f]{1,4}):([0-9a-f]{1,4})::/48","global_id":"([0-9a-f]{10})"\}\n$)re"_s);
         const QRegularExpressionMatch match = shape.match(line);

@@ -260,6 +260,37 @@ private slots:
         QCOMPARE(change.count(), 3);
     }
 
+    // A screen reader reads the chosen item as the combo box's value and
+    // every item from its list, the chosen one selected, open or closed.
+    void combo_box_exposes_its_items_and_value()
+    {
+        auto* box = m_window->require<netcalc::ComboBox>(u"cboSyntax");
+        box->setCurrentIndex(1);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Value), u"华为 VRP"_s);
+        QCOMPARE(face->text(QAccessible::Name), u"设备命令格式"_s);
+        QCOMPARE(face->childCount(), 1);
+        QAccessibleInterface* list = face->child(0);
+        QVERIFY(list);
+        QCOMPARE(face->indexOfChild(list), 0);
+        QStringList items;
+        QStringList selected;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            QVERIFY(item);
+            items.append(item->text(QAccessible::Name));
+            if (item->state().selected)
+                selected.append(item->text(QAccessible::Name));
+        }
+        QCOMPARE(items, (QStringList{u"Cisco IOS"_s, u"华为 VRP"_s, u"H3C Comware"_s}));
+        QCOMPARE(selected, QStringList{u"华为 VRP"_s});
+        // New items keeping the chosen one where it was.
+        box->set_items({u"Juniper"_s, u"华为 VRP"_s});
+        QCOMPARE(box->currentIndex(), 1);
+        QVERIFY(box->view()->selectionModel()->isRowSelected(1));
+    }
+
     void table_copies_rows_as_tab_separated_text_data()
     {
         QTest::addColumn<QList<int>>("rows");

@@ -240,8 +240,8 @@ private slots:
         for (quint32 i = 0; i < 20000; ++i)
             ranges.push_back({i * 4, i * 4});
         const auto set = netcalc::address::AddressSet::from_ranges(ranges);
-        QVERIFY(!netcalc::summarise::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
-        QVERIFY(netcalc::summarise::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
+        QVERIFY(!netcalc::summarise::summarise(set, SummaryMode::at_most, 100, netcalc::work::StopToken([] { return true; })));
+        QVERIFY(netcalc::summarise::summarise(set, SummaryMode::at_most, 100, netcalc::work::StopToken([] { return false; })));
     }
 };
 

@@ -79,10 +79,22 @@ private slots:
         const netcalc::vlsm::PlannerResult result
             = netcalc::vlsm::plan_from_text(u"10.0.0.0/24"_s, u"a, b\t10\n\"q\"\t5\nplain 2"_s, {});
         QCOMPARE(netcalc::vlsm::plan_csv(result.plan),
-            u"名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
+            u"\uFEFF名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
             u"\"a, b\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"
             u"\"\"\"q\"\"\",5,6,10.0.0.16/29,255.255.255.248,0.0.0.7,10.0.0.17,10.0.0.22,10.0.0.23\r\n"
             u"plain,2,2,10.0.0.24/30,255.255.255.252,0.0.0.3,10.0.0.25,10.0.0.26,10.0.0.27\r\n"_s);
+    }
+
+    // A name a spreadsheet would run as a formula is written as text.
+    void csv_guards_formulas()
+    {
+        const netcalc::vlsm::PlannerResult result
+            = netcalc::vlsm::plan_from_text(u"10.0.0.0/24"_s, u"+cmd\t2\n-2+3\t2\n@SUM(A1)\t2\na-b\t2"_s, {});
+        QCOMPARE(netcalc::vlsm::plan_csv(result.plan).split(u"\r\n"_s).mid(1, 4),
+            QStringList({u"'+cmd,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3"_s,
+                u"'-2+3,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7"_s,
+                u"'@SUM(A1),2,2,10.0.0.8/30,255.255.255.252,0.0.0.3,10.0.0.9,10.0.0.10,10.0.0.11"_s,
+                u"a-b,2,2,10.0.0.12/30,255.255.255.252,0.0.0.3,10.0.0.13,10.0.0.14,10.0.0.15"_s}));
     }
 
     void report_lines()
