@@ -58,11 +58,12 @@ Parsed<AclRequest> read_request(const Settings& settings)
         request.name = *value;
     }
     if (const auto value = settings.value(u"budget")) {
+        // Millions of the search's steps of work (acl::SearchBudget).
         bool ok = false;
-        const double seconds = value->toDouble(&ok);
-        if (!ok || !(seconds > 0) || seconds > 3600)
-            return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
-        request.budget = acl::SearchBudget::of_work(std::llround(seconds * double(acl::SearchBudget::default_work)));
+        const qint64 millions = value->toLongLong(&ok);
+        if (!ok || millions < 1 || millions > 1'000'000 || value->startsWith(u'+'))
+            return u"--budget 应为 1 到 1000000 的整数（百万步）："_s + quoted(*value);
+        request.budget = acl::SearchBudget::of_work(millions * 1'000'000);
     }
     if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
         return u"--name 只用于 --syntax cisco-named"_s;
@@ -164,6 +165,9 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
     return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
 }
 
+// The help names the search's default work.
+static_assert(acl::SearchBudget::default_work == 300'000'000);
+
 constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
 constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
 constexpr QStringView placements[] = {u"source", u"destination"};
@@ -178,7 +182,7 @@ constexpr Flag flags[] = {
     {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
     {u"h3c-release", u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）", u"版本"},
-    {u"budget", u"最少条数的搜索时间，默认 1 秒", u"秒数"},
+    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 300（约 1 秒）", u"百万步数"},
 };
 
 } // namespace

@@ -64,7 +64,7 @@ private slots:
 
     // An answer the search could not prove: not proven_minimal in JSON,
     // and the text gives the lines found, then the bound, never swapped.
-    // Some 3,000 scattered addresses in a /18 take far more than a millisecond.
+    // Some 3,000 scattered addresses in a /18 take far more than a million steps.
     void unproven_answer()
     {
         QByteArray input;
@@ -74,7 +74,7 @@ private slots:
             const quint32 host = (state >> 8) % 16384;
             input += "10.1." + QByteArray::number(host >> 8) + '.' + QByteArray::number(host & 255) + '\n';
         }
-        const QStringList options = {u"acl"_s, u"--budget"_s, u"0.001"_s};
+        const QStringList options = {u"acl"_s, u"--budget"_s, u"1"_s};
         const auto json_run = run_program(options + QStringList{u"--json"_s}, input);
         QCOMPARE(json_run.status, 0);
         const QJsonObject answer = QJsonDocument::fromJson(json_run.out.toUtf8()).object();
@@ -82,8 +82,7 @@ private slots:
         const qsizetype found = answer[u"lines"_s].toArray().size();
         const int bound = answer[u"lower_bound"_s].toInt();
         QVERIFY2(bound < found, qPrintable(u"%1 < %2"_s.arg(bound).arg(found)));
-        // A time budget need not stop at the same place twice: the text
-        // run is checked against its own lines.
+        // The text run is checked against its own lines.
         const auto text_run = run_program(options, input);
         const QStringList lines = text_run.out.split(u'\n', Qt::SkipEmptyParts);
         const QRegularExpression first(u"^最少条数：(\\d+) 条，找到 (\\d+) 条，至少需要 (\\d+) 条；目标 \\d+ 个地址$"_s);
@@ -102,9 +101,9 @@ private slots:
                               << u"--mode 应为 contiguous、fewest、deny 或 single：“least”"_s;
         QTest::newRow("syntax") << QStringList{u"acl"_s, u"--syntax=juniper"_s, u"10.0.0.1"_s}
                                 << u"--syntax 应为 cisco、cisco-named、huawei 或 h3c：“juniper”"_s;
-        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 秒数"_s;
+        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 百万步数"_s;
         QTest::newRow("budget") << QStringList{u"acl"_s, u"--budget"_s, u"0"_s, u"10.0.0.1"_s}
-                                << u"--budget 应是 0 到 3600 之间的秒数：“0”"_s;
+                                << u"--budget 应为 1 到 1000000 的整数（百万步）：“0”"_s;
         QTest::newRow("name without named syntax") << QStringList{u"acl"_s, u"--name"_s, u"X"_s, u"10.0.0.1"_s}
                                                    << u"--name 只用于 --syntax cisco-named"_s;
         QTest::newRow("unknown") << QStringList{u"acl"_s, u"--fast"_s, u"10.0.0.1"_s} << u"未知的选项 “--fast”"_s;
