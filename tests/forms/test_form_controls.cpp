@@ -229,6 +229,41 @@ private slots:
         QCOMPARE(first_chosen.count(), 1);
     }
 
+    void tab_stops_once_in_an_option_group_on_the_chosen_option_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("Tab in, the second chosen") << u"optMode(1)"_s << u"txtInput"_s << true << u"optMode(1)"_s;
+        QTest::newRow("Tab in, the first chosen") << u"optMode(0)"_s << u"txtInput"_s << true << u"optMode(0)"_s;
+        QTest::newRow("Shift+Tab in, the first chosen")
+            << u"optMode(0)"_s << u"optOrder"_s << false << u"optMode(0)"_s;
+        QTest::newRow("Tab out past the others") << u"optMode(0)"_s << u"optMode(0)"_s << true << u"optOrder"_s;
+        QTest::newRow("Shift+Tab out past the others")
+            << u"optMode(1)"_s << u"optMode(1)"_s << false << u"txtInput"_s;
+    }
+
+    void tab_stops_once_in_an_option_group_on_the_chosen_option()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, from);
+        QFETCH(bool, forward);
+        QFETCH(QString, lands);
+        m_window->require<netcalc::OptionButton>(chosen)->setChecked(true);
+        QWidget* start = m_window->findChild<QWidget*>(from);
+        QVERIFY(start);
+        start->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), lands);
+        // The arrow keys still reach every option.
+        if (lands == u"optMode(0)") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget()->objectName(), u"optMode(1)"_s);
+        }
+    }
+
     void check_box_raises_change()
     {
         auto* box = m_window->require<netcalc::CheckBox>(u"chkGrowth");
