@@ -107,13 +107,13 @@ std::string figure_table(const std::vector<Figure>& figures)
     std::array<std::size_t, 6> widths{};
     for (const Row& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], vlsm::display_width(row[c]));
+            widths[c] = std::max(widths[c], display_width(row[c]));
     }
     std::string table;
     const auto append_row = [&](const Row& row) {
         table += '|';
         for (std::size_t c = 0; c < row.size(); ++c)
-            table += ' ' + row[c] + std::string(widths[c] - vlsm::display_width(row[c]), ' ') + " |";
+            table += ' ' + row[c] + std::string(widths[c] - display_width(row[c]), ' ') + " |";
         table += '\n';
     };
     append_row(rows.front());

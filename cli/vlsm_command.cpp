@@ -17,7 +17,7 @@ namespace {
 
 constexpr Flag flags[] = {
     {u"p2p", u"点对点链路用 /31：2 台主机的需求用 /31，1 台的用 /32"},
-    {.name = u"growth", .description = u"预留增长：主机数先加上这个百分比（向上取整）", .value_name = u"百分比",
+    {.name = u"growth", .description = u"预留增长：主机数先加上这个百分比，向上取整", .value_name = u"百分比",
         .range = {0, vlsm::max_growth_percent}},
     {u"csv", u"输出 CSV 表格（与表格各列相同，与窗口导出的文件相同）"},
 };

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace netcalc {
 namespace {
@@ -40,6 +43,26 @@ void outline_indicator(QAbstractButton& button, QStyle::SubElement indicator, bo
     }
 }
 
+// Makes each group of options one stop for Tab and Shift+Tab: its chosen
+// option, or its first while none is chosen. The arrow keys reach the rest.
+void keep_one_tab_stop_per_group(QWidget& window)
+{
+    std::map<QWidget*, std::vector<QAbstractButton*>> groups;
+    for (auto* option : window.findChildren<OptionButton*>()) {
+        if (option->autoExclusive())
+            groups[option->parentWidget()].push_back(option);
+    }
+    for (const auto& [container, options] : groups) {
+        const auto chosen = std::find_if(options.begin(), options.end(), [](auto* o) { return o->isChecked(); });
+        const QAbstractButton* stop = chosen != options.end() ? *chosen : options.front();
+        for (QAbstractButton* option : options) {
+            const int policy = option == stop ? option->focusPolicy() | Qt::TabFocus : option->focusPolicy() & ~Qt::TabFocus;
+            if (policy != option->focusPolicy())
+                option->setFocusPolicy(Qt::FocusPolicy(policy));
+        }
+    }
+}
+
 } // namespace
 
 void CheckBox::paintEvent(QPaintEvent* event)
@@ -57,8 +80,10 @@ void OptionButton::paintEvent(QPaintEvent* event)
 OptionButton::OptionButton(QWidget* container) : QRadioButton(container)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
+        if (on) {
+            keep_one_tab_stop_per_group(*window());
             emit chosen();
+        }
     });
 }
 
@@ -73,6 +98,21 @@ void ComboBox::select_chosen_in_list()
 {
     if (QItemSelectionModel* selection = view()->selectionModel())
         selection->setCurrentIndex(model()->index(currentIndex(), modelColumn()), QItemSelectionModel::ClearAndSelect);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the option that has the focus its group's one stop (and
+    // takes the stops of options in frames when one on the window gets the
+    // focus); the chosen ones are the stops again.
+    QRadioButton::focusInEvent(event);
+    keep_one_tab_stop_per_group(*window());
+}
+
+void OptionButton::showEvent(QShowEvent* event)
+{
+    QRadioButton::showEvent(event);
+    keep_one_tab_stop_per_group(*window());
 }
 
 void ComboBox::set_items(const QStringList& items)

@@ -31,7 +31,9 @@ protected:
 // Its Change is chosen(), raised once, by the button that became the chosen
 // one, clicked, reached with the arrow keys or set by code; Qt's toggled
 // still reports both the button turned on and the one turned off. Its
-// circle stands out from the window as a check box's box does.
+// circle stands out from the window as a check box's box does. Tab and
+// Shift+Tab stop once in a group: on its chosen option, or on its first
+// while none is chosen; the arrow keys reach the others.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ protected:
     // A click anywhere on the control counts, as for a check box.
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 // A drop-down list to choose one of its items from; nothing can be typed.
