@@ -77,8 +77,8 @@ Parsed<AclRequest> read_request(const Settings& settings)
     }
     if (request.syntax) {
         const auto checked = acl::checked_list(device_list(request));
-        if (const QString* wrong = std::get_if<QString>(&checked))
-            return *wrong;
+        if (!checked)
+            return checked.reason();
     }
     return request;
 }
@@ -148,10 +148,9 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
     acl::AclReader reader;
     while (const auto line = lines.next())
         reader.add_line(*line);
-    QString problem;
-    const auto set = reader.permitted(&problem);
+    const auto set = reader.permitted();
     if (!set) {
-        streams.complain(problem);
+        streams.complain(set.reason());
         return some_lines_bad;
     }
     const std::vector<address::BadLine> bad_lines = merged_bad_lines(reader.bad_lines(), lines.too_long());

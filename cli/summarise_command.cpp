@@ -53,8 +53,8 @@ Parsed<Request> read_request(const Settings& settings)
     }
     if (request.vendor) {
         const auto checked = summarise::checked_fields(*request.vendor, request.fields);
-        if (const QString* wrong = std::get_if<QString>(&checked))
-            return *wrong;
+        if (!checked)
+            return checked.reason();
     }
     return request;
 }

@@ -145,9 +145,11 @@ void AclWindow::recompute()
         outcome.bad_line_count = reader.bad_line_count();
         if (job.cancelled())
             return outcome;
-        const auto set = reader.permitted(&outcome.problem);
-        if (!set)
+        const auto set = reader.permitted();
+        if (!set) {
+            outcome.problem = set.reason();
             return outcome;
+        }
         job.progress(1, 2);
         outcome.addresses = set->address_count();
         outcome.answer = acl::minimise(set->ranges(), mode, {}, stop_token_of(job));

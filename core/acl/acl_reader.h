@@ -2,6 +2,7 @@
 
 #include "core/acl/acl_line.h"
 #include "core/address/address_items.h"
+#include "core/notation/parsed.h"
 
 #include <QString>
 #include <QStringView>
@@ -43,14 +44,17 @@ public:
     // The access-list lines read so far, items as permit lines of their blocks.
     const AclLines& acl_lines() const { return acl_lines_; }
 
-    // The addresses the lines permit; no value, and `problem` says why, when
-    // that set is too fragmented to hold.
-    std::optional<address::AddressSet> permitted(QString* problem = nullptr) const;
+    // The addresses the lines permit, or the reason when that set is too
+    // fragmented to hold.
+    notation::Parsed<address::AddressSet> permitted() const;
 
 private:
-    // The reason a line is bad, or "" once its lines are added.
-    QString read(QStringView line);
-    void add_item_ranges(const std::vector<address::AddressRange>& ranges);
+    // Adds the access-list lines a line gives: how many (0 for a header, a
+    // remark or a comment), or the reason the line is bad.
+    notation::Parsed<int> read(QStringView line);
+    // Adds the ranges' blocks as permit lines; how many.
+    int add_item_ranges(const std::vector<address::AddressRange>& ranges);
+    void add_acl_line(Action action, Cube cube);
 
     QString pending_;
     std::vector<address::AddressRange> item_ranges_;

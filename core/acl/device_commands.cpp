@@ -110,7 +110,7 @@ QString default_label(Syntax syntax, Placement placement)
     return {};
 }
 
-std::variant<DeviceList, QString> checked_list(const DeviceList& list)
+notation::Parsed<DeviceList> checked_list(const DeviceList& list)
 {
     DeviceList checked = list;
     checked.label = device::folded_field(list.label);
@@ -120,7 +120,7 @@ std::variant<DeviceList, QString> checked_list(const DeviceList& list)
     }
     if (list.syntax.vendor == Vendor::cisco && list.syntax.named) {
         if (!checked.label.front().isLetter() || !device::is_plain_name(checked.label))
-            return u"ACL 名字应以字母开头，为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s;
+            return notation::refused(u"ACL 名字应以字母开头，为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
         return checked;
     }
     const NumberRanges ranges = number_ranges(list.syntax.vendor, list.placement);
@@ -128,7 +128,7 @@ std::variant<DeviceList, QString> checked_list(const DeviceList& list)
     if (!number
         || !((*number >= ranges.first_low && *number <= ranges.first_high)
             || (*number >= ranges.second_low && *number <= ranges.second_high)))
-        return ranges.reason;
+        return notation::refused(ranges.reason);
     checked.label = QString::number(*number);
     return checked;
 }
@@ -136,10 +136,9 @@ std::variant<DeviceList, QString> checked_list(const DeviceList& list)
 QStringList device_commands(const AclLines& lines, const DeviceList& unchecked)
 {
     const auto checked = checked_list(unchecked);
-    const DeviceList* written = std::get_if<DeviceList>(&checked);
-    if (!written)
+    if (!checked)
         return {};
-    const DeviceList& list = *written;
+    const DeviceList& list = *checked;
     const QString& label = list.label;
     QStringList commands;
     switch (list.syntax.vendor) {

@@ -2,6 +2,7 @@
 
 #include "core/acl/acl_line.h"
 #include "core/device/vendor.h"
+#include "core/notation/parsed.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,7 +70,7 @@ QString default_label(Syntax syntax, Placement placement);
 // kind's: Cisco standard 1–99 or 1300–1999, extended 100–199 or 2000–2699;
 // Huawei and H3C basic 2000–2999, advanced 3000–3999. A Cisco name begins
 // with a letter and is one word without quotation marks or "?".
-std::variant<DeviceList, QString> checked_list(const DeviceList& list);
+notation::Parsed<DeviceList> checked_list(const DeviceList& list);
 
 // The device's configuration lines for the access list, in its order: the
 // header where the syntax has one, one line per pair (`host A` or

@@ -40,18 +40,17 @@ public:
             folded_[i] = folded_char(line[i]);
     }
 
-    ItemLine run()
+    notation::Parsed<ItemLine> run()
     {
         const qsizetype start = out_.size();
         tokenise();
         ItemLine result;
         qsizetype i = 0;
-        while (i < tokens_.size() && result.reason.isEmpty())
+        while (i < tokens_.size() && reason_.isEmpty())
             i = item(i, result);
-        if (!result.reason.isEmpty()) {
+        if (!reason_.isEmpty()) {
             out_.resize(start);
-            result.items = 0;
-            result.notes.clear();
+            return notation::refused(reason_);
         }
         return result;
     }
@@ -130,12 +129,12 @@ private:
         }
         if (word && text.compare(u"host", Qt::CaseInsensitive) == 0) {
             if (!continues(i + 1)) {
-                result.reason = u"host 后面缺少地址"_s;
+                reason_ = u"host 后面缺少地址"_s;
                 return i + 1;
             }
             const std::optional<Address> address = read_dotted(folded(tokens_[i + 1]));
             if (!address) {
-                result.reason = u"不是 IPv4 地址：%1"_s.arg(written(tokens_[i + 1]));
+                reason_ = u"不是 IPv4 地址：%1"_s.arg(written(tokens_[i + 1]));
                 return i + 2;
             }
             out_.push_back({*address, *address});
@@ -143,7 +142,7 @@ private:
             return i + 2;
         }
         if (text.size() == 1 && is_dash(text[0].unicode())) {
-            result.reason = u"范围缺少起点：%1"_s.arg(written(token));
+            reason_ = u"范围缺少起点：%1"_s.arg(written(token));
             return i + 1;
         }
         const qsizetype slash = text.indexOf(u'/');
@@ -151,7 +150,7 @@ private:
             return cidr(i, slash, result);
         const std::optional<Address> address = read_dotted(text);
         if (!address) {
-            result.reason = u"无法识别：%1"_s.arg(written(token));
+            reason_ = u"无法识别：%1"_s.arg(written(token));
             return i + 1;
         }
         if (continues(i + 1) && tokens_[i + 1].length == 1 && is_dash(folded(tokens_[i + 1])[0].unicode()))
@@ -175,7 +174,7 @@ private:
         const QStringView text = folded(tokens_[i]);
         const std::optional<Address> address = read_dotted(text.left(slash));
         if (!address) {
-            result.reason = u"不是 IPv4 地址：%1"_s.arg(written(tokens_[i]));
+            reason_ = u"不是 IPv4 地址：%1"_s.arg(written(tokens_[i]));
             return i + 1;
         }
         const QStringView digits = text.mid(slash + 1);
@@ -186,7 +185,7 @@ private:
             length = length * 10 + (c.unicode() - u'0');
         }
         if (!ok || length > 32) {
-            result.reason = u"掩码长度应为 0 到 32：%1"_s.arg(written(tokens_[i]));
+            reason_ = u"掩码长度应为 0 到 32：%1"_s.arg(written(tokens_[i]));
             return i + 1;
         }
         add_block(*address, length, i, i, result);
@@ -196,7 +195,7 @@ private:
     qsizetype range(qsizetype i, Address first, ItemLine& result)
     {
         if (!continues(i + 2)) {
-            result.reason = u"范围缺少终点：%1"_s.arg(written(tokens_[i], tokens_[i + 1]));
+            reason_ = u"范围缺少终点：%1"_s.arg(written(tokens_[i], tokens_[i + 1]));
             return i + 2;
         }
         const QStringView end = folded(tokens_[i + 2]);
@@ -212,11 +211,11 @@ private:
                 last = (first & 0xFFFFFF00u) | octet;
         }
         if (!last) {
-            result.reason = u"范围的终点无法识别：%1"_s.arg(written(tokens_[i], tokens_[i + 2]));
+            reason_ = u"范围的终点无法识别：%1"_s.arg(written(tokens_[i], tokens_[i + 2]));
             return i + 3;
         }
         if (*last < first) {
-            result.reason = u"范围的终点小于起点：%1"_s.arg(written(tokens_[i], tokens_[i + 2]));
+            reason_ = u"范围的终点小于起点：%1"_s.arg(written(tokens_[i], tokens_[i + 2]));
             return i + 3;
         }
         out_.push_back({first, *last});
@@ -228,6 +227,7 @@ private:
     std::vector<AddressRange>& out_;
     QVarLengthArray<char16_t, 128> folded_;
     QVarLengthArray<Token, 16> tokens_;
+    QString reason_; // why the line is bad, once a part could not be read
 };
 
 // A Windows line end's carriage return is not part of the line's text.
@@ -238,7 +238,7 @@ QStringView without_carriage_return(QStringView line)
 
 } // namespace
 
-ItemLine read_item_line(QStringView line, std::vector<AddressRange>& out)
+notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out)
 {
     return LineParser(line, out).run();
 }
@@ -247,17 +247,17 @@ void ItemReader::add_line(QStringView line)
 {
     ++lines_;
     line_ranges_.clear();
-    ItemLine result = read_item_line(line, line_ranges_);
-    if (!result.reason.isEmpty()) {
+    notation::Parsed<ItemLine> result = read_item_line(line, line_ranges_);
+    if (!result) {
         ++bad_line_count_;
         if (bad_lines_.size() < listed_limit)
-            bad_lines_.push_back({lines_, line.toString(), std::move(result.reason)});
+            bad_lines_.push_back({lines_, line.toString(), result.reason()});
         return;
     }
-    items_ += result.items;
+    items_ += result->items;
     for (const AddressRange& range : line_ranges_)
         builder_.add(range);
-    for (QString& note : result.notes) {
+    for (QString& note : result->notes) {
         ++note_count_;
         if (notes_.size() < listed_limit)
             notes_.push_back({lines_, std::move(note)});

@@ -2,6 +2,7 @@
 
 #include "core/address/address_set.h"
 #include "core/notation/line_note.h"
+#include "core/notation/parsed.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,17 +26,16 @@ namespace netcalc::address {
 // Full-width digits and the Chinese full stops read as ASCII. A block
 // written with host bits set stands for its network, with a note saying so.
 
-// What one line gave.
+// What one good line gave.
 struct ItemLine
 {
     int items = 0;          // items read; 0 for a blank or comment line
-    QString reason;         // why the line is bad; empty for a good line
     QStringList notes;      // what was read differently from how it was written
 };
 
 // Reads one line, appending its ranges to `out`. A bad line appends
 // nothing: its reason names the first part that could not be read.
-ItemLine read_item_line(QStringView line, std::vector<AddressRange>& out);
+notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out);
 
 // A bad line: its number (from 1), its text and why it was not used.
 struct BadLine

@@ -139,7 +139,7 @@ std::span<const CommandFamily> command_families(Vendor vendor)
     return vrp_families;
 }
 
-std::variant<DeviceFields, QString> checked_fields(Vendor vendor, const DeviceFields& fields)
+notation::Parsed<DeviceFields> checked_fields(Vendor vendor, const DeviceFields& fields)
 {
     DeviceFields checked;
     checked.comware = fields.comware;
@@ -149,17 +149,17 @@ std::variant<DeviceFields, QString> checked_fields(Vendor vendor, const DeviceFi
         checked.name = u"SUMMARY"_s;
     const qsizetype longest = longest_prefix_list_name(vendor, fields.comware);
     if (!device::is_plain_name(checked.name))
-        return u"前缀列表名称应为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s;
+        return notation::refused(u"前缀列表名称应为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
     if (checked.name.size() > longest)
-        return u"前缀列表名称至多 %1 个字符"_s.arg(longest);
+        return notation::refused(u"前缀列表名称至多 %1 个字符"_s.arg(longest));
 
     // An empty number stays empty: its default depends on the command.
     const QString number = device::folded_field(fields.number);
     if (!number.isEmpty()) {
         const auto value = device::number_in(number, 1, 65535);
         if (!value)
-            return vendor == Vendor::cisco ? u"编号应为 1–65535 的整数（OSPF 进程号、EIGRP 自治系统号）"_s
-                                           : u"编号应为 1–65535 的整数（OSPF 进程号）"_s;
+            return notation::refused(vendor == Vendor::cisco ? u"编号应为 1–65535 的整数（OSPF 进程号、EIGRP 自治系统号）"_s
+                                           : u"编号应为 1–65535 的整数（OSPF 进程号）"_s);
         checked.number = QString::number(*value);
     }
 
@@ -169,7 +169,7 @@ std::variant<DeviceFields, QString> checked_fields(Vendor vendor, const DeviceFi
     } else if (const auto written = device::ospf_area(area)) {
         checked.area = *written;
     } else {
-        return u"OSPF 区域应为 0–4294967295 的整数或点分十进制（如 0.0.0.1）"_s;
+        return notation::refused(u"OSPF 区域应为 0–4294967295 的整数或点分十进制（如 0.0.0.1）"_s);
     }
 
     if (vendor == Vendor::cisco) {
@@ -179,7 +179,7 @@ std::variant<DeviceFields, QString> checked_fields(Vendor vendor, const DeviceFi
         } else {
             const QRegularExpressionMatch match = interface_pattern().match(name);
             if (!match.hasMatch())
-                return u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s;
+                return notation::refused(u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s);
             checked.interface_name = match.captured(1) + match.captured(2);
         }
     }
@@ -190,9 +190,9 @@ QString device_commands(
     Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
 {
     const auto checked = checked_fields(vendor, fields);
-    const DeviceFields* written = std::get_if<DeviceFields>(&checked);
-    if (!written)
+    if (!checked)
         return {};
+    const DeviceFields* written = &*checked;
     if (vendor == Vendor::cisco)
         return cisco(family, blocks, *written);
     return vrp_like(vendor, family, blocks, *written);

@@ -2,6 +2,7 @@
 
 #include "core/address/address_range.h"
 #include "core/device/vendor.h"
+#include "core/notation/parsed.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,7 @@ struct DeviceFields
 // the EIGRP interface is a type and its number as IOS writes them
 // (GigabitEthernet0/0, Gi0/1, Serial0/0/0.100; "Gi 0/1" is written
 // "Gi0/1"). Fields a vendor's commands do not use are not checked.
-std::variant<DeviceFields, QString> checked_fields(Vendor vendor, const DeviceFields& fields);
+notation::Parsed<DeviceFields> checked_fields(Vendor vendor, const DeviceFields& fields);
 
 // "静态路由", "前缀列表", "OSPF 区域汇总", "EIGRP 汇总".
 QString command_family_name(CommandFamily family);

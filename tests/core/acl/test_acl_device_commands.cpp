@@ -117,8 +117,8 @@ private slots:
         QFETCH(QString, reason);
         const DeviceList list{syntax, placement, label};
         const auto checked = checked_list(list);
-        QVERIFY(std::holds_alternative<QString>(checked));
-        QCOMPARE(std::get<QString>(checked), reason);
+        QVERIFY(!checked);
+        QCOMPARE(checked.reason(), reason);
         QCOMPARE(device_commands({{Action::permit, any_address}}, list), QStringList());
     }
 

@@ -74,10 +74,10 @@ private slots:
         QFETCH(QString, ranges);
         QFETCH(QString, notes);
         std::vector<netcalc::address::AddressRange> out;
-        const netcalc::address::ItemLine result = netcalc::address::read_item_line(line, out);
-        QCOMPARE(result.reason, QString());
+        const auto result = netcalc::address::read_item_line(line, out);
+        QVERIFY2(result, qPrintable(result ? QString() : result.reason()));
         QCOMPARE(text_of(out), ranges);
-        QCOMPARE(result.notes.join(u'|'), notes);
+        QCOMPARE(result->notes.join(u'|'), notes);
     }
 
     // Every way a line can be bad, and the reason it gets; nothing of a
@@ -118,10 +118,10 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, reason);
         std::vector<netcalc::address::AddressRange> out{{1, 1}};
-        const netcalc::address::ItemLine result = netcalc::address::read_item_line(line, out);
-        QCOMPARE(result.reason, reason);
+        const auto result = netcalc::address::read_item_line(line, out);
+        QVERIFY(!result);
+        QCOMPARE(result.reason(), reason);
         QCOMPARE(out.size(), std::size_t(1));
-        QCOMPARE(result.items, 0);
     }
 
     // The reader numbers lines from 1 wherever the pieces cut them, keeps

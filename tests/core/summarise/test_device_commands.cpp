@@ -142,8 +142,8 @@ private slots:
         QFETCH(QString, reason);
         fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
         const auto checked = netcalc::summarise::checked_fields(vendor, fields);
-        QVERIFY(std::holds_alternative<QString>(checked));
-        QCOMPARE(std::get<QString>(checked), reason);
+        QVERIFY(!checked);
+        QCOMPARE(checked.reason(), reason);
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
         for (const CommandFamily family : netcalc::summarise::command_families(vendor))
             QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, fields), QString());
@@ -185,7 +185,7 @@ private slots:
         QFETCH(netcalc::summarise::DeviceFields, fields);
         QFETCH(QString, first_line);
         const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
-        QVERIFY(std::holds_alternative<netcalc::summarise::DeviceFields>(netcalc::summarise::checked_fields(vendor, fields)));
+        QVERIFY(netcalc::summarise::checked_fields(vendor, fields).ok());
         const QString text = netcalc::summarise::device_commands(vendor, family, blocks, fields);
         QVERIFY2(text.startsWith(first_line + u'\n'), qPrintable(text));
     }
