@@ -11,7 +11,6 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,12 +27,7 @@ QString to_plain(QString text)
     return text;
 }
 
-// Lines as the calculators read them: a line end at the very end starts
-// no line.
-qsizetype line_count(const QString& plain)
-{
-    return plain.count(u'\n') + (plain.isEmpty() || plain.endsWith(u'\n') ? 0 : 1);
-}
+qsizetype line_count(const QString& plain) { return plain.count(u'\n') + 1; }
 
 } // namespace
 
@@ -93,7 +87,6 @@ void MultiLineTextBox::show_plain(QString plain)
         m_read_only_before = isReadOnly();
         m_holding = true;
     }
-    const QScopedValueRollback own_change(m_setting_read_only, true);
     m_held = std::move(plain);
     qsizetype end = -1;
     for (int i = 0; i < m_shown_lines; ++i)
@@ -111,7 +104,6 @@ void MultiLineTextBox::leave_held_text()
         return;
     m_holding = false;
     m_held.clear();
-    const QScopedValueRollback own_change(m_setting_read_only, true);
     setReadOnly(m_read_only_before);
 }
 
@@ -223,27 +215,6 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
 } // namespace netcalc
 
 namespace netcalc {
-
-void MultiLineTextBox::changeEvent(QEvent* event)
-{
-    QPlainTextEdit::changeEvent(event);
-    // Made read-only or editable by the window while a text is held: that
-    // is the state the box returns to, and held it stays read-only.
-    if (event->type() == QEvent::ReadOnlyChange && m_holding && !m_setting_read_only) {
-        m_read_only_before = isReadOnly();
-        const QScopedValueRollback own_change(m_setting_read_only, true);
-        setReadOnly(true);
-    }
-}
-
-void MultiLineTextBox::scrollContentsBy(int dx, int dy)
-{
-    QPlainTextEdit::scrollContentsBy(dx, dy);
-    // Scrolling moves the pixels already drawn, the focus mark along the
-    // edges among them, and repaints only the strip uncovered.
-    if (hasFocus() && isReadOnly())
-        viewport()->update();
-}
 
 bool MultiLineTextBox::event(QEvent* event)
 {

@@ -12,8 +12,7 @@ namespace netcalc {
 //
 // A text of more lines than the editor lays out quickly (a million pasted
 // lines would take it seconds) is held whole instead: the box shows its
-// first lines with a note of how many there are (a line end at the very
-// end starts no line) and turns read-only, while
+// first lines with a note of how many there are and turns read-only, while
 // text() and plain_text() give the whole text. Held, a paste replaces the
 // whole text, copy takes the whole text, and Delete or Backspace empty the
 // box for typing again (not in a box that was read-only anyway); its
@@ -50,8 +49,6 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void keep_viewport_off_frame();
@@ -67,10 +64,7 @@ private:
 
     QString m_held;
     bool m_holding = false;
-    // Whether the box is read-only apart from holding a text.
     bool m_read_only_before = false;
-    // Set while the box itself makes itself read-only or editable.
-    bool m_setting_read_only = false;
     int m_held_lines = 10000;
     int m_shown_lines = 1000;
 };

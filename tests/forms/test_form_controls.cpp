@@ -17,10 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QScreen>
-#include <QScrollBar>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -556,101 +553,6 @@ private slots:
         QVERIFY(!box->holds_text());
         QVERIFY(!box->isReadOnly());
         QCOMPARE(box->plain_text(), QString());
-    }
-
-    void a_held_text_counts_its_lines_as_the_calculators_do_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("held");
-        QTest::addColumn<int>("lines");
-        const QString six = u"1\r\n2\r\n3\r\n4\r\n5\r\n6"_s;
-        QTest::newRow("six lines") << six << false << 6;
-        QTest::newRow("six lines and a final line end") << six + u"\r\n"_s << false << 6;
-        QTest::newRow("seven lines") << six + u"\r\n7"_s << true << 7;
-        QTest::newRow("seven lines and a final line end") << six + u"\r\n7\r\n"_s << true << 7;
-        QTest::newRow("an empty eighth line") << six + u"\r\n7\r\n\r\n"_s << true << 8;
-    }
-
-    // A line end at the very end starts no line, as the calculators read
-    // the text.
-    void a_held_text_counts_its_lines_as_the_calculators_do()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, held);
-        QFETCH(int, lines);
-        auto* box = m_window->require<netcalc::MultiLineTextBox>(u"txtInput");
-        box->set_held_text_lines(6, 2);
-        box->setText(text);
-        QCOMPARE(box->holds_text(), held);
-        QCOMPARE(box->text(), text);
-        if (held)
-            QVERIFY2(box->toPlainText().contains(u"（共 %1 行"_s.arg(lines)), qPrintable(box->toPlainText()));
-    }
-
-    void a_read_only_box_stays_read_only_after_a_held_text_data()
-    {
-        QTest::addColumn<bool>("made_read_only_while_held");
-        QTest::newRow("read-only before the long text") << false;
-        QTest::newRow("made read-only while the long text is held") << true;
-    }
-
-    void a_read_only_box_stays_read_only_after_a_held_text()
-    {
-        QFETCH(bool, made_read_only_while_held);
-        auto* box = m_window->require<netcalc::MultiLineTextBox>(u"txtInput");
-        box->set_held_text_lines(6, 2);
-        if (!made_read_only_while_held)
-            box->setReadOnly(true);
-        box->setText(u"1\n2\n3\n4\n5\n6\n7\n8"_s);
-        QVERIFY(box->holds_text());
-        QVERIFY(box->isReadOnly());
-        if (made_read_only_while_held)
-            box->setReadOnly(true);
-        box->setText(u"short"_s);
-        QVERIFY(!box->holds_text());
-        QVERIFY(box->isReadOnly());
-        // And an editable box made editable again while held stays held
-        // read-only, and editable after.
-        box->setReadOnly(false);
-        box->setText(u"1\n2\n3\n4\n5\n6\n7\n8"_s);
-        box->setReadOnly(false);
-        QVERIFY(box->isReadOnly());
-        box->setText(u"short"_s);
-        QVERIFY(!box->isReadOnly());
-    }
-
-    // Scrolled by the wheel, a held text's box shows its focus mark along
-    // its edges only: what is on screen is what a whole repaint draws.
-    void scrolling_a_held_text_leaves_no_focus_mark_behind()
-    {
-        auto* box = m_window->require<netcalc::MultiLineTextBox>(u"txtInput");
-        box->set_held_text_lines(250, 200);
-        QStringList lines;
-        for (int i = 0; i < 300; ++i)
-            lines.append(u"10.0.%1.0/24"_s.arg(i));
-        box->setText(lines.join(u'\n'));
-        QVERIFY(box->holds_text());
-        box->setFocus();
-        QVERIFY(box->hasFocus());
-        QCoreApplication::processEvents();
-        const auto on_screen = [box] {
-            QCoreApplication::processEvents();
-            const QPoint at = box->viewport()->mapTo(box->window(), QPoint());
-            return box->screen()
-                ->grabWindow(box->window()->winId(), at.x(), at.y(), box->viewport()->width(),
-                    box->viewport()->height())
-                .toImage();
-        };
-        const QPoint middle = box->viewport()->rect().center();
-        for (int turn = 0; turn < 3; ++turn) {
-            QWheelEvent wheel(middle, box->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
-                Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(box->viewport(), &wheel);
-        }
-        QVERIFY(box->verticalScrollBar()->value() > 0);
-        const QImage scrolled = on_screen();
-        box->viewport()->update();
-        QCOMPARE(scrolled, on_screen());
     }
 
 private:
