@@ -169,14 +169,18 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         auto* box = new TextBox(container);
         box->setText(text);
         box->setFrame(!spec.borderless);
+        box->setReadOnly(spec.read_only);
         widget = box;
         break;
     }
     case ControlKind::MultiLineTextBox: {
         auto* box = new MultiLineTextBox(container);
+        box->setReadOnly(spec.read_only);
         box->setText(text);
         if (spec.borderless)
             box->setFrameShape(QFrame::NoFrame);
+        if (spec.scrolls)
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         widget = box;
         break;
     }

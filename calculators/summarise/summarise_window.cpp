@@ -1,5 +1,6 @@
 #include "calculators/summarise/summarise_window.h"
 
+#include "calculators/address_input.h"
 #include "calculators/summarise/summarise_design.h"
 #include "calculators/summarise/summarise_names.h"
 #include "core/summarise/summary_text.h"
@@ -37,11 +38,6 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     m_input = require<MultiLineTextBox>(names::input);
     m_bad_lines = require<MultiLineTextBox>(names::bad_lines);
     m_commands = require<MultiLineTextBox>(names::commands);
-    m_bad_lines->setReadOnly(true);
-    m_commands->setReadOnly(true);
-    // Pasted lists, their faults and device commands run longer than their boxes.
-    for (MultiLineTextBox* box : {m_input, m_bad_lines, m_commands})
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_modes = require_array<OptionButton, names::mode_count>(names::modes);
     m_budget = require<TextBox>(names::budget);
     m_totals = require<Label>(names::totals);
@@ -49,17 +45,29 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     m_family = require<ComboBox>(names::family);
     m_fields = {require<TextBox>(names::name_field), require<TextBox>(names::number_field),
         require<TextBox>(names::area_field), require<TextBox>(names::interface_field)};
-    require<Table>(names::result)->setModel(&m_model);
+    // Numbers and names that go into device commands, as an input method
+    // in full-width mode gives them.
+    take_address_characters(std::array{m_budget, m_fields[1], m_fields[2]});
+    take_command_characters(std::array{m_fields[0], m_fields[3]});
+    auto* table = require<Table>(names::result);
+    table->setModel(&m_model);
+    // The block, its mask and wildcard are the widest; the counts narrow.
+    table->set_column_weights({19, 18, 15, 10, 9, 16});
 
     m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
-    connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
-        if (const SummaryJob* job = JobRunner::result_of<SummaryJob>(result))
-            show_result(*job);
-    });
+    m_jobs.on_outcome<SummaryOutcome>(
+        this, [this](const SummaryOutcome& outcome) { show_outcome(outcome); },
+        [this](const QString& message) { show_none(message); });
 
     connect(m_input, &QPlainTextEdit::textChanged, this, [this] { recompute(); });
     for (OptionButton* option : m_modes)
         connect(option, &OptionButton::chosen, this, [this] { recompute(); });
+    // Typing a budget asks for at most that many blocks.
+    connect(m_budget, &QLineEdit::textEdited, this, [this] {
+        OptionButton* at_most = m_modes[names::mode_count - 1];
+        if (!at_most->isChecked())
+            at_most->setChecked(true); // chosen() recomputes
+    });
     connect(m_budget, &QLineEdit::textChanged, this, [this] {
         if (mode() == summarise::SummaryMode::at_most)
             recompute();
@@ -74,16 +82,16 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
         [this] { send_report_to_editor(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
+    update_families();
     recompute();
 }
 
 summarise::SummaryMode SummariseWindow::mode() const
 {
-    if (m_modes[1]->isChecked())
-        return summarise::SummaryMode::single;
-    if (m_modes[2]->isChecked())
-        return summarise::SummaryMode::at_most;
-    return summarise::SummaryMode::exact;
+    for (std::size_t i = 0; i < m_modes.size(); ++i)
+        if (m_modes[i]->isChecked())
+            return summarise_mode_choices()[i].value;
+    return summarise_mode_choices().front().value;
 }
 
 std::optional<int> SummariseWindow::budget() const
@@ -97,8 +105,7 @@ std::optional<int> SummariseWindow::budget() const
 
 device::Vendor SummariseWindow::vendor() const
 {
-    // The design's items are in device::vendor_keywords' order.
-    return device::vendor_keywords[std::clamp(m_vendor->currentIndex(), 0, 2)].vendor;
+    return chosen_value(summarise_vendor_choices(), m_vendor->currentIndex());
 }
 
 summarise::CommandFamily SummariseWindow::family() const
@@ -118,21 +125,18 @@ void SummariseWindow::recompute()
     const std::optional<int> n = chosen == summarise::SummaryMode::at_most ? budget() : std::optional<int>(1);
     if (!n) {
         m_jobs.cancel();
-        m_result.reset();
-        m_model.set_summary(nullptr);
-        m_totals->setText(u"最多条数应为 1 到 %1 的整数"_s.arg(largest_budget));
-        update_commands();
+        show_none(u"最多条数应为 1 到 %1 的整数"_s.arg(largest_budget));
         return;
     }
     m_jobs.start([text = m_input->plain_text(), chosen, budget = *n](const JobContext& job) {
-        return compute_summary_job(text, chosen, budget, job);
+        return compute_summary_outcome(text, chosen, budget, job);
     });
 }
 
-void SummariseWindow::show_result(const SummaryJob& result)
+void SummariseWindow::show_outcome(const SummaryOutcome& result)
 {
     if (!result.summary)
-        return;
+        return; // stopped before it was summarised: never delivered
     m_result = result;
     m_model.set_summary(result.summary);
     QString totals = summarise::summary_totals(*result.summary, result.reader.items());
@@ -145,6 +149,18 @@ void SummariseWindow::show_result(const SummaryJob& result)
     m_totals->setText(totals);
     m_bad_lines->setText(summarise::bad_line_texts(result.reader).join(u"\r\n"_s));
     update_commands();
+    emit resultShown();
+}
+
+void SummariseWindow::show_none(const QString& message)
+{
+    // A summary of earlier inputs must not pass for the summary of these.
+    m_result.reset();
+    m_model.set_summary(nullptr);
+    m_totals->setText(message);
+    m_bad_lines->setText(QString());
+    update_commands();
+    emit resultShown();
 }
 
 void SummariseWindow::update_families()

@@ -27,9 +27,15 @@ class SummariseWindow : public Window
 public:
     explicit SummariseWindow(WindowManager& manager);
 
+signals:
+    // What the inputs last asked for is on show: its summary, or a message
+    // in place of one (a budget out of range, cancelled, failed).
+    void resultShown();
+
 private:
     void recompute();
-    void show_result(const SummaryJob& result);
+    void show_outcome(const SummaryOutcome& result);
+    void show_none(const QString& message);
     void update_families();
     void update_commands();
     void send_report_to_editor();
@@ -41,9 +47,8 @@ private:
     summarise::CommandFamily family() const;
     summarise::DeviceFields fields() const;
 
-    JobRunner m_jobs;
     SummaryModel m_model;
-    std::optional<SummaryJob> m_result;
+    std::optional<SummaryOutcome> m_result;
 
     MultiLineTextBox* m_input = nullptr;
     MultiLineTextBox* m_bad_lines = nullptr;
@@ -54,6 +59,7 @@ private:
     ComboBox* m_vendor = nullptr;
     ComboBox* m_family = nullptr;
     std::array<TextBox*, 4> m_fields{};
+    JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 
 } // namespace netcalc

@@ -5,9 +5,9 @@
 
 namespace netcalc {
 
-SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job)
+SummaryOutcome compute_summary_outcome(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job)
 {
-    SummaryJob result;
+    SummaryOutcome result;
     result.budget = budget;
     constexpr qsizetype piece = 1 << 16;
     const QStringView all(text);

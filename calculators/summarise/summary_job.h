@@ -12,7 +12,7 @@ class JobContext;
 
 // What the window shows for one input: the summary and what the reader
 // found (items, bad lines, notes).
-struct SummaryJob
+struct SummaryOutcome
 {
     std::shared_ptr<const summarise::Summary> summary;
     address::ItemReader reader;
@@ -22,6 +22,6 @@ struct SummaryJob
 // Reads `text` and summarises it, off the GUI thread: reports progress
 // through the input and stops early when the job is cancelled (the result
 // is then never shown).
-SummaryJob compute_summary_job(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job);
+SummaryOutcome compute_summary_outcome(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job);
 
 } // namespace netcalc

@@ -14,6 +14,41 @@ namespace {
 // How many things the accessible description names before it sums up.
 constexpr std::size_t described = 40;
 
+// The least share of the strip a subnet gets, about 3 pixels at the
+// design's width, so that a subnet using a tiny part of a large pool still
+// shows; with many subnets, their least shares take at most half the strip.
+constexpr double least_share = 1.0 / 256;
+
+// Widens the subnets' segments narrower than the least share to it, taking
+// the room from the other segments in proportion to their widths, and lays
+// the segments end to end again. `segments` is in address order.
+void widen_small_subnets(std::vector<PoolStrip::Segment>& segments)
+{
+    std::size_t subnets = 0;
+    for (const PoolStrip::Segment& segment : segments)
+        subnets += segment.row >= 0 ? 1 : 0;
+    if (subnets == 0)
+        return;
+    const double least = std::min(least_share, 0.5 / double(subnets));
+    double widened = 0; // the room the small subnets take
+    double rest = 0;    // the width of all the others
+    for (const PoolStrip::Segment& segment : segments) {
+        if (segment.row >= 0 && segment.width < least)
+            widened += least;
+        else
+            rest += segment.width;
+    }
+    if (rest <= 0 || widened == 0)
+        return;
+    const double scale = (1 - widened) / rest;
+    double first = 0;
+    for (PoolStrip::Segment& segment : segments) {
+        segment.width = segment.row >= 0 && segment.width < least ? least : segment.width * scale;
+        segment.first = first;
+        first += segment.width;
+    }
+}
+
 } // namespace
 
 PoolStrip::PoolStrip(QWidget* parent) : QWidget(parent)
@@ -60,6 +95,7 @@ void PoolStrip::set_result(std::shared_ptr<const vlsm::PlannerResult> result)
             place(block, -1);
         std::sort(m_segments.begin(), m_segments.end(),
             [](const Segment& a, const Segment& b) { return a.first < b.first; });
+        widen_small_subnets(m_segments);
     }
     describe();
     update();

@@ -12,7 +12,8 @@ namespace netcalc {
 
 // A picture of the pool: its blocks laid end to end from the first
 // address to the last in the order given, each subnet a segment in a
-// colour of its own with its name where the name fits, free space drawn
+// colour of its own with its name where the name fits (at least a few
+// pixels wide however small its share of the pool), free space drawn
 // plainly (hatched in the palette's colours). The segments' own colours
 // are light with black names, so they read on a light and on a dark
 // palette alike. Clicking a segment raises segmentClicked with its row of

@@ -1,6 +1,6 @@
 #include "calculators/vlsm/vlsm_window.h"
 
-#include "calculators/job_stop_token.h"
+#include "calculators/address_input.h"
 #include "calculators/vlsm/pool_strip.h"
 #include "calculators/vlsm/vlsm_design.h"
 #include "calculators/vlsm/vlsm_names.h"
@@ -28,17 +28,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc {
 
-struct VlsmWindow::PlanInputs {
-    QString pool;
-    QString requirements;
-    vlsm::PlanOptions options;
-    QString growth_problem; // the percentage box could not be read
-};
-
 namespace {
 
 namespace names = vlsm_names;
-using PlanInputs = VlsmWindow::PlanInputs;
 
 const QString report_file = u"子网规划.txt"_s;
 const QString csv_file = u"子网规划.csv"_s;
@@ -46,30 +38,6 @@ const QString csv_file = u"子网规划.csv"_s;
 // How many bad lines and unplaced requirements the boxes list before they
 // sum up: a million bad pasted lines must not make a million-line box.
 constexpr qsizetype listed = 1000;
-
-// The growth percentage typed, or the reason it is not one.
-std::pair<int, QString> typed_growth(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = !trimmed.isEmpty();
-    for (const QChar c : trimmed)
-        ok = ok && c >= u'0' && c <= u'9';
-    const int percent = ok && trimmed.size() <= 4 ? trimmed.toInt() : -1;
-    if (percent < 0 || percent > vlsm::max_growth_percent)
-        return {0, u"预留增长的百分比必须是 0 到 %1 的整数，按 0 计算"_s.arg(vlsm::max_growth_percent)};
-    return {percent, {}};
-}
-
-// The plan of the inputs, or null when `stop` stopped it.
-std::shared_ptr<const vlsm::PlannerResult> planned(const PlanInputs& inputs, const work::StopToken& stop)
-{
-    auto result = vlsm::plan_from_text(inputs.pool, inputs.requirements, inputs.options, stop);
-    if (!result)
-        return nullptr;
-    if (!inputs.growth_problem.isEmpty())
-        result->pool.adjustments.push_back({0, inputs.growth_problem});
-    return std::make_shared<const vlsm::PlannerResult>(std::move(*result));
-}
 
 // Under `heading`, the first of `total` items, made by `texts(most)`.
 template <typename Texts>
@@ -97,10 +65,7 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
     m_problems = require<MultiLineTextBox>(names::problems);
     m_summary = require<MultiLineTextBox>(names::summary);
     m_table = require<Table>(names::subnets);
-    for (MultiLineTextBox* box : {m_requirements, m_problems, m_summary})
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_problems->setReadOnly(true);
-    m_summary->setReadOnly(true);
+    take_address_characters(std::array{m_growth_percent});
     m_table->setModel(&m_model);
     // The counts are short, the network with its prefix the longest.
     m_table->set_column_weights({12, 9, 9, 15, 13, 11, 13, 13, 13});
@@ -120,10 +85,9 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
         [this](const QModelIndex& current) { m_strip->set_selected_row(current.isValid() ? current.row() : -1); });
 
     m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
-    connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
-        if (const auto* plan = JobRunner::result_of<std::shared_ptr<const vlsm::PlannerResult>>(result))
-            show_result(*plan);
-    });
+    m_jobs.on_outcome<PlanOutcome>(
+        this, [this](const PlanOutcome& outcome) { show_outcome(outcome); },
+        [this](const QString& message) { show_none(message); });
 
     connect(m_pool, &QLineEdit::textChanged, this, [this] { plan_inputs(); });
     connect(m_growth_percent, &QLineEdit::textChanged, this, [this] { plan_inputs(); });
@@ -138,7 +102,7 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
     connect_exit_command(names::exit);
 
     // The designed example is small: the window opens with its plan shown.
-    show_result(planned(inputs(), {}));
+    show_outcome(compute_plan_outcome(inputs(), JobContext()));
 }
 
 PlanInputs VlsmWindow::inputs() const
@@ -151,27 +115,22 @@ PlanInputs VlsmWindow::inputs() const
 
 void VlsmWindow::plan_inputs()
 {
-    m_jobs.start([inputs = inputs()](const JobContext& job) {
-        return planned(inputs, stop_token_of(job));
-    });
+    m_jobs.start([inputs = inputs()](const JobContext& job) { return compute_plan_outcome(inputs, job); });
 }
 
-void VlsmWindow::show_result(std::shared_ptr<const vlsm::PlannerResult> result)
+void VlsmWindow::show_outcome(const PlanOutcome& outcome)
 {
-    if (!result)
-        return; // stopped: the last plan stays
-    m_result = std::move(result);
+    if (!outcome.result)
+        return; // stopped before it was planned: never delivered
+    m_result = outcome.result;
     m_model.set_result(m_result);
     m_strip->set_result(m_result);
 
     const vlsm::Plan& plan = m_result->plan;
     QStringList problems;
-    QStringList growth;
-    QStringList pool_notes;
-    for (const notation::LineNote& note : std::span(m_result->pool.adjustments).first(
-             std::min(m_result->pool.adjustments.size(), std::size_t(listed))))
-        (note.line == 0 ? growth : pool_notes).append(note.line == 0 ? note.text : notation::line_note_text(note));
-    problems.append(growth);
+    if (!outcome.growth_problem.isEmpty())
+        problems.append(outcome.growth_problem);
+    const QStringList pool_notes = notation::line_note_texts(m_result->pool.adjustments, std::size_t(listed));
     const auto& pool_problems = m_result->pool.problems;
     const auto& requirement_problems = m_result->requirement_problems;
     append_listed(problems, u"地址池："_s, pool_problems.size(),
@@ -192,7 +151,18 @@ void VlsmWindow::show_result(std::shared_ptr<const vlsm::PlannerResult> result)
     append_listed(summary, u"未能分配："_s, plan.unplaced.size(),
         [&](std::size_t most) { return vlsm::unplaced_texts(plan, most); });
     m_summary->setText(summary.join(u"\r\n"_s));
-    emit planShown();
+    emit resultShown();
+}
+
+void VlsmWindow::show_none(const QString& message)
+{
+    // A plan of earlier inputs must not pass for the plan of these.
+    m_result.reset();
+    m_model.set_result(nullptr);
+    m_strip->set_result(nullptr);
+    m_problems->setText(QString());
+    m_summary->setText(message);
+    emit resultShown();
 }
 
 void VlsmWindow::export_csv()

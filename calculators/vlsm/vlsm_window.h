@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/vlsm/plan_job.h"
 #include "calculators/vlsm/subnet_table_model.h"
 #include "core/vlsm/planner.h"
 #include "forms/job_runner.h"
@@ -29,17 +30,16 @@ public:
     std::shared_ptr<const vlsm::PlannerResult> shown_result() const { return m_result; }
     PoolStrip* strip() const { return m_strip; }
 
-    // What the boxes ask for, read off them.
-    struct PlanInputs;
-
 signals:
-    // A new plan is on show.
-    void planShown();
+    // What the boxes last asked for is on show: its plan, or a message in
+    // place of one (cancelled, failed).
+    void resultShown();
 
 private:
     PlanInputs inputs() const;
     void plan_inputs();
-    void show_result(std::shared_ptr<const vlsm::PlannerResult> result);
+    void show_outcome(const PlanOutcome& outcome);
+    void show_none(const QString& message);
     void export_csv();
     void send_report_to_editor();
 
