@@ -59,13 +59,6 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
     m_broadcast = require<Label>(names::broadcast);
     m_hosts = require<MultiLineTextBox>(names::host_range);
 
-    // Result boxes show and copy, but take no typing: the display always
-    // belongs to the inputs, and the subnet list reads the host range back.
-    for (const auto& row : {m_host_bits, m_mask_bits, m_network_bits, m_broadcast_bits}) {
-        for (TextBox* box : row)
-            box->setReadOnly(true);
-    }
-    m_hosts->setReadOnly(true);
     // Every result label can be selected and copied as well.
     for (Label* result : {m_class, m_remark, m_mask_length_shown, m_subnet_mask, m_subnet_mask_again,
              m_network, m_network_again, m_broadcast})

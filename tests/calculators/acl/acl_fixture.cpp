@@ -14,9 +14,8 @@ namespace netcalc::test {
 
 
 AclGenerator::AclGenerator()
+    : m_window(open_from_launcher<AclWindow>(desktop, menu_names::open_acl, window_names::acl))
 {
-    click(desktop.show(window_names::menu), menu_names::open_acl);
-    m_window = qobject_cast<AclWindow*>(desktop.loaded(window_names::acl));
     if (!m_window)
         return;
     // It computes its designed example as it opens: its answer has lines.
@@ -24,7 +23,6 @@ AclGenerator::AclGenerator()
         QSignalSpy shown(m_window, &AclWindow::resultShown);
         (void)shown.wait(20000);
     }
-    (void)QTest::qWaitForWindowActive(m_window);
 }
 
 bool AclGenerator::enter(const QString& text)

@@ -2,7 +2,7 @@
 
 #include "calculators/acl/acl_names.h"
 #include "calculators/acl/acl_window.h"
-#include "tests/calculators/shown_result.h"
+#include "tests/calculators/calculator_fixture.h"
 #include "tests/support/test_desktop.h"
 
 #include <QString>

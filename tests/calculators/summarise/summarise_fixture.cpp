@@ -16,12 +16,8 @@ namespace netcalc::test {
 
 
 Summariser::Summariser()
-{
-    click(desktop.show(window_names::menu), menu_names::open_summarise);
-    m_window = qobject_cast<SummariseWindow*>(desktop.loaded(window_names::summarise));
-    if (m_window)
-        (void)QTest::qWaitForWindowActive(m_window);
-}
+    : m_window(open_from_launcher<SummariseWindow>(desktop, menu_names::open_summarise, window_names::summarise))
+{ }
 
 bool Summariser::paste_input(const QString& text)
 {

@@ -13,12 +13,8 @@ namespace netcalc::test {
 
 
 VlsmPlanner::VlsmPlanner()
-{
-    click(desktop.show(window_names::menu), menu_names::open_vlsm);
-    m_window = qobject_cast<VlsmWindow*>(desktop.loaded(window_names::vlsm));
-    if (m_window)
-        (void)QTest::qWaitForWindowActive(m_window);
-}
+    : m_window(open_from_launcher<VlsmWindow>(desktop, menu_names::open_vlsm, window_names::vlsm))
+{ }
 
 bool VlsmPlanner::plan(const QString& pool, const QString& requirements, bool point_to_point)
 {
