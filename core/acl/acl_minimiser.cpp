@@ -123,8 +123,12 @@ AclAnswer minimise(const RangeList& set, Mode mode, const SearchBudget& budget, 
     const std::optional<bool> exact = permits_exactly(answer.lines, set);
     answer.checked = exact.value_or(false);
     if (exact == false) {
-        // Never hand out a list that permits anything else: the CIDR lines are exact by construction.
+        // Never hand out a list that permits anything else: the CIDR lines
+        // are exact by construction, and prove nothing about this mode's.
+        const int bound = answer.lower_bound;
         answer = minimise(set, Mode::contiguous);
+        answer.lower_bound = std::min(bound, int(answer.lines.size()));
+        answer.proven_minimal = false;
     }
     return answer;
 }

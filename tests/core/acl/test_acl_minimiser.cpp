@@ -326,9 +326,9 @@ private slots:
     }
 
     // Sets in one block of 4,096 addresses, of the kinds engineers paste:
-    // the search proves its count. The budget is only a backstop: each takes
-    // under a second here, where a search bounded by independent rows alone
-    // had not finished one of the last three within five.
+    // the search proves its count within the default work, on every machine
+    // alike, where a search bounded by independent rows alone had not
+    // finished one of the last three within five seconds.
     void sets_in_a_block_of_4096_are_proven_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -348,7 +348,7 @@ private slots:
         QRandomGenerator random(seed);
         const std::vector<bool> in = random_window_set(random, 4096, runs, longest);
         const std::uint32_t base = address_of(u"10.77.16.0"_s);
-        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::fewest, SearchBudget::of_work(60 * SearchBudget::default_work));
+        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::fewest);
         QCOMPARE(difference_in_window(answer.lines, base, in), QString());
         QVERIFY(answer.proven_minimal);
         QCOMPARE(answer.lower_bound, int(answer.lines.size()));
