@@ -165,7 +165,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
 }
 
 // The help names the search's default work.
-static_assert(acl::SearchBudget::default_work == 300'000'000);
+static_assert(acl::SearchBudget::default_work == 280'000'000);
 
 constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
 constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
@@ -181,7 +181,7 @@ constexpr Flag flags[] = {
     {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
     {u"h3c-release", u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）", u"版本"},
-    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 300（约 1 秒）", u"百万步数"},
+    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 280（约 1 秒）", u"百万步数"},
 };
 
 } // namespace
