@@ -69,12 +69,9 @@ Parsed<AclRequest> read_request(const Settings& settings)
         return u"--name 只用于 --syntax cisco-named"_s;
     if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
         return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
-    if (const auto release = settings.value(u"h3c-release")) {
-        const auto comware = device::comware_release_of_keyword(*release);
-        if (!comware)
-            return u"--h3c-release 应为 5 或 7："_s + quoted(*release);
-        request.comware = *comware;
-    }
+    // The frame took only the listed words for it.
+    if (const auto release = settings.value(u"h3c-release"))
+        request.comware = *device::comware_release_of_keyword(*release);
     if (request.syntax) {
         const auto checked = acl::checked_list(device_list(request));
         if (!checked)
@@ -169,6 +166,7 @@ static_assert(acl::SearchBudget::default_work == 280'000'000);
 
 constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
 constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
+constexpr auto releases = keywords_of(device::comware_release_keywords);
 constexpr QStringView placements[] = {u"source", u"destination"};
 
 constexpr Flag flags[] = {
@@ -180,7 +178,8 @@ constexpr Flag flags[] = {
         .values = placements},
     {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
-    {u"h3c-release", u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）", u"版本"},
+    {.name = u"h3c-release", .description = u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）",
+        .value_name = u"版本", .values = releases},
     {u"budget", u"最少条数的搜索工作量，以百万步计，默认 280（约 1 秒）", u"百万步数"},
 };
 

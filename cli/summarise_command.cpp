@@ -45,12 +45,9 @@ Parsed<Request> read_request(const Settings& settings)
         request.vendor = device::vendor_of_keyword(*vendor); // one of the listed words
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
-    if (const auto release = settings.value(u"h3c-release")) {
-        const auto comware = device::comware_release_of_keyword(*release);
-        if (!comware)
-            return u"--h3c-release 应为 5 或 7：%1"_s.arg(quoted(*release));
-        request.fields.comware = *comware;
-    }
+    // The frame took only the listed words for it.
+    if (const auto release = settings.value(u"h3c-release"))
+        request.fields.comware = *device::comware_release_of_keyword(*release);
     if (request.vendor) {
         const auto checked = summarise::checked_fields(*request.vendor, request.fields);
         if (!checked)
@@ -182,6 +179,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
 constexpr QStringView aliases[] = {u"summarize"};
 
 constexpr auto syntaxes = keywords_of(device::vendor_keywords);
+constexpr auto releases = keywords_of(device::comware_release_keywords);
 
 constexpr Flag flags[] = {
     {u"exact", u"精确汇总：恰好覆盖这些地址的最少 CIDR 块（默认）"},
@@ -194,7 +192,8 @@ constexpr Flag flags[] = {
     {u"number", u"设备命令中 OSPF 进程号或 EIGRP 自治系统号（默认 1 或 100）", u"编号"},
     {u"area", u"设备命令中的 OSPF 区域（默认 0）", u"区域"},
     {u"interface", u"设备命令中 EIGRP 汇总所在的接口（默认 GigabitEthernet0/0）", u"接口"},
-    {u"h3c-release", u"H3C 命令所依的 Comware 版本：7（默认，ip prefix-list）或 5（ip ip-prefix）", u"版本"},
+    {.name = u"h3c-release", .description = u"H3C 命令所依的 Comware 版本：7（默认，ip prefix-list）或 5（ip ip-prefix）",
+        .value_name = u"版本", .values = releases},
 };
 
 } // namespace

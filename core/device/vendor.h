@@ -16,14 +16,25 @@ enum class Vendor { cisco, huawei, h3c };
 // (`acl advanced 3000`).
 enum class ComwareRelease { comware5, comware7 };
 
+// A Comware release and the word that names it on the command line.
+struct ComwareKeyword
+{
+    ComwareRelease release;
+    QStringView keyword;
+};
+
+inline constexpr ComwareKeyword comware_release_keywords[] = {
+    {ComwareRelease::comware5, u"5"},
+    {ComwareRelease::comware7, u"7"},
+};
+
 // The Comware release a command-line word names: "5" or "7"; nothing for
 // any other word.
 inline std::optional<ComwareRelease> comware_release_of_keyword(QStringView word)
 {
-    if (word == u"5")
-        return ComwareRelease::comware5;
-    if (word == u"7")
-        return ComwareRelease::comware7;
+    for (const ComwareKeyword& row : comware_release_keywords)
+        if (row.keyword == word)
+            return row.release;
     return std::nullopt;
 }
 
