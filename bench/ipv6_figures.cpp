@@ -104,7 +104,7 @@ std::string write_ipv6_batch(int count)
 // times: the median of 15 such runs.
 double page_time(ipv6::Uint128 from)
 {
-    const ipv6::SubnetSplit split = std::get<ipv6::SubnetSplit>(ipv6::split_block({0, 0}, 128));
+    const ipv6::SubnetSplit split = (ipv6::split_block({0, 0}, 128)).value();
     Samples samples;
     std::size_t kept = 0;
     for (int run = 0; run < 15; ++run) {

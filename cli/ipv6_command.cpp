@@ -107,22 +107,19 @@ void write_address_json(const ipv6::AddressFacts& facts, ResultWriter& out)
 }
 
 // The operand as an address with its length, /64 when it has none.
-Parsed<ipv6::AddressInput> read_address_operand(Operands operands)
+notation::Parsed<ipv6::AddressInput> read_address_operand(Operands operands)
 {
     if (operands.empty())
-        return u"缺少 IPv6 地址"_s;
-    const ipv6::Read<ipv6::AddressInput> read = ipv6::read_address6(operands[0]);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    return std::get<ipv6::AddressInput>(read);
+        return notation::refused(u"缺少 IPv6 地址"_s);
+    return ipv6::read_address6(operands[0]);
 }
 
 std::optional<QString> compute_address(Operands operands, ResultWriter& out)
 {
-    const Parsed<ipv6::AddressInput> read = read_address_operand(operands);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    const ipv6::AddressFacts facts = ipv6::address_facts(std::get<ipv6::AddressInput>(read));
+    const notation::Parsed<ipv6::AddressInput> read = read_address_operand(operands);
+    if (!read)
+        return read.reason();
+    const ipv6::AddressFacts facts = ipv6::address_facts(read.value());
     if (out.json())
         write_address_json(facts, out);
     else
@@ -131,30 +128,30 @@ std::optional<QString> compute_address(Operands operands, ResultWriter& out)
 }
 
 // A length after --split: 0 to 128, digits only.
-Parsed<int> read_new_length(const QString& given)
+notation::Parsed<int> read_new_length(const QString& given)
 {
     const QString text = ipv6::folded_ipv6_text(given);
     const QStringView digits = QStringView(text).startsWith(u'/') ? QStringView(text).sliced(1) : QStringView(text);
     const std::optional<Uint128> value = address::read_decimal(digits);
     if (!value || *value > 128)
-        return quoted(given) + u"：子网的前缀长度须为 0 到 128 的整数"_s;
+        return notation::refused(quoted(given) + u"：子网的前缀长度须为 0 到 128 的整数"_s);
     return int(*value);
 }
 
 std::optional<QString> compute_split(Operands operands, const Settings& settings, ResultWriter& out)
 {
-    const Parsed<ipv6::AddressInput> read = read_address_operand(operands);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    const ipv6::AddressInput& input = std::get<ipv6::AddressInput>(read);
-    const Parsed<int> new_length = read_new_length(*settings.value(u"split"));
-    if (const QString* wrong = std::get_if<QString>(&new_length))
-        return *wrong;
-    const ipv6::Read<ipv6::SubnetSplit> split =
-        ipv6::split_block(ipv6::block_of(input.address, input.length), std::get<int>(new_length));
-    if (const QString* wrong = std::get_if<QString>(&split))
-        return *wrong;
-    const ipv6::SubnetSplit& subnets = std::get<ipv6::SubnetSplit>(split);
+    const notation::Parsed<ipv6::AddressInput> read = read_address_operand(operands);
+    if (!read)
+        return read.reason();
+    const ipv6::AddressInput& input = read.value();
+    const notation::Parsed<int> new_length = read_new_length(*settings.value(u"split"));
+    if (!new_length)
+        return new_length.reason();
+    const notation::Parsed<ipv6::SubnetSplit> split =
+        ipv6::split_block(ipv6::block_of(input.address, input.length), new_length.value());
+    if (!split)
+        return split.reason();
+    const ipv6::SubnetSplit& subnets = split.value();
     Uint128 from = 0;
     if (const std::optional<QString> given = settings.value(u"from")) {
         const std::optional<Uint128> value = address::read_decimal(ipv6::folded_ipv6_text(*given));
@@ -218,25 +215,25 @@ std::optional<QString> compute_mac(Operands operands, ResultWriter& out)
 {
     if (operands.empty())
         return u"缺少 MAC 地址"_s;
-    const ipv6::Read<ipv6::Mac> mac = ipv6::read_mac(operands[0]);
-    if (const QString* wrong = std::get_if<QString>(&mac))
-        return *wrong;
+    const notation::Parsed<ipv6::Mac> mac = ipv6::read_mac(operands[0]);
+    if (!mac)
+        return mac.reason();
     std::optional<Uint128> prefix;
     if (operands.size() > 1) {
-        const ipv6::Read<ipv6::AddressInput> read = ipv6::read_address6(operands[1]);
-        if (const QString* wrong = std::get_if<QString>(&read))
-            return *wrong;
-        const ipv6::AddressInput& input = std::get<ipv6::AddressInput>(read);
+        const notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(operands[1]);
+        if (!read)
+            return read.reason();
+        const ipv6::AddressInput& input = read.value();
         if (input.length != 64)
             return quoted(operands[1]) + u"：接口标识要放进 /64 前缀"_s;
         prefix = input.address;
     }
-    const ipv6::Eui64Steps steps = ipv6::eui64_steps(std::get<ipv6::Mac>(mac));
+    const ipv6::Eui64Steps steps = ipv6::eui64_steps(mac.value());
     const Uint128 link_local = ipv6::link_local_address(steps.interface_id);
     const std::optional<QString> address =
         prefix ? std::optional(ipv6::canonical_text(ipv6::address_in_64(*prefix, steps.interface_id))) : std::nullopt;
     const Uint128 solicited = ipv6::solicited_node(link_local);
-    const QString mac_text = ipv6::mac_text(std::get<ipv6::Mac>(mac));
+    const QString mac_text = ipv6::mac_text(mac.value());
     const QString multicast_mac = ipv6::mac_text(ipv6::multicast_mac(solicited));
     if (out.json()) {
         out.json_object([&](JsonWriter& json) {
@@ -273,10 +270,10 @@ std::optional<QString> compute_nat64(Operands operands, ResultWriter& out)
     if (operands.size() != 2)
         return u"--nat64 要两个操作数：NAT64 前缀/长度 和要转换的 IPv4 或 IPv6 地址"_s;
     const QString& given = operands[0];
-    const ipv6::Read<ipv6::AddressInput> read = ipv6::read_address6(given);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    const ipv6::AddressInput& input = std::get<ipv6::AddressInput>(read);
+    const notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(given);
+    if (!read)
+        return read.reason();
+    const ipv6::AddressInput& input = read.value();
     if (!input.length_given || !ipv6::is_nat64_length(input.length))
         return quoted(given) + u"：NAT64 前缀的长度须为 32、40、48、56、64 或 96"_s;
     const ipv6::Block6 prefix = ipv6::block_of(input.address, input.length);
@@ -286,16 +283,16 @@ std::optional<QString> compute_nat64(Operands operands, ResultWriter& out)
     quint32 ipv4 = 0;
     Uint128 ipv6_address = 0;
     if (!operand.contains(u':') && !operand.contains(u'：')) {
-        const ipv6::Read<quint32> v4 = ipv6::read_ipv4(operand);
-        if (const QString* wrong = std::get_if<QString>(&v4))
-            return *wrong;
-        ipv4 = std::get<quint32>(v4);
+        const notation::Parsed<quint32> v4 = ipv6::read_ipv4(operand);
+        if (!v4)
+            return v4.reason();
+        ipv4 = v4.value();
         ipv6_address = ipv6::nat64_address(prefix, ipv4);
     } else {
-        const ipv6::Read<Uint128> v6 = ipv6::read_plain_address6(operand);
-        if (const QString* wrong = std::get_if<QString>(&v6))
-            return *wrong;
-        ipv6_address = std::get<Uint128>(v6);
+        const notation::Parsed<Uint128> v6 = ipv6::read_plain_address6(operand);
+        if (!v6)
+            return v6.reason();
+        ipv6_address = v6.value();
         const std::optional<quint32> inside = ipv6::nat64_ipv4(prefix, ipv6_address);
         if (!inside)
             return quoted(operand) + u"：不是前缀 "_s + ipv6::block_text(prefix) + u" 下按 NAT64 构造的地址"_s;

@@ -22,8 +22,8 @@ void check_reads_back(const QString& text, const netcalc::ipv6::AddressInput& in
     CHECK_WITH(canonical.size() <= 45, describe(canonical));
     for (const QString& written : {canonical, netcalc::ipv6::full_text(input.address)}) {
         const auto again = netcalc::ipv6::read_address6(QString(written + suffix));
-        const auto* read = std::get_if<netcalc::ipv6::AddressInput>(&again);
-        CHECK_WITH(read != nullptr, describe(text + u" → "_s + written + suffix));
+        CHECK_WITH(again.ok(), describe(text + u" → "_s + written + suffix));
+        const netcalc::ipv6::AddressInput* read = &again.value();
         CHECK_WITH(read->address == input.address && read->zone == input.zone && read->length == input.length,
             describe(text + u" → "_s + written + suffix));
     }
@@ -36,12 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
     const auto read = netcalc::ipv6::read_address6(text, 64);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
+    if (!read) {
+        const QString* wrong = &read.reason();
         CHECK_WITH(wrong->startsWith(netcalc::notation::quoted_excerpt(text) + u"："_s), describe(*wrong));
         CHECK_WITH(!wrong->contains(u'\n') || text.contains(u'\n'), describe(*wrong));
         return 0;
     }
-    const netcalc::ipv6::AddressInput& input = std::get<netcalc::ipv6::AddressInput>(read);
+    const netcalc::ipv6::AddressInput& input = read.value();
     CHECK_WITH(input.length >= 0 && input.length <= 128, describe(input.length));
     CHECK_WITH(input.length_given || input.length == 64, describe(text));
     check_reads_back(text, input);

@@ -14,15 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
     const auto read = netcalc::ipv6::read_mac(text);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
+    if (!read) {
+        const QString* wrong = &read.reason();
         CHECK_WITH(wrong->startsWith(netcalc::notation::quoted_excerpt(text) + u"："_s), describe(*wrong));
         return 0;
     }
-    const netcalc::ipv6::Mac mac = std::get<netcalc::ipv6::Mac>(read);
+    const netcalc::ipv6::Mac mac = read.value();
     CHECK_WITH(mac < (netcalc::ipv6::Mac(1) << 48), describe(text));
     const QString written = netcalc::ipv6::mac_text(mac);
     const auto again = netcalc::ipv6::read_mac(written);
-    CHECK_WITH(std::holds_alternative<netcalc::ipv6::Mac>(again) && std::get<netcalc::ipv6::Mac>(again) == mac,
+    CHECK_WITH(again.ok() && again.value() == mac,
         describe(written));
     const quint64 id = netcalc::ipv6::eui64_steps(mac).interface_id;
     CHECK_WITH((id >> 24 & 0xFFFF) == 0xFFFE, describe(written));

@@ -89,10 +89,10 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     connect(m_family, &QComboBox::currentIndexChanged, this, [this] { update_commands(); });
     for (TextBox* field : m_fields)
         connect(field, &QLineEdit::textChanged, this, [this] { update_commands(); });
-    connect(require<CommandButton>(names::copy), &QPushButton::clicked, this,
+    m_result_commands = {require<CommandButton>(names::copy), require<CommandButton>(names::send_report)};
+    connect(m_result_commands[0], &QPushButton::clicked, this,
         [this] { QGuiApplication::clipboard()->setText(m_commands->plain_text()); });
-    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
-        [this] { send_report_to_editor(); });
+    connect(m_result_commands[1], &QPushButton::clicked, this, [this] { send_report_to_editor(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
     update_families();
@@ -180,6 +180,8 @@ void SummariseWindow::update_families()
 
 void SummariseWindow::update_commands()
 {
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(m_result.has_value());
     if (!m_result) {
         m_commands->setText(QString());
         return;

@@ -11,6 +11,7 @@
 
 namespace netcalc {
 
+class CommandButton;
 class ComboBox;
 class MultiLineTextBox;
 class Label;
@@ -59,6 +60,8 @@ private:
     ComboBox* m_vendor = nullptr;
     ComboBox* m_family = nullptr;
     std::array<TextBox*, 4> m_fields{};
+    // What acts on the result shown, and is disabled while there is none.
+    std::array<CommandButton*, 2> m_result_commands{};
     JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 

@@ -95,9 +95,9 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
     connect(m_point_to_point, &QAbstractButton::toggled, this, [this] { plan_inputs(); });
     connect(m_growth, &QAbstractButton::toggled, this, [this] { plan_inputs(); });
 
-    connect(require<CommandButton>(names::export_csv), &QPushButton::clicked, this, [this] { export_csv(); });
-    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
-        [this] { send_report_to_editor(); });
+    m_result_commands = {require<CommandButton>(names::export_csv), require<CommandButton>(names::send_report)};
+    connect(m_result_commands[0], &QPushButton::clicked, this, [this] { export_csv(); });
+    connect(m_result_commands[1], &QPushButton::clicked, this, [this] { send_report_to_editor(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
 
@@ -123,6 +123,8 @@ void VlsmWindow::show_outcome(const PlanOutcome& outcome)
     if (!outcome.result)
         return; // stopped before it was planned: never delivered
     m_result = outcome.result;
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(true);
     m_model.set_result(m_result);
     m_strip->set_result(m_result);
 
@@ -158,6 +160,8 @@ void VlsmWindow::show_none(const QString& message)
 {
     // A plan of earlier inputs must not pass for the plan of these.
     m_result.reset();
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(false);
     m_model.set_result(nullptr);
     m_strip->set_result(nullptr);
     m_problems->setText(QString());

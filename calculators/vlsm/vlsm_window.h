@@ -6,11 +6,13 @@
 #include "forms/job_runner.h"
 #include "forms/window.h"
 
+#include <array>
 #include <memory>
 
 namespace netcalc {
 
 class CheckBox;
+class CommandButton;
 class MultiLineTextBox;
 class PoolStrip;
 class Table;
@@ -52,6 +54,8 @@ private:
     MultiLineTextBox* m_summary = nullptr;
     Table* m_table = nullptr;
     PoolStrip* m_strip = nullptr;
+    // What acts on the plan shown, and is disabled while there is none.
+    std::array<CommandButton*, 2> m_result_commands{};
     SubnetTableModel m_model;
     std::shared_ptr<const vlsm::PlannerResult> m_result;
     JobRunner m_jobs; // last: it stops its job before the rest goes

@@ -203,9 +203,9 @@ QString folded_ipv6_text(QStringView text)
     return folded;
 }
 
-Read<AddressInput> read_address6(QStringView given, int default_length)
+notation::Parsed<AddressInput> read_address6(QStringView given, int default_length)
 {
-    const auto refuse = [given](const QString& why) -> QString { return notation::quoted_excerpt(given) + u"："_s + why; };
+    const auto refuse = [given](const QString& why) { return notation::refused(notation::quoted_excerpt(given) + u"："_s + why); };
     const QString folded = folded_ipv6_text(given.trimmed());
     QStringView text = folded;
     if (text.isEmpty())
@@ -238,15 +238,15 @@ Read<AddressInput> read_address6(QStringView given, int default_length)
     return input;
 }
 
-Read<Uint128> read_plain_address6(QStringView given)
+notation::Parsed<Uint128> read_plain_address6(QStringView given)
 {
     const QString folded = folded_ipv6_text(given.trimmed());
     if (folded.contains(u'/') || folded.contains(u'%'))
-        return notation::quoted_excerpt(given) + u"：这里只要地址，不带前缀长度或区域"_s;
-    Read<AddressInput> read = read_address6(given);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    return std::get<AddressInput>(read).address;
+        return notation::refused(notation::quoted_excerpt(given) + u"：这里只要地址，不带前缀长度或区域"_s);
+    notation::Parsed<AddressInput> read = read_address6(given);
+    if (!read)
+        return notation::refused(read.reason());
+    return read.value().address;
 }
 
 QString canonical_text(Uint128 address)

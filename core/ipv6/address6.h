@@ -21,24 +21,19 @@
 //   unique_local.h    unique_local_prefix: an RFC 4193 /48 from a random source.
 //   address_facts.h   address_facts: everything above for one AddressInput, the
 //                     way the window and `ipv6 ADDRESS` show it.
-// Every reader gives Read<T>: the value, or the reason (one Chinese line that
-// quotes the input).
+// Every reader gives notation::Parsed<T>: the value, or the reason (one
+// Chinese line that quotes the input).
 
 #include "core/address/family.h"
 #include "core/address/uint128.h"
+#include "core/notation/parsed.h"
 
 #include <QString>
 #include <QStringView>
-#include <variant>
 
 namespace netcalc::ipv6 {
 
 using address::Uint128;
-
-// A value read from the user's text, or why it could not be read: one
-// Chinese line quoting the text.
-template <typename Value>
-using Read = std::variant<Value, QString>;
 
 // A prefix: the network address (no bits set past `prefix_length`) and
 // its length, 0 to 128.
@@ -75,10 +70,10 @@ QString folded_ipv6_text(QStringView text);
 // zero groups, a dotted IPv4 address as the last 32 bits, a zone of
 // printable characters, a length 0 to 128 (`default_length` when absent).
 // The text is folded first. Anything else gives the reason.
-Read<AddressInput> read_address6(QStringView text, int default_length = 64);
+notation::Parsed<AddressInput> read_address6(QStringView text, int default_length = 64);
 
 // The address alone (no zone, no length), for operands that take nothing else.
-Read<Uint128> read_plain_address6(QStringView text);
+notation::Parsed<Uint128> read_plain_address6(QStringView text);
 
 // RFC 5952 text: lower case, no leading zeros, the longest run of two or
 // more zero groups as "::" (the first of equal runs), and the last 32 bits

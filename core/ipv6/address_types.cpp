@@ -105,7 +105,7 @@ const Types& types()
         Types made;
         for (const auto& rows : {std::span<const Row>(special_purpose), std::span<const Row>(address_space)}) {
             for (const Row& row : rows) {
-                const AddressInput read = std::get<AddressInput>(read_address6(row.block));
+                const AddressInput read = (read_address6(row.block)).value();
                 made.all.push_back({block_of(read.address, read.length), row.block, row.name, row.rfc,
                     row.globally_reachable});
             }

@@ -80,7 +80,7 @@ std::optional<quint32> nat64_ipv4(const Block6& prefix, Uint128 address)
     return before == 0 ? low : high << after | low;
 }
 
-Read<quint32> read_ipv4(QStringView given)
+notation::Parsed<quint32> read_ipv4(QStringView given)
 {
     const QString text = folded_ipv6_text(given.trimmed());
     quint32 value = 0;
@@ -88,7 +88,7 @@ Read<quint32> read_ipv4(QStringView given)
     for (int part = 0; part < 4; ++part) {
         if (part > 0) {
             if (i == text.size() || text[i] != u'.')
-                return notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址"_s;
+                return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址"_s);
             ++i;
         }
         const qsizetype start = i;
@@ -97,11 +97,11 @@ Read<quint32> read_ipv4(QStringView given)
             number = number * 10 + (text[i++].unicode() - u'0');
         const qsizetype digits = i - start;
         if (digits == 0 || digits > 3 || number > 255 || (digits > 1 && text[start] == u'0'))
-            return notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址（四段 0 到 255，不带前导零）"_s;
+            return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址（四段 0 到 255，不带前导零）"_s);
         value = value << 8 | quint32(number);
     }
     if (i != text.size())
-        return notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址"_s;
+        return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址"_s);
     return value;
 }
 

@@ -37,6 +37,6 @@ std::optional<quint32> nat64_ipv4(const Block6& prefix, Uint128 address);
 
 // Reads a dotted IPv4 address strictly (four parts 0 to 255, no leading
 // zeros); folded as the IPv6 reader folds.
-Read<quint32> read_ipv4(QStringView text);
+notation::Parsed<quint32> read_ipv4(QStringView text);
 
 } // namespace netcalc::ipv6

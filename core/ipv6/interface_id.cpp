@@ -26,12 +26,12 @@ QString octets_text(quint64 value, int octets, int first, int last)
 
 } // namespace
 
-Read<Mac> read_mac(QStringView given)
+notation::Parsed<Mac> read_mac(QStringView given)
 {
     const QString text = folded_ipv6_text(given.trimmed());
-    const auto refuse = [given]() -> QString {
-        return notation::quoted_excerpt(given)
-            + u"：不是 MAC 地址（如 00:1A:2B:3C:4D:5E、00-1A-2B-3C-4D-5E、001a.2b3c.4d5e 或 001a-2b3c-4d5e）"_s;
+    const auto refuse = [given] {
+        return notation::refused(notation::quoted_excerpt(given)
+            + u"：不是 MAC 地址（如 00:1A:2B:3C:4D:5E、00-1A-2B-3C-4D-5E、001a.2b3c.4d5e 或 001a-2b3c-4d5e）"_s);
     };
     // Six pairs or three quads, one separator throughout.
     const bool pairs = text.size() == 17;

@@ -13,7 +13,7 @@ using Mac = quint64;
 // "00:1A:2B:3C:4D:5E", "00-1A-2B-3C-4D-5E" (six pairs of hex digits), Cisco's
 // "001a.2b3c.4d5e" and Huawei's and H3C's "001a-2b3c-4d5e" (three groups of
 // four), either case, full-width forms folded.
-Read<Mac> read_mac(QStringView text);
+notation::Parsed<Mac> read_mac(QStringView text);
 
 // "00:1a:2b:3c:4d:5e".
 QString mac_text(Mac mac);

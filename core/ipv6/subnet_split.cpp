@@ -12,11 +12,11 @@ int index_bits(const SubnetSplit& split)
 
 } // namespace
 
-Read<SubnetSplit> split_block(const Block6& parent, int new_length)
+notation::Parsed<SubnetSplit> split_block(const Block6& parent, int new_length)
 {
     if (new_length <= parent.prefix_length || new_length > 128) {
-        return u"“/"_s + QString::number(new_length) + u"”：子网的前缀长度须大于 "_s + QString::number(parent.prefix_length)
-            + u"，且不超过 128"_s;
+        return notation::refused(u"“/"_s + QString::number(new_length) + u"”：子网的前缀长度须大于 "_s
+            + QString::number(parent.prefix_length) + u"，且不超过 128"_s);
     }
     return SubnetSplit{block_of(parent.network, parent.prefix_length), new_length};
 }

@@ -16,7 +16,7 @@ struct SubnetSplit {
 
 // The split of `parent` into /`new_length`; the reason (quoting
 // `new_length`) when it is not longer than the parent's or past 128.
-Read<SubnetSplit> split_block(const Block6& parent, int new_length);
+notation::Parsed<SubnetSplit> split_block(const Block6& parent, int new_length);
 
 // How many subnets: 2^(new_length - parent length), exactly.
 QString subnet_total_text(const SubnetSplit& split);

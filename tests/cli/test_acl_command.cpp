@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,15 +81,13 @@ private slots:
         const qsizetype found = answer[u"lines"_s].toArray().size();
         const int bound = answer[u"lower_bound"_s].toInt();
         QVERIFY2(bound < found, qPrintable(u"%1 < %2"_s.arg(bound).arg(found)));
-        // The text run is checked against its own lines.
+        // A work budget stops at the same place every run: the text gives
+        // the same answer.
         const auto text_run = run_program(options, input);
         const QStringList lines = text_run.out.split(u'\n', Qt::SkipEmptyParts);
-        const QRegularExpression first(u"^最少条数：(\\d+) 条，找到 (\\d+) 条，至少需要 (\\d+) 条；目标 \\d+ 个地址$"_s);
-        const QRegularExpressionMatch match = first.match(lines.first());
-        QVERIFY2(match.hasMatch(), qPrintable(lines.first()));
-        QCOMPARE(match.captured(1).toInt(), lines.size() - 1);
-        QCOMPARE(match.captured(2).toInt(), lines.size() - 1);
-        QVERIFY(match.captured(3).toInt() < lines.size() - 1);
+        QCOMPARE(lines.first(), u"最少条数：%1 条，找到 %1 条，至少需要 %2 条；目标 %3 个地址"_s.arg(found).arg(bound)
+                                    .arg(answer[u"addresses"_s].toInteger()));
+        QCOMPARE(lines.size() - 1, found);
     }
 
     void usage_errors_data()

@@ -305,6 +305,30 @@ private slots:
         QCOMPARE(s.desktop.shell.requests.first().window, netcalc::ShellWindow::MaximisedWithFocus);
     }
 
+    // Cancelled, the summary of earlier input is no summary of this one: it
+    // goes, and there is nothing to copy or send until the next summary.
+    void a_cancelled_summary_leaves_nothing_to_copy()
+    {
+        Summariser s;
+        QVERIFY(s.paste_input(u"10.1.0.0/24 10.1.1.0/24"_s));
+        auto* copy = s.control<netcalc::CommandButton>(names::copy);
+        auto* report = s.control<netcalc::CommandButton>(names::send_report);
+        QVERIFY(copy->isEnabled());
+        QVERIFY(s.resummarised([&] {
+            s.control<netcalc::MultiLineTextBox>(names::input)->setPlainText(u"10.2.0.0/24"_s);
+            // Before the job can answer, which takes the event loop.
+            s.control<netcalc::CommandButton>(names::cancel)->click();
+        }));
+        QCOMPARE(s.totals(), u"已取消"_s);
+        QCOMPARE(s.column(), QStringList{});
+        QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::commands)->text(), QString());
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(!report->isEnabled());
+        QVERIFY(s.paste_input(u"10.3.0.0/24"_s));
+        QCOMPARE(s.column(), QStringList{u"10.3.0.0/24"_s});
+        QVERIFY(copy->isEnabled());
+    }
+
     void menu_goes_back_to_the_launcher()
     {
         Summariser s;

@@ -5,6 +5,7 @@
 #include "calculators/vlsm/pool_strip.h"
 #include "forms/choice_controls.h"
 #include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
 #include "forms/table.h"
 #include "forms/text_box.h"
 #include "tests/calculators/vlsm/vlsm_fixture.h"
@@ -194,6 +195,30 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 0);
         QCOMPARE(strip->accessibleName(), u"地址池示意图"_s);
         QVERIFY(strip->accessibleDescription().startsWith(u"按地址池的顺序：A 10.0.0.128/25；B 10.0.0.0/27。"_s));
+    }
+
+    // Cancelled, the plan of earlier boxes is no plan for these: it goes,
+    // and there is nothing to export or send until the next plan.
+    void a_cancelled_plan_leaves_nothing_to_export()
+    {
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        auto* csv = window->require<netcalc::CommandButton>(names::export_csv);
+        auto* report = window->require<netcalc::CommandButton>(names::send_report);
+        QVERIFY(csv->isEnabled());
+        QVERIFY(planner.replanned([&] {
+            window->require<netcalc::TextBox>(names::pool)->setText(u"10.0.0.0/16"_s);
+            // Before the job can answer, which takes the event loop.
+            window->require<netcalc::CommandButton>(names::cancel)->click();
+        }));
+        QCOMPARE(planner.column_texts(0), QString());
+        QCOMPARE(window->require<netcalc::MultiLineTextBox>(names::summary)->text(), u"已取消"_s);
+        QVERIFY(!csv->isEnabled());
+        QVERIFY(!report->isEnabled());
+        QVERIFY(planner.plan(u"10.0.0.0/24"_s, u"A 10"_s));
+        QCOMPARE(planner.column_texts(3), u"10.0.0.0/28"_s);
+        QVERIFY(csv->isEnabled());
+        QVERIFY(report->isEnabled());
     }
 
     void selected_rows_copy_as_tab_separated_text()

@@ -15,18 +15,18 @@ namespace {
 
 Uint128 address(const QString& text)
 {
-    return std::get<Uint128>(netcalc::ipv6::read_plain_address6(text));
+    return (netcalc::ipv6::read_plain_address6(text)).value();
 }
 
 netcalc::ipv6::Block6 prefix(const QString& text)
 {
-    const auto read = std::get<netcalc::ipv6::AddressInput>(netcalc::ipv6::read_address6(text));
+    const auto read = (netcalc::ipv6::read_address6(text)).value();
     return netcalc::ipv6::block_of(read.address, read.length);
 }
 
 quint32 ipv4(const QString& text)
 {
-    return std::get<quint32>(netcalc::ipv6::read_ipv4(text));
+    return (netcalc::ipv6::read_ipv4(text)).value();
 }
 
 } // namespace
@@ -136,10 +136,10 @@ private slots:
     {
         QFETCH(QString, given);
         QFETCH(bool, read);
-        const netcalc::ipv6::Read<quint32> value = netcalc::ipv6::read_ipv4(given);
-        QCOMPARE(std::holds_alternative<quint32>(value), read);
+        const netcalc::notation::Parsed<quint32> value = netcalc::ipv6::read_ipv4(given);
+        QCOMPARE(value.ok(), read);
         if (read)
-            QCOMPARE(netcalc::ipv6::ipv4_text(std::get<quint32>(value)), u"192.0.2.1"_s);
+            QCOMPARE(netcalc::ipv6::ipv4_text(value.value()), u"192.0.2.1"_s);
     }
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 Uint128 address(const QString& text)
 {
-    return std::get<Uint128>(netcalc::ipv6::read_plain_address6(text));
+    return (netcalc::ipv6::read_plain_address6(text)).value();
 }
 
 } // namespace
@@ -40,8 +40,8 @@ private slots:
     {
         QFETCH(QString, given);
         const auto read = netcalc::ipv6::read_mac(given);
-        QVERIFY2(std::holds_alternative<netcalc::ipv6::Mac>(read), qPrintable(given));
-        QCOMPARE(netcalc::ipv6::mac_text(std::get<netcalc::ipv6::Mac>(read)), u"00:1a:2b:3c:4d:5e"_s);
+        QVERIFY2(read.ok(), qPrintable(given));
+        QCOMPARE(netcalc::ipv6::mac_text(read.value()), u"00:1a:2b:3c:4d:5e"_s);
     }
 
     void mac_refusals_data()
@@ -60,9 +60,8 @@ private slots:
     {
         QFETCH(QString, given);
         const auto read = netcalc::ipv6::read_mac(given);
-        const QString* wrong = std::get_if<QString>(&read);
-        QVERIFY2(wrong != nullptr, qPrintable(given));
-        QVERIFY(wrong->contains(u"不是 MAC 地址"_s));
+        QVERIFY2(!read, qPrintable(given));
+        QVERIFY(read.reason().contains(u"不是 MAC 地址"_s));
     }
 
     void eui64_data()
@@ -96,7 +95,7 @@ private slots:
         QFETCH(bool, universal);
         QFETCH(QString, interface_id);
         const netcalc::ipv6::Eui64Steps steps =
-            netcalc::ipv6::eui64_steps(std::get<netcalc::ipv6::Mac>(netcalc::ipv6::read_mac(mac)));
+            netcalc::ipv6::eui64_steps((netcalc::ipv6::read_mac(mac)).value());
         QCOMPARE(steps.halves, halves);
         QCOMPARE(steps.inserted, inserted);
         QCOMPARE(steps.inverted, inverted);
@@ -107,7 +106,7 @@ private slots:
     void addresses_from_the_interface_id()
     {
         const netcalc::ipv6::Eui64Steps steps =
-            netcalc::ipv6::eui64_steps(std::get<netcalc::ipv6::Mac>(netcalc::ipv6::read_mac(u"001a.2b3c.4d5e"_s)));
+            netcalc::ipv6::eui64_steps((netcalc::ipv6::read_mac(u"001a.2b3c.4d5e"_s)).value());
         QCOMPARE(netcalc::ipv6::canonical_text(netcalc::ipv6::link_local_address(steps.interface_id)),
             u"fe80::21a:2bff:fe3c:4d5e"_s);
         // The prefix's own last 64 bits give way to the identifier.

@@ -123,9 +123,9 @@ for line in sys.stdin.read().split('\n'):
 QString ours_read(const QString& line)
 {
     const auto read = netcalc::ipv6::read_address6(line, 128);
-    if (std::holds_alternative<QString>(read))
+    if (!read)
         return u"refused"_s;
-    const auto input = std::get<netcalc::ipv6::AddressInput>(read);
+    const auto input = read.value();
     const bool mapped = (input.address >> 32) == 0xFFFF;
     // Python's text for a mapped address is hex: compare the value there.
     QString text = mapped ? u"mapped"_s : netcalc::ipv6::canonical_text(input.address);
@@ -143,8 +143,8 @@ QString python_line_for_mapped(QString line)
     // Network and last address of a mapped address come out in hex too.
     for (int i = 3; i <= 4 && fields.size() == 6; ++i) {
         const auto value = netcalc::ipv6::read_plain_address6(fields[i]);
-        if (const Uint128* address = std::get_if<Uint128>(&value))
-            fields[i] = netcalc::ipv6::canonical_text(*address);
+        if (value)
+            fields[i] = netcalc::ipv6::canonical_text(*value);
     }
     return fields.join(u' ');
 }
@@ -216,7 +216,7 @@ private slots:
             const netcalc::ipv6::Block6 block = netcalc::ipv6::block_of(address, length);
             const int bits = new_length - length;
             const quint32 index = random.bounded(quint32(std::min(1 << bits, 500)));
-            const auto split = std::get<netcalc::ipv6::SubnetSplit>(netcalc::ipv6::split_block(block, new_length));
+            const auto split = (netcalc::ipv6::split_block(block, new_length)).value();
             lines.append(netcalc::ipv6::block_text(block) + u' ' + QString::number(new_length) + u' '
                 + QString::number(index));
             ours.append(netcalc::ipv6::block_text(netcalc::ipv6::subnet_at(split, index)) + u' '
@@ -278,8 +278,8 @@ for line in sys.stdin.read().split():
             // ipv6calc drops the first group's leading zeros.
             const QString ours = netcalc::ipv6::canonical_text(steps.interface_id).remove(u"::"_s);
             const auto theirs_value = netcalc::ipv6::read_plain_address6(QString(u"::"_s + theirs));
-            QVERIFY2(std::holds_alternative<Uint128>(theirs_value), qPrintable(theirs));
-            QVERIFY2(std::get<Uint128>(theirs_value) == steps.interface_id, qPrintable(theirs + u" ≠ "_s + ours));
+            QVERIFY2(theirs_value.ok(), qPrintable(theirs));
+            QVERIFY2(theirs_value.value() == steps.interface_id, qPrintable(theirs + u" ≠ "_s + ours));
         }
     }
 
@@ -318,7 +318,7 @@ for line in sys.stdin.read().split():
                 port = line.sliced(19);
             }
         }
-        const auto ours = netcalc::ipv6::embedded_ipv4(std::get<Uint128>(netcalc::ipv6::read_plain_address6(address)));
+        const auto ours = netcalc::ipv6::embedded_ipv4((netcalc::ipv6::read_plain_address6(address)).value());
         QVERIFY(ours.has_value());
         if (ours->kind == u"teredo") {
             QCOMPARE(netcalc::ipv6::ipv4_text(ours->ipv4), sources.value(u"TEREDO-CLIENT"_s));

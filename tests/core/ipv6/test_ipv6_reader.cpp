@@ -16,10 +16,10 @@ namespace {
 
 AddressInput read_ok(const QString& text)
 {
-    const netcalc::ipv6::Read<AddressInput> read = netcalc::ipv6::read_address6(text);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        qFatal("refused %s: %s", qPrintable(text), qPrintable(*wrong));
-    return std::get<AddressInput>(read);
+    const netcalc::notation::Parsed<AddressInput> read = netcalc::ipv6::read_address6(text);
+    if (!read)
+        qFatal("refused %s: %s", qPrintable(text), qPrintable(read.reason()));
+    return read.value();
 }
 
 Uint128 value(quint64 high, quint64 low)
@@ -184,9 +184,9 @@ private slots:
     {
         QFETCH(QString, written);
         QFETCH(QString, reason);
-        const netcalc::ipv6::Read<AddressInput> read = netcalc::ipv6::read_address6(written);
-        const QString* wrong = std::get_if<QString>(&read);
-        QVERIFY2(wrong != nullptr, qPrintable(written));
+        const netcalc::notation::Parsed<AddressInput> read = netcalc::ipv6::read_address6(written);
+        QVERIFY2(!read, qPrintable(written));
+        const QString* wrong = &read.reason();
         // One line, quoting what was written, then why.
         QVERIFY2(wrong->startsWith(netcalc::notation::quoted_excerpt(written) + u"："_s), qPrintable(*wrong));
         QVERIFY2(wrong->contains(reason), qPrintable(*wrong));

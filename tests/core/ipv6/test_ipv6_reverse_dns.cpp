@@ -18,7 +18,7 @@ namespace {
 
 Block6 block(const QString& text)
 {
-    const auto read = std::get<netcalc::ipv6::AddressInput>(netcalc::ipv6::read_address6(text));
+    const auto read = (netcalc::ipv6::read_address6(text)).value();
     return netcalc::ipv6::block_of(read.address, read.length);
 }
 
@@ -53,8 +53,8 @@ private slots:
     void ptr_name()
     {
         // RFC 3596 §2.5's example, with the final dot left off.
-        const auto read = std::get<netcalc::ipv6::AddressInput>(
-            netcalc::ipv6::read_address6(u"4321:0:1:2:3:4:567:89ab%eth0"_s));
+        const auto read = (
+            netcalc::ipv6::read_address6(u"4321:0:1:2:3:4:567:89ab%eth0"_s)).value();
         QCOMPARE(netcalc::ipv6::ptr_name(read.address),
             u"b.a.9.8.7.6.5.0.4.0.0.0.3.0.0.0.2.0.0.0.1.0.0.0.0.0.0.0.1.2.3.4.ip6.arpa"_s);
     }

@@ -19,8 +19,8 @@ namespace {
 
 SubnetSplit split(const QString& prefix, int new_length)
 {
-    const auto read = std::get<netcalc::ipv6::AddressInput>(netcalc::ipv6::read_address6(prefix));
-    return std::get<SubnetSplit>(netcalc::ipv6::split_block({read.address, read.length}, new_length));
+    const auto read = (netcalc::ipv6::read_address6(prefix)).value();
+    return (netcalc::ipv6::split_block({read.address, read.length}, new_length)).value();
 }
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
     {
         for (const int length : {32, 31, 0, 129}) {
             const auto read = netcalc::ipv6::split_block({0, 32}, length);
-            QVERIFY2(std::holds_alternative<QString>(read), qPrintable(QString::number(length)));
+            QVERIFY2(!read, qPrintable(QString::number(length)));
         }
     }
 

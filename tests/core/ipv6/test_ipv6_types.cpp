@@ -16,7 +16,7 @@ namespace {
 
 netcalc::ipv6::Uint128 address(const QString& text)
 {
-    return std::get<netcalc::ipv6::Uint128>(netcalc::ipv6::read_plain_address6(text));
+    return (netcalc::ipv6::read_plain_address6(text)).value();
 }
 
 // "yes", "no" or "n/a".
