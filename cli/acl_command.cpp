@@ -54,7 +54,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         request.number = *value;
     if (const auto value = settings.value(u"name")) {
         if (value->isEmpty() || value->contains(u' '))
-            return u"--name 应是不含空格的名字："_s + quoted(*value);
+            return notation::refused(u"--name 应是不含空格的名字："_s + quoted(*value));
         request.name = *value;
     }
     if (const auto value = settings.value(u"budget")) {
@@ -62,20 +62,20 @@ Parsed<AclRequest> read_request(const Settings& settings)
         bool ok = false;
         const qint64 millions = value->toLongLong(&ok);
         if (!ok || millions < 1 || millions > 1'000'000 || value->startsWith(u'+'))
-            return u"--budget 应为 1 到 1000000 的整数（百万步）："_s + quoted(*value);
+            return notation::refused(u"--budget 应为 1 到 1000000 的整数（百万步）："_s + quoted(*value));
         request.budget = acl::SearchBudget::of_work(millions * 1'000'000);
     }
     if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
-        return u"--name 只用于 --syntax cisco-named"_s;
+        return notation::refused(u"--name 只用于 --syntax cisco-named"_s);
     if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
-        return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+        return notation::refused(u"--number 只用于 --syntax cisco、huawei 或 h3c"_s);
     // The frame took only the listed words for it.
     if (const auto release = settings.value(u"h3c-release"))
         request.comware = *device::comware_release_of_keyword(*release);
     if (request.syntax) {
         const auto checked = acl::checked_list(device_list(request));
         if (!checked)
-            return checked.reason();
+            return notation::refused(checked.reason());
     }
     return request;
 }
@@ -139,9 +139,9 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
 int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<AclRequest> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return streams.refuse(*wrong);
-    const AclRequest& request = std::get<AclRequest>(read);
+    if (!read)
+        return streams.refuse(read.reason());
+    const AclRequest& request = read.value();
     acl::AclReader reader;
     while (const auto line = lines.next())
         reader.add_line(*line);
@@ -162,7 +162,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
 }
 
 // The help names the search's default work.
-static_assert(acl::SearchBudget::default_work == 300'000'000);
+static_assert(acl::SearchBudget::default_work == 280'000'000);
 
 constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
 constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
@@ -180,7 +180,7 @@ constexpr Flag flags[] = {
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
     {.name = u"h3c-release", .description = u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）",
         .value_name = u"版本", .values = releases},
-    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 300（约 1 秒）", u"百万步数"},
+    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 280（约 1 秒）", u"百万步数"},
 };
 
 } // namespace
