@@ -1,7 +1,7 @@
 #include "bench/acl_figures.h"
 
 #include "core/acl/acl_minimiser.h"
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,17 +13,17 @@ namespace {
 
 // `count` random ranges of up to `longest` addresses inside the window of
 // `span` addresses at `base`, from a fixed seed.
-AddressSet random_set(std::uint32_t seed, std::uint32_t base, std::uint64_t span, int count, std::uint32_t longest)
+address::AddressSet random_set(std::uint32_t seed, std::uint32_t base, std::uint64_t span, int count, std::uint32_t longest)
 {
     std::mt19937 random(seed);
-    std::vector<AddressRange> ranges;
+    std::vector<address::AddressRange> ranges;
     for (int i = 0; i < count; ++i) {
         const auto first = std::uint32_t(base + random() % span);
         const auto length = std::uint32_t(random() % longest);
         const std::uint64_t last = std::min<std::uint64_t>(std::uint64_t(first) + length, base + span - 1);
         ranges.push_back({first, std::uint32_t(last)});
     }
-    return AddressSet::from_ranges(std::move(ranges));
+    return address::AddressSet::from_ranges(std::move(ranges));
 }
 
 struct Timed {
@@ -32,7 +32,7 @@ struct Timed {
 };
 
 // The median of three runs.
-Timed timed(const AddressSet& set, acl::Mode mode)
+Timed timed(const address::AddressSet& set, acl::Mode mode)
 {
     std::vector<double> times;
     acl::AclAnswer answer;
@@ -47,7 +47,7 @@ Timed timed(const AddressSet& set, acl::Mode mode)
 
 struct Input {
     const char* name;
-    AddressSet set;
+    address::AddressSet set;
     bool searched; // small enough for the cover search, which takes its budget
 };
 
@@ -80,10 +80,11 @@ std::vector<Figure> acl_figures()
                     + (run.answer.proven_minimal ? std::string("proven")
                                                  : "at least " + std::to_string(run.answer.lower_bound))
                     + ")";
-            // The search has its budget (1 s), and the deny-first mode that
-            // budget for its permit cover and a quarter more for the rest of
-            // the covering cube; without a search, deny-first answers inside
-            // a second and the other modes well inside.
+            // The search has its work budget (about a second's here), and the
+            // deny-first mode that budget for its permit cover and a quarter of
+            // what is left for the rest of the covering cube; without a
+            // search, deny-first answers inside a second and the other modes
+            // well inside.
             double limit = 0.5e9;
             if (mode == acl::Mode::fewest)
                 limit = 1.2e9;

@@ -4,6 +4,7 @@
 #include "bench/child_process.h"
 #include "bench/cli_figures.h"
 #include "bench/figure_table.h"
+#include "bench/ipv6_figures.h"
 
 #include <cstdio>
 
@@ -15,6 +16,9 @@ int main()
     std::fprintf(stderr, "measuring the windows' start through the executable ...\n");
     const std::vector<Figure> startup = split_startup_figures(20);
     figures.insert(figures.end(), startup.begin(), startup.end());
+    std::fprintf(stderr, "measuring the ipv6 subcommand ...\n");
+    const std::vector<Figure> ipv6 = ipv6_figures(sibling_program("ipv4-toolkit"), 40, 1000000);
+    figures.insert(figures.end(), ipv6.begin(), ipv6.end());
     std::fputs(figure_table(figures).c_str(), stdout);
     return 0;
 }

@@ -52,7 +52,7 @@ void octet_match_list_call(benchmark::State& state)
     std::size_t n = 0;
     for (auto _ : state) {
         const auto& [address, mask] = match_cases[n++ % match_cases.size()];
-        benchmark::DoNotOptimize(octet_match_list(address, mask));
+        benchmark::DoNotOptimize(mask_checker::octet_match_list(address, mask));
     }
 }
 
@@ -60,14 +60,14 @@ void dotted_to_decimal_call(benchmark::State& state)
 {
     const QString octets[] = {u"172"_s, u"16"_s, u"128"_s, u"14"_s};
     for (auto _ : state)
-        benchmark::DoNotOptimize(dotted_to_decimal(octets[0], octets[1], octets[2], octets[3]));
+        benchmark::DoNotOptimize(decimal::dotted_to_decimal(octets[0], octets[1], octets[2], octets[3]));
 }
 
 void decimal_to_dotted_call(benchmark::State& state)
 {
     const QString number = u"2886762510"_s;
     for (auto _ : state)
-        benchmark::DoNotOptimize(decimal_to_dotted(number));
+        benchmark::DoNotOptimize(decimal::decimal_to_dotted(number));
 }
 
 struct SubnetCase {
@@ -80,7 +80,7 @@ SubnetCase subnet_case(qint16 mask_length, qint16 class_octets, std::array<QStri
 {
     SubnetCase made{mask_length, class_octets, {}};
     for (std::size_t i = 0; i < 4; ++i)
-        made.host_bits[i] = host_octet_bits(octets[i]);
+        made.host_bits[i] = subnet::host_octet_bits(octets[i]);
     return made;
 }
 
@@ -96,7 +96,7 @@ void compute_subnet_call(benchmark::State& state)
     std::size_t n = 0;
     for (auto _ : state) {
         const SubnetCase& next = cases[n++ % cases.size()];
-        benchmark::DoNotOptimize(compute_subnet(next.mask_length, next.class_octets, next.host_bits));
+        benchmark::DoNotOptimize(subnet::compute_subnet(next.mask_length, next.class_octets, next.host_bits));
     }
 }
 

@@ -13,10 +13,10 @@ namespace netcalc::bench {
 namespace {
 
 // Office-sized networks and links, the same list every run.
-std::vector<Requirement> requirement_list(int count)
+std::vector<vlsm::Requirement> requirement_list(int count)
 {
     std::mt19937 random(18);
-    std::vector<Requirement> requirements;
+    std::vector<vlsm::Requirement> requirements;
     requirements.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const quint32 hosts = random() % 4 == 0 ? 2 : 1 + random() % 500;
@@ -25,46 +25,46 @@ std::vector<Requirement> requirement_list(int count)
     return requirements;
 }
 
-QString requirement_text(const std::vector<Requirement>& requirements)
+QString requirement_text(const std::vector<vlsm::Requirement>& requirements)
 {
     QString text;
-    for (const Requirement& requirement : requirements)
+    for (const vlsm::Requirement& requirement : requirements)
         text += requirement.name + u'\t' + QString::number(requirement.hosts) + u'\n';
     return text;
 }
 
 // The floor: the list copied and sorted by host count, largest first.
-double sort_time(const std::vector<Requirement>& requirements)
+double sort_time(const std::vector<vlsm::Requirement>& requirements)
 {
-    std::vector<Requirement> copy;
+    std::vector<vlsm::Requirement> copy;
     return time_once([&] {
         copy = requirements;
-        std::sort(copy.begin(), copy.end(), [](const Requirement& a, const Requirement& b) { return a.hosts > b.hosts; });
+        std::sort(copy.begin(), copy.end(), [](const vlsm::Requirement& a, const vlsm::Requirement& b) { return a.hosts > b.hosts; });
     });
 }
 
-const AddressBlock slash_8{0x0A000000u, 8};
+const address::CidrBlock slash_8{0x0A000000u, 8};
 
 } // namespace
 
 std::vector<Figure> vlsm_figures(int runs)
 {
-    const std::vector<Requirement> ten_thousand = requirement_list(10000);
-    const std::vector<Requirement> hundred_thousand = requirement_list(100000);
+    const std::vector<vlsm::Requirement> ten_thousand = requirement_list(10000);
+    const std::vector<vlsm::Requirement> hundred_thousand = requirement_list(100000);
     const QString text = requirement_text(ten_thousand);
 
     Samples plan, read_and_plan, table, sort_small, sort_large;
     for (int run = 0; run < runs; ++run) {
         sort_small.add(sort_time(ten_thousand));
-        plan.add(time_once([&] { (void)make_plan({slash_8}, ten_thousand, {}); }));
-        read_and_plan.add(time_once([&] { (void)plan_from_text(u"10.0.0.0/8"_s, text, {}); }));
+        plan.add(time_once([&] { (void)vlsm::make_plan({slash_8}, ten_thousand, {}); }));
+        read_and_plan.add(time_once([&] { (void)vlsm::plan_from_text(u"10.0.0.0/8"_s, text, {}); }));
         sort_large.add(sort_time(hundred_thousand));
         // Planned, handed to the table's model and its first screen of
         // cells made, as the window shows it.
         table.add(time_once([&] {
             SubnetTableModel model;
-            auto result = std::make_shared<PlannerResult>();
-            result->plan = make_plan({slash_8}, hundred_thousand, {true, 0});
+            auto result = std::make_shared<vlsm::PlannerResult>();
+            result->plan = vlsm::make_plan({slash_8}, hundred_thousand, {true, 0});
             model.set_result(std::move(result));
             for (int row = 0; row < 40; ++row) {
                 for (int column = 0; column < model.columnCount(); ++column)

@@ -12,7 +12,7 @@ void attach_address_paste(std::span<TextBox* const, 4> row, std::function<void(i
     const std::array<TextBox*, 4> boxes{row[0], row[1], row[2], row[3]};
     for (TextBox* box : boxes) {
         box->set_paste_filter([boxes, set_mask_length](const QString& text) {
-            const std::optional<PastedAddress> address = read_pasted_address(text);
+            const std::optional<notation::PastedAddress> address = notation::read_pasted_address(text);
             if (!address || (address->mask_length && !set_mask_length))
                 return false;
             // In order, each write handled in full before the next: in the

@@ -1,10 +1,10 @@
 #include "cli/acl_command.h"
 
-#include "cli/line_reader.h"
+#include "cli/bad_lines.h"
+#include "cli/input_lines.h"
 #include "cli/operands.h"
 #include "cli/result_writer.h"
-#include "cli/run_subcommand.h"
-#include "cli/terminal_stream.h"
+#include "cli/streams.h"
 #include "core/acl/acl_reader.h"
 #include "core/acl/acl_report.h"
 #include "core/acl/device_commands.h"
@@ -22,22 +22,16 @@ struct AclRequest {
     acl::Placement placement = acl::Placement::standard;
     QString number;
     QString name;
-    std::chrono::milliseconds budget = acl::default_budget;
+    device::ComwareRelease comware = device::ComwareRelease::comware7;
+    acl::SearchBudget budget;
     bool json = false;
-    QStringList lines;
 };
 
-std::optional<acl::Syntax> syntax_of(QStringView word)
+// The list the device commands are written for (the request has a syntax).
+acl::DeviceList device_list(const AclRequest& request)
 {
-    if (word == u"cisco")
-        return acl::Syntax::cisco;
-    if (word == u"cisco-named")
-        return acl::Syntax::cisco_named;
-    if (word == u"huawei")
-        return acl::Syntax::huawei;
-    if (word == u"h3c")
-        return acl::Syntax::h3c;
-    return std::nullopt;
+    return {*request.syntax, request.placement, request.syntax->named ? request.name : request.number,
+        request.comware};
 }
 
 // The options' values, each checked.
@@ -45,45 +39,44 @@ Parsed<AclRequest> read_request(const Settings& settings)
 {
     AclRequest request;
     request.json = settings.json;
-    if (const auto value = settings.value(u"mode")) {
-        const auto mode = acl::mode_of_keyword(*value);
-        if (!mode)
-            return u"--mode 应为 contiguous、fewest、deny 或 single："_s + quoted(*value);
-        request.mode = *mode;
-    }
-    if (const auto value = settings.value(u"syntax")) {
-        request.syntax = syntax_of(*value);
-        if (!request.syntax)
-            return u"--syntax 应为 cisco、cisco-named、huawei 或 h3c："_s + quoted(*value);
-    }
+    // The frame took only the listed words for these.
+    if (const auto value = settings.value(u"mode"))
+        request.mode = *acl::mode_of_keyword(*value);
+    if (const auto value = settings.value(u"syntax"))
+        request.syntax = acl::syntax_of_keyword(*value);
     if (const auto value = settings.value(u"extended")) {
-        if (*value != u"source" && *value != u"destination")
-            return u"--extended 应为 source 或 destination："_s + quoted(*value);
         request.placement
             = *value == u"source" ? acl::Placement::extended_source : acl::Placement::extended_destination;
     }
-    if (const auto value = settings.value(u"number")) {
-        const Parsed<std::uint32_t> number = parse_decimal(*value);
-        if (const QString* wrong = std::get_if<QString>(&number))
-            return *wrong;
-        request.number = QString::number(std::get<std::uint32_t>(number));
-    }
+    // The number is read (full-width digits folded) and checked against its
+    // kind's range with the list below.
+    if (const auto value = settings.value(u"number"))
+        request.number = *value;
     if (const auto value = settings.value(u"name")) {
         if (value->isEmpty() || value->contains(u' '))
-            return u"--name 应是不含空格的名字："_s + quoted(*value);
+            return notation::refused(u"--name 应是不含空格的名字："_s + quoted(*value));
         request.name = *value;
     }
     if (const auto value = settings.value(u"budget")) {
+        // Millions of the search's steps of work (acl::SearchBudget).
         bool ok = false;
-        const double seconds = value->toDouble(&ok);
-        if (!ok || !(seconds > 0) || seconds > 3600)
-            return u"--budget 应是 0 到 3600 之间的秒数："_s + quoted(*value);
-        request.budget = std::chrono::milliseconds(std::llround(std::max(1.0, seconds * 1000)));
+        const qint64 millions = value->toLongLong(&ok);
+        if (!ok || millions < 1 || millions > 1'000'000 || value->startsWith(u'+'))
+            return notation::refused(u"--budget 应为 1 到 1000000 的整数（百万步）："_s + quoted(*value));
+        request.budget = acl::SearchBudget::of_work(millions * 1'000'000);
     }
-    if (!request.name.isEmpty() && request.syntax != acl::Syntax::cisco_named)
-        return u"--name 只用于 --syntax cisco-named"_s;
-    if (!request.number.isEmpty() && (!request.syntax || request.syntax == acl::Syntax::cisco_named))
-        return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+    if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
+        return notation::refused(u"--name 只用于 --syntax cisco-named"_s);
+    if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
+        return notation::refused(u"--number 只用于 --syntax cisco、huawei 或 h3c"_s);
+    // The frame took only the listed words for it.
+    if (const auto release = settings.value(u"h3c-release"))
+        request.comware = *device::comware_release_of_keyword(*release);
+    if (request.syntax) {
+        const auto checked = acl::checked_list(device_list(request));
+        if (!checked)
+            return notation::refused(checked.reason());
+    }
     return request;
 }
 
@@ -102,20 +95,17 @@ void write_text(const acl::AclAnswer& answer, const AclRequest& request, const s
     if (request.mode == acl::Mode::single && !answer.lines.empty()) {
         text += u"多匹配 %1 个地址：\n"_s.arg(count_text(answer.extra_count));
         for (const acl::Cube& block : answer.extra_blocks)
-            text += u"  "_s + cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
+            text += u"  "_s + address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
         if (answer.extras_cut)
             text += u"  ……\n"_s;
     }
-    if (request.syntax) {
-        const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
-        text += u'\n' + acl::device_commands(answer.lines, {*request.syntax, request.placement, label}).join(u'\n')
-            + u'\n';
-    }
+    if (request.syntax)
+        text += u'\n' + acl::device_commands(answer.lines, device_list(request)).join(u'\n') + u'\n';
     out.write(text);
 }
 
 void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::uint64_t addresses,
-    const acl::AclReader& reader, TerminalStream& out)
+    std::span<const address::BadLine> bad_lines, TerminalStream& out)
 {
     QByteArray line;
     ResultWriter results(line, true);
@@ -137,72 +127,60 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         json.number(u"extra_addresses", std::int64_t(answer.extra_count));
         json.begin_array(u"extra_blocks");
         for (const acl::Cube& block : answer.extra_blocks)
-            json.text_element(cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
+            json.text_element(address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
         json.end_array();
-        if (request.syntax) {
-            const QString label = request.syntax == acl::Syntax::cisco_named ? request.name : request.number;
-            const QStringList commands
-                = acl::device_commands(answer.lines, {*request.syntax, request.placement, label});
-            json.texts(u"commands", commands);
-        }
-        json.begin_array(u"bad_lines");
-        for (const BadLine& bad : reader.bad_lines()) {
-            json.begin_object();
-            json.number(u"line", bad.line);
-            json.text(u"text", bad.text);
-            json.text(u"reason", bad.reason);
-            json.end_object();
-        }
-        json.end_array();
+        if (request.syntax)
+            json.texts(u"commands", acl::device_commands(answer.lines, device_list(request)));
+        write_bad_lines(json, bad_lines);
     });
     out.write(line);
 }
 
-int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)
+int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<AclRequest> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
-        err.write(u"ipv4-toolkit：%1\n请用 “ipv4-toolkit acl --help” 查看用法。\n"_s.arg(*wrong));
-        return usage_error;
-    }
-    AclRequest request = std::get<AclRequest>(read);
-    request.lines = operands;
+    if (!read)
+        return streams.refuse(read.reason());
+    const AclRequest& request = read.value();
     acl::AclReader reader;
-    const bool from_input = request.lines.isEmpty() || request.lines == QStringList{u"-"_s};
-    if (from_input) {
-        LineReader lines(read_standard_input);
-        LineReader::Line line;
-        while (lines.next(line))
-            reader.add_line(line.too_long ? u"……"_s : QString::fromUtf8(line.bytes));
-    } else {
-        for (const QString& line : request.lines)
-            reader.add_line(line);
-    }
-    QString problem;
-    const auto set = reader.permitted(&problem);
+    while (const auto line = lines.next())
+        reader.add_line(*line);
+    const auto set = reader.permitted();
     if (!set) {
-        err.write(u"ipv4-toolkit：%1\n"_s.arg(problem));
+        streams.complain(set.reason());
         return some_lines_bad;
     }
+    const std::vector<address::BadLine> bad_lines = merged_bad_lines(reader.bad_lines(), lines.too_long());
     const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);
     if (request.json)
-        write_json(answer, request, set->address_count(), reader, out);
+        write_json(answer, request, set->address_count(), bad_lines, streams.out);
     else
-        write_text(answer, request, set->address_count(), out);
-    out.flush();
-    for (const BadLine& bad : reader.bad_lines())
-        err.write(u"ipv4-toolkit：第 %1 行：%2：%3\n"_s.arg(bad.line).arg(quoted(bad.text), bad.reason));
-    err.flush();
-    return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;
+        write_text(answer, request, set->address_count(), streams.out);
+    for (const address::BadLine& bad : bad_lines)
+        streams.complain_about_line(bad.line, QString(quoted(bad.text) + u"："_s + bad.reason));
+    return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
 }
 
+// The help names the search's default work.
+static_assert(acl::SearchBudget::default_work == 280'000'000);
+
+constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
+constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
+constexpr auto releases = keywords_of(device::comware_release_keywords);
+constexpr QStringView placements[] = {u"source", u"destination"};
+
 constexpr Flag flags[] = {
-    {u"mode", u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条", u"方式"},
-    {u"syntax", u"另给出设备命令：cisco、cisco-named、huawei 或 h3c", u"语法"},
-    {u"extended", u"设备命令写成扩展 ACL 的 source 或 destination", u"位置"},
+    {.name = u"mode", .description = u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条",
+        .value_name = u"方式", .values = modes},
+    {.name = u"syntax", .description = u"另给出设备命令", .value_name = u"语法", .values = syntaxes,
+        .old_name = u"commands"},
+    {.name = u"extended", .description = u"设备命令写成扩展 ACL 的源地址或目的地址", .value_name = u"位置",
+        .values = placements},
     {u"number", u"ACL 编号（cisco、huawei、h3c）", u"编号"},
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
-    {u"budget", u"最少条数的搜索时间，默认 1 秒", u"秒数"},
+    {.name = u"h3c-release", .description = u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）",
+        .value_name = u"版本", .values = releases},
+    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 280（约 1 秒）", u"百万步数"},
 };
 
 } // namespace
@@ -220,8 +198,7 @@ const Subcommand& acl_command()
         .flags = flags,
         .least_operands = 0,
         .most_operands = 0,
-        .compute = nullptr,
-        .run_whole = run,
+        .input = StreamedInput{run},
     };
     return command;
 }

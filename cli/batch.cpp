@@ -1,11 +1,12 @@
 #include "cli/batch.h"
 
+#include "cli/input_lines.h"
 #include "cli/line_reader.h"
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/run_subcommand.h"
+#include "cli/streams.h"
 #include "cli/terminal_stream.h"
-#include "core/notation/address_characters.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -59,7 +60,7 @@ QStringList line_words(const QString& line)
     return words;
 }
 
-void compute_lines(const Subcommand& command, const Settings& settings, const QByteArray& bytes,
+void compute_lines(const Subcommand& command, Compute compute, const Settings& settings, const QByteArray& bytes,
     std::span<const BlockLine> lines, Outcome& outcome)
 {
     ResultWriter results(outcome.output, settings.json, true);
@@ -68,10 +69,10 @@ void compute_lines(const Subcommand& command, const Settings& settings, const QB
     };
     for (const BlockLine& line : lines) {
         if (line.size < 0) {
-            complain(line, u"超过 %1 字节"_s.arg(LineReader::longest_line));
+            complain(line, InputLines::too_long_reason());
             continue;
         }
-        const QString text = folded_address_text(QString::fromUtf8(bytes.constData() + line.start, line.size));
+        const QString text = folded_operand(QString::fromUtf8(bytes.constData() + line.start, line.size));
         const QStringList words = line_words(text);
         if (words.isEmpty())
             continue; // blank lines separate nothing
@@ -79,15 +80,16 @@ void compute_lines(const Subcommand& command, const Settings& settings, const QB
             complain(line, quoted(text) + u"："_s + operand_count_complaint(command, words.size()));
             continue;
         }
-        if (const auto wrong = command.compute(words, settings, results))
+        if (const auto wrong = compute(words, settings, results))
             complain(line, *wrong);
     }
 }
 
 } // namespace
 
-int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err)
+int run_batch(const Subcommand& command, Compute compute, const Settings& settings, Streams& streams)
 {
+    TerminalStream& out = streams.out;
     // The results so far go out before the reader waits for more input,
     // so a slow producer sees each answer in time.
     LineReader reader([&out](char* bytes, std::size_t size) {
@@ -113,8 +115,8 @@ int run_batch(const Subcommand& command, const Settings& settings, TerminalStrea
         };
         std::vector<std::thread> workers;
         for (unsigned worker = 1; worker < used; ++worker)
-            workers.emplace_back([&, worker] { compute_lines(command, settings, bytes, slice(worker), outcomes[worker]); });
-        compute_lines(command, settings, bytes, slice(0), outcomes[0]);
+            workers.emplace_back([&, worker] { compute_lines(command, compute, settings, bytes, slice(worker), outcomes[worker]); });
+        compute_lines(command, compute, settings, bytes, slice(0), outcomes[0]);
         for (std::thread& worker : workers)
             worker.join();
 
@@ -135,9 +137,7 @@ int run_batch(const Subcommand& command, const Settings& settings, TerminalStrea
             };
             for (const Complaint& complaint : outcome.complaints) {
                 write_output(complaint.output_before);
-                out.flush(); // the complaint comes after the results before it
-                err.write(u"ipv4-toolkit：第 %1 行：%2\n"_s.arg(complaint.number).arg(complaint.what));
-                err.flush();
+                streams.complain_about_line(complaint.number, complaint.what);
                 some_bad = true;
             }
             write_output(outcome.output.size());
@@ -159,6 +159,8 @@ int run_batch(const Subcommand& command, const Settings& settings, TerminalStrea
         }
         if (qsizetype(lines.size()) >= block_lines || bytes.size() >= block_bytes || (!reader.has_buffered_line() && !standard_input_ready()))
             write_block();
+        if (out.failure() != 0)
+            return output_failed; // the frame says why
     }
     if (!lines.empty())
         write_block();

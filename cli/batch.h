@@ -4,7 +4,7 @@
 
 namespace netcalc::cli {
 
-class TerminalStream;
+class Streams;
 
 // Runs a subcommand over the standard input, one input a line, and gives
 // the exit status: 0 when every line was computed, 1 when some were bad
@@ -13,6 +13,7 @@ class TerminalStream;
 // each block's lines computed by several threads into buffers of their
 // own and written in order, so memory stays constant for any number of
 // lines and the output is as if one thread had computed them.
-int run_batch(const Subcommand& command, const Settings& settings, TerminalStream& out, TerminalStream& err);
+// Stops early when the output can no longer be written.
+int run_batch(const Subcommand& command, Compute compute, const Settings& settings, Streams& streams);
 
 } // namespace netcalc::cli

@@ -1,5 +1,8 @@
 #include "cli/operands.h"
 
+#include "cli/streams.h"
+#include "core/notation/address_characters.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -43,17 +46,15 @@ QString complaint(QStringView operand, const QString& what)
 QString quoted(QStringView text)
 {
     const bool shortened = text.size() > longest_quote;
-    QString shown = text.left(longest_quote).toString();
-    // Control and formatting characters (bidirectional overrides among
-    // them) would reorder or hide the rest of the terminal's line.
-    for (QChar& c : shown) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format)
-            c = QChar(0xfffd);
-        else if (c.isSurrogate())
-            c = QChar(0xfffd);
-    }
+    const QString shown = masked(text.left(longest_quote));
     return u"“"_s + shown + (shortened ? u"…"_s : QString()) + u"”"_s;
+}
+
+QString folded_operand(QStringView text)
+{
+    QString folded = notation::folded_address_text(text);
+    folded.replace(QChar(0xff0f), u'/'); // a full-width input method's slash
+    return folded;
 }
 
 QString dotted(const Octets& octets)
@@ -91,6 +92,10 @@ static std::optional<QString> address_fault(QStringView text, Octets& octets)
             return u"第 %1 段 %2 不是十进制数"_s.arg(part + 1).arg(quoted(written));
         if (written.size() > 3 || digits_value(written.left(10)) > 255)
             return u"第 %1 段 %2 超出 0–255"_s.arg(part + 1).arg(written.left(longest_quote));
+        // inet_aton reads a leading zero as octal (010 is 8), others as
+        // decimal: an answer either way would be a guess.
+        if (written.size() > 1 && written[0] == u'0')
+            return u"第 %1 段 %2 有前导 0（有的程序按八进制读），请去掉"_s.arg(part + 1).arg(written);
         octets[std::size_t(part)] = int(digits_value(written));
         if (end == text.size() && part < 3)
             return u"只有 %1 段，IPv4 地址应有 4 段"_s.arg(part + 1);
@@ -105,7 +110,7 @@ Parsed<Octets> parse_address(QStringView text)
 {
     Octets octets{};
     if (const auto fault = address_fault(text, octets))
-        return complaint(text, *fault);
+        return notation::refused(complaint(text, *fault));
     return octets;
 }
 
@@ -115,16 +120,16 @@ Parsed<AddressAndLength> parse_address_and_length(QStringView text)
     const QStringView address_part = slash < 0 ? text : text.first(slash);
     AddressAndLength parsed;
     if (const auto fault = address_fault(address_part, parsed.address))
-        return complaint(text, *fault);
+        return notation::refused(complaint(text, *fault));
     if (slash < 0)
         return parsed;
     const QStringView length = text.sliced(slash + 1);
     if (length.isEmpty())
-        return complaint(text, u"“/”后缺少掩码长度"_s);
+        return notation::refused(complaint(text, u"“/”后缺少掩码长度"_s));
     if (!all_digits(length))
-        return complaint(text, u"掩码长度 %1 不是十进制数"_s.arg(quoted(length)));
+        return notation::refused(complaint(text, u"掩码长度 %1 不是十进制数"_s.arg(quoted(length))));
     if (length.size() > 2 || digits_value(length) < 1 || digits_value(length) > 32)
-        return complaint(text, u"掩码长度 %1 超出 1–32"_s.arg(length.left(longest_quote)));
+        return notation::refused(complaint(text, u"掩码长度 %1 超出 1–32"_s.arg(length.left(longest_quote))));
     parsed.length = int(digits_value(length));
     return parsed;
 }
@@ -132,33 +137,33 @@ Parsed<AddressAndLength> parse_address_and_length(QStringView text)
 Parsed<int> parse_netmask(QStringView text)
 {
     const Parsed<Octets> mask = parse_address(text);
-    if (const QString* wrong = std::get_if<QString>(&mask))
-        return *wrong;
-    const Octets& octets = std::get<Octets>(mask);
+    if (!mask)
+        return notation::refused(mask.reason());
+    const Octets& octets = mask.value();
     const std::uint32_t bits = std::uint32_t(octets[0]) << 24 | std::uint32_t(octets[1]) << 16
         | std::uint32_t(octets[2]) << 8 | std::uint32_t(octets[3]);
     // Contiguous: the ones, inverted, are a run of low zeros then ones.
     const std::uint32_t host_part = ~bits;
     if ((host_part & (host_part + 1)) != 0)
-        return complaint(text, u"子网掩码的 1 位不连续"_s);
+        return notation::refused(complaint(text, u"子网掩码的 1 位不连续"_s));
     const int length = std::popcount(bits);
     if (length == 0)
-        return complaint(text, u"子网掩码长度 0 超出 1–32"_s);
+        return notation::refused(complaint(text, u"子网掩码长度 0 超出 1–32"_s));
     return length;
 }
 
 Parsed<std::uint32_t> parse_decimal(QStringView text)
 {
     if (text.isEmpty())
-        return u"“”：数值为空"_s;
+        return notation::refused(u"“”：数值为空"_s);
     if (!all_digits(text))
-        return complaint(text, u"不是十进制整数"_s);
+        return notation::refused(complaint(text, u"不是十进制整数"_s));
     qsizetype first = 0;
     while (first + 1 < text.size() && text[first] == u'0')
         ++first;
     const QStringView significant = text.sliced(first);
     if (significant.size() > 10 || digits_value(significant) > 4294967295u)
-        return complaint(text, u"超出 0–4294967295"_s);
+        return notation::refused(complaint(text, u"超出 0–4294967295"_s));
     return std::uint32_t(digits_value(significant));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/notation/parsed.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
-#include <variant>
 
 namespace netcalc::cli {
 
@@ -16,12 +17,12 @@ namespace netcalc::cli {
 // says what is wrong. Operands are folded (full-width digits and Chinese
 // full stops to ASCII) before they come here.
 
-template <typename Value>
-using Parsed = std::variant<Value, QString>;
+using notation::Parsed;
 
 using Octets = std::array<int, 4>;
 
-// Four parts of one to three ASCII digits joined by ".", each 0 to 255.
+// Four parts of one to three ASCII digits joined by ".", each 0 to 255,
+// none with a leading zero.
 Parsed<Octets> parse_address(QStringView text);
 
 // An address with an optional "/LENGTH", LENGTH one or two digits, 1 to 32.
@@ -37,6 +38,11 @@ Parsed<int> parse_netmask(QStringView text);
 
 // A whole decimal number of ASCII digits, 0 to 4294967295.
 Parsed<std::uint32_t> parse_decimal(QStringView text);
+
+// `text` as the readers take it: full-width digits, Chinese full stops and
+// the full-width slash "／" folded to ASCII. The frame folds every operand
+// and option value so.
+QString folded_operand(QStringView text);
 
 // The operand as a complaint quotes it: “text”.
 QString quoted(QStringView text);

@@ -1,12 +1,11 @@
 #include "cli/run_subcommand.h"
 
 #include "cli/batch.h"
-#include "cli/line_reader.h"
+#include "cli/input_lines.h"
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/terminal_stream.h"
 #include "cli/text_table.h"
-#include "core/notation/address_characters.h"
 
 #include <vector>
 
@@ -20,38 +19,53 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::cli {
 namespace {
 
-const QString program = u"ipv4-toolkit"_s;
-
 struct Request {
     Settings settings;
     QStringList operands;
     bool help = false;
+    bool list_options = false; // the completion's question, not in the help
 };
 
-QString usage_complaint(const Subcommand& command, const QString& what)
-{
-    return u"%1：%2\n请用 “%1 %3 --help” 查看用法。\n"_s.arg(program, what, command.name);
-}
-
-bool is_flag_of(const Subcommand& command, QStringView name)
-{
-    return std::ranges::any_of(
-        command.flags, [&](const Flag& flag) { return flag.name == name && flag.value_name.isEmpty(); });
-}
-
-// The flag that takes a value which `word` ("--growth" or "--growth=20")
-// names, if any.
-const Flag* valued_flag(const Subcommand& command, QStringView word)
+// The option that `word` ("--growth", "--growth=20", "--commands") names.
+const Flag* flag_named(const Subcommand& command, QStringView word)
 {
     if (!word.startsWith(u"--"_s))
         return nullptr;
     QStringView name = word.sliced(2);
-    name = name.first(name.indexOf(u'=') < 0 ? name.size() : name.indexOf(u'='));
+    if (const qsizetype equals = name.indexOf(u'='); equals >= 0)
+        name = name.first(equals);
     for (const Flag& flag : command.flags) {
-        if (!flag.value_name.isEmpty() && flag.name == name)
+        if (flag.name == name || (!flag.old_name.isEmpty() && flag.old_name == name))
             return &flag;
     }
     return nullptr;
+}
+
+// "a、b 或 c"
+QString listed_words(std::span<const QStringView> words)
+{
+    QString text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == words.size() ? u" 或 "_s : u"、"_s;
+        text += words[i];
+    }
+    return text;
+}
+
+// What is wrong with the value given to `flag` as `typed`, or nothing.
+std::optional<QString> value_fault(const Flag& flag, QStringView typed, const QString& value)
+{
+    if (!flag.values.empty() && std::ranges::find(flag.values, value) == flag.values.end())
+        return u"%1 应为 %2："_s.arg(typed, listed_words(flag.values)) + quoted(value);
+    if (flag.range.given()) {
+        const bool digits = !value.isEmpty() && value.size() <= 18
+            && std::ranges::all_of(value, [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const qint64 number = digits ? value.toLongLong() : -1;
+        if (number < flag.range.least || number > flag.range.most)
+            return u"%1 应为 %2 到 %3 的整数："_s.arg(typed).arg(flag.range.least).arg(flag.range.most) + quoted(value);
+    }
+    return std::nullopt;
 }
 
 // The options and operands, or the complaint about them.
@@ -67,54 +81,124 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
             options_end = true;
         } else if (word == u"-h"_s || word == u"--help"_s) {
             request.help = true;
+        } else if (word == u"--list-options"_s) {
+            request.list_options = true;
         } else if (word == u"--json"_s) {
             request.settings.json = true;
-        } else if (const Flag* flag = valued_flag(command, word)) {
+        } else if (const Flag* flag = flag_named(command, word)) {
             const qsizetype equals = word.indexOf(u'=');
-            if (equals >= 0) {
-                request.settings.values.append({flag->name.toString(), word.sliced(equals + 1)});
-            } else if (++at < words.size()) {
-                request.settings.values.append({flag->name.toString(), words[at]});
-            } else {
-                return u"选项 %1 缺少 %2"_s.arg(quoted(word), flag->value_name);
+            const QString typed = equals >= 0 ? word.first(equals) : word;
+            if (flag->value_name.isEmpty()) {
+                if (equals >= 0)
+                    return notation::refused(u"选项 %1 不带值"_s.arg(quoted(typed)));
+                request.settings.flags.append(flag->name.toString());
+                continue;
             }
-        } else if (word.startsWith(u"--"_s) && is_flag_of(command, QStringView(word).sliced(2))) {
-            request.settings.flags.append(word.sliced(2));
+            QString value;
+            if (equals >= 0)
+                value = word.sliced(equals + 1);
+            else if (++at < words.size())
+                value = words[at];
+            else
+                return notation::refused(u"选项 %1 缺少 %2"_s.arg(quoted(word), flag->value_name));
+            value = folded_operand(value);
+            if (const auto fault = value_fault(*flag, typed, value))
+                return notation::refused(*fault);
+            request.settings.values.append({flag->name.toString(), value});
         } else {
-            return u"未知的选项 "_s + quoted(word);
+            return notation::refused(u"未知的选项 "_s + quoted(word));
         }
     }
     return request;
 }
 
-QString count_complaint(const Subcommand& command, qsizetype given)
+// The help's paragraph on where the input comes from.
+QString input_paragraph(const InputMode& input)
 {
-    if (command.least_operands == command.most_operands)
-        return u"应有 %1 个操作数，给了 %2 个"_s.arg(command.least_operands).arg(given);
-    return u"应有 %1 到 %2 个操作数，给了 %3 个"_s.arg(command.least_operands).arg(command.most_operands).arg(given);
+    if (std::holds_alternative<StreamedInput>(input))
+        return u"每个操作数是一行输入；没有操作数或操作数为“-”时从标准输入逐行读取，所有的行合为一个输入；\n"
+               "有错的行（包括超过 4096 字节的行）在标准错误上报告其行号，其余各行照常使用。\n"_s;
+    if (std::holds_alternative<WholeInput>(input))
+        return u"只给出必需的操作数而标准输入不是终端，或最后一个操作数为“-”时，标准输入的各行\n"
+               "接在操作数之后，一行一个，合起来算一次；超过 4096 字节的行报告其行号，不用。\n"_s;
+    return u"操作数为“-”，或没有操作数而标准输入不是终端时，从标准输入逐行读取，每行一个输入；\n"
+           "有错的行（包括超过 4096 字节的行）在标准错误上报告其行号，其余各行照常输出。\n"_s;
 }
 
-// The standard input's lines appended to `operands`, one operand a line,
-// or the complaint about a line too long.
-std::optional<QString> append_input_lines(QStringList& operands)
+QString json_description(const InputMode& input)
 {
-    LineReader reader(read_standard_input);
-    LineReader::Line line;
-    qint64 number = 0;
-    while (reader.next(line)) {
-        ++number;
-        if (line.too_long)
-            return u"标准输入第 %1 行超过 %2 字节"_s.arg(number).arg(LineReader::longest_line);
-        operands.append(QString::fromUtf8(line.bytes));
+    if (std::holds_alternative<EachInput>(input))
+        return u"每个输入输出一个 JSON 对象，一行一个（JSON Lines）"_s;
+    return u"输出一个 JSON 对象"_s;
+}
+
+// The standard input's lines appended to `operands`, one operand a line;
+// a line too long to read is an empty one, named in the complaints.
+QStringList append_input_lines(QStringList& operands)
+{
+    InputLines lines({});
+    while (const auto line = lines.next())
+        operands.append(*line);
+    QStringList complaints;
+    for (const address::BadLine& bad : lines.too_long())
+        complaints.append(u"标准输入第 %1 行：%2"_s.arg(bad.line).arg(bad.reason));
+    return complaints;
+}
+
+// Computes the operands once; gives the exit status.
+int run_once(const Subcommand& command, Compute compute, const Request& request, QStringList given_operands,
+    QStringList complaints, Streams& streams)
+{
+    const qsizetype given = given_operands.size();
+    if (given < command.least_operands || given > command.most_operands)
+        return streams.refuse(operand_count_complaint(command, given));
+    std::vector<QString> operands;
+    for (const QString& operand : given_operands)
+        operands.push_back(folded_operand(operand));
+    QByteArray output;
+    ResultWriter results(output, request.settings.json);
+    if (const auto wrong = compute(operands, request.settings, results))
+        return streams.refuse(*wrong);
+    streams.out.write(output);
+    complaints.append(results.complaints());
+    if (!results.is_incomplete() && complaints.isEmpty())
+        return all_computed;
+    for (const QString& complaint : complaints)
+        streams.complain(complaint);
+    return some_lines_bad;
+}
+
+int run_request(const Subcommand& command, const Request& request, Streams& streams)
+{
+    if (const auto* streamed = std::get_if<StreamedInput>(&command.input)) {
+        InputLines lines(request.operands);
+        return streamed->run(lines, request.settings, streams);
     }
-    return std::nullopt;
+    if (const auto* whole = std::get_if<WholeInput>(&command.input)) {
+        QStringList operands = request.operands;
+        const bool dash = !operands.isEmpty() && operands.last() == u"-"_s;
+        if (dash)
+            operands.removeLast();
+        QStringList complaints;
+        if (dash || (operands.size() <= command.least_operands && !standard_input_is_terminal()))
+            complaints = append_input_lines(operands);
+        return run_once(command, whole->compute, request, operands, complaints, streams);
+    }
+    const Compute compute = std::get<EachInput>(command.input).compute;
+    const bool batch = request.operands == QStringList{u"-"_s}
+        || (request.operands.isEmpty() && !standard_input_is_terminal());
+    if (batch)
+        return run_batch(command, compute, request.settings, streams);
+    return run_once(command, compute, request, request.operands, {}, streams);
 }
 
 } // namespace
 
 QString operand_count_complaint(const Subcommand& command, qsizetype given)
 {
-    return count_complaint(command, given);
+    if (command.least_operands == command.most_operands)
+        return u"应有 %1 个操作数，给了 %2 个"_s.arg(command.least_operands).arg(given);
+    return u"应有 %1 到 %2 个操作数，给了 %3 个"_s.arg(command.least_operands).arg(command.most_operands).arg(given);
 }
 
 QString option_rows(const QList<std::pair<QString, QString>>& rows)
@@ -132,99 +216,79 @@ QString subcommand_help(const Subcommand& command)
 {
     QList<std::pair<QString, QString>> options = {
         {u"-h, --help"_s, u"显示本帮助并退出"_s},
-        {u"--json"_s, u"每个输入输出一个 JSON 对象，一行一个（JSON Lines）"_s},
+        {u"--json"_s, json_description(command.input)},
     };
     for (const Flag& flag : command.flags) {
         const QString value = flag.value_name.isEmpty() ? QString() : u' ' + flag.value_name.toString();
-        options.append({u"--"_s + flag.name + value, flag.description.toString()});
+        QString description = flag.description.toString();
+        const bool values_named = std::ranges::all_of(flag.values, [&](QStringView v) { return description.contains(v); });
+        if (!values_named)
+            description += u"（%1）"_s.arg(listed_words(flag.values));
+        else if (flag.range.given())
+            description += u"（%1 到 %2）"_s.arg(flag.range.least).arg(flag.range.most);
+        options.append({u"--"_s + flag.name + value, description});
     }
+    const QString program = program_name();
     QString text = u"用法：%1 %2 [选项] %3\n"
                    "      %1 %2 [选项] [-]\n\n"_s.arg(program, command.name, command.synopsis);
     text += command.description;
-    if (command.run_whole) {
-        text += u"\n每个操作数是一行输入；没有操作数时从标准输入逐行读取，所有的行合为一个输入；\n"
-                "有错的行在标准错误上报告其行号，其余各行照常使用。\n\n"
-                "选项：\n"_s;
-    } else if (command.whole_input) {
-        text += u"\n只给出必需的操作数而标准输入不是终端，或最后一个操作数为“-”时，标准输入的各行\n"
-                "接在操作数之后，一行一个，合起来算一次。\n\n"
-                "选项：\n"_s;
-    } else {
-        text += u"\n操作数为“-”，或没有操作数而标准输入不是终端时，从标准输入逐行读取，每行一个输入；\n"
-                "有错的行在标准错误上报告其行号，其余各行照常输出。\n\n"
-                "选项：\n"_s;
-    }
+    text += u'\n' + input_paragraph(command.input) + u"\n选项：\n"_s;
     text += option_rows(options);
-    text += command.whole_input
-        ? u"\n退出状态：0 全部算出；1 有错的行或未能全部算出（结果照常输出）；2 用法错误。\n"_s
-        : u"\n退出状态：0 全部算出；1 批量输入中有错的行；2 用法错误或操作数有错。\n"_s;
-    text += u"详见手册页 ipv4-toolkit(1)。\n"_s;
+    text += std::holds_alternative<EachInput>(command.input)
+        ? u"\n退出状态：0 全部算出；1 批量输入中有错的行，或无法写入标准输出；2 用法错误或操作数有错。\n"_s
+        : u"\n退出状态：0 全部算出；1 有错的行或未能全部算出（结果照常输出），或无法写入标准输出；\n"
+          "2 用法错误或操作数有错。\n"_s;
+    text += u"详见手册页 %1(1)。\n"_s.arg(program);
     return text;
+}
+
+QString option_list(const Subcommand& command)
+{
+    QString text = u"--json\n--help\n"_s;
+    for (const Flag& flag : command.flags) {
+        text += u"--"_s + flag.name;
+        for (const QStringView value : flag.values)
+            text += u' ' + value;
+        text += u'\n';
+    }
+    return text;
+}
+
+int print_text(TerminalStream::Which which, QStringView text)
+{
+    attach_standard_streams();
+    TerminalStream stream(which);
+    stream.write(text);
+    stream.flush();
+    if (stream.failure() == 0)
+        return all_computed;
+    TerminalStream err(TerminalStream::Which::error);
+    err.write(QString(program_name() + u"：无法写入标准输出："_s + write_failure_text(stream.failure()) + u'\n'));
+    return output_failed;
 }
 
 int run_subcommand(const Subcommand& command, const QStringList& words)
 {
     attach_standard_streams();
-    TerminalStream out(TerminalStream::Which::output);
-    TerminalStream err(TerminalStream::Which::error);
-
+    Streams streams(command);
     const Parsed<Request> read = read_words(command, words);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
-        err.write(usage_complaint(command, *wrong));
-        return usage_error;
-    }
-    const Request& request = std::get<Request>(read);
-    if (request.help) {
-        out.write(subcommand_help(command));
-        return all_computed;
-    }
-    if (command.run_whole)
-        return command.run_whole(request.operands, request.settings, out, err);
-    QStringList given_operands = request.operands;
-    if (command.whole_input) {
-        const bool dash = !given_operands.isEmpty() && given_operands.last() == u"-"_s;
-        if (dash)
-            given_operands.removeLast();
-        if (dash || (given_operands.size() <= command.least_operands && !standard_input_is_terminal())) {
-            if (const auto wrong = append_input_lines(given_operands)) {
-                err.write(QString(program + u"："_s + *wrong + u'\n'));
-                return usage_error;
-            }
-        }
-    } else {
-        const bool batch = given_operands == QStringList{u"-"_s}
-            || (given_operands.isEmpty() && !standard_input_is_terminal());
-        if (batch)
-            return run_batch(command, request.settings, out, err);
-    }
-    const qsizetype given = given_operands.size();
-    if (given < command.least_operands || given > command.most_operands) {
-        err.write(usage_complaint(command, count_complaint(command, given)));
-        return usage_error;
-    }
-    std::vector<QString> operands;
-    for (const QString& operand : given_operands)
-        operands.push_back(folded_address_text(operand));
-    QByteArray output;
-    ResultWriter results(output, request.settings.json);
-    if (const auto wrong = command.compute(operands, request.settings, results)) {
-        err.write(QString(program + u"："_s + *wrong + u'\n'));
-        return usage_error;
-    }
-    out.write(output);
-    if (!results.is_incomplete())
-        return all_computed;
-    out.flush(); // the complaints come after the result
-    for (const QString& complaint : results.complaints())
-        err.write(QString(program + u"："_s + complaint + u'\n'));
-    return some_lines_bad;
+    if (!read)
+        return streams.refuse(read.reason());
+    const Request& request = read.value();
+    if (request.help)
+        streams.out.write(subcommand_help(command));
+    else if (request.list_options)
+        streams.out.write(option_list(command));
+    else
+        return streams.finish(run_request(command, request, streams));
+    return streams.finish(all_computed);
 }
 
 int refuse_unknown_subcommand(const QString& word)
 {
     attach_standard_streams();
     TerminalStream err(TerminalStream::Which::error);
-    err.write(u"%1：未知的子命令 %2\n请用 “%1 --help” 查看可用的子命令和选项。\n"_s.arg(program, quoted(word)));
+    err.write(u"%1：未知的子命令 %2\n请用 “%1 --help” 查看可用的子命令和选项。\n"_s.arg(program_name(), quoted(word)));
     return usage_error;
 }
 

@@ -3,29 +3,59 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <optional>
-#include <utility>
 #include <span>
+#include <utility>
+#include <variant>
 
 namespace netcalc::cli {
 
 class ResultWriter;
+class InputLines;
+class Streams;
 
-// A flag of a subcommand's own beyond the frame's --json and -h/--help,
+// The whole numbers an option takes, least to most.
+struct NumberRange {
+    qint64 least = 0;
+    qint64 most = -1; // below least: any value, the subcommand checks it
+    bool given() const { return most >= least; }
+};
+
+// An option of a subcommand's own beyond the frame's --json and -h/--help,
 // such as subnet's --list.
 struct Flag {
     QStringView name;        // without the dashes: "list"
     QStringView description; // one line, Chinese
-    // Empty for a switch; otherwise the flag takes a value ("--growth 20" or
-    // "--growth=20"), named so in the help ("百分比").
+    // Empty for a switch; otherwise the option takes a value ("--growth 20"
+    // or "--growth=20"), named so in the help ("百分比").
     QStringView value_name = {};
+    // The values it takes, when they are words from a list: the frame
+    // refuses any other, and the help and the completion list them.
+    std::span<const QStringView> values = {};
+    // The numbers it takes, when it takes a whole number: the frame refuses
+    // any other, and the help names the range.
+    NumberRange range = {};
+    // An older spelling still read, never shown ("commands" for "syntax").
+    QStringView old_name = {};
 };
+
+// The words of a core keyword table (rows with a `keyword`), as an
+// option's values: the table stays the one list of them.
+template <typename Row, std::size_t count>
+constexpr std::array<QStringView, count> keywords_of(const Row (&rows)[count])
+{
+    std::array<QStringView, count> words{};
+    for (std::size_t i = 0; i < count; ++i)
+        words[i] = rows[i].keyword;
+    return words;
+}
 
 // What a run of a subcommand was asked for: the flags given (by name), the
 // values of those that take one, and whether the results are JSON.
 struct Settings {
     QStringList flags;
-    QList<std::pair<QString, QString>> values; // flags with a value, as given, the last one counting
+    QList<std::pair<QString, QString>> values; // flags with a value, folded to ASCII digits, the last one counting
     bool json = false;
     bool has(QStringView flag) const { return flags.contains(flag); }
     std::optional<QString> value(QStringView flag) const
@@ -47,14 +77,29 @@ using Operands = std::span<const QString>;
 // which case nothing was written.
 using Compute = std::optional<QString> (*)(Operands operands, const Settings& settings, ResultWriter& out);
 
-class TerminalStream;
-
-// A subcommand whose whole input is one problem (summarise: every line is
-// part of one set) reads it itself: it gets the operands (each one input
-// line; none means the standard input), the settings, and the streams, and
-// gives the exit status. The frame still reads the options and the help.
-using RunWhole = int (*)(const QStringList& operands, const Settings& settings, TerminalStream& out,
-    TerminalStream& err);
+// How a subcommand takes its input: exactly one of these, holding the
+// function that computes it.
+//
+// Each input on its own (subnet): the operands are one input; with "-" or
+// none and a standard input that is no terminal, every line of it is one
+// input, computed as a batch.
+struct EachInput {
+    Compute compute;
+};
+// All operands one input (vlsm: the pool, then the requirements): when no
+// more than least_operands are given and the standard input is no
+// terminal, or "-" is the last operand, its lines are appended to the
+// operands, one operand a line, and computed once.
+struct WholeInput {
+    Compute compute;
+};
+// One problem too large to hold as operands (summarise: a million lines of
+// routes): the function reads `lines` (the operands, or the standard input)
+// itself, writes to `streams` and gives the exit status.
+struct StreamedInput {
+    int (*run)(InputLines& lines, const Settings& settings, Streams& streams);
+};
+using InputMode = std::variant<EachInput, WholeInput, StreamedInput>;
 
 // One row of the subcommand table. Adding a calculator's subcommand is one
 // file in cli/ defining its Subcommand and one row in subcommand_table.cpp.
@@ -67,17 +112,7 @@ struct Subcommand {
     std::span<const Flag> flags;
     int least_operands = 1;     // fewer on the command line means a batch from
     int most_operands = 1;      //   standard input (when it is no terminal)
-    Compute compute = nullptr;
-    // With a whole input, the standard input is not a batch: when no more
-    // than least_operands are given and it is no terminal, or "-" is the
-    // last operand, its lines are appended to the operands, one operand a
-    // line, and computed once.
-    bool whole_input = false;
-    // Instead of compute, for a subcommand whose input is one problem too
-    // large to hold as operands (a million lines of routes): it reads the
-    // operands, or the standard input when there are none, and writes its
-    // own output; it gives the exit status.
-    RunWhole run_whole = nullptr;
+    InputMode input;
 };
 
 } // namespace netcalc::cli

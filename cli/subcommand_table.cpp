@@ -2,6 +2,7 @@
 
 #include "cli/acl_command.h"
 #include "cli/decimal_command.h"
+#include "cli/ipv6_command.h"
 #include "cli/subnet_command.h"
 #include "cli/summarise_command.h"
 #include "cli/vlsm_command.h"
@@ -21,6 +22,7 @@ std::span<const Subcommand* const> subcommands()
         &vlsm_command(),
         &summarise_command(),
         &acl_command(),
+        &ipv6_command(),
     };
     return table;
 }

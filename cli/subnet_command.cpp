@@ -21,17 +21,17 @@ constexpr QStringView range_separator = u"  到 ";
 Parsed<SubnetterBoxes> read_operands(Operands operands)
 {
     const Parsed<AddressAndLength> address = parse_address_and_length(operands[0]);
-    if (const QString* wrong = std::get_if<QString>(&address))
-        return *wrong;
-    const AddressAndLength& given = std::get<AddressAndLength>(address);
+    if (!address)
+        return notation::refused(address.reason());
+    const AddressAndLength& given = address.value();
     int length = given.length;
     if (operands.size() == 2) {
         if (length != 0)
-            return quoted(operands[0]) + u"：已有掩码长度，不能再给掩码 "_s + quoted(operands[1]);
+            return notation::refused(quoted(operands[0]) + u"：已有掩码长度，不能再给掩码 "_s + quoted(operands[1]));
         const Parsed<int> mask = parse_netmask(operands[1]);
-        if (const QString* wrong = std::get_if<QString>(&mask))
-            return *wrong;
-        length = std::get<int>(mask);
+        if (!mask)
+            return notation::refused(mask.reason());
+        length = mask.value();
     }
     return typed_boxes(given.address, length);
 }
@@ -47,7 +47,7 @@ QString bit_row(const std::array<QString, 4>& octets)
     return QStringList(octets.begin(), octets.end()).join(u' ');
 }
 
-void write_text(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const SubnetDisplay& shown,
+void write_text(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const subnet::SubnetDisplay& shown,
     ResultWriter& out)
 {
     // The window's own captions (or the names a screen reader gives the
@@ -79,7 +79,7 @@ std::optional<std::int64_t> shown_number(bool shown, const QString& text)
     return text.toLongLong();
 }
 
-void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const SubnetDisplay& shown,
+void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits, const subnet::SubnetDisplay& shown,
     ResultWriter& out)
 {
     out.json_object([&](JsonWriter& json) {
@@ -110,11 +110,11 @@ void write_json(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_
 
 void write_list(const SubnetterBoxes& start, ResultWriter& out)
 {
-    const std::vector<SubnetDisplay> subnets = listed_subnets(start);
+    const std::vector<subnet::SubnetDisplay> subnets = listed_subnets(start);
     if (!out.json()) {
-        QString lines = subnet_list_header() + u'\n';
-        for (const SubnetDisplay& shown : subnets)
-            lines += subnet_list_row(shown.network, shown.host_range, shown.broadcast) + u'\n';
+        QString lines = subnet::subnet_list_header() + u'\n';
+        for (const subnet::SubnetDisplay& shown : subnets)
+            lines += subnet::subnet_list_row(shown.network, shown.host_range, shown.broadcast) + u'\n';
         out.text_block(lines);
         return;
     }
@@ -122,7 +122,7 @@ void write_list(const SubnetterBoxes& start, ResultWriter& out)
         json.text(u"address", dotted(start.octets));
         json.number(u"mask_length", start.mask_length);
         json.begin_array(u"subnets");
-        for (const SubnetDisplay& shown : subnets) {
+        for (const subnet::SubnetDisplay& shown : subnets) {
             const auto [first_host, last_host] = host_range_ends(shown.host_range);
             json.begin_object();
             json.text(u"network", shown.network);
@@ -138,15 +138,15 @@ void write_list(const SubnetterBoxes& start, ResultWriter& out)
 std::optional<QString> compute(Operands operands, const Settings& settings, ResultWriter& out)
 {
     const Parsed<SubnetterBoxes> read = read_operands(operands);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    const SubnetterBoxes& boxes = std::get<SubnetterBoxes>(read);
+    if (!read)
+        return read.reason();
+    const SubnetterBoxes& boxes = read.value();
     if (settings.has(u"list")) {
         write_list(boxes, out);
         return std::nullopt;
     }
     const std::array<QString, 4> host_bits = host_bit_strings(boxes);
-    const SubnetDisplay shown = shown_subnet(boxes, host_bits);
+    const subnet::SubnetDisplay shown = shown_subnet(boxes, host_bits);
     if (out.json())
         write_json(boxes, host_bits, shown, out);
     else
@@ -173,7 +173,7 @@ const Subcommand& subnet_command()
         .flags = flags,
         .least_operands = 1,
         .most_operands = 2,
-        .compute = compute,
+        .input = EachInput{compute},
     };
     return command;
 }

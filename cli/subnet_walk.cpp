@@ -13,11 +13,11 @@ constexpr int listed_count = 20;
 // picks the class, and a new class resets the mask length.
 void set_octet(SubnetterBoxes& boxes, int box, const QString& text)
 {
-    const int value = exceeds_octet(text) ? 255 : int(host_octet_value(text));
+    const int value = subnet::exceeds_octet(text) ? 255 : int(subnet::host_octet_value(text));
     boxes.octets[std::size_t(box)] = value;
     if (box != 0)
         return;
-    const AddressClass found = address_class(value);
+    const subnet::AddressClass found = subnet::address_class(value);
     if (found.class_octets != boxes.address_class.class_octets)
         boxes.mask_length = found.default_mask_length;
     boxes.address_class = found;
@@ -29,7 +29,7 @@ SubnetterBoxes typed_boxes(const Octets& address, int length)
 {
     SubnetterBoxes boxes;
     boxes.octets = address;
-    boxes.address_class = address_class(address[0]);
+    boxes.address_class = subnet::address_class(address[0]);
     boxes.mask_length = length != 0 ? length : boxes.address_class.default_mask_length;
     return boxes;
 }
@@ -42,7 +42,7 @@ std::array<QString, 4> host_bit_strings(const SubnetterBoxes& boxes)
     thread_local const std::array<QString, 256> octet_bits = [] {
         std::array<QString, 256> table;
         for (int value = 0; value < 256; ++value)
-            table[std::size_t(value)] = octet_to_bits(qint16(value));
+            table[std::size_t(value)] = notation::octet_to_bits(qint16(value));
         return table;
     }();
     std::array<QString, 4> bits;
@@ -51,21 +51,21 @@ std::array<QString, 4> host_bit_strings(const SubnetterBoxes& boxes)
     return bits;
 }
 
-SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits)
+subnet::SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits)
 {
-    return compute_subnet(qint16(boxes.mask_length), boxes.address_class.class_octets, host_bits);
+    return subnet::compute_subnet(qint16(boxes.mask_length), boxes.address_class.class_octets, host_bits);
 }
 
-std::vector<SubnetDisplay> listed_subnets(SubnetterBoxes boxes)
+std::vector<subnet::SubnetDisplay> listed_subnets(SubnetterBoxes boxes)
 {
-    std::vector<SubnetDisplay> subnets;
+    std::vector<subnet::SubnetDisplay> subnets;
     subnets.reserve(listed_count);
     for (int i = 0; i < listed_count; ++i) {
         subnets.push_back(shown_subnet(boxes, host_bit_strings(boxes)));
         std::array<double, 4> values{};
         for (std::size_t k = 0; k < 4; ++k)
             values[k] = boxes.octets[k];
-        for (const OctetWrite& write : next_subnet_writes(boxes.mask_length, values))
+        for (const subnet::OctetWrite& write : subnet::next_subnet_writes(boxes.mask_length, values))
             set_octet(boxes, write.box, write.text);
     }
     return subnets;

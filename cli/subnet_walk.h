@@ -16,7 +16,7 @@ namespace netcalc::cli {
 struct SubnetterBoxes {
     Octets octets{};
     int mask_length = 0;
-    AddressClass address_class;
+    subnet::AddressClass address_class;
 };
 
 // The boxes after `address` was typed into a fresh window and the scroll
@@ -28,12 +28,12 @@ std::array<QString, 4> host_bit_strings(const SubnetterBoxes& boxes);
 
 // What the window shows for the boxes and their host bit strings: the
 // core's subnet computation.
-SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits);
+subnet::SubnetDisplay shown_subnet(const SubnetterBoxes& boxes, const std::array<QString, 4>& host_bits);
 
 // The twenty subnets the window's list command writes, the current one
 // first: each step sets the octet boxes as the window's next-subnet
 // command does, and a new class on the way resets the mask length as it
 // does in the window.
-std::vector<SubnetDisplay> listed_subnets(SubnetterBoxes boxes);
+std::vector<subnet::SubnetDisplay> listed_subnets(SubnetterBoxes boxes);
 
 } // namespace netcalc::cli

@@ -1,13 +1,13 @@
 #include "cli/summarise_command.h"
 
+#include "cli/bad_lines.h"
+#include "cli/input_lines.h"
 #include "cli/json_writer.h"
 #include "cli/operands.h"
-#include "cli/run_subcommand.h"
-#include "cli/terminal_stream.h"
+#include "cli/streams.h"
 #include "core/summarise/device_commands.h"
 #include "core/summarise/summary_text.h"
 
-#include <QStringDecoder>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,15 +15,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::cli {
 namespace {
 
-const QString program = u"ipv4-toolkit"_s;
-
 // What was asked for, or the complaint about the options.
 struct Request
 {
-    SummaryMode mode = SummaryMode::exact;
+    summarise::SummaryMode mode = summarise::SummaryMode::exact;
     int budget = 1;
-    std::optional<Vendor> vendor;
-    DeviceFields fields;
+    std::optional<device::Vendor> vendor;
+    summarise::DeviceFields fields;
 };
 
 Parsed<Request> read_request(const Settings& settings)
@@ -33,90 +31,83 @@ Parsed<Request> read_request(const Settings& settings)
     if (settings.has(u"exact"))
         ++modes;
     if (settings.has(u"single")) {
-        request.mode = SummaryMode::single;
+        request.mode = summarise::SummaryMode::single;
         ++modes;
     }
     if (const auto max = settings.value(u"max")) {
-        bool ok = false;
-        const int n = max->toInt(&ok);
-        if (!ok || n < 1 || n > 1000000 || max->startsWith(u'+'))
-            return u"--max 应为 1 到 1000000 的整数：%1"_s.arg(quoted(*max));
-        request.mode = SummaryMode::at_most;
-        request.budget = n;
+        request.mode = summarise::SummaryMode::at_most;
+        request.budget = max->toInt(); // the frame checked its range
         ++modes;
     }
     if (modes > 1)
-        return u"--exact、--single 和 --max 只能选一个"_s;
-    if (const auto vendor = settings.value(u"commands")) {
-        if (*vendor == u"cisco")
-            request.vendor = Vendor::cisco;
-        else if (*vendor == u"huawei")
-            request.vendor = Vendor::huawei;
-        else if (*vendor == u"h3c")
-            request.vendor = Vendor::h3c;
-        else
-            return u"--commands 应为 cisco、huawei 或 h3c：%1"_s.arg(quoted(*vendor));
-    }
+        return notation::refused(u"--exact、--single 和 --max 只能选一个"_s);
+    if (const auto vendor = settings.value(u"syntax"))
+        request.vendor = device::vendor_of_keyword(*vendor); // one of the listed words
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
         settings.value(u"area").value_or(QString()), settings.value(u"interface").value_or(QString())};
+    // The frame took only the listed words for it.
+    if (const auto release = settings.value(u"h3c-release"))
+        request.fields.comware = *device::comware_release_of_keyword(*release);
+    if (request.vendor) {
+        const auto checked = summarise::checked_fields(*request.vendor, request.fields);
+        if (!checked)
+            return notation::refused(checked.reason());
+    }
     return request;
 }
 
-// The standard input in pieces, decoded as it comes: constant memory.
-void read_standard_input_into(ItemReader& reader)
-{
-    std::vector<char> bytes(1 << 20);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    while (const std::size_t size = read_standard_input(bytes.data(), bytes.size()))
-        reader.feed(QString(decoder(QByteArrayView(bytes.data(), qsizetype(size)))));
-    reader.finish();
-}
-
-QString commands_text(const Request& request, const std::vector<CidrBlock>& blocks)
+QString commands_text(const Request& request, const std::vector<address::CidrBlock>& blocks)
 {
     // Cisco's comment lines start with "!", VRP's and Comware's with "#".
-    const QString comment = *request.vendor == Vendor::cisco ? u"! "_s : u"# "_s;
+    const QString comment = *request.vendor == device::Vendor::cisco ? u"! "_s : u"# "_s;
     QStringList parts;
-    for (const CommandFamily family : command_families(*request.vendor))
-        parts.append(comment + command_family_name(family) + u'\n'
-            + device_commands(*request.vendor, family, blocks, request.fields));
+    for (const summarise::CommandFamily family : summarise::command_families(*request.vendor))
+        parts.append(comment + summarise::command_family_name(family) + u'\n'
+            + summarise::device_commands(*request.vendor, family, blocks, request.fields));
     return parts.join(u'\n');
 }
 
-QString mode_key(SummaryMode mode)
+QString mode_key(summarise::SummaryMode mode)
 {
     switch (mode) {
-    case SummaryMode::exact:
+    case summarise::SummaryMode::exact:
         return u"exact"_s;
-    case SummaryMode::single:
+    case summarise::SummaryMode::single:
         return u"single"_s;
-    case SummaryMode::at_most:
+    case summarise::SummaryMode::at_most:
         break;
     }
     return u"max"_s;
 }
 
-void write_json(TerminalStream& out, const Summary& summary, const ItemReader& reader, const Request& request,
-    const QString& commands)
+// The bad lines, every one counted, at most the reader's listed limit of
+// them listed.
+struct BadLines {
+    std::vector<address::BadLine> listed;
+    qint64 count = 0;
+};
+
+void write_json(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const BadLines& bad,
+    const Request& request, const QString& commands)
 {
     QByteArray buffer;
     JsonWriter json(buffer);
     json.begin_object();
     json.text(u"mode", mode_key(summary.mode));
-    if (summary.mode == SummaryMode::at_most)
+    if (summary.mode == summarise::SummaryMode::at_most)
         json.number(u"max_blocks", request.budget);
     json.begin_array(u"blocks");
-    for (const SummaryBlock& row : summary.blocks) {
+    for (const summarise::SummaryBlock& row : summary.blocks) {
         json.begin_object();
-        json.text(u"network", netcalc::dotted(row.block.network));
+        json.text(u"network", netcalc::address::dotted(row.block.network));
         json.number(u"prefix_length", row.block.prefix_length);
-        json.text(u"mask", netcalc::dotted(netmask_of(row.block.prefix_length)));
-        json.text(u"wildcard", netcalc::dotted(wildcard_of(row.block)));
+        json.text(u"mask", netcalc::address::dotted(address::netmask_of(row.block.prefix_length)));
+        json.text(u"wildcard", netcalc::address::dotted(summarise::wildcard_of(row.block)));
         json.number(u"addresses", std::int64_t(row.block.size()));
         json.number(u"added", std::int64_t(row.added));
         json.begin_array(u"added_blocks");
-        for (const CidrBlock& added : row.added_blocks)
-            json.text_element(cidr_text(added));
+        for (const address::CidrBlock& added : row.added_blocks)
+            json.text_element(address::cidr_text(added));
         json.end_array();
         json.end_object();
         if (buffer.size() > (1 << 20)) {
@@ -128,16 +119,8 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     json.number(u"input_items", reader.items());
     json.number(u"addresses_in_set", std::int64_t(summary.addresses_in_set));
     json.number(u"addresses_added", std::int64_t(summary.addresses_added));
-    json.begin_array(u"bad_lines");
-    for (const BadLine& bad : reader.bad_lines()) {
-        json.begin_object();
-        json.number(u"line", bad.line);
-        json.text(u"text", bad.text);
-        json.text(u"reason", bad.reason);
-        json.end_object();
-    }
-    json.end_array();
-    json.number(u"bad_line_count", reader.bad_line_count());
+    write_bad_lines(json, bad.listed);
+    json.number(u"bad_line_count", bad.count);
     if (request.vendor)
         json.text(u"commands", commands);
     json.end_object();
@@ -145,69 +128,72 @@ void write_json(TerminalStream& out, const Summary& summary, const ItemReader& r
     out.write(buffer);
 }
 
-void write_text(TerminalStream& out, const Summary& summary, const ItemReader& reader, const QString& commands)
+void write_text(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const QString& commands)
 {
-    out.write(summary_header());
+    out.write(summarise::summary_header());
     std::string rows;
     constexpr std::size_t piece = 8192;
     for (std::size_t first = 0; first < summary.blocks.size(); first += piece) {
         rows.clear();
-        append_summary_rows(rows, summary, first, piece);
+        summarise::append_summary_rows(rows, summary, first, piece);
         out.write(rows.data(), rows.size());
     }
-    out.write(QString(u"\n"_s + summary_totals(summary, reader.items()) + u'\n'));
+    out.write(QString(u"\n"_s + summarise::summary_totals(summary, reader.items()) + u'\n'));
     if (!commands.isEmpty())
         out.write(QString(u"\n"_s + commands));
 }
 
-int run(const QStringList& operands, const Settings& settings, TerminalStream& out, TerminalStream& err)
+int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<Request> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read)) {
-        err.write(u"%1：%2\n请用 “%1 summarise --help” 查看用法。\n"_s.arg(program, *wrong));
-        return usage_error;
-    }
-    const Request& request = std::get<Request>(read);
+    if (!read)
+        return streams.refuse(read.reason());
+    const Request& request = read.value();
 
-    ItemReader reader;
-    if (operands.isEmpty() || operands == QStringList{u"-"_s}) {
-        read_standard_input_into(reader);
-    } else {
-        for (const QString& operand : operands)
-            reader.add_line(operand);
-    }
-    for (const QString& bad : bad_line_texts(reader))
-        err.write(QString(program + u'：' + bad + u'\n'));
-    for (const LineNote& note : reader.notes())
-        err.write(u"%1：第 %2 行：%3\n"_s.arg(program).arg(note.line).arg(note.text));
-    err.flush();
+    address::ItemReader reader;
+    while (const auto line = lines.next())
+        reader.add_line(*line);
+    BadLines bad{merged_bad_lines(reader.bad_lines(), lines.too_long()), reader.bad_line_count() + lines.too_long_count()};
+    for (const address::BadLine& line : bad.listed)
+        streams.complain_about_line(line.line, line.reason);
+    if (const qint64 unlisted = bad.count - qint64(bad.listed.size()); unlisted > 0)
+        streams.complain(u"另有 %1 行有错，未列出"_s.arg(unlisted));
+    for (const notation::LineNote& note : reader.notes())
+        streams.complain_about_line(note.line, note.text);
 
-    const AddressSet set = reader.take_set();
-    const Summary summary = *summarise(set, request.mode, request.budget);
-    std::vector<CidrBlock> blocks;
+    const address::AddressSet set = reader.take_set();
+    const summarise::Summary summary = *summarise::summarise(set, request.mode, request.budget);
+    std::vector<address::CidrBlock> blocks;
     if (request.vendor) {
-        for (const SummaryBlock& row : summary.blocks)
+        for (const summarise::SummaryBlock& row : summary.blocks)
             blocks.push_back(row.block);
     }
     const QString commands = request.vendor ? commands_text(request, blocks) : QString();
     if (settings.json)
-        write_json(out, summary, reader, request, commands);
+        write_json(streams.out, summary, reader, bad, request, commands);
     else
-        write_text(out, summary, reader, commands);
-    return reader.bad_line_count() > 0 ? some_lines_bad : all_computed;
+        write_text(streams.out, summary, reader, commands);
+    return bad.count > 0 ? some_lines_bad : all_computed;
 }
 
 constexpr QStringView aliases[] = {u"summarize"};
 
+constexpr auto syntaxes = keywords_of(device::vendor_keywords);
+constexpr auto releases = keywords_of(device::comware_release_keywords);
+
 constexpr Flag flags[] = {
     {u"exact", u"精确汇总：恰好覆盖这些地址的最少 CIDR 块（默认）"},
     {u"single", u"单条汇总：覆盖全部地址的最小单个块，并列出多出的地址"},
-    {u"max", u"最多 N 条：至多 N 个块覆盖全部地址，多出的地址最少", u"N"},
-    {u"commands", u"输出设备命令：cisco、huawei 或 h3c", u"厂商"},
+    {.name = u"max", .description = u"最多 N 条：至多 N 个块覆盖全部地址，多出的地址最少", .value_name = u"N",
+        .range = {1, 1000000}},
+    {.name = u"syntax", .description = u"另给出设备命令", .value_name = u"语法", .values = syntaxes,
+        .old_name = u"commands"},
     {u"name", u"设备命令中前缀列表的名称（默认 SUMMARY）", u"名称"},
     {u"number", u"设备命令中 OSPF 进程号或 EIGRP 自治系统号（默认 1 或 100）", u"编号"},
     {u"area", u"设备命令中的 OSPF 区域（默认 0）", u"区域"},
     {u"interface", u"设备命令中 EIGRP 汇总所在的接口（默认 GigabitEthernet0/0）", u"接口"},
+    {.name = u"h3c-release", .description = u"H3C 命令所依的 Comware 版本：7（默认，ip prefix-list）或 5（ip ip-prefix）",
+        .value_name = u"版本", .values = releases},
 };
 
 } // namespace
@@ -226,8 +212,7 @@ const Subcommand& summarise_command()
         .flags = flags,
         .least_operands = 0,
         .most_operands = 0,
-        .compute = nullptr,
-        .run_whole = run,
+        .input = StreamedInput{run},
     };
     return command;
 }

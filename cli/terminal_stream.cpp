@@ -80,8 +80,12 @@ TerminalStream::TerminalStream(Which which) : m_which(which)
 
 void TerminalStream::write_out(const char* bytes, std::size_t size)
 {
-    if (m_handle == nullptr || m_handle == INVALID_HANDLE_VALUE || size == 0)
+    if (size == 0)
         return;
+    if (m_handle == nullptr || m_handle == INVALID_HANDLE_VALUE) {
+        m_failure = EBADF;
+        return;
+    }
     if (m_console) {
         // The buffer ends on a whole line, so no character is split here.
         const QString text = QString::fromUtf8(bytes, qsizetype(size));
@@ -91,8 +95,10 @@ void TerminalStream::write_out(const char* bytes, std::size_t size)
     }
     while (size > 0) {
         DWORD written = 0;
-        if (!WriteFile(m_handle, bytes, DWORD(size), &written, nullptr) || written == 0)
+        if (!WriteFile(m_handle, bytes, DWORD(size), &written, nullptr) || written == 0) {
+            m_failure = GetLastError() == ERROR_DISK_FULL || GetLastError() == ERROR_HANDLE_DISK_FULL ? ENOSPC : EIO;
             return;
+        }
         bytes += written;
         size -= written;
     }
@@ -136,8 +142,10 @@ void TerminalStream::write_out(const char* bytes, std::size_t size)
         const ssize_t written = ::write(descriptor, bytes, size);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return; // a closed pipe: there is nobody left to tell
+        if (written <= 0) {
+            m_failure = written < 0 ? errno : EIO;
+            return;
+        }
         bytes += written;
         size -= std::size_t(written);
     }
@@ -152,15 +160,31 @@ TerminalStream::~TerminalStream()
 
 void TerminalStream::write(const char* bytes, std::size_t size)
 {
+    if (m_failure != 0)
+        return;
     m_buffer.append(bytes, qsizetype(size));
-    // Only whole lines leave the buffer, so a console gets whole characters.
-    if (m_buffer.size() >= buffer_size && m_buffer.endsWith('\n'))
-        flush();
+    if (m_buffer.size() < buffer_size)
+        return;
+    // Only whole characters leave the buffer, so a console gets them whole;
+    // a character cut by this write waits for the rest of its bytes.
+    qsizetype whole = m_buffer.size();
+    qsizetype lead = whole;
+    while (lead > 0 && (uchar(m_buffer[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead > 0 && uchar(m_buffer[lead - 1]) >= 0xC0) {
+        const uchar first = uchar(m_buffer[lead - 1]);
+        const qsizetype length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : 2;
+        if (lead - 1 + length > whole)
+            whole = lead - 1;
+    }
+    write_out(m_buffer.constData(), std::size_t(whole));
+    m_buffer.remove(0, whole);
 }
 
 void TerminalStream::flush()
 {
-    write_out(m_buffer.constData(), std::size_t(m_buffer.size()));
+    if (m_failure == 0)
+        write_out(m_buffer.constData(), std::size_t(m_buffer.size()));
     m_buffer.resize(0); // keeps the capacity
 }
 

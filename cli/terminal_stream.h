@@ -29,11 +29,17 @@ public:
     // Writes everything buffered so far.
     void flush();
 
+    // The errno of the first write that failed (ENOSPC on a full disk,
+    // EBADF on a closed stream); 0 while every write went out. After a
+    // failure the rest is dropped.
+    int failure() const { return m_failure; }
+
 private:
     void write_out(const char* bytes, std::size_t size);
 
     Which m_which;
     QByteArray m_buffer;
+    int m_failure = 0;
     [[maybe_unused]] bool m_console = false; // on Windows only
     [[maybe_unused]] void* m_handle = nullptr; // on Windows only
 };

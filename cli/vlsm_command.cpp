@@ -1,5 +1,6 @@
 #include "cli/vlsm_command.h"
 
+#include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "core/vlsm/plan_cells.h"
 #include "core/vlsm/plan_csv.h"
@@ -16,61 +17,111 @@ namespace {
 
 constexpr Flag flags[] = {
     {u"p2p", u"点对点链路用 /31：2 台主机的需求用 /31，1 台的用 /32"},
-    {u"growth", u"预留增长：主机数先加上这个百分比（0 到 1000 的整数，向上取整）", u"百分比"},
-    {u"csv", u"输出 CSV 表格（与表格各列相同）"},
+    {.name = u"growth", .description = u"预留增长：主机数先加上这个百分比，向上取整", .value_name = u"百分比",
+        .range = {0, vlsm::max_growth_percent}},
+    {u"csv", u"输出 CSV 表格（与表格各列相同，与窗口导出的文件相同）"},
 };
 
-// The growth percentage given, or the complaint about it.
-std::variant<int, QString> growth_of(const Settings& settings)
+bool is_pool_separator(QChar c)
 {
-    const std::optional<QString> given = settings.value(u"growth");
-    if (!given)
-        return 0;
-    bool ok = false;
-    const int percent = given->toInt(&ok);
-    const bool digits = !given->isEmpty() && std::ranges::all_of(*given, [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!ok || !digits || percent > max_growth_percent)
-        return u"预留增长的百分比必须是 0 到 %1 的整数，给了 “%2”"_s.arg(max_growth_percent).arg(*given);
-    return percent;
+    return c == u' ' || c == u'\t' || c == u'\n' || c == QChar(0x3000) || c == u',' || c == u'，' || c == u'、'
+        || c == u';' || c == u'；';
 }
 
-void write_json(const PlannerResult& result, ResultWriter& out)
+// What the strict readers find wrong with one of the pool's blocks, written
+// "ADDRESS/LENGTH", "ADDRESS/MASK" or "ADDRESS" with its mask in `next`
+// (which it then takes), or nothing.
+std::optional<QString> block_fault(const QString& item, const QString* next, bool& took_next)
 {
-    const Plan& plan = result.plan;
+    took_next = false;
+    const qsizetype slash = item.indexOf(u'/');
+    const Parsed<Octets> address = parse_address(slash < 0 ? QStringView(item) : QStringView(item).first(slash));
+    if (!address)
+        return address.reason();
+    QStringView mask;
+    if (slash >= 0) {
+        mask = QStringView(item).sliced(slash + 1);
+        if (mask.isEmpty())
+            return quoted(item) + u"：“/”后缺少掩码长度"_s;
+        if (!mask.contains(u'.')) {
+            const bool digits = mask.size() <= 2 && std::ranges::all_of(mask, [](QChar c) { return c >= u'0' && c <= u'9'; });
+            if (!digits || mask.toInt() > 32)
+                return quoted(item) + u"：掩码长度 %1 超出 0–32"_s.arg(quoted(mask));
+            return std::nullopt;
+        }
+    } else if (next != nullptr && next->contains(u'.')) {
+        mask = *next;
+        took_next = true;
+    } else {
+        return quoted(item) + u"：缺少掩码长度或子网掩码"_s;
+    }
+    const Parsed<int> length = parse_netmask(mask);
+    if (!length)
+        return length.reason();
+    return std::nullopt;
+}
+
+// The first of the pool's blocks the strict readers refuse, or nothing.
+std::optional<QString> pool_fault(const QString& pool)
+{
+    QStringList items;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= pool.size(); ++i) {
+        if (i == pool.size() || is_pool_separator(pool[i])) {
+            if (i > start)
+                items.append(pool.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (items.isEmpty())
+        return u"地址池为空"_s;
+    for (qsizetype at = 0; at < items.size(); ++at) {
+        bool took_next = false;
+        if (const auto fault = block_fault(items[at], at + 1 < items.size() ? &items[at + 1] : nullptr, took_next))
+            return u"地址池 "_s + *fault;
+        if (took_next)
+            ++at;
+    }
+    return std::nullopt;
+}
+
+void write_json(const vlsm::PlannerResult& result, ResultWriter& out)
+{
+    const vlsm::Plan& plan = result.plan;
     out.json_object([&](JsonWriter& json) {
         json.begin_array(u"pool");
-        for (const AddressBlock& block : plan.pool)
-            json.text_element(cidr_text(block));
+        for (const address::CidrBlock& block : plan.pool)
+            json.text_element(address::cidr_text(block));
         json.end_array();
         json.begin_array(u"subnets");
-        for (const PlannedSubnet& subnet : plan.subnets) {
-            const Requirement& requirement = plan.requirements[subnet.requirement];
-            const AddressBlock block = subnet.block;
-            const HostRange hosts = host_range(block);
+        for (const vlsm::PlannedSubnet& subnet : plan.subnets) {
+            const vlsm::Requirement& requirement = plan.requirements[subnet.requirement];
+            const address::CidrBlock block = subnet.block;
+            const vlsm::HostRange hosts = vlsm::host_range(block);
             json.begin_object();
             json.text(u"name", requirement.name);
             json.number(u"hosts", requirement.hosts);
-            json.number(u"usable", std::int64_t(usable_hosts(block.prefix_length)));
-            json.text(u"network", dotted_quad(block.network));
+            json.number(u"usable", std::int64_t(vlsm::usable_hosts(block.prefix_length)));
+            json.text(u"network", address::dotted(block.network));
             json.number(u"prefix_length", block.prefix_length);
-            json.text(u"mask", dotted_quad(prefix_mask(block.prefix_length)));
-            json.text(u"wildcard", dotted_quad(~prefix_mask(block.prefix_length)));
-            json.text(u"first_host", dotted_quad(hosts.first_host));
-            json.text(u"last_host", dotted_quad(hosts.last_host));
+            json.text(u"mask", address::dotted(address::netmask_of(block.prefix_length)));
+            json.text(u"wildcard", address::dotted(~address::netmask_of(block.prefix_length)));
+            json.text(u"first_host", address::dotted(hosts.first_host));
+            json.text(u"last_host", address::dotted(hosts.last_host));
             json.text_or_null(u"broadcast",
-                hosts.broadcast ? std::optional<QString>(dotted_quad(*hosts.broadcast)) : std::nullopt);
+                hosts.broadcast ? std::optional<QString>(address::dotted(*hosts.broadcast)) : std::nullopt);
             json.end_object();
         }
         json.end_array();
         json.begin_array(u"free");
-        for (const AddressBlock& block : plan.free)
-            json.text_element(cidr_text(block));
+        for (const address::CidrBlock& block : plan.free)
+            json.text_element(address::cidr_text(block));
         json.end_array();
         json.number(u"addresses_allocated", std::int64_t(plan.addresses_allocated));
         json.number(u"addresses_free", std::int64_t(plan.pool_addresses - plan.addresses_allocated));
         json.begin_array(u"unplaced");
-        for (const UnplacedRequirement& left : plan.unplaced) {
-            const Requirement& requirement = plan.requirements[left.requirement];
+        for (const vlsm::UnplacedRequirement& left : plan.unplaced) {
+            const vlsm::Requirement& requirement = plan.requirements[left.requirement];
             json.begin_object();
             json.text(u"name", requirement.name);
             json.number(u"hosts", requirement.hosts);
@@ -79,45 +130,45 @@ void write_json(const PlannerResult& result, ResultWriter& out)
             json.end_object();
         }
         json.end_array();
-        json.texts(u"pool_notes", line_note_texts(result.pool.adjustments));
-        json.texts(u"pool_problems", line_note_texts(result.pool.problems));
-        json.texts(u"requirement_problems", line_note_texts(result.requirement_problems));
+        json.texts(u"pool_notes", notation::line_note_texts(result.pool.adjustments));
+        json.texts(u"pool_problems", notation::line_note_texts(result.pool.problems));
+        json.texts(u"requirement_problems", notation::line_note_texts(result.requirement_problems));
     });
 }
 
 // Why the run ends with status 1, a line each, for the standard error.
-QStringList complaints_of(const PlannerResult& result)
+QStringList complaints_of(const vlsm::PlannerResult& result)
 {
     QStringList complaints;
-    for (const QString& problem : line_note_texts(result.pool.problems))
+    // The strict readers took every block; one overlapping another is
+    // still the plan's problem, planned without it.
+    for (const QString& problem : notation::line_note_texts(result.pool.problems))
         complaints.append(u"地址池"_s + problem);
-    for (const QString& problem : line_note_texts(result.requirement_problems))
+    for (const QString& problem : notation::line_note_texts(result.requirement_problems))
         complaints.append(u"需求"_s + problem);
-    complaints.append(unplaced_texts(result.plan));
+    complaints.append(vlsm::unplaced_texts(result.plan));
     return complaints;
 }
 
 std::optional<QString> compute(Operands operands, const Settings& settings, ResultWriter& out)
 {
-    const std::variant<int, QString> growth = growth_of(settings);
-    if (const QString* wrong = std::get_if<QString>(&growth))
-        return *wrong;
     if (settings.json && settings.has(u"csv"))
         return u"--json 与 --csv 只能选一个"_s;
+    if (const auto fault = pool_fault(operands[0]))
+        return *fault;
 
     QStringList requirement_lines;
     for (const QString& operand : operands.subspan(1))
         requirement_lines.append(operand);
-    const PlannerResult result = plan_from_text(
-        operands[0], requirement_lines.join(u'\n'), {settings.has(u"p2p"), std::get<int>(growth)});
+    const vlsm::PlannerResult result = vlsm::plan_from_text(
+        operands[0], requirement_lines.join(u'\n'), {settings.has(u"p2p"), settings.value(u"growth").value_or(u"0"_s).toInt()});
 
     if (out.json()) {
         write_json(result, out);
     } else if (settings.has(u"csv")) {
-        // The file's rows end with CR LF; a terminal's lines with LF.
-        out.text_block(plan_csv(result.plan).replace(u"\r\n"_s, u"\n"_s));
+        out.text_block(vlsm::plan_csv(result.plan)); // the window's file, byte for byte
     } else {
-        out.text_block(QString(plan_report_lines(result).join(u'\n') + u'\n'));
+        out.text_block(QString(vlsm::plan_report_lines(result).join(u'\n') + u'\n'));
     }
     if (result.incomplete()) {
         // The text report says it all already; beside JSON and CSV the
@@ -146,8 +197,7 @@ const Subcommand& vlsm_command()
         .flags = flags,
         .least_operands = 1,
         .most_operands = INT_MAX,
-        .compute = compute,
-        .whole_input = true,
+        .input = WholeInput{compute},
     };
     return command;
 }

@@ -6,6 +6,7 @@
 #include "forms/simple_controls.h"
 #include "forms/window.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
@@ -94,11 +95,27 @@ private:
 
 // A combo box named by its design row. Qt's own interface on Linux takes
 // the chosen item for the name as well as the value, leaving the name to a
-// caption's relation, which designed windows do not have.
+// caption's relation, which designed windows do not have. Its value is the
+// chosen item; its one child is the list of its items, each an item of its
+// own text, the chosen one selected, whether or not the list is open.
 class NamedComboBoxAccessible : public QAccessibleWidget
 {
 public:
     explicit NamedComboBoxAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) { }
+
+    int childCount() const override { return box()->view() ? 1 : 0; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index != 0 || !box()->view())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(box()->view());
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && box()->view() && child->object() == box()->view() ? 0 : -1;
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -122,6 +139,7 @@ public:
 
 private:
     ComboBox* box() const { return static_cast<ComboBox*>(widget()); }
+
 };
 
 template <class Widget>

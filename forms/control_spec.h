@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <QString>
 #include <QStringView>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -45,6 +47,11 @@ struct ControlSpec {
     std::span<const QStringView> items = {};
     // A check box or option button that starts checked.
     bool checked = false;
+    // A text box that shows and copies but takes no typing.
+    bool read_only = false;
+    // A multi-line box whose text may run longer than the box: a vertical
+    // scroll bar shows when it does (the designed boxes have none).
+    bool scrolls = false;
 
     // The control's full name: `name`, or "name(index)" for an element.
     QString full_name() const { return index < 0 ? name.toString() : element_name(name, index); }
@@ -69,6 +76,33 @@ constexpr ControlSpec row_element(const BoxRow& row, int index, int tab_index, Q
     element.text = text;
     element.ordinal = place + 1;
     return element;
+}
+
+// One choice of a combo box or an option group, as the design table
+// lists it: its caption and what it stands for. The window reads the
+// value of the chosen place from the same table the items come from.
+template <class Value>
+struct Choice {
+    QStringView caption;
+    Value value;
+};
+
+// The captions of `choices` in order: a combo box's `items`.
+template <class Value, std::size_t N>
+constexpr std::array<QStringView, N> choice_captions(const Choice<Value> (&choices)[N])
+{
+    std::array<QStringView, N> captions{};
+    for (std::size_t i = 0; i < N; ++i)
+        captions[i] = choices[i].caption;
+    return captions;
+}
+
+// The value at `index` of `choices`; the first for an index out of range
+// (a combo box with nothing chosen).
+template <class Value>
+constexpr Value chosen_value(std::span<const Choice<Value>> choices, int index)
+{
+    return choices[index >= 0 && std::size_t(index) < choices.size() ? std::size_t(index) : 0].value;
 }
 
 namespace colours {

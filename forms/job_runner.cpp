@@ -2,6 +2,8 @@
 
 #include "forms/simple_controls.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <new>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +103,8 @@ private:
         try {
             result = job.work(context);
             ok = true;
+        } catch (const std::bad_alloc&) {
+            error = u"内存不足"_s;
         } catch (const std::exception& e) {
             error = QString::fromLocal8Bit(e.what());
         } catch (...) {
@@ -131,11 +136,11 @@ JobContext::JobContext(std::shared_ptr<job_detail::JobState> state, QObject* run
     : m_state(std::move(state)), m_runner(runner), m_generation(generation)
 { }
 
-bool JobContext::cancelled() const { return m_state->cancelled.load(std::memory_order_relaxed); }
+bool JobContext::cancelled() const { return m_state && m_state->cancelled.load(std::memory_order_relaxed); }
 
 void JobContext::progress(qint64 done, qint64 total) const
 {
-    if (total <= 0)
+    if (total <= 0 || !m_state)
         return;
     const int percent = int(std::clamp<qint64>(done, 0, total) * 100 / total);
     if (m_state->percent.exchange(percent, std::memory_order_relaxed) == percent)
@@ -166,13 +171,19 @@ JobRunner::~JobRunner()
 void JobRunner::set_progress_display(
     ProgressBar* bar, CommandButton* cancel_button, std::chrono::milliseconds delay)
 {
-    if (m_cancel_button)
+    if (m_cancel_button) {
         disconnect(m_cancel_button, nullptr, this, nullptr);
+        delete m_cancel_button->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
+    }
     m_bar = bar;
     m_cancel_button = cancel_button;
     m_delay.setInterval(delay);
-    if (m_cancel_button)
+    if (m_cancel_button) {
         connect(m_cancel_button, &QPushButton::clicked, this, &JobRunner::cancel);
+        // A shortcut of the button's acts only while the button shows: while a job runs long.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_cancel_button, nullptr, nullptr, Qt::WindowShortcut);
+        connect(escape, &QShortcut::activated, this, &JobRunner::cancel);
+    }
     show_progress(m_busy && m_progress_shown);
 }
 
@@ -202,6 +213,10 @@ void JobRunner::cancel()
     emit busyChanged(false);
     emit cancelled();
 }
+
+QString JobRunner::cancelled_text() { return u"已取消"_s; }
+
+QString JobRunner::failure_text(const QString& reason) { return u"计算失败："_s + reason; }
 
 void JobRunner::deliver(quint64 generation, const QVariant& result, const QString& error, bool ok)
 {

@@ -28,6 +28,11 @@ class Worker;
 class JobContext
 {
 public:
+    // A context for running a job's work on the spot, on the caller's
+    // thread (a window's first result, shown as it opens): never
+    // cancelled, its progress reported nowhere.
+    JobContext() = default;
+
     bool cancelled() const;
     // `done` of `total` steps; a total of 0 or below reports nothing.
     void progress(qint64 done, qint64 total) const;
@@ -37,8 +42,8 @@ private:
     JobContext(std::shared_ptr<job_detail::JobState> state, QObject* runner, quint64 generation);
 
     std::shared_ptr<job_detail::JobState> m_state;
-    QObject* m_runner;
-    quint64 m_generation;
+    QObject* m_runner = nullptr;
+    quint64 m_generation = 0;
 };
 
 // Runs a window's computation off the GUI thread, one job at a time on one
@@ -82,7 +87,8 @@ public:
     }
 
     // Stops the running job, if any: its result is never delivered, the
-    // progress display hides and cancelled() is raised.
+    // progress display hides and cancelled() is raised. While no job runs
+    // it does nothing and raises nothing.
     void cancel();
 
     // Whether a job has been started and has not finished, failed or been
@@ -90,12 +96,34 @@ public:
     bool busy() const { return m_busy; }
 
     // Shows `bar` and `cancel_button` while a job runs longer than `delay`
-    // and hides them now; the button cancels the job. Either may be null.
+    // and hides them now; the button, or Esc in its window while it shows,
+    // cancels the job. Either may be null.
     void set_progress_display(ProgressBar* bar, CommandButton* cancel_button,
         std::chrono::milliseconds delay = std::chrono::milliseconds(100));
 
     // Whether the progress display is shown now.
     bool progress_shown() const { return m_progress_shown; }
+
+    // The one way a window hears its jobs: `show` gets each result of type
+    // Outcome, on the GUI thread; `show_none` gets a message in Chinese
+    // when the latest job was cancelled ("已取消") or failed ("计算失败：…"),
+    // and the window clears what it shows, which no longer answers its
+    // inputs. `context` ends the connections when it goes.
+    template <class Outcome, class Show, class ShowNone>
+    void on_outcome(QObject* context, Show show, ShowNone show_none)
+    {
+        connect(this, &JobRunner::finished, context, [show](const QVariant& result) {
+            if (const Outcome* outcome = result_of<Outcome>(result))
+                show(*outcome);
+        });
+        connect(this, &JobRunner::cancelled, context, [show_none] { show_none(cancelled_text()); });
+        connect(this, &JobRunner::failed, context,
+            [show_none](const QString& reason) { show_none(failure_text(reason)); });
+    }
+
+    // "已取消"; "计算失败：内存不足" for a job that failed for `reason`.
+    static QString cancelled_text();
+    static QString failure_text(const QString& reason);
 
     // The result of a finished() signal as its type, without a copy; null
     // when it is of another type.
@@ -110,7 +138,8 @@ public:
 signals:
     // The latest job's result, on the GUI thread.
     void finished(const QVariant& result);
-    // The latest job threw; `reason` is the exception's message.
+    // The latest job threw; `reason` is the exception's message ("内存不足"
+    // when memory ran out).
     void failed(const QString& reason);
     void cancelled();
     // How far the latest job is, in per cent.

@@ -8,8 +8,61 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <algorithm>
+#include <utility>
 
 namespace netcalc {
+
+Frame::Frame(QWidget* container, QString caption) : QFrame(container)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    set_caption(std::move(caption));
+}
+
+void Frame::set_caption(QString caption)
+{
+    m_caption = std::move(caption);
+    if (accessibleName().isEmpty() || accessibleName() == m_caption)
+        setAccessibleName(m_caption);
+    place_box();
+    update();
+}
+
+void Frame::place_box()
+{
+    setFrameRect(m_caption.isEmpty() ? QRect() : rect().adjusted(0, fontMetrics().height() / 2, 0, 0));
+}
+
+void Frame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    place_box();
+}
+
+void Frame::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        place_box();
+}
+
+void Frame::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (m_caption.isEmpty())
+        return;
+    // The caption starts a character in from the left edge, over a gap in
+    // the top edge as wide as itself and a blank on each side.
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int blank = metrics.horizontalAdvance(u' ') / 2 + 1;
+    const int left = metrics.averageCharWidth();
+    const QString shown = metrics.elidedText(m_caption, Qt::ElideRight, std::max(width() - 2 * left - 2 * blank, 0));
+    const QRect text(left + blank, 0, metrics.horizontalAdvance(shown), metrics.height());
+    painter.fillRect(text.adjusted(-blank, 0, blank, 0), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {

@@ -47,16 +47,36 @@ public:
     }
 };
 
-// A frame without a caption that groups controls; their positions are
-// relative to its top left corner. A plain etched box: it repaints far
-// faster than a group box, which the subnet calculator's nested frames and
-// every keystroke's repaint feel.
+// A frame that groups controls; their positions are relative to its top
+// left corner. A plain etched box, its caption (when it has one) drawn in
+// a gap of its top edge, which then runs through the caption's middle, as
+// the classic desktop draws a frame. It repaints far faster than a group
+// box, which the subnet calculator's nested frames and every keystroke's
+// repaint feel. A screen reader takes it for a group named by its caption.
 class Frame : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit Frame(QWidget* container) : QFrame(container) { setFrameStyle(QFrame::Box | QFrame::Sunken); }
+    explicit Frame(QWidget* container, QString caption = {});
+
+    QString caption() const { return m_caption; }
+
+    // Shows the caption; empty, the frame has none and its edge runs along
+    // the top. A frame without an accessible name of its own is named by it.
+    void set_caption(QString caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The box starts half a caption line down, so its top edge meets the
+    // caption's middle.
+    void place_box();
+
+    QString m_caption;
 };
 
 // A horizontal scroll bar that takes the focus, so the keyboard can move

@@ -2,14 +2,18 @@
 
 #include "forms/focus_mark.h"
 
-#include <QPainter>
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,10 +32,72 @@ QString cell_text(const QVariant& value)
     return text;
 }
 
+// A palette whose inactive text colours are its active ones. Styles that
+// follow GNOME grey out the text of a view without the focus (Adwaita and
+// its high-contrast forms to #929595, 3.02:1 on white).
+QPalette read_as_active(QPalette palette)
+{
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    return palette;
+}
+
+class ReadableCells : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The option the cell is drawn with, from the view's.
+    QStyleOptionViewItem cell_option(QStyleOptionViewItem option, const QModelIndex& index) const
+    {
+        initStyleOption(&option, index);
+        return option;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette = read_as_active(option->palette);
+    }
+};
+
+// Column captions in the caption colour of the palette. Adwaita and its
+// high-contrast forms draw them dimmed (#929595 on #f6f5f4, 2.87:1) from
+// colours of their own; the style still draws the section around them.
+class ReadableHeader : public QHeaderView
+{
+public:
+    explicit ReadableHeader(QWidget* table) : QHeaderView(Qt::Horizontal, table) { }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logical_index);
+        option.rect = rect;
+        const QString caption = std::exchange(option.text, QString());
+        // Fusion leaves its clip behind.
+        painter->save();
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        painter->restore();
+        const QRect room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+        QPalette ink = read_as_active(option.palette);
+        ink.setCurrentColorGroup(QPalette::Active);
+        style()->drawItemText(painter, room, int(option.textAlignment), ink, true,
+            painter->fontMetrics().elidedText(caption, Qt::ElideRight, room.width()), QPalette::ButtonText);
+    }
+};
+
 } // namespace
 
 Table::Table(QWidget* container) : QTableView(container)
 {
+    setHorizontalHeader(new ReadableHeader(this));
+    setItemDelegate(new ReadableCells(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -40,8 +106,13 @@ Table::Table(QWidget* container) : QTableView(container)
     setTabKeyNavigation(false); // Tab goes on to the next control
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_sharing)
+            m_widened_by_user = true;
+    });
     fit_row_height();
 
     auto* copy = new QAction(u"复制"_s, this);
@@ -109,7 +180,6 @@ void Table::copy_selection()
 void Table::set_column_weights(QList<int> weights)
 {
     m_weights = std::move(weights);
-    horizontalHeader()->setSectionResizeMode(m_weights.isEmpty() ? QHeaderView::Stretch : QHeaderView::Fixed);
     share_width();
 }
 
@@ -126,19 +196,46 @@ void Table::setModel(QAbstractItemModel* model)
     share_width();
 }
 
+bool Table::is_cut_off(const QModelIndex& index) const
+{
+    const auto* cells = dynamic_cast<const ReadableCells*>(itemDelegateForIndex(index));
+    if (!index.isValid() || !cells)
+        return false;
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    base.rect = visualRect(index);
+    const QStyleOptionViewItem option = cells->cell_option(base, index);
+    // The style draws the text inside its text area less a margin on
+    // either side, cut off where it is wider.
+    const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) > area.width() - 2 * margin;
+}
+
 bool Table::viewportEvent(QEvent* event)
 {
     // The viewport narrows when the vertical scroll bar appears.
     if (event->type() == QEvent::Resize)
         share_width();
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (is_cut_off(index))
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     return QTableView::viewportEvent(event);
 }
 
 void Table::share_width()
 {
     const QAbstractItemModel* table = model();
-    if (m_weights.isEmpty() || !table)
+    if (m_widened_by_user || !table)
         return;
+    m_sharing = true;
+    const auto done = qScopeGuard([this] { m_sharing = false; });
     const int columns = table->columnCount();
     const auto weight = [this](int column) {
         return isColumnHidden(column) ? 0 : std::max(column < m_weights.size() ? m_weights[column] : 1, 0);

@@ -10,10 +10,16 @@ namespace netcalc {
 // shows it). Built for long results: every row has the same height and no
 // cell has a widget, so 100,000 rows cost no more than the rows on screen.
 // The columns share the table's width, equally or by the weights the
-// window gives, and follow it when the window resizes. Whole rows are selected; Ctrl+C and the context menu's
-// "复制" copy them as text (selected_text). A screen reader reads every
-// cell through Qt's table interface; the table's own name comes from its
-// design row.
+// window gives, and follow it when the window resizes, until the user drags
+// a column's edge: from then on the columns keep the widths the user gave
+// them, and a scroll bar shows what runs past the right edge. A cell too
+// narrow for its text shows it cut off with "…" and whole in its tooltip.
+// Cells and column captions are drawn in the colours of a focused view
+// whether or not the table has the focus (some styles grey them out
+// without it, below a readable contrast). Whole rows are selected; Ctrl+C
+// and the context menu's "复制" copy them as text (selected_text). A
+// screen reader reads every cell through Qt's table interface; the table's
+// own name comes from its design row.
 class Table : public QTableView
 {
     Q_OBJECT
@@ -37,6 +43,10 @@ public:
     // default, shares it equally.
     void set_column_weights(QList<int> weights);
 
+    // Whether the cell's text is wider than the room its column gives it,
+    // so that it is drawn cut off.
+    bool is_cut_off(const QModelIndex& index) const;
+
     void setModel(QAbstractItemModel* model) override;
 
 protected:
@@ -56,6 +66,10 @@ private:
     void fit_row_height();
 
     QList<int> m_weights;
+    // Set while share_width sizes the columns, so a resize seen then is
+    // the table's own, not the user's.
+    bool m_sharing = false;
+    bool m_widened_by_user = false;
 };
 
 } // namespace netcalc

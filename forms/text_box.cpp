@@ -156,6 +156,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (typed != 0 && m_folding && event->text().size() == 1 && m_folding(QChar(typed)) != QChar(typed)) {
+        // A character no key of the keyboard types (a full-width digit or
+        // full stop) comes from an on-screen keyboard, a remote desktop or
+        // a tool such as xdotool, as a key press of that text: typed as an
+        // input method's commit of it, so it moves on as a commit does.
+        type_committed(event->text(), 0, 0);
+        event->accept();
+        return;
+    }
     char16_t key = typed;
     if (key != 0 && m_folding)
         key = m_folding(QChar(key)).unicode();

@@ -19,10 +19,13 @@ namespace netcalc {
 //  - GotFocus (gotFocus): after the focus has moved into the box inside the
 //    program (Tab, a click, code, the window's opening); not when the
 //    window's re-activation or a closed menu gives the focus back.
-// Text an input method commits is typed too: character by character it
-// passes the folding and the key filter, a committed full stop stands for
-// the full-stop key (its KeyUp is raised), and where a character moves the
-// focus the rest of the text goes on to the box that then has it. While an
+// Text an input method commits is typed too, and so is a key press whose
+// text the folding changes (a full-width character, which only on-screen
+// keyboards, remote desktops and tools such as xdotool deliver as a key):
+// character by character it passes the folding and the key filter, a
+// committed full stop stands for the full-stop key (its KeyUp is raised),
+// and where a character moves the focus the rest of the text goes on to
+// the box that then has it. While an
 // input method composes in the box (a preedit is shown), the keys belong to
 // it: they reach neither the key filter nor KeyUp.
 // A paste filter may take pasted text in place of the box.

@@ -169,19 +169,23 @@ QWidget* Window::create_widget(const ControlSpec& spec, QWidget* container)
         auto* box = new TextBox(container);
         box->setText(text);
         box->setFrame(!spec.borderless);
+        box->setReadOnly(spec.read_only);
         widget = box;
         break;
     }
     case ControlKind::MultiLineTextBox: {
         auto* box = new MultiLineTextBox(container);
+        box->setReadOnly(spec.read_only);
         box->setText(text);
         if (spec.borderless)
             box->setFrameShape(QFrame::NoFrame);
+        if (spec.scrolls)
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         widget = box;
         break;
     }
     case ControlKind::Frame:
-        widget = new Frame(container);
+        widget = new Frame(container, text);
         break;
     case ControlKind::HorizontalScrollBar:
         widget = new HorizontalScrollBar(container);

@@ -13,7 +13,7 @@
 // it within its budget.
 
 #include "core/acl/acl_minimiser.h"
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 #include "fuzz/first_match_oracle.h"
 #include "fuzz/fuzz_input.h"
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const Mode mode = Mode(data[0] % 4);
-    std::vector<netcalc::AddressRange> given;
+    std::vector<netcalc::address::AddressRange> given;
     std::uint32_t block = 0;
     for (std::size_t at = 1; at + 8 <= size && given.size() < 64; at += 8) {
         std::uint32_t a = 0;
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         b = block | (b & 0xffffu);
         given.push_back({std::min(a, b), std::max(a, b)});
     }
-    const netcalc::AddressSet set = netcalc::AddressSet::from_ranges(given);
-    const AclAnswer answer = minimise(set.ranges(), mode, std::chrono::milliseconds(20));
+    const netcalc::address::AddressSet set = netcalc::address::AddressSet::from_ranges(given);
+    const AclAnswer answer = minimise(set.ranges(), mode, SearchBudget{SearchBudget::default_work / 50});
     CHECK(answer.lower_bound <= int(answer.lines.size()));
 
     std::vector<std::uint32_t> probes;

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const double value = netcalc::numeric_value(text);
-    const netcalc::CheckedOctet octet = netcalc::apply_range_rule(text);
+    const double value = netcalc::notation::numeric_value(text);
+    const netcalc::mask_checker::CheckedOctet octet = netcalc::mask_checker::apply_range_rule(text);
 
     const double rounded = std::nearbyint(value);
     const bool in_range = rounded >= 1.0 && rounded <= 255.0;

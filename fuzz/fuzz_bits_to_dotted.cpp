@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString dotted = netcalc::bits_to_dotted(text);
+    const QString dotted = netcalc::notation::bits_to_dotted(text);
 
     const QStringList parts = dotted.split(u'.');
     CHECK_EQ(int(parts.size()), 4);
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int value = part.toInt();
         CHECK(value >= 0 && value <= 255);
         // Slices short of eight characters count as numbers of their own length.
-        CHECK_EQ(value, int(netcalc::bits_to_value(QStringView(trimmed).mid(8 * octet, 8))));
+        CHECK_EQ(value, int(netcalc::notation::bits_to_value(QStringView(trimmed).mid(8 * octet, 8))));
     }
     return 0;
 }

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const int actual = netcalc::bits_to_value(text);
+    const int actual = netcalc::notation::bits_to_value(text);
 
     qsizetype begin = 0;
     qsizetype end = text.size();

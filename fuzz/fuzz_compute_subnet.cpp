@@ -109,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 4; ++i)
         host_bits[i] = text_of(lines[i + 2]);
 
-    const netcalc::SubnetDisplay display = netcalc::compute_subnet(n, class_octets, host_bits);
+    const netcalc::subnet::SubnetDisplay display = netcalc::subnet::compute_subnet(n, class_octets, host_bits);
 
     const std::uint32_t mask = n == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> n);
     CHECK_EQ(display.mask_length, QString::number(n));
-    CHECK_EQ(display.subnet_mask, netcalc::mask_length_to_dotted(n).value_or(QString()));
+    CHECK_EQ(display.subnet_mask, netcalc::notation::mask_length_to_dotted(n).value_or(QString()));
     CHECK_EQ((long long)bits_value(display.mask_octets), (long long)mask);
     CHECK_EQ((long long)dotted_value(display.subnet_mask), (long long)mask);
 

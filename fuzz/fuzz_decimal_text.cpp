@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const double value = double_of(bytes_of(data, size));
-    const QString text = netcalc::decimal_text(value);
+    const QString text = netcalc::notation::decimal_text(value);
 
     if (!std::isfinite(value)) {
         CHECK_EQ(text, u"溢出"_s);
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CHECK_WITH(is_decimal_text(text) && significant_digits(text) <= 15, describe(text));
 
-    const double back = netcalc::numeric_value(text);
+    const double back = netcalc::notation::numeric_value(text);
     const auto detail = [&] {
         return "  value: " + describe(value) + "\n  text:  " + describe(text)
             + "\n  reads: " + describe(back);

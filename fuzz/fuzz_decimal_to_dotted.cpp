@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString number = text_of(bytes_of(data, size));
-    const double x = netcalc::numeric_value(number);
-    const QString dotted = netcalc::decimal_to_dotted(number);
+    const double x = netcalc::notation::numeric_value(number);
+    const QString dotted = netcalc::decimal::decimal_to_dotted(number);
 
     if (!std::isfinite(x)) {
         CHECK_EQ(dotted, u"溢出"_s);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CHECK_WITH(is_plain_whole_number(part) && part.toInt() <= 256, detail());
 
     if (std::abs(x) < 4503599627370496.0) { // 2^52: every part and sum is exact
-        const double rebuilt = netcalc::numeric_value(first) * 16777216.0 + second.toInt() * 65536.0
+        const double rebuilt = netcalc::notation::numeric_value(first) * 16777216.0 + second.toInt() * 65536.0
             + third.toInt() * 256.0 + fourth.toInt();
         // The remainder 2^24 - |x| of a small negative x is itself rounded
         // (to 2^-29 at worst) before the last part is.
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (x >= 0.0 && x <= 4294967295.0 && x == std::trunc(x)) {
         for (const QString& part : {first, second, third, fourth})
             CHECK_WITH(part.toInt() <= 255, detail());
-        CHECK_EQ(netcalc::dotted_to_decimal(first, second, third, fourth), netcalc::decimal_text(x));
+        CHECK_EQ(netcalc::decimal::dotted_to_decimal(first, second, third, fourth), netcalc::notation::decimal_text(x));
     }
     return 0;
 }

@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool address = true;
     for (std::size_t i = 0; i < 4; ++i) {
         octets[i] = text_of(lines[i]);
-        values[i] = netcalc::numeric_value(octets[i]);
+        values[i] = netcalc::notation::numeric_value(octets[i]);
         small_whole = small_whole && std::abs(values[i]) <= 1048576.0 && values[i] == std::trunc(values[i]);
         address = address && values[i] >= 0.0 && values[i] <= 255.0 && values[i] == std::trunc(values[i]);
     }
 
-    const QString decimal = netcalc::dotted_to_decimal(octets[0], octets[1], octets[2], octets[3]);
+    const QString decimal = netcalc::decimal::dotted_to_decimal(octets[0], octets[1], octets[2], octets[3]);
     CHECK(decimal == u"溢出"_s || is_decimal_text(decimal));
 
     if (small_whole) {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (address) {
         const QString dotted = QString::number(int(values[0])) + u'.' + QString::number(int(values[1])) + u'.'
             + QString::number(int(values[2])) + u'.' + QString::number(int(values[3]));
-        CHECK_EQ(netcalc::decimal_to_dotted(decimal), dotted);
+        CHECK_EQ(netcalc::decimal::decimal_to_dotted(decimal), dotted);
     }
     return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString bits = netcalc::hex_digit_to_bits(text);
+    const QString bits = netcalc::notation::hex_digit_to_bits(text);
 
     qsizetype last = text.size() - 1;
     while (last >= 0 && text[last] == u' ')

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const qint16 length = int16_of(bytes_of(data, size));
-    const std::optional<QString> mask = netcalc::mask_length_to_dotted(length);
+    const std::optional<QString> mask = netcalc::notation::mask_length_to_dotted(length);
 
     CHECK_EQ(mask.has_value(), length >= 0 && length <= 32);
     if (!mask)

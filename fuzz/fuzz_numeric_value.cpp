@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const double actual = netcalc::numeric_value(text);
+    const double actual = netcalc::notation::numeric_value(text);
     CHECK(!std::isnan(actual));
 
     const std::string number = accepted_number(text);

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lines = lines_of(bytes_of(data, size), 2);
     const double address = double_of(lines[0]);
     const double mask = double_of(lines[1]);
-    const QString list = netcalc::octet_match_list(address, mask);
+    const QString list = netcalc::mask_checker::octet_match_list(address, mask);
 
     CHECK(list.isEmpty() || list.endsWith(u"\r\n"_s));
     QStringList rows = list.split(u"\r\n"_s);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const qint16 value = int16_of(bytes_of(data, size));
-    const QString bits = netcalc::octet_to_bits(value);
+    const QString bits = netcalc::notation::octet_to_bits(value);
 
     CHECK_EQ(int(bits.size()), 8);
     for (const QChar c : bits)

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString trimmed = netcalc::folded_address_text(text).trimmed();
-    const std::optional<netcalc::PastedAddress> address = netcalc::read_pasted_address(text);
+    const QString trimmed = netcalc::notation::folded_address_text(text).trimmed();
+    const std::optional<netcalc::notation::PastedAddress> address = netcalc::notation::read_pasted_address(text);
 
     if (!address) {
         // Four digit parts without a slash are always a whole address.

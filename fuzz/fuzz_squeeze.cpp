@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace netcalc::fuzz;
     const QString text = text_of(bytes_of(data, size));
-    const QString squeezed = netcalc::squeeze(text);
+    const QString squeezed = netcalc::subnet::squeeze(text);
 
     QString expected;
     for (const QChar c : text) {

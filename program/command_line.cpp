@@ -14,8 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc {
 namespace {
 
-const QString program_name = u"ipv4-toolkit"_s;
-constexpr int usage_error_status = 2;
+const QString program_name = cli::program_name();
 
 const QCommandLineOption& help_option()
 {
@@ -55,9 +54,8 @@ QString help_text()
         commands.append({command->name.toString(), command->summary.toString()});
     return u"用法：%1 [选项]\n"
            "      %1 子命令 [选项] 操作数…\n\n"
-           "IPv4 网络计算器：没有子命令时打开启动窗口，通向子网掩码计算器、通配符掩码检测器\n"
-           "和十进制 IP 计算器，每个计算器都有自己的窗口。子命令在终端中计算并输出结果，\n"
-           "不打开窗口，也不需要显示器。\n\n"
+           "IPv4 网络计算器：没有子命令时打开启动窗口，从中打开各个计算器的窗口。子命令\n"
+           "在终端中计算并输出结果，不打开窗口，也不需要显示器。\n\n"
            "子命令：\n"_s.arg(program_name)
         + cli::option_rows(commands) + u"\n选项：\n"_s + cli::option_rows(options)
         + u"\n“%1 子命令 --help”显示该子命令的用法。\n"
@@ -98,13 +96,26 @@ bool is_qt_option_without_value(const QString& typed)
     return valued.contains(typed);
 }
 
-// UTF-8, or wide characters to a Windows console, where a GUI program
-// finds its parent's console first.
-void print(cli::TerminalStream::Which which, const QString& text)
+// The bash completion's questions, in no help: the subcommands, one a
+// line with its aliases after it, and the program's own options.
+QString subcommand_list()
 {
-    cli::attach_standard_streams();
-    cli::TerminalStream stream(which);
-    stream.write(text);
+    QString text;
+    for (const cli::Subcommand* command : cli::subcommands()) {
+        text += command->name;
+        for (const QStringView alias : command->aliases)
+            text += u' ' + alias;
+        text += u'\n';
+    }
+    return text;
+}
+
+QString program_option_list()
+{
+    QString text;
+    for (const QCommandLineOption* option : {&help_option(), &version_option(), &menu_start_option()})
+        text += u"--"_s + option->names().constLast() + u'\n';
+    return text;
 }
 
 } // namespace
@@ -114,19 +125,20 @@ std::optional<int> answer_information_options(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (arguments.size() == 2 && arguments[1] == u"--list-subcommands"_s)
+        return cli::print_text(cli::TerminalStream::Which::output, subcommand_list());
+    if (arguments.size() == 2 && arguments[1] == u"--list-options"_s)
+        return cli::print_text(cli::TerminalStream::Which::output, program_option_list());
     QCommandLineParser parser;
     add_options(parser);
     // Qt's options are still in the line and unknown here; only whether
     // help or version was asked for counts.
     parser.parse(arguments);
-    if (parser.isSet(help_option())) {
-        print(cli::TerminalStream::Which::output, help_text());
-        return 0;
-    }
-    if (parser.isSet(version_option())) {
-        print(cli::TerminalStream::Which::output, program_name + u' ' + QStringLiteral(IPV4_TOOLKIT_VERSION) + u'\n');
-        return 0;
-    }
+    if (parser.isSet(help_option()))
+        return cli::print_text(cli::TerminalStream::Which::output, help_text());
+    if (parser.isSet(version_option()))
+        return cli::print_text(cli::TerminalStream::Which::output,
+            QString(program_name + u' ' + QStringLiteral(IPV4_TOOLKIT_VERSION) + u'\n'));
     return std::nullopt;
 }
 
@@ -148,8 +160,8 @@ std::optional<int> refuse_leftover_arguments(const QStringList& arguments)
         complaint = u"本程序不接受参数："_s + quoted_list(parser.positionalArguments());
     if (complaint.isEmpty())
         return std::nullopt;
-    print(cli::TerminalStream::Which::error, u"%1：%2\n请用 “%1 --help” 查看可用的选项。\n"_s.arg(program_name, complaint));
-    return usage_error_status;
+    cli::print_text(cli::TerminalStream::Which::error, u"%1：%2\n请用 “%1 --help” 查看可用的选项。\n"_s.arg(program_name, complaint));
+    return cli::usage_error;
 }
 
 } // namespace netcalc

@@ -6,8 +6,9 @@
 # with its own accessibility bus, reached by clicking the menu's buttons.
 #
 # usage: scripts/atspi-dump.sh [WINDOW...]
-# WINDOW: menu, subnetter, Form1 or decimal1 (default: all four). The
-# program is built first with the `dev` preset, in build/.
+# WINDOW: menu or one of the calculators tests/smoke/window_designs.sh
+# lists (default: every one). The program is built first with the `dev`
+# preset, in build/.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,9 +36,9 @@ windows=("$@")
 [ ${#windows[@]} -gt 0 ] || windows=(menu $calculators)
 
 for window in "${windows[@]}"; do
-    case "$window" in
-    menu | subnetter | Form1 | decimal1) ;;
-    *) echo "no window $window: menu, subnetter, Form1 or decimal1" >&2; exit 2 ;;
+    case " menu $calculators " in
+    *" $window "*) ;;
+    *) echo "no window $window: one of menu $calculators" >&2; exit 2 ;;
     esac
     x_start_program "$program"
     if [ "$window" = menu ]; then

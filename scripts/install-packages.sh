@@ -13,8 +13,10 @@ if [ "${1:-}" = --only ]; then
 fi
 missing=()
 for package in $listed "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
+    # The status is read whole before it is matched: a pipe into grep -q would
+    # kill dpkg-query with SIGPIPE now and then, and pipefail would count it.
+    package_status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) || package_status=
+    [[ $package_status == *'install ok installed'* ]] || missing+=("$package")
 done
 ((${#missing[@]} == 0)) && exit 0
 

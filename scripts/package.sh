@@ -98,7 +98,8 @@ if ! grep -q 'install ok installed' <<<"$installed_before"; then
     # One name at a time: dpkg-query fails on a name it has never seen.
     installed=
     for package in ipv4-toolkit ipv4-toolkit-dbgsym; do
-        if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        package_status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) || package_status=
+        if [[ $package_status == *'install ok installed'* ]]; then
             installed+=" $package"
         fi
     done

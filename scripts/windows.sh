@@ -170,7 +170,9 @@ build_qt() {
     qt_work=$(mktemp -d "$cache_root/.qt-work.XXXXXX")
     cleanups+=(remove_qt_work)
 
-    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+    local sources
+    sources=$(apt-cache showsrc qt6-base 2>/dev/null) || sources=
+    if ! grep -q '^Package: qt6-base' <<<"$sources"; then
         add_debian_sources
     fi
     echo "Qt for Windows: fetching Debian's qt6-base $version" >&2

@@ -2,6 +2,7 @@
 
 #include "calculators/acl/acl_names.h"
 #include "calculators/window_names.h"
+#include "core/acl/acl_report.h"
 #include "core/product.h"
 #include "forms/icons.h"
 
@@ -13,13 +14,37 @@ namespace {
 using K = ControlKind;
 namespace names = acl_names;
 
-constexpr QStringView syntaxes[] = {u"Cisco 编号 ACL", u"Cisco 命名 ACL", u"华为 VRP", u"H3C Comware"};
-constexpr QStringView placements[] = {u"标准 ACL", u"扩展 ACL 的源地址", u"扩展 ACL 的目的地址"};
+using acl::Vendor;
 
-constexpr ControlSpec mode(int index, QStringView text)
+constexpr acl::Mode modes[] = {acl::Mode::contiguous, acl::Mode::fewest, acl::Mode::deny_first, acl::Mode::single};
+static_assert(std::size(modes) == names::mode_count);
+// The options are captioned as the status line and the command line name the modes.
+const std::array<QString, names::mode_count> mode_captions = [] {
+    std::array<QString, names::mode_count> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = acl::mode_caption(modes[i]);
+    return captions;
+}();
+
+constexpr Choice<acl::Syntax> syntax_choices[] = {
+    {u"Cisco 编号 ACL", {Vendor::cisco, false}},
+    {u"Cisco 命名 ACL", {Vendor::cisco, true}},
+    {u"华为 VRP", {Vendor::huawei, false}},
+    {u"H3C Comware", {Vendor::h3c, false}},
+};
+constexpr Choice<acl::Placement> placement_choices[] = {
+    {u"标准 ACL", acl::Placement::standard},
+    {u"扩展 ACL 的源地址", acl::Placement::extended_source},
+    {u"扩展 ACL 的目的地址", acl::Placement::extended_destination},
+};
+constexpr auto syntaxes = choice_captions(syntax_choices);
+constexpr auto placements = choice_captions(placement_choices);
+
+ControlSpec mode(int index)
 {
     return {.name = names::modes, .index = index, .kind = K::OptionButton, .left = 4800, .top = 420 + 345.0 * index,
-        .width = 2055, .height = 300, .tab_index = 2 + index, .text = text, .checked = index == 1};
+        .width = 2055, .height = 300, .tab_index = 2 + index, .text = mode_captions[std::size_t(index)],
+        .checked = modes[index] == acl::Mode::fewest};
 }
 
 // clang-format off
@@ -27,15 +52,15 @@ const ControlSpec controls[] = {
     {.name = names::input_caption, .kind = K::Label, .left = 120, .top = 120, .width = 4455, .height = 255,
      .text = u"地址或 ACL 行（每行一项）："},
     {.name = names::input, .kind = K::MultiLineTextBox, .left = 120, .top = 420, .width = 4455, .height = 2415,
-     .tab_index = 0, .text = u"10.0.0.1-10.0.0.254", .accessible_name = u"地址或 ACL 行"},
+     .tab_index = 0, .text = u"10.0.0.1-10.0.0.254", .accessible_name = u"地址或 ACL 行", .scrolls = true},
     {.name = names::bad_lines, .kind = K::Label, .left = 120, .top = 2900, .width = 4455, .height = 735,
      .accessible_name = u"有错的行"},
     {.name = names::mode_caption, .kind = K::Label, .left = 4800, .top = 120, .width = 2055, .height = 255,
      .text = u"方式："},
-    mode(0, u"连续掩码"),
-    mode(1, u"最少条数"),
-    mode(2, u"允许 deny"),
-    mode(3, u"单条"),
+    mode(0),
+    mode(1),
+    mode(2),
+    mode(3),
     {.name = names::status, .kind = K::Label, .left = 7000, .top = 420, .width = 2460, .height = 1335,
      .accessible_name = u"结果说明"},
     {.name = names::progress, .kind = K::ProgressBar, .left = 4800, .top = 1860, .width = 3300, .height = 300,
@@ -57,7 +82,7 @@ const ControlSpec controls[] = {
     {.name = names::label, .kind = K::TextBox, .left = 1350, .top = 4260, .width = 1800, .height = 315,
      .tab_index = 11, .accessible_name = u"ACL 编号或名字"},
     {.name = names::commands, .kind = K::MultiLineTextBox, .left = 120, .top = 4740, .width = 9345, .height = 1560,
-     .tab_index = 12, .accessible_name = u"设备命令"},
+     .tab_index = 12, .accessible_name = u"设备命令", .read_only = true, .scrolls = true},
     {.name = names::copy, .kind = K::CommandButton, .left = 120, .top = 6420, .width = 1500, .height = 375,
      .tab_index = 13, .text = u"复制"},
     {.name = names::send_report, .kind = K::CommandButton, .left = 1740, .top = 6420, .width = 1815, .height = 375,
@@ -84,5 +109,11 @@ WindowDesign acl_design()
 }
 
 std::span<const ControlSpec> acl_controls() { return controls; }
+
+std::span<const acl::Mode> acl_modes() { return modes; }
+
+std::span<const Choice<acl::Syntax>> acl_syntax_choices() { return syntax_choices; }
+
+std::span<const Choice<acl::Placement>> acl_placement_choices() { return placement_choices; }
 
 } // namespace netcalc

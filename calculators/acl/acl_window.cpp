@@ -1,13 +1,11 @@
 #include "calculators/acl/acl_window.h"
 
 #include "calculators/acl/acl_design.h"
-#include "calculators/acl/acl_lines_model.h"
-#include "core/acl/acl_reader.h"
+#include "calculators/address_input.h"
 #include "core/acl/acl_report.h"
 #include "core/acl/device_commands.h"
 #include "forms/choice_controls.h"
 #include "forms/file_commands.h"
-#include "forms/job_runner.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/shell.h"
 #include "forms/simple_controls.h"
@@ -19,22 +17,6 @@
 #include <QClipboard>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace netcalc {
-
-// What one computation gives the window.
-struct AclOutcome {
-    acl::Mode mode = acl::Mode::fewest;
-    acl::AclAnswer answer;
-    std::uint64_t addresses = 0;
-    std::vector<BadLine> bad_lines;
-    qint64 bad_line_count = 0;
-    QString problem; // the set could not be held
-};
-
-} // namespace netcalc
-
-Q_DECLARE_METATYPE(netcalc::AclOutcome)
 
 namespace netcalc {
 namespace {
@@ -49,7 +31,7 @@ QString bad_lines_text(const AclOutcome& outcome)
     constexpr std::size_t shown = 3;
     QStringList lines;
     for (std::size_t i = 0; i < std::min(shown, outcome.bad_lines.size()); ++i) {
-        const BadLine& bad = outcome.bad_lines[i];
+        const address::BadLine& bad = outcome.bad_lines[i];
         lines << u"第 %1 行：%2"_s.arg(bad.line).arg(bad.reason);
     }
     if (outcome.bad_line_count > qint64(lines.size()))
@@ -71,12 +53,6 @@ QString status_text(const AclOutcome& outcome)
     return text;
 }
 
-// The syntax and placement choices in the order of the design's items.
-constexpr acl::Syntax syntaxes[] = {acl::Syntax::cisco, acl::Syntax::cisco_named, acl::Syntax::huawei, acl::Syntax::h3c};
-constexpr acl::Placement placements[]
-    = {acl::Placement::standard, acl::Placement::extended_source, acl::Placement::extended_destination};
-constexpr acl::Mode modes[] = {acl::Mode::contiguous, acl::Mode::fewest, acl::Mode::deny_first, acl::Mode::single};
-
 } // namespace
 
 AclWindow::AclWindow(WindowManager& manager) : Window(manager, acl_design())
@@ -90,21 +66,21 @@ AclWindow::AclWindow(WindowManager& manager) : Window(manager, acl_design())
     m_status->setWordWrap(true);
     m_bad_lines->setWordWrap(true);
     m_table = require<Table>(names::lines);
-    m_model = new AclLinesModel(this);
-    m_table->setModel(m_model);
+    m_table->setModel(&m_model);
+    // The address and the wildcard are the longest, the action the shortest.
+    m_table->set_column_weights({8, 15, 15, 11});
     m_syntax = require<ComboBox>(names::syntax);
     m_placement = require<ComboBox>(names::placement);
     m_label = require<TextBox>(names::label);
+    take_command_characters(std::array{m_label});
     m_commands = require<MultiLineTextBox>(names::commands);
-    m_commands->setReadOnly(true);
-    // Pasted lists and device commands run longer than their boxes.
-    for (MultiLineTextBox* box : {m_input, m_commands})
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_result_commands = {require<CommandButton>(names::copy), require<CommandButton>(names::send_report),
+        require<CommandButton>(names::open_in_checker)};
 
-    m_runner = new JobRunner(this);
-    m_runner->set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
-    connect(m_runner, &JobRunner::finished, this, [this](const QVariant& result) { show_result(result); });
-    connect(m_runner, &JobRunner::cancelled, this, [this] { m_status->setText(u"已取消"_s); });
+    m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
+    m_jobs.on_outcome<AclOutcome>(
+        this, [this](const AclOutcome& outcome) { show_outcome(outcome); },
+        [this](const QString& message) { show_none(message); });
 
     connect(m_input, &QPlainTextEdit::textChanged, this, [this] { recompute(); });
     for (OptionButton* mode : m_modes)
@@ -112,12 +88,10 @@ AclWindow::AclWindow(WindowManager& manager) : Window(manager, acl_design())
     connect(m_syntax, &QComboBox::currentIndexChanged, this, [this] { show_commands(); });
     connect(m_placement, &QComboBox::currentIndexChanged, this, [this] { show_commands(); });
     connect(m_label, &QLineEdit::textChanged, this, [this] { show_commands(); });
-    connect(require<CommandButton>(names::copy), &QPushButton::clicked, this,
+    connect(m_result_commands[0], &QPushButton::clicked, this,
         [this] { QApplication::clipboard()->setText(m_commands->text()); });
-    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
-        [this] { send_report_to_editor(); });
-    connect(require<CommandButton>(names::open_in_checker), &QPushButton::clicked, this,
-        [this] { choose_pair(); });
+    connect(m_result_commands[1], &QPushButton::clicked, this, [this] { send_report_to_editor(); });
+    connect(m_result_commands[2], &QPushButton::clicked, this, [this] { choose_pair(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
     recompute();
@@ -128,57 +102,56 @@ void AclWindow::recompute()
     acl::Mode mode = acl::Mode::fewest;
     for (std::size_t i = 0; i < m_modes.size(); ++i)
         if (m_modes[i]->isChecked())
-            mode = modes[i];
-    m_runner->start([text = m_input->plain_text(), mode](const JobContext& job) {
-        AclOutcome outcome;
-        outcome.mode = mode;
-        acl::AclReader reader;
-        // A long paste is read in pieces, so that a newer request stops it early.
-        constexpr qsizetype piece = 1 << 16;
-        for (qsizetype at = 0; at < text.size() && !job.cancelled(); at += piece) {
-            reader.feed(QStringView(text).sliced(at, std::min(piece, text.size() - at)));
-            job.progress(at, text.size() * 2);
-        }
-        reader.finish();
-        outcome.bad_lines = reader.bad_lines();
-        outcome.bad_line_count = reader.bad_line_count();
-        if (job.cancelled())
-            return outcome;
-        const auto set = reader.permitted(&outcome.problem);
-        if (!set)
-            return outcome;
-        job.progress(1, 2);
-        outcome.addresses = set->address_count();
-        outcome.answer = acl::minimise(set->ranges(), mode, acl::default_budget, [&job] { return job.cancelled(); });
-        return outcome;
+            mode = acl_modes()[i];
+    m_jobs.start([text = m_input->plain_text(), mode](const JobContext& job) {
+        return compute_acl_outcome(text, mode, job);
     });
 }
 
-void AclWindow::show_result(const QVariant& result)
+void AclWindow::show_outcome(const AclOutcome& outcome)
 {
-    const AclOutcome* outcome = JobRunner::result_of<AclOutcome>(result);
-    if (!outcome)
-        return;
-    m_model->set_lines(outcome->answer.lines);
-    m_status->setText(status_text(*outcome));
-    m_bad_lines->setText(bad_lines_text(*outcome));
+    m_shown = outcome;
+    m_model.set_lines(outcome.answer.lines);
+    m_status->setText(status_text(outcome));
+    m_bad_lines->setText(bad_lines_text(outcome));
     show_commands();
+    emit resultShown();
+}
+
+void AclWindow::show_none(const QString& message)
+{
+    // The lines of an earlier request, perhaps of another mode, must not
+    // pass for the answer to this one.
+    m_shown.reset();
+    m_model.set_lines({});
+    m_status->setText(message);
+    m_bad_lines->setText(QString());
+    show_commands();
+    emit resultShown();
 }
 
 void AclWindow::show_commands()
 {
-    const int syntax = std::max(0, m_syntax->currentIndex());
-    const int placement = std::max(0, m_placement->currentIndex());
-    const QStringList commands = acl::device_commands(
-        m_model->lines(), {syntaxes[syntax], placements[placement], m_label->text().simplified().remove(u' ')});
+    const bool shown = m_shown && !m_model.lines().empty();
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(shown);
+    if (!shown) {
+        m_commands->setText(QString());
+        return;
+    }
+    const acl::Syntax syntax = chosen_value(acl_syntax_choices(), m_syntax->currentIndex());
+    const acl::Placement placement = chosen_value(acl_placement_choices(), m_placement->currentIndex());
+    const QStringList commands
+        = acl::device_commands(m_model.lines(), {syntax, placement, m_label->text().simplified().remove(u' ')});
     m_commands->setText(commands.join(u"\r\n"_s));
 }
 
 void AclWindow::send_report_to_editor()
 {
-    QStringList lines = {u"ipv4-toolkit ACL 生成器"_s, QString(), m_status->text().replace(u'\n', u' ')};
-    lines << QString();
-    lines << m_commands->plain_text().split(u'\n');
+    if (!m_shown)
+        return;
+    QStringList lines = {u"ipv4-toolkit ACL 生成器"_s, QString()};
+    lines << acl::answer_report_lines(m_shown->mode, m_shown->answer, m_shown->addresses, m_commands->plain_text().split(u'\n'));
     const auto report = write_command_file(*this, report_file, lines);
     if (!report)
         return;
@@ -187,13 +160,12 @@ void AclWindow::send_report_to_editor()
 
 void AclWindow::choose_pair()
 {
-    if (m_model->lines().empty())
+    if (m_model.lines().empty())
         return;
     const QModelIndexList selected = m_table->selectionModel()->selectedRows();
     const int row = selected.isEmpty() ? 0 : selected.first().row();
-    const acl::Cube cube = m_model->lines()[std::size_t(row)].cube;
+    const acl::Cube cube = m_model.lines()[std::size_t(row)].cube;
     emit pairChosen(cube.address, cube.wildcard);
 }
 
 } // namespace netcalc
-

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "calculators/acl/acl_job.h"
+#include "calculators/acl/acl_lines_model.h"
 #include "calculators/acl/acl_names.h"
+#include "forms/job_runner.h"
 #include "forms/window.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace netcalc {
 
-class AclLinesModel;
+class CommandButton;
 class ComboBox;
-class JobRunner;
 class Label;
 class MultiLineTextBox;
 class OptionButton;
@@ -31,10 +34,14 @@ public:
 signals:
     // "在检测器中查看": the pair of the selected line (the first when none is).
     void pairChosen(std::uint32_t address, std::uint32_t wildcard);
+    // What the inputs last asked for is on show: their lines, or a message
+    // in place of them (cancelled, failed).
+    void resultShown();
 
 private:
     void recompute();
-    void show_result(const QVariant& result);
+    void show_outcome(const AclOutcome& outcome);
+    void show_none(const QString& message);
     void show_commands();
     void send_report_to_editor();
     void choose_pair();
@@ -44,12 +51,15 @@ private:
     Label* m_status = nullptr;
     Label* m_bad_lines = nullptr;
     Table* m_table = nullptr;
-    AclLinesModel* m_model = nullptr;
     ComboBox* m_syntax = nullptr;
     ComboBox* m_placement = nullptr;
     TextBox* m_label = nullptr;
     MultiLineTextBox* m_commands = nullptr;
-    JobRunner* m_runner = nullptr;
+    // What acts on the result shown, and is disabled while there is none.
+    std::array<CommandButton*, 3> m_result_commands{};
+    AclLinesModel m_model;
+    std::optional<AclOutcome> m_shown;
+    JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 
 } // namespace netcalc

@@ -28,11 +28,11 @@ DecimalWindow::DecimalWindow(WindowManager& manager) : Window(manager, decimal_d
     auto* dotted_result = require<TextBox>(names::dotted_result);
 
     connect(require<CommandButton>(names::to_decimal), &QPushButton::clicked, this, [this, decimal_result] {
-        decimal_result->setText(dotted_to_decimal(
+        decimal_result->setText(decimal::dotted_to_decimal(
             m_octets[0]->text(), m_octets[1]->text(), m_octets[2]->text(), m_octets[3]->text()));
     });
     connect(require<CommandButton>(names::to_dotted), &QPushButton::clicked, this,
-        [decimal_input, dotted_result] { dotted_result->setText(decimal_to_dotted(decimal_input->text())); });
+        [decimal_input, dotted_result] { dotted_result->setText(decimal::decimal_to_dotted(decimal_input->text())); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
 }

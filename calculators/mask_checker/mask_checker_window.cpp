@@ -63,7 +63,7 @@ void MaskCheckerWindow::compute_match_lists()
     std::array<double, 4> address{};
     std::array<double, 4> mask{};
     const auto read_octet = [](TextBox* box) {
-        const CheckedOctet checked = apply_range_rule(box->text());
+        const mask_checker::CheckedOctet checked = mask_checker::apply_range_rule(box->text());
         if (checked.rewrite)
             box->setText(u"0"_s);
         return checked.value;
@@ -75,7 +75,7 @@ void MaskCheckerWindow::compute_match_lists()
 
     for (std::size_t k = 0; k < 4; ++k) {
         m_match_lists[k]->setText(QString());
-        m_match_lists[k]->setText(octet_match_list(address[k], mask[k]));
+        m_match_lists[k]->setText(mask_checker::octet_match_list(address[k], mask[k]));
     }
 }
 
@@ -90,7 +90,7 @@ void MaskCheckerWindow::send_report_to_editor()
 
     // A report that could not be written is never opened: the editor would
     // show the one from an earlier click.
-    const auto report = write_command_file(*this, report_file, match_report_lines(octet_texts, match_lists));
+    const auto report = write_command_file(*this, report_file, mask_checker::match_report_lines(octet_texts, match_lists));
     if (!report)
         return;
     open_command_file(*this, {u"notepad temp.txt"_s, *report, ShellWindow::MaximisedWithFocus});

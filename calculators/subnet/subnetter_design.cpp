@@ -55,7 +55,10 @@ constexpr BoxRow bits_row(QStringView array, double top, QStringView accessible_
                 .font = bits_font,
                 .background = colours::yellow,
                 .borderless = true,
-                .accessible_name = accessible_name},
+                .accessible_name = accessible_name,
+                // Results show and copy but take no typing: the display
+                // always belongs to the inputs.
+                .read_only = true},
         .pitch = 1080};
 }
 constexpr BoxRow host_bits = bits_row(names::host_bits, 240, u"主机二进制 第 %1 段");
@@ -135,7 +138,8 @@ const ControlSpec controls[] = {
     {.name = names::host_range_caption, .kind = K::Label, .container = network_frame, .left = 120, .top = 480,
      .width = 1455, .height = 255, .tab_index = 45, .text = u"当前主机范围:"},
     {.name = names::host_range, .kind = K::MultiLineTextBox, .container = network_frame, .left = 1920,
-     .top = 480, .width = 3975, .height = 285, .tab_index = 46, .accessible_name = u"当前主机范围"},
+     .top = 480, .width = 3975, .height = 285, .tab_index = 46, .accessible_name = u"当前主机范围",
+     .read_only = true}, // the subnet list reads it back
 
     {.name = bits_frame, .kind = K::Frame, .container = window_frame, .left = 120, .top = 3120,
      .width = 5415, .height = 2895, .tab_index = 5},

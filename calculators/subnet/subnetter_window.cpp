@@ -59,13 +59,6 @@ SubnetterWindow::SubnetterWindow(WindowManager& manager) : Window(manager, subne
     m_broadcast = require<Label>(names::broadcast);
     m_hosts = require<MultiLineTextBox>(names::host_range);
 
-    // Result boxes show and copy, but take no typing: the display always
-    // belongs to the inputs, and the subnet list reads the host range back.
-    for (const auto& row : {m_host_bits, m_mask_bits, m_network_bits, m_broadcast_bits}) {
-        for (TextBox* box : row)
-            box->setReadOnly(true);
-    }
-    m_hosts->setReadOnly(true);
     // Every result label can be selected and copied as well.
     for (Label* result : {m_class, m_remark, m_mask_length_shown, m_subnet_mask, m_subnet_mask_again,
              m_network, m_network_again, m_broadcast})
@@ -120,15 +113,15 @@ void SubnetterWindow::on_address_change(int index)
 {
     TextBox* box = m_address[std::size_t(index)];
     // Setting the text runs this handler again for "255" before going on.
-    if (exceeds_octet(box->text()))
+    if (subnet::exceeds_octet(box->text()))
         box->setText(u"255"_s);
 
     const QString text = box->text();
-    show_bits(m_host_bits[std::size_t(index)], host_octet_bits(text));
+    show_bits(m_host_bits[std::size_t(index)], subnet::host_octet_bits(text));
 
     if (index == 0) {
         const qint16 previous = m_class_octets;
-        const AddressClass found = address_class(host_octet_value(text));
+        const subnet::AddressClass found = subnet::address_class(subnet::host_octet_value(text));
         m_class->setText(found.caption);
         m_class_octets = found.class_octets;
         // Only a change of class resets the mask: within a class the user's
@@ -144,7 +137,7 @@ void SubnetterWindow::show_subnet()
     std::array<QString, 4> host_bits;
     for (std::size_t i = 0; i < 4; ++i)
         host_bits[i] = m_host_bits[i]->text();
-    const SubnetDisplay shown = compute_subnet(qint16(m_mask_length->value()), m_class_octets, host_bits);
+    const subnet::SubnetDisplay shown = subnet::compute_subnet(qint16(m_mask_length->value()), m_class_octets, host_bits);
 
     m_mask_length_shown->setText(shown.mask_length);
     m_subnet_mask->setText(shown.subnet_mask);
@@ -177,33 +170,33 @@ std::array<double, 4> SubnetterWindow::octet_values() const
 {
     std::array<double, 4> values{};
     for (std::size_t i = 0; i < 4; ++i)
-        values[i] = host_octet_value(m_address[i]->text());
+        values[i] = subnet::host_octet_value(m_address[i]->text());
     return values;
 }
 
 // Each text set raises its box's Change, which may change the class and
 // the mask length before the next box is written.
-void SubnetterWindow::write_octets(const QList<OctetWrite>& writes)
+void SubnetterWindow::write_octets(const QList<subnet::OctetWrite>& writes)
 {
-    for (const OctetWrite& write : writes)
+    for (const subnet::OctetWrite& write : writes)
         m_address[std::size_t(write.box)]->setText(write.text);
 }
 
 void SubnetterWindow::next_subnet()
 {
-    write_octets(next_subnet_writes(m_mask_length->value(), octet_values()));
+    write_octets(subnet::next_subnet_writes(m_mask_length->value(), octet_values()));
 }
 
 void SubnetterWindow::previous_subnet()
 {
-    write_octets(previous_subnet_writes(m_mask_length->value(), octet_values()));
+    write_octets(subnet::previous_subnet_writes(m_mask_length->value(), octet_values()));
 }
 
 void SubnetterWindow::list_subnets()
 {
-    QStringList lines{subnet_list_header()};
+    QStringList lines{subnet::subnet_list_header()};
     for (int i = 0; i < listed_subnets; ++i) {
-        lines.append(subnet_list_row(m_network->text(), m_hosts->text(), m_broadcast->text()));
+        lines.append(subnet::subnet_list_row(m_network->text(), m_hosts->text(), m_broadcast->text()));
         next_subnet();
         repaint(); // the user sees the subnets go by
     }

@@ -37,7 +37,7 @@ private:
 
     void next_subnet();
     void previous_subnet();
-    void write_octets(const QList<OctetWrite>& writes);
+    void write_octets(const QList<subnet::OctetWrite>& writes);
     std::array<double, 4> octet_values() const;
     void list_subnets();
     void show_help();

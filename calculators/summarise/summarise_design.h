@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device/vendor.h"
+#include "core/summarise/summary.h"
 #include "forms/control_spec.h"
 #include "forms/window.h"
 
@@ -12,5 +14,11 @@ WindowDesign summarise_design();
 
 // Its controls in layout order.
 std::span<const ControlSpec> summarise_controls();
+
+// What its option group and vendor box stand for, in the order shown:
+// optMode(i) is the i-th mode, the vendor box's items the vendors'
+// captions. The command box lists the chosen vendor's command families.
+std::span<const Choice<summarise::SummaryMode>> summarise_mode_choices();
+std::span<const Choice<device::Vendor>> summarise_vendor_choices();
 
 } // namespace netcalc

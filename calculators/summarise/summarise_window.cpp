@@ -1,5 +1,6 @@
 #include "calculators/summarise/summarise_window.h"
 
+#include "calculators/address_input.h"
 #include "calculators/summarise/summarise_design.h"
 #include "calculators/summarise/summarise_names.h"
 #include "core/summarise/summary_text.h"
@@ -37,11 +38,6 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     m_input = require<MultiLineTextBox>(names::input);
     m_bad_lines = require<MultiLineTextBox>(names::bad_lines);
     m_commands = require<MultiLineTextBox>(names::commands);
-    m_bad_lines->setReadOnly(true);
-    m_commands->setReadOnly(true);
-    // Pasted lists, their faults and device commands run longer than their boxes.
-    for (MultiLineTextBox* box : {m_input, m_bad_lines, m_commands})
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_modes = require_array<OptionButton, names::mode_count>(names::modes);
     m_budget = require<TextBox>(names::budget);
     m_totals = require<Label>(names::totals);
@@ -49,41 +45,53 @@ SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summa
     m_family = require<ComboBox>(names::family);
     m_fields = {require<TextBox>(names::name_field), require<TextBox>(names::number_field),
         require<TextBox>(names::area_field), require<TextBox>(names::interface_field)};
-    require<Table>(names::result)->setModel(&m_model);
+    // Numbers and names that go into device commands, as an input method
+    // in full-width mode gives them.
+    take_address_characters(std::array{m_budget, m_fields[1], m_fields[2]});
+    take_command_characters(std::array{m_fields[0], m_fields[3]});
+    auto* table = require<Table>(names::result);
+    table->setModel(&m_model);
+    // The block, its mask and wildcard are the widest; the counts narrow.
+    table->set_column_weights({19, 18, 15, 10, 9, 16});
 
     m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
-    connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
-        if (const SummaryJob* job = JobRunner::result_of<SummaryJob>(result))
-            show_result(*job);
-    });
+    m_jobs.on_outcome<SummaryOutcome>(
+        this, [this](const SummaryOutcome& outcome) { show_outcome(outcome); },
+        [this](const QString& message) { show_none(message); });
 
     connect(m_input, &QPlainTextEdit::textChanged, this, [this] { recompute(); });
     for (OptionButton* option : m_modes)
         connect(option, &OptionButton::chosen, this, [this] { recompute(); });
+    // Typing a budget asks for at most that many blocks.
+    connect(m_budget, &QLineEdit::textEdited, this, [this] {
+        OptionButton* at_most = m_modes[names::mode_count - 1];
+        if (!at_most->isChecked())
+            at_most->setChecked(true); // chosen() recomputes
+    });
     connect(m_budget, &QLineEdit::textChanged, this, [this] {
-        if (mode() == SummaryMode::at_most)
+        if (mode() == summarise::SummaryMode::at_most)
             recompute();
     });
     connect(m_vendor, &QComboBox::currentIndexChanged, this, [this] { update_families(); });
     connect(m_family, &QComboBox::currentIndexChanged, this, [this] { update_commands(); });
     for (TextBox* field : m_fields)
         connect(field, &QLineEdit::textChanged, this, [this] { update_commands(); });
-    connect(require<CommandButton>(names::copy), &QPushButton::clicked, this,
+    m_result_commands = {require<CommandButton>(names::copy), require<CommandButton>(names::send_report)};
+    connect(m_result_commands[0], &QPushButton::clicked, this,
         [this] { QGuiApplication::clipboard()->setText(m_commands->plain_text()); });
-    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
-        [this] { send_report_to_editor(); });
+    connect(m_result_commands[1], &QPushButton::clicked, this, [this] { send_report_to_editor(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
+    update_families();
     recompute();
 }
 
-SummaryMode SummariseWindow::mode() const
+summarise::SummaryMode SummariseWindow::mode() const
 {
-    if (m_modes[1]->isChecked())
-        return SummaryMode::single;
-    if (m_modes[2]->isChecked())
-        return SummaryMode::at_most;
-    return SummaryMode::exact;
+    for (std::size_t i = 0; i < m_modes.size(); ++i)
+        if (m_modes[i]->isChecked())
+            return summarise_mode_choices()[i].value;
+    return summarise_mode_choices().front().value;
 }
 
 std::optional<int> SummariseWindow::budget() const
@@ -95,78 +103,88 @@ std::optional<int> SummariseWindow::budget() const
     return n;
 }
 
-Vendor SummariseWindow::vendor() const
+device::Vendor SummariseWindow::vendor() const
 {
-    constexpr Vendor vendors[] = {Vendor::cisco, Vendor::huawei, Vendor::h3c};
-    return vendors[std::clamp(m_vendor->currentIndex(), 0, 2)];
+    return chosen_value(summarise_vendor_choices(), m_vendor->currentIndex());
 }
 
-CommandFamily SummariseWindow::family() const
+summarise::CommandFamily SummariseWindow::family() const
 {
-    const auto families = command_families(vendor());
+    const auto families = summarise::command_families(vendor());
     return families[std::size_t(std::clamp(m_family->currentIndex(), 0, int(families.size()) - 1))];
 }
 
-DeviceFields SummariseWindow::fields() const
+summarise::DeviceFields SummariseWindow::fields() const
 {
     return {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(), m_fields[3]->text()};
 }
 
 void SummariseWindow::recompute()
 {
-    const SummaryMode chosen = mode();
-    const std::optional<int> n = chosen == SummaryMode::at_most ? budget() : std::optional<int>(1);
+    const summarise::SummaryMode chosen = mode();
+    const std::optional<int> n = chosen == summarise::SummaryMode::at_most ? budget() : std::optional<int>(1);
     if (!n) {
         m_jobs.cancel();
-        m_result.reset();
-        m_model.set_summary(nullptr);
-        m_totals->setText(u"最多条数应为 1 到 %1 的整数"_s.arg(largest_budget));
-        update_commands();
+        show_none(u"最多条数应为 1 到 %1 的整数"_s.arg(largest_budget));
         return;
     }
     m_jobs.start([text = m_input->plain_text(), chosen, budget = *n](const JobContext& job) {
-        return compute_summary_job(text, chosen, budget, job);
+        return compute_summary_outcome(text, chosen, budget, job);
     });
 }
 
-void SummariseWindow::show_result(const SummaryJob& result)
+void SummariseWindow::show_outcome(const SummaryOutcome& result)
 {
     if (!result.summary)
-        return;
+        return; // stopped before it was summarised: never delivered
     m_result = result;
     m_model.set_summary(result.summary);
-    QString totals = summary_totals(*result.summary, result.reader.items());
+    QString totals = summarise::summary_totals(*result.summary, result.reader.items());
     if (!result.reader.notes().empty()) {
-        const LineNote& note = result.reader.notes().front();
+        const notation::LineNote& note = result.reader.notes().front();
         totals += u"\n第 %1 行：%2"_s.arg(note.line).arg(note.text);
         if (result.reader.note_count() > 1)
             totals += u"（共 %1 处）"_s.arg(result.reader.note_count());
     }
     m_totals->setText(totals);
-    m_bad_lines->setText(bad_line_texts(result.reader).join(u"\r\n"_s));
+    m_bad_lines->setText(summarise::bad_line_texts(result.reader).join(u"\r\n"_s));
     update_commands();
+    emit resultShown();
+}
+
+void SummariseWindow::show_none(const QString& message)
+{
+    // A summary of earlier inputs must not pass for the summary of these.
+    m_result.reset();
+    m_model.set_summary(nullptr);
+    m_totals->setText(message);
+    m_bad_lines->setText(QString());
+    update_commands();
+    emit resultShown();
 }
 
 void SummariseWindow::update_families()
 {
     QStringList names;
-    for (const CommandFamily f : command_families(vendor()))
-        names.append(command_family_name(f));
+    for (const summarise::CommandFamily f : summarise::command_families(vendor()))
+        names.append(summarise::command_family_name(f));
     m_family->set_items(names);
     update_commands();
 }
 
 void SummariseWindow::update_commands()
 {
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(m_result.has_value());
     if (!m_result) {
         m_commands->setText(QString());
         return;
     }
-    std::vector<CidrBlock> blocks;
+    std::vector<address::CidrBlock> blocks;
     blocks.reserve(m_result->summary->blocks.size());
-    for (const SummaryBlock& row : m_result->summary->blocks)
+    for (const summarise::SummaryBlock& row : m_result->summary->blocks)
         blocks.push_back(row.block);
-    m_commands->setText(box_text(device_commands(vendor(), family(), blocks, fields())));
+    m_commands->setText(box_text(summarise::device_commands(vendor(), family(), blocks, fields())));
 }
 
 void SummariseWindow::send_report_to_editor()
@@ -174,7 +192,7 @@ void SummariseWindow::send_report_to_editor()
     if (!m_result)
         return;
     const QString title = m_vendor->currentText() + u' ' + m_family->currentText();
-    const QStringList lines = summary_report_lines(
+    const QStringList lines = summarise::summary_report_lines(
         *m_result->summary, m_result->reader, m_result->budget, title, m_commands->plain_text());
     // A report that could not be written is never opened.
     const auto report = write_command_file(*this, report_file, lines);

@@ -11,6 +11,7 @@
 
 namespace netcalc {
 
+class CommandButton;
 class ComboBox;
 class MultiLineTextBox;
 class Label;
@@ -27,23 +28,28 @@ class SummariseWindow : public Window
 public:
     explicit SummariseWindow(WindowManager& manager);
 
+signals:
+    // What the inputs last asked for is on show: its summary, or a message
+    // in place of one (a budget out of range, cancelled, failed).
+    void resultShown();
+
 private:
     void recompute();
-    void show_result(const SummaryJob& result);
+    void show_outcome(const SummaryOutcome& result);
+    void show_none(const QString& message);
     void update_families();
     void update_commands();
     void send_report_to_editor();
 
-    SummaryMode mode() const;
+    summarise::SummaryMode mode() const;
     // N of "最多 N 条", or no value when the box holds no whole number in range.
     std::optional<int> budget() const;
-    Vendor vendor() const;
-    CommandFamily family() const;
-    DeviceFields fields() const;
+    device::Vendor vendor() const;
+    summarise::CommandFamily family() const;
+    summarise::DeviceFields fields() const;
 
-    JobRunner m_jobs;
     SummaryModel m_model;
-    std::optional<SummaryJob> m_result;
+    std::optional<SummaryOutcome> m_result;
 
     MultiLineTextBox* m_input = nullptr;
     MultiLineTextBox* m_bad_lines = nullptr;
@@ -54,6 +60,9 @@ private:
     ComboBox* m_vendor = nullptr;
     ComboBox* m_family = nullptr;
     std::array<TextBox*, 4> m_fields{};
+    // What acts on the result shown, and is disabled while there is none.
+    std::array<CommandButton*, 2> m_result_commands{};
+    JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 
 } // namespace netcalc

@@ -1,12 +1,13 @@
 #include "calculators/summarise/summary_job.h"
 
+#include "calculators/job_stop_token.h"
 #include "forms/job_runner.h"
 
 namespace netcalc {
 
-SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job)
+SummaryOutcome compute_summary_outcome(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job)
 {
-    SummaryJob result;
+    SummaryOutcome result;
     result.budget = budget;
     constexpr qsizetype piece = 1 << 16;
     const QStringView all(text);
@@ -17,10 +18,10 @@ SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget
         job.progress(at, all.size());
     }
     result.reader.finish();
-    const AddressSet set = result.reader.take_set();
-    auto summary = summarise(set, mode, budget, [&job] { return !job.cancelled(); });
+    const address::AddressSet set = result.reader.take_set();
+    auto summary = summarise::summarise(set, mode, budget, stop_token_of(job));
     if (summary)
-        result.summary = std::make_shared<const Summary>(std::move(*summary));
+        result.summary = std::make_shared<const summarise::Summary>(std::move(*summary));
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "core/summarise/summary.h"
 
 #include <QString>
@@ -12,16 +12,16 @@ class JobContext;
 
 // What the window shows for one input: the summary and what the reader
 // found (items, bad lines, notes).
-struct SummaryJob
+struct SummaryOutcome
 {
-    std::shared_ptr<const Summary> summary;
-    ItemReader reader;
+    std::shared_ptr<const summarise::Summary> summary;
+    address::ItemReader reader;
     int budget = 1;
 };
 
 // Reads `text` and summarises it, off the GUI thread: reports progress
 // through the input and stops early when the job is cancelled (the result
 // is then never shown).
-SummaryJob compute_summary_job(const QString& text, SummaryMode mode, int budget, const JobContext& job);
+SummaryOutcome compute_summary_outcome(const QString& text, summarise::SummaryMode mode, int budget, const JobContext& job);
 
 } // namespace netcalc

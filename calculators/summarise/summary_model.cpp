@@ -12,11 +12,11 @@ enum Column { block_column, mask_column, wildcard_column, addresses_column, adde
 // A cell shows this many added blocks at most; the rest are counted.
 constexpr std::size_t shown_added_blocks = 8;
 
-QString added_blocks_text(const SummaryBlock& row)
+QString added_blocks_text(const summarise::SummaryBlock& row)
 {
     QStringList texts;
     for (std::size_t i = 0; i < std::min(row.added_blocks.size(), shown_added_blocks); ++i)
-        texts.append(cidr_text(row.added_blocks[i]));
+        texts.append(address::cidr_text(row.added_blocks[i]));
     if (row.added_blocks.size() > shown_added_blocks)
         texts.append(u"等 %1 块"_s.arg(row.added_blocks.size()));
     return texts.join(u' ');
@@ -24,7 +24,7 @@ QString added_blocks_text(const SummaryBlock& row)
 
 } // namespace
 
-void SummaryModel::set_summary(std::shared_ptr<const Summary> summary)
+void SummaryModel::set_summary(std::shared_ptr<const summarise::Summary> summary)
 {
     beginResetModel();
     m_summary = std::move(summary);
@@ -46,14 +46,14 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    const SummaryBlock& row = m_summary->blocks[std::size_t(index.row())];
+    const summarise::SummaryBlock& row = m_summary->blocks[std::size_t(index.row())];
     switch (index.column()) {
     case block_column:
-        return cidr_text(row.block);
+        return address::cidr_text(row.block);
     case mask_column:
-        return dotted(netmask_of(row.block.prefix_length));
+        return address::dotted(address::netmask_of(row.block.prefix_length));
     case wildcard_column:
-        return dotted(wildcard_of(row.block));
+        return address::dotted(summarise::wildcard_of(row.block));
     case addresses_column:
         return QString::number(row.block.size());
     case added_column:

@@ -18,7 +18,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Shows `summary` (null: no rows).
-    void set_summary(std::shared_ptr<const Summary> summary);
+    void set_summary(std::shared_ptr<const summarise::Summary> summary);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,7 +26,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::shared_ptr<const Summary> m_summary;
+    std::shared_ptr<const summarise::Summary> m_summary;
 };
 
 } // namespace netcalc

@@ -14,6 +14,41 @@ namespace {
 // How many things the accessible description names before it sums up.
 constexpr std::size_t described = 40;
 
+// The least share of the strip a subnet gets, about 3 pixels at the
+// design's width, so that a subnet using a tiny part of a large pool still
+// shows; with many subnets, their least shares take at most half the strip.
+constexpr double least_share = 1.0 / 256;
+
+// Widens the subnets' segments narrower than the least share to it, taking
+// the room from the other segments in proportion to their widths, and lays
+// the segments end to end again. `segments` is in address order.
+void widen_small_subnets(std::vector<PoolStrip::Segment>& segments)
+{
+    std::size_t subnets = 0;
+    for (const PoolStrip::Segment& segment : segments)
+        subnets += segment.row >= 0 ? 1 : 0;
+    if (subnets == 0)
+        return;
+    const double least = std::min(least_share, 0.5 / double(subnets));
+    double widened = 0; // the room the small subnets take
+    double rest = 0;    // the width of all the others
+    for (const PoolStrip::Segment& segment : segments) {
+        if (segment.row >= 0 && segment.width < least)
+            widened += least;
+        else
+            rest += segment.width;
+    }
+    if (rest <= 0 || widened == 0)
+        return;
+    const double scale = (1 - widened) / rest;
+    double first = 0;
+    for (PoolStrip::Segment& segment : segments) {
+        segment.width = segment.row >= 0 && segment.width < least ? least : segment.width * scale;
+        segment.first = first;
+        first += segment.width;
+    }
+}
+
 } // namespace
 
 PoolStrip::PoolStrip(QWidget* parent) : QWidget(parent)
@@ -30,36 +65,37 @@ QColor PoolStrip::subnet_colour(int row)
     return QColor::fromHsv(int(std::fmod(200.0 + row * 137.508, 360.0)), 70, 240);
 }
 
-void PoolStrip::set_result(std::shared_ptr<const PlannerResult> result)
+void PoolStrip::set_result(std::shared_ptr<const vlsm::PlannerResult> result)
 {
     m_result = std::move(result);
     m_segments.clear();
     m_selected_row = -1;
     if (m_result && m_result->plan.pool_addresses > 0) {
-        const Plan& plan = m_result->plan;
+        const vlsm::Plan& plan = m_result->plan;
         // Each pool block's place along the strip, found by its network.
         std::vector<std::pair<quint32, double>> starts;
         double offset = 0;
-        for (const AddressBlock& block : plan.pool) {
+        for (const address::CidrBlock& block : plan.pool) {
             starts.emplace_back(block.network, offset);
-            offset += double(block_size(block.prefix_length));
+            offset += double(address::block_size(block.prefix_length));
         }
         std::vector<std::pair<quint32, double>> by_network = starts;
         std::sort(by_network.begin(), by_network.end());
         const double total = double(plan.pool_addresses);
-        const auto place = [&](AddressBlock block, int row) {
+        const auto place = [&](address::CidrBlock block, int row) {
             auto holder = std::upper_bound(by_network.begin(), by_network.end(),
                 std::pair<quint32, double>{block.network, 1e300});
             --holder; // every block lies inside one pool block
             const double first = holder->second + double(block.network - holder->first);
-            m_segments.push_back({first / total, double(block_size(block.prefix_length)) / total, row});
+            m_segments.push_back({first / total, double(address::block_size(block.prefix_length)) / total, row});
         };
         for (std::size_t row = 0; row < plan.subnets.size(); ++row)
             place(plan.subnets[row].block, int(row));
-        for (const AddressBlock& block : plan.free)
+        for (const address::CidrBlock& block : plan.free)
             place(block, -1);
         std::sort(m_segments.begin(), m_segments.end(),
             [](const Segment& a, const Segment& b) { return a.first < b.first; });
+        widen_small_subnets(m_segments);
     }
     describe();
     update();
@@ -83,7 +119,7 @@ QString PoolStrip::shown_name(const Segment& segment) const
 {
     if (segment.row < 0 || !m_result)
         return {};
-    const Plan& plan = m_result->plan;
+    const vlsm::Plan& plan = m_result->plan;
     const QString& name = plan.requirements[plan.subnets[std::size_t(segment.row)].requirement].name;
     return fontMetrics().horizontalAdvance(name) + 6 <= segment_rect(segment).width() ? name : QString();
 }
@@ -142,7 +178,7 @@ void PoolStrip::describe()
         setAccessibleDescription(u"没有地址池"_s);
         return;
     }
-    const Plan& plan = m_result->plan;
+    const vlsm::Plan& plan = m_result->plan;
     QStringList parts;
     for (const Segment& segment : m_segments) {
         if (std::size_t(parts.size()) == described)
@@ -150,13 +186,13 @@ void PoolStrip::describe()
         if (segment.row < 0) {
             continue;
         }
-        const PlannedSubnet& subnet = plan.subnets[std::size_t(segment.row)];
-        parts.append(plan.requirements[subnet.requirement].name + u' ' + cidr_text(subnet.block));
+        const vlsm::PlannedSubnet& subnet = plan.subnets[std::size_t(segment.row)];
+        parts.append(plan.requirements[subnet.requirement].name + u' ' + address::cidr_text(subnet.block));
     }
     QString text = u"按地址池的顺序：%1"_s.arg(parts.join(u"；"_s));
     if (plan.subnets.size() > described)
         text += u" 等，共 %1 个子网"_s.arg(plan.subnets.size());
-    text += u"。"_s + free_blocks_text(plan, 10);
+    text += u"。"_s + vlsm::free_blocks_text(plan, 10);
     setAccessibleDescription(text);
 }
 

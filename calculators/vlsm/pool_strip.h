@@ -12,7 +12,8 @@ namespace netcalc {
 
 // A picture of the pool: its blocks laid end to end from the first
 // address to the last in the order given, each subnet a segment in a
-// colour of its own with its name where the name fits, free space drawn
+// colour of its own with its name where the name fits (at least a few
+// pixels wide however small its share of the pool), free space drawn
 // plainly (hatched in the palette's colours). The segments' own colours
 // are light with black names, so they read on a light and on a dark
 // palette alike. Clicking a segment raises segmentClicked with its row of
@@ -25,7 +26,7 @@ class PoolStrip : public QWidget
 public:
     explicit PoolStrip(QWidget* parent = nullptr);
 
-    void set_result(std::shared_ptr<const PlannerResult> result);
+    void set_result(std::shared_ptr<const vlsm::PlannerResult> result);
     // Marks the segment of that row of the results table (-1: none).
     void set_selected_row(int row);
 
@@ -53,7 +54,7 @@ protected:
 private:
     void describe();
 
-    std::shared_ptr<const PlannerResult> m_result;
+    std::shared_ptr<const vlsm::PlannerResult> m_result;
     std::vector<Segment> m_segments; // by address order along the strip
     int m_selected_row = -1;
 };

@@ -1,5 +1,6 @@
 #include "calculators/vlsm/vlsm_window.h"
 
+#include "calculators/address_input.h"
 #include "calculators/vlsm/pool_strip.h"
 #include "calculators/vlsm/vlsm_design.h"
 #include "calculators/vlsm/vlsm_names.h"
@@ -27,17 +28,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc {
 
-struct VlsmWindow::PlanInputs {
-    QString pool;
-    QString requirements;
-    PlanOptions options;
-    QString growth_problem; // the percentage box could not be read
-};
-
 namespace {
 
 namespace names = vlsm_names;
-using PlanInputs = VlsmWindow::PlanInputs;
 
 const QString report_file = u"子网规划.txt"_s;
 const QString csv_file = u"子网规划.csv"_s;
@@ -45,30 +38,6 @@ const QString csv_file = u"子网规划.csv"_s;
 // How many bad lines and unplaced requirements the boxes list before they
 // sum up: a million bad pasted lines must not make a million-line box.
 constexpr qsizetype listed = 1000;
-
-// The growth percentage typed, or the reason it is not one.
-std::pair<int, QString> typed_growth(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = !trimmed.isEmpty();
-    for (const QChar c : trimmed)
-        ok = ok && c >= u'0' && c <= u'9';
-    const int percent = ok && trimmed.size() <= 4 ? trimmed.toInt() : -1;
-    if (percent < 0 || percent > max_growth_percent)
-        return {0, u"预留增长的百分比必须是 0 到 %1 的整数，按 0 计算"_s.arg(max_growth_percent)};
-    return {percent, {}};
-}
-
-// The plan of the inputs, or null when `keep_reading` stopped it.
-std::shared_ptr<const PlannerResult> planned(const PlanInputs& inputs, const KeepReading& keep_reading)
-{
-    auto result = plan_from_text(inputs.pool, inputs.requirements, inputs.options, keep_reading);
-    if (!result)
-        return nullptr;
-    if (!inputs.growth_problem.isEmpty())
-        result->pool.adjustments.push_back({0, inputs.growth_problem});
-    return std::make_shared<const PlannerResult>(std::move(*result));
-}
 
 // Under `heading`, the first of `total` items, made by `texts(most)`.
 template <typename Texts>
@@ -96,10 +65,7 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
     m_problems = require<MultiLineTextBox>(names::problems);
     m_summary = require<MultiLineTextBox>(names::summary);
     m_table = require<Table>(names::subnets);
-    for (MultiLineTextBox* box : {m_requirements, m_problems, m_summary})
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_problems->setReadOnly(true);
-    m_summary->setReadOnly(true);
+    take_address_characters(std::array{m_growth_percent});
     m_table->setModel(&m_model);
     // The counts are short, the network with its prefix the longest.
     m_table->set_column_weights({12, 9, 9, 15, 13, 11, 13, 13, 13});
@@ -119,10 +85,9 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
         [this](const QModelIndex& current) { m_strip->set_selected_row(current.isValid() ? current.row() : -1); });
 
     m_jobs.set_progress_display(require<ProgressBar>(names::progress), require<CommandButton>(names::cancel));
-    connect(&m_jobs, &JobRunner::finished, this, [this](const QVariant& result) {
-        if (const auto* plan = JobRunner::result_of<std::shared_ptr<const PlannerResult>>(result))
-            show_result(*plan);
-    });
+    m_jobs.on_outcome<PlanOutcome>(
+        this, [this](const PlanOutcome& outcome) { show_outcome(outcome); },
+        [this](const QString& message) { show_none(message); });
 
     connect(m_pool, &QLineEdit::textChanged, this, [this] { plan_inputs(); });
     connect(m_growth_percent, &QLineEdit::textChanged, this, [this] { plan_inputs(); });
@@ -130,14 +95,14 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
     connect(m_point_to_point, &QAbstractButton::toggled, this, [this] { plan_inputs(); });
     connect(m_growth, &QAbstractButton::toggled, this, [this] { plan_inputs(); });
 
-    connect(require<CommandButton>(names::export_csv), &QPushButton::clicked, this, [this] { export_csv(); });
-    connect(require<CommandButton>(names::send_report), &QPushButton::clicked, this,
-        [this] { send_report_to_editor(); });
+    m_result_commands = {require<CommandButton>(names::export_csv), require<CommandButton>(names::send_report)};
+    connect(m_result_commands[0], &QPushButton::clicked, this, [this] { export_csv(); });
+    connect(m_result_commands[1], &QPushButton::clicked, this, [this] { send_report_to_editor(); });
     connect_menu_command(names::menu);
     connect_exit_command(names::exit);
 
     // The designed example is small: the window opens with its plan shown.
-    show_result(planned(inputs(), {}));
+    show_outcome(compute_plan_outcome(inputs(), JobContext()));
 }
 
 PlanInputs VlsmWindow::inputs() const
@@ -150,36 +115,30 @@ PlanInputs VlsmWindow::inputs() const
 
 void VlsmWindow::plan_inputs()
 {
-    m_jobs.start([inputs = inputs()](const JobContext& job) {
-        return planned(inputs, [&job](qsizetype done, qsizetype total) {
-            job.progress(done, total);
-            return !job.cancelled();
-        });
-    });
+    m_jobs.start([inputs = inputs()](const JobContext& job) { return compute_plan_outcome(inputs, job); });
 }
 
-void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
+void VlsmWindow::show_outcome(const PlanOutcome& outcome)
 {
-    if (!result)
-        return; // stopped: the last plan stays
-    m_result = std::move(result);
+    if (!outcome.result)
+        return; // stopped before it was planned: never delivered
+    m_result = outcome.result;
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(true);
     m_model.set_result(m_result);
     m_strip->set_result(m_result);
 
-    const Plan& plan = m_result->plan;
+    const vlsm::Plan& plan = m_result->plan;
     QStringList problems;
-    QStringList growth;
-    QStringList pool_notes;
-    for (const LineNote& note : std::span(m_result->pool.adjustments).first(
-             std::min(m_result->pool.adjustments.size(), std::size_t(listed))))
-        (note.line == 0 ? growth : pool_notes).append(note.line == 0 ? note.text : line_note_text(note));
-    problems.append(growth);
+    if (!outcome.growth_problem.isEmpty())
+        problems.append(outcome.growth_problem);
+    const QStringList pool_notes = notation::line_note_texts(m_result->pool.adjustments, std::size_t(listed));
     const auto& pool_problems = m_result->pool.problems;
     const auto& requirement_problems = m_result->requirement_problems;
     append_listed(problems, u"地址池："_s, pool_problems.size(),
-        [&](std::size_t most) { return line_note_texts(pool_problems, most); });
+        [&](std::size_t most) { return notation::line_note_texts(pool_problems, most); });
     append_listed(problems, u"需求："_s, requirement_problems.size(),
-        [&](std::size_t most) { return line_note_texts(requirement_problems, most); });
+        [&](std::size_t most) { return notation::line_note_texts(requirement_problems, most); });
     if (problems.isEmpty())
         problems.append(u"无"_s);
     m_problems->setText(problems.join(u"\r\n"_s));
@@ -188,13 +147,26 @@ void VlsmWindow::show_result(std::shared_ptr<const PlannerResult> result)
     if (plan.pool.empty())
         summary.append(u"请在“地址池”中输入地址块，如 192.168.10.0/24"_s);
     summary.append(pool_notes);
-    summary.append(free_blocks_text(plan, 20));
-    summary.append(allocation_text(plan));
-    summary.append(utilisation_text(plan));
+    summary.append(vlsm::free_blocks_text(plan, 20));
+    summary.append(vlsm::allocation_text(plan));
+    summary.append(vlsm::utilisation_text(plan));
     append_listed(summary, u"未能分配："_s, plan.unplaced.size(),
-        [&](std::size_t most) { return unplaced_texts(plan, most); });
+        [&](std::size_t most) { return vlsm::unplaced_texts(plan, most); });
     m_summary->setText(summary.join(u"\r\n"_s));
-    emit planShown();
+    emit resultShown();
+}
+
+void VlsmWindow::show_none(const QString& message)
+{
+    // A plan of earlier inputs must not pass for the plan of these.
+    m_result.reset();
+    for (CommandButton* command : m_result_commands)
+        command->setEnabled(false);
+    m_model.set_result(nullptr);
+    m_strip->set_result(nullptr);
+    m_problems->setText(QString());
+    m_summary->setText(message);
+    emit resultShown();
 }
 
 void VlsmWindow::export_csv()
@@ -214,7 +186,7 @@ void VlsmWindow::export_csv()
     // UTF-8 with a byte order mark, so spreadsheets on Chinese Windows do
     // not take it for the ANSI code page.
     QSaveFile file(path);
-    const QByteArray bytes = "\xEF\xBB\xBF" + plan_csv(m_result->plan).toUtf8();
+    const QByteArray bytes = vlsm::plan_csv(m_result->plan).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         manager().messages().show(this, u"导出 CSV"_s, u"无法写入 %1：%2"_s.arg(path, file.errorString()));
 }
@@ -225,7 +197,7 @@ void VlsmWindow::send_report_to_editor()
         return;
     // As the checker's report: a file that could not be written is never
     // opened, the editor would show an old one.
-    const auto report = write_command_file(*this, report_file, plan_report_lines(*m_result));
+    const auto report = write_command_file(*this, report_file, vlsm::plan_report_lines(*m_result));
     if (!report)
         return;
     open_command_file(*this, {u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});

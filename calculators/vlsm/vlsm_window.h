@@ -1,15 +1,18 @@
 #pragma once
 
+#include "calculators/vlsm/plan_job.h"
 #include "calculators/vlsm/subnet_table_model.h"
 #include "core/vlsm/planner.h"
 #include "forms/job_runner.h"
 #include "forms/window.h"
 
+#include <array>
 #include <memory>
 
 namespace netcalc {
 
 class CheckBox;
+class CommandButton;
 class MultiLineTextBox;
 class PoolStrip;
 class Table;
@@ -26,20 +29,19 @@ public:
     explicit VlsmWindow(WindowManager& manager);
 
     // The plan shown now; null before the first one arrives.
-    std::shared_ptr<const PlannerResult> shown_result() const { return m_result; }
+    std::shared_ptr<const vlsm::PlannerResult> shown_result() const { return m_result; }
     PoolStrip* strip() const { return m_strip; }
 
-    // What the boxes ask for, read off them.
-    struct PlanInputs;
-
 signals:
-    // A new plan is on show.
-    void planShown();
+    // What the boxes last asked for is on show: its plan, or a message in
+    // place of one (cancelled, failed).
+    void resultShown();
 
 private:
     PlanInputs inputs() const;
     void plan_inputs();
-    void show_result(std::shared_ptr<const PlannerResult> result);
+    void show_outcome(const PlanOutcome& outcome);
+    void show_none(const QString& message);
     void export_csv();
     void send_report_to_editor();
 
@@ -52,8 +54,10 @@ private:
     MultiLineTextBox* m_summary = nullptr;
     Table* m_table = nullptr;
     PoolStrip* m_strip = nullptr;
+    // What acts on the plan shown, and is disabled while there is none.
+    std::array<CommandButton*, 2> m_result_commands{};
     SubnetTableModel m_model;
-    std::shared_ptr<const PlannerResult> m_result;
+    std::shared_ptr<const vlsm::PlannerResult> m_result;
     JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 

@@ -10,8 +10,6 @@ namespace netcalc::acl {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 AclLines permit_all(const std::vector<Cube>& cubes)
 {
     AclLines lines;
@@ -27,10 +25,11 @@ AclLines permit_all(const std::vector<Cube>& cubes)
 // "permit C". Inside C the turned lines deny exactly what is not in the set
 // and let the rest through to the last line; outside C nothing matches
 // them, as no line of a smaller set leaves that set's covering cube.
-AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadline, FewestCubes* permit_cover = nullptr)
+AclLines deny_first_lines(
+    const RangeList& set, int depth, work::WorkBudget& budget, FewestCubes* permit_cover = nullptr)
 {
     // Only the set's own permit cover needs its bound: the rest's is never reported.
-    FewestCubes fewest = fewest_cubes(set, deadline, permit_cover != nullptr);
+    FewestCubes fewest = fewest_cubes(set, budget, permit_cover != nullptr);
     AclLines best = permit_all(fewest.cubes);
     if (permit_cover)
         *permit_cover = std::move(fewest);
@@ -42,10 +41,9 @@ AclLines deny_first_lines(const RangeList& set, int depth, const Deadline& deadl
         return best;
     // When the rest spans the same cube, going deeper would only come back to the set.
     const int deeper = covering_cube(rest.ranges) == cover ? 0 : depth - 1;
-    // The rest is often the harder set; it gets a share of the time left, not all of it.
-    const Clock::time_point now = Clock::now();
-    AclLines turned
-        = deny_first_lines(rest.ranges, deeper, deadline.at_time(now + (std::max(deadline.at, now) - now) / 4));
+    // The rest is often the harder set; it gets a share of the work left, not all of it.
+    work::WorkBudget rest_budget = budget.with_units(budget.left() / 4);
+    AclLines turned = deny_first_lines(rest.ranges, deeper, rest_budget);
     if (turned.size() + 1 >= best.size())
         return best;
     for (AclLine& line : turned)
@@ -75,9 +73,9 @@ int deny_first_lower_bound(const RangeList& set, bool is_cube, const FewestCubes
 
 } // namespace
 
-AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget, std::function<bool()> stop)
+AclAnswer minimise(const RangeList& set, Mode mode, const SearchBudget& budget, const work::StopToken& stop)
 {
-    const Deadline deadline{Clock::now() + budget, std::move(stop)};
+    work::WorkBudget search_budget(budget.work, work::WorkBudget::Clock::now() + budget.time_cap, stop);
     AclAnswer answer;
     const bool is_cube = !set.empty() && address_count(set) == cube_size(covering_cube(set));
     switch (mode) {
@@ -87,7 +85,7 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
         answer.lower_bound = int(answer.lines.size());
         break;
     case Mode::fewest: {
-        const FewestCubes fewest = fewest_cubes(set, deadline);
+        const FewestCubes fewest = fewest_cubes(set, search_budget);
         answer.lines = permit_all(fewest.cubes);
         answer.proven_minimal = fewest.proven;
         answer.lower_bound = fewest.lower_bound;
@@ -96,10 +94,10 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
     case Mode::deny_first:
         // The permit cover it starts from gets the whole budget, as in the
         // fewest mode, so this mode never answers with more lines than that
-        // one would; the deny-first alternatives share what time is left.
+        // one would; the deny-first alternatives share what work is left.
     {
         FewestCubes permit_cover;
-        answer.lines = deny_first_lines(set, 3, deadline, &permit_cover);
+        answer.lines = deny_first_lines(set, 3, search_budget, &permit_cover);
         answer.lower_bound = deny_first_lower_bound(set, is_cube, permit_cover);
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;
         break;
@@ -125,8 +123,12 @@ AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds bu
     const std::optional<bool> exact = permits_exactly(answer.lines, set);
     answer.checked = exact.value_or(false);
     if (exact == false) {
-        // Never hand out a list that permits anything else: the CIDR lines are exact by construction.
+        // Never hand out a list that permits anything else: the CIDR lines
+        // are exact by construction, and prove nothing about this mode's.
+        const int bound = answer.lower_bound;
         answer = minimise(set, Mode::contiguous);
+        answer.lower_bound = std::min(bound, int(answer.lines.size()));
+        answer.proven_minimal = false;
     }
     return answer;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/acl/acl_line.h"
+#include "core/work/stop_token.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace netcalc::acl {
@@ -16,7 +17,30 @@ enum class Mode {
     single,     // one permit line, the smallest that holds the whole set
 };
 
-inline constexpr std::chrono::milliseconds default_budget{1000};
+// What the search for fewer lines may spend. Its unit of work is one look
+// at one entry of the covering problem (which cubes hold which addresses)
+// or at one cube the consensus keeps: a few nanoseconds each. The search
+// stops where its work runs out, so the same set gives the same lines and
+// the same bound on every machine, in every build and however busy the
+// machine is. The time cap only ends a search on a machine far slower than
+// the one the work was sized on; an answer cut by it (or by the stop
+// token) may differ from run to run.
+struct SearchBudget {
+    // About a second's search on the machine the default was sized on.
+    static constexpr std::int64_t default_work = 280'000'000;
+    static constexpr std::chrono::seconds default_time_cap{30};
+
+    std::int64_t work = default_work;
+    std::chrono::milliseconds time_cap = default_time_cap;
+
+    // `work` units, under a cap as many times the default one as the work
+    // is the default work (never less than the default cap).
+    static SearchBudget of_work(std::int64_t work)
+    {
+        const std::int64_t times = std::max<std::int64_t>(1, (work + default_work - 1) / default_work);
+        return {work, std::chrono::milliseconds(default_time_cap) * times};
+    }
+};
 
 struct AclAnswer {
     AclLines lines;
@@ -30,13 +54,14 @@ struct AclAnswer {
     bool extras_cut = false;
 };
 
-// The access list for the set in the given mode. Mode `fewest` searches for
-// at most `budget`, `deny_first` for a quarter of it (it never gives more
-// lines than the permit cover it finds in that time). Both stop early, with
-// the best found so far, once `stop` says so. Every answer but the single line permits exactly the set; the
-// single line permits the set and the extras.
-AclAnswer minimise(const RangeList& set, Mode mode, std::chrono::milliseconds budget = default_budget,
-    std::function<bool()> stop = {});
+// The access list for the set in the given mode. Mode `fewest` spends at
+// most `budget` on its search; `deny_first` spends it on its permit cover
+// (so it never gives more lines than that mode) and a quarter of what is
+// left on the alternative with denies first. Both stop early, with the best
+// found so far, once `stop` says so. Every answer but the single line
+// permits exactly the set; the single line permits the set and the extras.
+AclAnswer minimise(
+    const RangeList& set, Mode mode, const SearchBudget& budget = {}, const work::StopToken& stop = {});
 
 // How many of the extras' blocks an answer lists at most.
 inline constexpr std::size_t most_extra_blocks = 1'000;

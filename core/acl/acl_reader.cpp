@@ -18,7 +18,7 @@ bool is_number(QStringView token)
 }
 
 // A netmask as the address items read one: contiguous ones, at least one.
-bool is_netmask(Address mask) { return mask != 0 && prefix_length_of(mask).has_value(); }
+bool is_netmask(address::Address mask) { return mask != 0 && address::prefix_length_of(mask).has_value(); }
 
 // What remains of a line once its words have been taken one by one.
 class Words {
@@ -45,23 +45,19 @@ private:
 
 // The matched addresses of a standard list's line: `any`, `host A`, `A`
 // alone (a host) or `A W`; `source` comes before them in Huawei and H3C
-// lines. Sets `reason` when they cannot be read.
-std::optional<Cube> read_source(Words& words, QString& reason)
+// lines.
+notation::Parsed<Cube> read_source(Words& words)
 {
     const QString word = words.take();
-    if (word.isEmpty()) {
-        reason = u"缺少地址"_s;
-        return std::nullopt;
-    }
+    if (word.isEmpty())
+        return notation::refused(u"缺少地址"_s);
     if (word.toLower() == u"any")
         return any_address;
     const bool host = word.toLower() == u"host";
     const QString address_text = host ? words.take() : word;
-    const auto address = read_dotted(address_text);
-    if (!address) {
-        reason = address_text.isEmpty() ? u"host 后面缺少地址"_s : u"不是 IPv4 地址：%1"_s.arg(address_text);
-        return std::nullopt;
-    }
+    const auto address = address::read_dotted(address_text);
+    if (!address)
+        return notation::refused(address_text.isEmpty() ? u"host 后面缺少地址"_s : u"不是 IPv4 地址：%1"_s.arg(address_text));
     if (host)
         return make_cube(*address, 0);
     // Huawei and H3C write a host's wildcard as "0".
@@ -69,26 +65,24 @@ std::optional<Cube> read_source(Words& words, QString& reason)
         words.take();
         return make_cube(*address, 0);
     }
-    if (const auto wildcard = read_dotted(words.peek())) {
+    if (const auto wildcard = address::read_dotted(words.peek())) {
         words.take();
         return make_cube(*address, *wildcard);
     }
     return make_cube(*address, 0);
 }
 
-// What may follow a line's addresses without changing which addresses it
-// matches.
-bool only_harmless_words_left(Words& words, QString& reason)
+// The line's matched addresses `cube` once the rest of the line is read:
+// only words that do not change which addresses it matches may follow.
+notation::Parsed<Cube> ending_line(Words& words, notation::Parsed<Cube> cube)
 {
     static const QStringList harmless = {u"log"_s, u"log-input"_s, u"logging"_s, u"counting"_s};
-    while (!words.done()) {
+    while (cube && !words.done()) {
         const QString word = words.take();
-        if (!harmless.contains(word.toLower())) {
-            reason = u"不支持的条件：%1"_s.arg(word);
-            return false;
-        }
+        if (!harmless.contains(word.toLower()))
+            return notation::refused(u"不支持的条件：%1"_s.arg(word));
     }
-    return true;
+    return cube;
 }
 
 std::optional<Action> action_of(const QString& word)
@@ -123,31 +117,31 @@ QStringList words_of(QStringView line)
 
 } // namespace
 
-QString AclReader::read(QStringView line)
+notation::Parsed<int> AclReader::read(QStringView line)
 {
-    Words words(words_of(folded_address_text(line)));
+    Words words(words_of(notation::folded_address_text(line)));
     if (words.done() || words.peek().startsWith(u'!'))
-        return {};
+        return 0;
     const QString first = words.peek();
     static const QStringList skipped = {u"remark"_s, u"description"_s, u"quit"_s, u"exit"_s, u"end"_s,
         u"return"_s};
     if (skipped.contains(first))
-        return {};
+        return 0;
 
     // Headers.
     if (first == u"ip" && words.size() >= 3 && words.at(1).toLower() == u"access-list") {
         if (words.at(2).toLower() == u"extended")
-            return u"只能读取标准 ACL，不能读取扩展 ACL"_s;
-        return {};
+            return notation::refused(u"只能读取标准 ACL，不能读取扩展 ACL"_s);
+        return 0;
     }
     if (first == u"acl") {
         for (qsizetype i = 1; i < words.size(); ++i) {
             const QString word = words.at(i).toLower();
             const bool advanced_number = is_number(word) && word.toLongLong() >= 3000 && word.toLongLong() <= 3999;
             if (word == u"advanced" || advanced_number)
-                return u"只能读取基本 ACL，不能读取高级 ACL"_s;
+                return notation::refused(u"只能读取基本 ACL，不能读取高级 ACL"_s);
         }
-        return {};
+        return 0;
     }
 
     std::optional<Action> action;
@@ -155,94 +149,89 @@ QString AclReader::read(QStringView line)
         words.take();
         const QString number = words.take();
         if (!is_number(number))
-            return u"access-list 后面应是编号：%1"_s.arg(number);
+            return notation::refused(u"access-list 后面应是编号：%1"_s.arg(number));
         const long long n = number.toLongLong();
         if ((n >= 100 && n <= 199) || (n >= 2000 && n <= 2699))
-            return u"只能读取标准 ACL，不能读取扩展 ACL"_s;
+            return notation::refused(u"只能读取标准 ACL，不能读取扩展 ACL"_s);
         if (words.peek() == u"remark")
-            return {};
+            return 0;
     } else if (first == u"rule") {
         words.take();
         if (is_number(words.peek()))
             words.take();
         if (words.peek() == u"remark")
-            return {};
+            return 0;
         action = action_of(words.peek());
         if (!action)
-            return u"rule 后面应是 permit 或 deny"_s;
+            return notation::refused(u"rule 后面应是 permit 或 deny"_s);
         words.take();
-        Cube cube = any_address;
-        QString reason;
-        if (words.take_if(u"source")) {
-            const auto source = read_source(words, reason);
-            if (!source)
-                return reason;
-            cube = *source;
-        }
-        if (!only_harmless_words_left(words, reason))
-            return reason;
-        acl_lines_.push_back({*action, cube});
-        only_permitted_blocks_ = only_permitted_blocks_ && *action == Action::permit && is_block(cube);
-        return {};
+        // A rule without a source matches every address.
+        const notation::Parsed<Cube> cube
+            = ending_line(words, words.take_if(u"source") ? read_source(words) : notation::Parsed<Cube>(any_address));
+        if (!cube)
+            return notation::refused(cube.reason());
+        add_acl_line(*action, *cube);
+        return 1;
     } else if (is_number(first) && words.size() > 1 && action_of(words.at(1).toLower())) {
         words.take(); // a named list's sequence number
     }
     if (!action && action_of(words.peek())) {
         action = action_of(words.take());
     } else if (first == u"access-list") {
-        return u"应是 permit、deny 或 remark：%1"_s.arg(words.peek());
+        return notation::refused(u"应是 permit、deny 或 remark：%1"_s.arg(words.peek()));
     }
     if (action) {
-        QString reason;
-        const auto source = read_source(words, reason);
+        const notation::Parsed<Cube> source = ending_line(words, read_source(words));
         if (!source)
-            return reason;
-        if (!only_harmless_words_left(words, reason))
-            return reason;
-        acl_lines_.push_back({*action, *source});
-        only_permitted_blocks_ = only_permitted_blocks_ && *action == Action::permit && is_block(*source);
-        return {};
+            return notation::refused(source.reason());
+        add_acl_line(*action, *source);
+        return 1;
     }
 
     // An address and a wildcard that is no netmask.
     if (words.size() == 2) {
-        const auto address = read_dotted(words.at(0));
-        const auto second = read_dotted(words.at(1));
+        const auto address = address::read_dotted(words.at(0));
+        const auto second = address::read_dotted(words.at(1));
         if (address && second && !is_netmask(*second) && !(*address == 0 && *second == 0)) {
-            const Cube cube = make_cube(*address, *second);
-            acl_lines_.push_back({Action::permit, cube});
-            only_permitted_blocks_ = only_permitted_blocks_ && is_block(cube);
-            return {};
+            add_acl_line(Action::permit, make_cube(*address, *second));
+            return 1;
         }
     }
 
     // The address items, permitted.
     item_ranges_.clear();
-    ItemLine items = read_item_line(line, item_ranges_);
-    if (!items.reason.isEmpty())
-        return items.reason;
-    for (QString& note : items.notes)
+    notation::Parsed<address::ItemLine> items = address::read_item_line(line, item_ranges_);
+    if (!items)
+        return notation::refused(items.reason());
+    for (QString& note : items->notes)
         if (notes_.size() < listed_limit)
             notes_.push_back({lines_, std::move(note)});
-    add_item_ranges(item_ranges_);
-    return {};
+    return add_item_ranges(item_ranges_);
 }
 
-void AclReader::add_item_ranges(const std::vector<AddressRange>& ranges)
+int AclReader::add_item_ranges(const std::vector<address::AddressRange>& ranges)
 {
-    for (const Cube& block : cidr_blocks(ranges))
+    const std::vector<Cube> blocks = cidr_blocks(ranges);
+    for (const Cube& block : blocks)
         acl_lines_.push_back({Action::permit, block});
+    return int(blocks.size());
+}
+
+void AclReader::add_acl_line(Action action, Cube cube)
+{
+    acl_lines_.push_back({action, cube});
+    only_permitted_blocks_ = only_permitted_blocks_ && action == Action::permit && is_block(cube);
 }
 
 void AclReader::add_line(QStringView line)
 {
     ++lines_;
-    QString reason = read(line);
-    if (reason.isEmpty())
+    const notation::Parsed<int> read_lines = read(line);
+    if (read_lines)
         return;
     ++bad_line_count_;
     if (bad_lines_.size() < listed_limit)
-        bad_lines_.push_back({lines_, line.toString(), std::move(reason)});
+        bad_lines_.push_back({lines_, line.toString(), read_lines.reason()});
 }
 
 void AclReader::feed(QStringView text)
@@ -270,23 +259,20 @@ void AclReader::finish()
     }
 }
 
-std::optional<AddressSet> AclReader::permitted(QString* problem) const
+notation::Parsed<address::AddressSet> AclReader::permitted() const
 {
     if (only_permitted_blocks_) {
         // Without a deny line, order does not matter: the union is the answer.
-        std::vector<AddressRange> ranges;
+        std::vector<address::AddressRange> ranges;
         ranges.reserve(acl_lines_.size());
         for (const AclLine& line : acl_lines_)
             ranges.push_back({lowest_address(line.cube), highest_address(line.cube)});
-        return AddressSet::from_ranges(std::move(ranges));
+        return address::AddressSet::from_ranges(std::move(ranges));
     }
     auto ranges = permitted_set(acl_lines_);
-    if (!ranges) {
-        if (problem)
-            *problem = u"这些行允许的地址过于零碎，无法逐段列出"_s;
-        return std::nullopt;
-    }
-    return AddressSet::from_ranges(std::move(*ranges));
+    if (!ranges)
+        return notation::refused(u"这些行允许的地址过于零碎，无法逐段列出"_s);
+    return address::AddressSet::from_ranges(std::move(*ranges));
 }
 
 } // namespace netcalc::acl

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/acl/acl_line.h"
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
+#include "core/notation/parsed.h"
 
 #include <QString>
 #include <QStringView>
@@ -29,7 +30,7 @@ namespace netcalc::acl {
 // make a bad line, listed with its number and reason and not used.
 class AclReader {
 public:
-    static constexpr std::size_t listed_limit = ItemReader::listed_limit;
+    static constexpr std::size_t listed_limit = address::ItemReader::listed_limit;
 
     void add_line(QStringView line);
     // Reads `text`, cutting it into lines; the last is held until finish().
@@ -38,28 +39,31 @@ public:
 
     qint64 lines() const { return lines_; }
     qint64 bad_line_count() const { return bad_line_count_; }
-    const std::vector<BadLine>& bad_lines() const { return bad_lines_; }
-    const std::vector<LineNote>& notes() const { return notes_; }
+    const std::vector<address::BadLine>& bad_lines() const { return bad_lines_; }
+    const std::vector<notation::LineNote>& notes() const { return notes_; }
     // The access-list lines read so far, items as permit lines of their blocks.
     const AclLines& acl_lines() const { return acl_lines_; }
 
-    // The addresses the lines permit; no value, and `problem` says why, when
-    // that set is too fragmented to hold.
-    std::optional<AddressSet> permitted(QString* problem = nullptr) const;
+    // The addresses the lines permit, or the reason when that set is too
+    // fragmented to hold.
+    notation::Parsed<address::AddressSet> permitted() const;
 
 private:
-    // The reason a line is bad, or "" once its lines are added.
-    QString read(QStringView line);
-    void add_item_ranges(const std::vector<AddressRange>& ranges);
+    // Adds the access-list lines a line gives: how many (0 for a header, a
+    // remark or a comment), or the reason the line is bad.
+    notation::Parsed<int> read(QStringView line);
+    // Adds the ranges' blocks as permit lines; how many.
+    int add_item_ranges(const std::vector<address::AddressRange>& ranges);
+    void add_acl_line(Action action, Cube cube);
 
     QString pending_;
-    std::vector<AddressRange> item_ranges_;
+    std::vector<address::AddressRange> item_ranges_;
     AclLines acl_lines_;
     bool only_permitted_blocks_ = true;
     qint64 lines_ = 0;
     qint64 bad_line_count_ = 0;
-    std::vector<BadLine> bad_lines_;
-    std::vector<LineNote> notes_;
+    std::vector<address::BadLine> bad_lines_;
+    std::vector<notation::LineNote> notes_;
 };
 
 } // namespace netcalc::acl

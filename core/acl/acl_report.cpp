@@ -1,5 +1,9 @@
 #include "core/acl/acl_report.h"
 
+#include "core/acl/device_commands.h"
+
+#include <bit>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::acl {
@@ -56,5 +60,35 @@ QString proof_status(const AclAnswer& answer)
 }
 
 QString action_keyword(Action action) { return action == Action::permit ? u"permit"_s : u"deny"_s; }
+
+QString answer_heading(Mode mode, const AclAnswer& answer, std::uint64_t addresses)
+{
+    return u"%1：%2 条，%3；目标 %4 个地址"_s.arg(mode_caption(mode))
+        .arg(answer.lines.size())
+        .arg(proof_status(answer))
+        .arg(addresses);
+}
+
+QStringList answer_report_lines(
+    Mode mode, const AclAnswer& answer, std::uint64_t addresses, const QStringList& commands)
+{
+    QStringList lines = {answer_heading(mode, answer, addresses)};
+    for (const AclLine& line : answer.lines)
+        lines.append(u"%1  %2  %3  %4"_s.arg(action_keyword(line.action).leftJustified(6),
+            address_text(line.cube).leftJustified(15), wildcard_text(line.cube).leftJustified(15),
+            QString::number(cube_size(line.cube))));
+    if (mode == Mode::single && !answer.lines.empty()) {
+        lines.append(u"多匹配 %1 个地址："_s.arg(answer.extra_count));
+        for (const Cube& block : answer.extra_blocks)
+            lines.append(u"  "_s + address::cidr_text(address::CidrBlock{block.address, 32 - std::popcount(block.wildcard)}));
+        if (answer.extras_cut)
+            lines.append(u"  ……"_s);
+    }
+    if (!commands.isEmpty()) {
+        lines.append(QString());
+        lines.append(commands);
+    }
+    return lines;
+}
 
 } // namespace netcalc::acl

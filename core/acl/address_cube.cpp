@@ -1,18 +1,11 @@
 #include "core/acl/address_cube.h"
 
-#include "core/address_set/address_set.h"
+#include "core/address/address_set.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace netcalc::acl {
-
-std::uint64_t address_count(const RangeList& ranges)
-{
-    std::uint64_t count = 0;
-    for (const AddressRange& range : ranges)
-        count += range.size();
-    return count;
-}
 
 std::optional<Cube> consensus(Cube a, Cube b)
 {
@@ -38,7 +31,7 @@ std::uint64_t matches_up_to(Cube cube, std::uint32_t limit)
         const bool fixed_one = !free && (cube.address & mask) != 0;
         if ((limit & mask) != 0) {
             if (!fixed_one)
-                count += std::uint64_t(1) << __builtin_popcount(cube.wildcard & (mask - 1));
+                count += std::uint64_t(1) << std::popcount(cube.wildcard & (mask - 1));
             if (!free && !fixed_one)
                 return count; // the cube needs a zero here: nothing more can follow the limit
         } else if (fixed_one) {
@@ -50,7 +43,7 @@ std::uint64_t matches_up_to(Cube cube, std::uint32_t limit)
 
 } // namespace
 
-std::uint64_t matches_in_range(Cube cube, AddressRange range)
+std::uint64_t matches_in_range(Cube cube, address::AddressRange range)
 {
     const std::uint64_t below = range.first == 0 ? 0 : matches_up_to(cube, range.first - 1);
     return matches_up_to(cube, range.last) - below;
@@ -61,7 +54,7 @@ bool cube_inside(Cube cube, const RangeList& set)
     const std::uint32_t low = lowest_address(cube);
     const std::uint32_t high = highest_address(cube);
     auto range = std::lower_bound(
-        set.begin(), set.end(), low, [](const AddressRange& r, std::uint32_t a) { return r.last < a; });
+        set.begin(), set.end(), low, [](const address::AddressRange& r, std::uint32_t a) { return r.last < a; });
     std::uint64_t found = 0;
     for (; range != set.end() && range->first <= high; ++range)
         found += matches_in_range(cube, *range);
@@ -71,10 +64,10 @@ bool cube_inside(Cube cube, const RangeList& set)
 Cube covering_cube(const RangeList& set)
 {
     std::uint32_t varying = 0;
-    for (const AddressRange& range : set) {
+    for (const address::AddressRange& range : set) {
         const std::uint32_t differ = range.first ^ range.last;
         // Below the highest bit where a range's ends differ, every bit takes both values.
-        const std::uint32_t spread = differ == 0 ? 0 : (0xFFFFFFFFu >> __builtin_clz(differ));
+        const std::uint32_t spread = differ == 0 ? 0 : (0xFFFFFFFFu >> std::countl_zero(differ));
         varying |= spread | (range.first ^ set.front().first);
     }
     return make_cube(set.front().first, varying);
@@ -82,12 +75,10 @@ Cube covering_cube(const RangeList& set)
 
 std::vector<Cube> cidr_blocks(const RangeList& set)
 {
-    std::vector<CidrBlock> blocks;
-    for (const AddressRange& range : set)
-        append_blocks(range, blocks);
+    const std::vector<address::CidrBlock> blocks = address::fewest_blocks(set);
     std::vector<Cube> cubes;
     cubes.reserve(blocks.size());
-    for (const CidrBlock& block : blocks)
+    for (const address::CidrBlock& block : blocks)
         cubes.push_back(cube_of(block));
     return cubes;
 }

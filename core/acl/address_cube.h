@@ -1,20 +1,22 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_set.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace netcalc::acl {
 
-using netcalc::AddressRange;
+using netcalc::address::AddressRange;
 
 // Sorted, disjoint and never touching: an AddressSet's ranges.
-using RangeList = std::vector<AddressRange>;
+using RangeList = std::vector<address::AddressRange>;
 
-// The addresses in the list, the whole space being 2^32.
-std::uint64_t address_count(const RangeList& ranges);
+// The addresses in the list: address::address_count, found by argument-
+// dependent lookup for a RangeList.
+using address::address_count;
 
 // What one access-list address/wildcard pair matches: every address equal to
 // `address` on the wildcard's zero bits. `address` keeps zeros where the
@@ -31,7 +33,7 @@ inline Cube make_cube(std::uint32_t address, std::uint32_t wildcard) { return {a
 // The whole 32-bit space ("any").
 inline constexpr Cube any_address{0, 0xFFFFFFFFu};
 
-inline std::uint64_t cube_size(Cube cube) { return std::uint64_t(1) << __builtin_popcount(cube.wildcard); }
+inline std::uint64_t cube_size(Cube cube) { return std::uint64_t(1) << std::popcount(cube.wildcard); }
 inline std::uint32_t lowest_address(Cube cube) { return cube.address; }
 inline std::uint32_t highest_address(Cube cube) { return cube.address | cube.wildcard; }
 
@@ -65,7 +67,7 @@ inline Cube block_cube(std::uint32_t address, int prefix_length)
 std::optional<Cube> consensus(Cube a, Cube b);
 
 // How many addresses in [first, last] the cube matches.
-std::uint64_t matches_in_range(Cube cube, AddressRange range);
+std::uint64_t matches_in_range(Cube cube, address::AddressRange range);
 
 // The contiguous runs of a cube in ascending order, handed to `visit` until it
 // returns false. A cube has 2^(wildcard ones above its lowest fixed bit) runs.
@@ -76,7 +78,7 @@ template <typename Visit> void for_each_run(Cube cube, Visit visit)
     std::uint32_t choice = 0;
     do {
         const std::uint32_t first = cube.address | choice;
-        if (!visit(AddressRange{first, first | trailing}))
+        if (!visit(address::AddressRange{first, first | trailing}))
             return;
         choice = ((choice | ~spread) + 1) & spread; // the next subset of `spread`
     } while (choice != 0);
@@ -89,10 +91,11 @@ bool cube_inside(Cube cube, const RangeList& set);
 // are the bits all of the set's addresses agree on.
 Cube covering_cube(const RangeList& set);
 
-// The fewest CIDR blocks that make up exactly the set, in ascending order.
+// The fewest CIDR blocks that make up exactly the set, in ascending order
+// (address::fewest_blocks as cubes).
 std::vector<Cube> cidr_blocks(const RangeList& set);
 
 // The CIDR block as a cube.
-inline Cube cube_of(CidrBlock block) { return block_cube(block.network, block.prefix_length); }
+inline Cube cube_of(address::CidrBlock block) { return block_cube(block.network, block.prefix_length); }
 
 } // namespace netcalc::acl

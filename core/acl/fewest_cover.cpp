@@ -11,8 +11,6 @@ namespace netcalc::acl {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // Beyond this many CIDR blocks the maximal cubes are not sought.
 constexpr std::size_t most_blocks_for_primes = 3'000;
 // Sets spanning up to this many addresses put every address in the covering problem.
@@ -25,21 +23,23 @@ bool spans_few_addresses(const RangeList& set)
 }
 // Beyond this many maximal cubes the covering problem is too large to search.
 constexpr std::size_t most_primes = 20'000;
+// The separated-addresses bound may do this fraction of the search's work.
+constexpr std::int64_t separation_share = 15;
 
 // The covering problem over the maximal cubes, one row per address that must
 // be covered: the row lists the cubes holding it. Rows held by the same cubes
 // are left for the covering search to merge.
 class AddressRows {
 public:
-    explicit AddressRows(const std::vector<Cube>& primes) : primes_(primes) {}
+    explicit AddressRows(const std::vector<Cube>& primes) : m_primes(primes) {}
 
     void add(std::uint32_t address)
     {
-        std::vector<int> holding;
-        for (int p = 0; p < int(primes_.size()); ++p)
-            if (cube_contains(primes_[std::size_t(p)], address))
+        std::vector<CoverIndex> holding;
+        for (CoverIndex p = 0; p < CoverIndex(m_primes.size()); ++p)
+            if (cube_contains(m_primes[p], address))
                 holding.push_back(p);
-        rows_.push_back(std::move(holding));
+        m_rows.push_back(std::move(holding));
     }
 
     // Every address of a set of at most `all_addresses_up_to`, each cube
@@ -47,9 +47,9 @@ public:
     void add_all(const RangeList& set)
     {
         const std::uint32_t first = set.front().first;
-        std::vector<std::vector<int>> by_offset(std::size_t(set.back().last - first) + 1);
-        for (int p = 0; p < int(primes_.size()); ++p) {
-            for_each_run(primes_[std::size_t(p)], [&](AddressRange run) {
+        std::vector<std::vector<CoverIndex>> by_offset(std::size_t(set.back().last - first) + 1);
+        for (CoverIndex p = 0; p < CoverIndex(m_primes.size()); ++p) {
+            for_each_run(m_primes[p], [&](address::AddressRange run) {
                 for (std::uint64_t a = run.first; a <= run.last; ++a)
                     by_offset[std::size_t(a - first)].push_back(p);
                 return true;
@@ -57,14 +57,14 @@ public:
         }
         for (auto& holding : by_offset)
             if (!holding.empty())
-                rows_.push_back(std::move(holding));
+                m_rows.push_back(std::move(holding));
     }
 
-    CoverProblem problem() const { return {rows_, int(primes_.size())}; }
+    CoverProblem problem() const { return {m_rows, CoverIndex(m_primes.size())}; }
 
 private:
-    const std::vector<Cube>& primes_;
-    std::vector<std::vector<int>> rows_;
+    const std::vector<Cube>& m_primes;
+    std::vector<std::vector<CoverIndex>> m_rows;
 };
 
 AclLines permit_lines(const std::vector<Cube>& cubes)
@@ -81,7 +81,7 @@ AclLines permit_lines(const std::vector<Cube>& cubes)
 // left: the best cover of some of the addresses, if it covers them all, is
 // the best cover of the set.
 std::optional<FewestCubes> fewest_of_primes(
-    const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, const Deadline& deadline)
+    const RangeList& set, const std::vector<Cube>& blocks, const std::vector<Cube>& primes, work::WorkBudget& budget)
 {
     AddressRows rows(primes);
     if (spans_few_addresses(set)) {
@@ -93,10 +93,10 @@ std::optional<FewestCubes> fewest_of_primes(
         }
     }
     for (;;) {
-        const CoverAnswer answer = minimum_cover(rows.problem(), deadline);
+        const CoverAnswer answer = minimum_cover(rows.problem(), budget);
         std::vector<Cube> cubes;
-        for (const int column : answer.columns)
-            cubes.push_back(primes[std::size_t(column)]);
+        for (const CoverIndex column : answer.columns)
+            cubes.push_back(primes[column]);
         const auto missed = differences(permit_lines(cubes), set, 64);
         if (!missed)
             return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<FewestCubes> fewest_of_primes(
             return FewestCubes{cubes, answer.proven, answer.lower_bound};
         }
         if (!answer.proven) {
-            // Out of time with addresses left over: each takes the largest cube holding it.
+            // Out of budget with addresses left over: each takes the largest cube holding it.
             for (auto left = *missed; !left.empty();) {
                 for (const std::uint32_t address : left) {
                     if (std::any_of(cubes.begin(), cubes.end(), [&](Cube c) { return cube_contains(c, address); }))
@@ -129,8 +129,10 @@ std::optional<FewestCubes> fewest_of_primes(
 }
 
 // Addresses of the set no two of which lie in one cube inside the set, picked
-// greedily among the ends of its ranges: a cover needs a cube for each.
-int separated_addresses(const RangeList& set, const Deadline& deadline)
+// greedily among the ends of its ranges: a cover needs a cube for each. Each
+// test of a pair spends eight units for each of the set's ranges it walks
+// (a range's count of a cube's addresses is a walk over its 32 bits).
+int separated_addresses(const RangeList& set, work::WorkBudget& budget)
 {
     std::vector<std::uint32_t> candidates;
     const std::size_t step = std::max<std::size_t>(1, set.size() / 128);
@@ -138,18 +140,27 @@ int separated_addresses(const RangeList& set, const Deadline& deadline)
         candidates.push_back(set[i].first);
         candidates.push_back(set[i].last);
     }
+    const auto ranges_walked = [&](Cube cube) {
+        const auto from = std::lower_bound(set.begin(), set.end(), lowest_address(cube),
+            [](const address::AddressRange& r, std::uint32_t a) { return r.last < a; });
+        const auto to = std::upper_bound(from, set.end(), highest_address(cube),
+            [](std::uint32_t a, const address::AddressRange& r) { return a < r.first; });
+        return std::int64_t(to - from);
+    };
     std::vector<std::uint32_t> picked;
     for (const std::uint32_t address : candidates) {
-        if (deadline.passed() && !picked.empty())
+        if (budget.exhausted() && !picked.empty())
             break;
-        const bool separate = std::none_of(picked.begin(), picked.end(),
-            [&](std::uint32_t other) { return cube_inside(make_cube(address, address ^ other), set); });
+        const bool separate = std::none_of(picked.begin(), picked.end(), [&](std::uint32_t other) {
+            const Cube joining = make_cube(address, address ^ other);
+            budget.spend(8 * (1 + ranges_walked(joining)));
+            return cube_inside(joining, set);
+        });
         if (separate)
             picked.push_back(address);
     }
     return int(picked.size());
 }
-
 
 } // namespace
 
@@ -168,7 +179,7 @@ CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
         rest.push_back({first, last});
         return true;
     };
-    for_each_run(cube, [&](AddressRange run) {
+    for_each_run(cube, [&](address::AddressRange run) {
         std::uint64_t from = run.first;
         while (next != set.end() && next->last < run.first)
             ++next;
@@ -184,7 +195,7 @@ CubeRest cube_minus(Cube cube, const RangeList& set, std::size_t range_limit)
     return {std::move(rest), !too_many};
 }
 
-FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool with_bound)
+FewestCubes fewest_cubes(const RangeList& set, work::WorkBudget& budget, bool with_bound)
 {
     if (set.empty())
         return {{}, true, 0};
@@ -194,12 +205,12 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool wi
     const bool in_window = spans_few_addresses(set);
     std::optional<std::vector<Cube>> primes = in_window ? window_primes(set, most_primes) : std::nullopt;
     if (!in_window && blocks.size() <= most_blocks_for_primes) {
-        PrimeCubes consensus_primes = prime_cubes(blocks, deadline, most_primes);
+        PrimeCubes consensus_primes = prime_cubes(blocks, budget, most_primes);
         if (consensus_primes.complete)
             primes = std::move(consensus_primes.cubes);
     }
     if (primes) {
-        if (auto fewest = fewest_of_primes(set, blocks, *primes, deadline)) {
+        if (auto fewest = fewest_of_primes(set, blocks, *primes, budget)) {
             // A search cut short may have patched its cover with more cubes than pairing gives.
             if (!fewest->proven) {
                 std::vector<Cube> paired = merged_cover(blocks);
@@ -212,13 +223,11 @@ FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool wi
     FewestCubes fewest{merged_cover(blocks), false, 0};
     if (!with_bound)
         return fewest;
-    // The bound gets a moment of its own even when the search used up the
-    // budget, and no more than a moment: past its first picks it grows
-    // slowly, and the deny-first mode waits for it before its own search.
-    const Clock::time_point now = Clock::now();
-    const Deadline bound_deadline = deadline.at_time(
-        std::clamp(deadline.at, now + std::chrono::milliseconds(50), now + std::chrono::milliseconds(100)));
-    fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, bound_deadline));
+    // The bound gets a budget of its own even when the search used up its
+    // own, and a small one: past its first picks it grows slowly, and the
+    // deny-first mode waits for it before its own search.
+    work::WorkBudget bound_budget = budget.with_units(budget.units() / separation_share);
+    fewest.lower_bound = std::min(int(fewest.cubes.size()), separated_addresses(set, bound_budget));
     fewest.proven = fewest.lower_bound == int(fewest.cubes.size());
     return fewest;
 }

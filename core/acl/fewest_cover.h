@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/acl/address_cube.h"
-#include "core/acl/deadline.h"
+#include "core/work/work_budget.h"
 
-#include <chrono>
 #include <vector>
 
 namespace netcalc::acl {
@@ -17,11 +16,13 @@ struct FewestCubes {
 // The fewest address/wildcard pairs that together match exactly the set:
 // the maximal cubes inside the set by consensus from its CIDR blocks, the
 // set cut into pieces each of which every such cube holds whole or misses,
-// then the fewest cubes covering every piece. Sets too large for that within
-// `deadline` get a cover from pairing cubes and a lower bound from addresses
-// no two of which fit into one cube inside the set; without `with_bound`
-// that bound is not sought (and `lower_bound` may be 0).
-FewestCubes fewest_cubes(const RangeList& set, const Deadline& deadline, bool with_bound = true);
+// then the fewest cubes covering every piece, spending `budget` (the covering
+// search's units, and one for each cube the consensus looks at). Sets too
+// large for that get a cover from pairing cubes and a lower bound from
+// addresses no two of which fit into one cube inside the set, on a small
+// budget of its own; without `with_bound` that bound is not sought (and
+// `lower_bound` may be 0).
+FewestCubes fewest_cubes(const RangeList& set, work::WorkBudget& budget, bool with_bound = true);
 
 struct CubeRest {
     RangeList ranges; // ascending, at most the limit

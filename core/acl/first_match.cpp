@@ -61,7 +61,7 @@ std::optional<RangeList> permitted_set(const AclLines& lines, std::size_t range_
     auto uniform = [&](Cube block, bool permitted) {
         if (!permitted)
             return true;
-        const AddressRange run{lowest_address(block), highest_address(block)};
+        const address::AddressRange run{lowest_address(block), highest_address(block)};
         if (!set.empty() && std::uint64_t(set.back().last) + 1 == run.first) {
             set.back().last = run.last;
         } else {

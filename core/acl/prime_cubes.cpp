@@ -1,12 +1,13 @@
 #include "core/acl/prime_cubes.h"
 
 #include <algorithm>
+#include <bit>
 #include <queue>
 #include <unordered_map>
 
 namespace netcalc::acl {
 
-PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
+PrimeCubes prime_cubes(const std::vector<Cube>& cover, work::WorkBudget& budget,
     std::size_t limit)
 {
     std::vector<Cube> kept;
@@ -14,12 +15,19 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
     std::size_t alive_count = 0;
     // Larger cubes first, so that they absorb the smaller ones before those
     // breed consensus cubes of their own.
-    auto smaller = [](Cube a, Cube b) { return __builtin_popcount(a.wildcard) < __builtin_popcount(b.wildcard); };
+    auto smaller = [](Cube a, Cube b) { return std::popcount(a.wildcard) < std::popcount(b.wildcard); };
     std::priority_queue<Cube, std::vector<Cube>, decltype(smaller)> waiting(smaller, cover);
+    // The cubes looked at, spent a unit for every eight: a look at a kept
+    // cube costs about an eighth of a look at a covering problem's entry.
+    std::size_t looked = 0;
     auto absorbed = [&](Cube cube) {
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            if (alive[i] && cube_contains(kept[i], cube))
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (alive[i] && cube_contains(kept[i], cube)) {
+                looked += i + 1;
                 return true;
+            }
+        }
+        looked += kept.size();
         return false;
     };
     std::vector<Cube> fresh;
@@ -41,16 +49,17 @@ PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
                 if (!cube_contains(cube, *joined) && !absorbed(*joined))
                     fresh.push_back(*joined);
         }
+        looked += 2 * kept.size();
+        budget.spend(std::int64_t(looked / 8));
+        looked %= 8;
         kept.push_back(cube);
         alive.push_back(1);
         ++alive_count;
         for (const Cube& joined : fresh)
             waiting.push(joined);
         fresh.clear();
-        // Each joining cube costs a pass over those kept, and with thousands
-        // kept far more than a look at the clock: past a few, look every time.
-        const bool out_of_time = kept.size() > 64 && deadline.passed();
-        if (alive_count > limit || out_of_time) {
+        // With few cubes kept a pass costs less than asking the budget's clock and token.
+        if (alive_count > limit || (kept.size() > 64 && budget.exhausted())) {
             // The cubes still waiting may include some of `cover`, so they stay.
             PrimeCubes partial;
             for (std::size_t i = 0; i < kept.size(); ++i)

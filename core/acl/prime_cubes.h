@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/acl/address_cube.h"
-#include "core/acl/deadline.h"
+#include "core/work/work_budget.h"
 
-#include <chrono>
 #include <cstddef>
 #include <vector>
 
@@ -16,10 +15,10 @@ struct PrimeCubes {
 
 // The maximal cubes inside the union of `cover` (any cubes), by iterated
 // consensus with absorption: whenever a cube joins, its consensus with every
-// cube kept so far is tried. Stops early, incomplete, past `deadline` or
-// once more than `limit` cubes are kept; what it has by then still covers
-// the same set.
-PrimeCubes prime_cubes(const std::vector<Cube>& cover, const Deadline& deadline,
+// cube kept so far is tried, every eight looks at a kept cube spending a
+// unit of `budget`. Stops early, incomplete, once the budget is exhausted or more
+// than `limit` cubes are kept; what it has by then still covers the same set.
+PrimeCubes prime_cubes(const std::vector<Cube>& cover, work::WorkBudget& budget,
     std::size_t limit = 20'000);
 
 // A cover of the set by disjoint cubes found by pairing cubes of one wildcard

@@ -112,7 +112,7 @@ std::optional<std::vector<Cube>> window_primes(const RangeList& set, std::size_t
     for (std::uint64_t window = set.front().first >> bits; window <= (set.back().last >> bits); ++window) {
         const auto base = std::uint32_t(window << bits);
         Bitmap members(bits);
-        for (const AddressRange& range : set)
+        for (const address::AddressRange& range : set)
             for (std::uint64_t a = std::max<std::uint64_t>(range.first, base);
                  a <= std::min<std::uint64_t>(range.last, std::uint64_t(base) + size - 1); ++a)
                 members.set(std::uint32_t(a - base));

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::decimal {
 namespace {
 
 // The whole number of times `unit` goes into `x` (rounded towards minus
@@ -27,24 +27,24 @@ double take_part(double& x, double unit)
 
 QString dotted_to_decimal(QStringView first, QStringView second, QStringView third, QStringView fourth)
 {
-    const double a = numeric_value(first);
-    const double b = numeric_value(second);
-    const double c = numeric_value(third);
-    const double d = numeric_value(fourth);
+    const double a = notation::numeric_value(first);
+    const double b = notation::numeric_value(second);
+    const double c = notation::numeric_value(third);
+    const double d = notation::numeric_value(fourth);
 
     // Summed from the last octet up, so the fractions of the small place
     // values are added before the large ones can swamp them.
     double sum = d + 256.0 * c;
     sum += 256.0 * (256.0 * b);
     sum += 256.0 * (256.0 * (256.0 * a));
-    return decimal_text(sum);
+    return notation::decimal_text(sum);
 }
 
 QString decimal_to_dotted(QStringView number)
 {
-    double x = numeric_value(number);
+    double x = notation::numeric_value(number);
     if (!std::isfinite(x))
-        return overflow_text();
+        return notation::overflow_text();
 
     const double first = take_part(x, 16777216.0);
     const double second = take_part(x, 65536.0);
@@ -55,9 +55,9 @@ QString decimal_to_dotted(QStringView number)
     const double rounded = std::nearbyint(x);
     const QString fourth = rounded >= -2147483648.0 && rounded <= 2147483647.0
         ? QString::number(qint32(rounded))
-        : decimal_text(rounded);
+        : notation::decimal_text(rounded);
 
-    return decimal_text(first) + u'.' + decimal_text(second) + u'.' + decimal_text(third) + u'.' + fourth;
+    return notation::decimal_text(first) + u'.' + notation::decimal_text(second) + u'.' + notation::decimal_text(third) + u'.' + fourth;
 }
 
-} // namespace netcalc
+} // namespace netcalc::decimal

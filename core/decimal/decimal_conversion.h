@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::decimal {
 
 // The decimal number of the 32 bits of a dotted quad, given its four octet
 // texts (first octet first). Nothing is checked or rounded: octets above
@@ -17,4 +17,4 @@ QString dotted_to_decimal(QStringView first, QStringView second, QStringView thi
 // A number beyond a double's range shows as overflow.
 QString decimal_to_dotted(QStringView number);
 
-} // namespace netcalc
+} // namespace netcalc::decimal

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::mask_checker {
 namespace {
 
 QString dotted(std::span<const QString, 4> octets)
@@ -36,4 +36,4 @@ QStringList match_report_lines(
     return lines;
 }
 
-} // namespace netcalc
+} // namespace netcalc::mask_checker

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-namespace netcalc {
+namespace netcalc::mask_checker {
 
 // The lines of the match report "temp.txt", from the eight octet boxes
 // (address, then wildcard mask) and the four match lists exactly as the
@@ -14,4 +14,4 @@ namespace netcalc {
 QStringList match_report_lines(
     const std::array<QString, 8>& octet_texts, const std::array<QString, 4>& match_lists);
 
-} // namespace netcalc
+} // namespace netcalc::mask_checker

@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::mask_checker {
 namespace {
 
 // Rounded half to even (the default rounding mode). Values beyond a 64-bit
@@ -57,4 +57,4 @@ QString octet_match_list(double address, double mask)
     return list;
 }
 
-} // namespace netcalc
+} // namespace netcalc::mask_checker

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace netcalc {
+namespace netcalc::mask_checker {
 
 // Every value 0..255 that an address octet and a wildcard mask octet match,
 // one line per run of consecutive values in ascending order: " 172" for a
@@ -14,4 +14,4 @@ namespace netcalc {
 // beyond an octet can leave the list empty (address -1 with mask -1).
 QString octet_match_list(double address, double mask);
 
-} // namespace netcalc
+} // namespace netcalc::mask_checker

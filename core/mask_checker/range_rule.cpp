@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-namespace netcalc {
+namespace netcalc::mask_checker {
 
 CheckedOctet apply_range_rule(QStringView text)
 {
-    const double value = numeric_value(text);
+    const double value = notation::numeric_value(text);
     // The range is tested on the octet the bit arithmetic will see, rounded
     // half to even, so that 255.4 (an octet of 255) is kept while 255.5 (an
     // octet of 256) is not. The unrounded value goes on: a mask of 1.5 must
@@ -19,4 +19,4 @@ CheckedOctet apply_range_rule(QStringView text)
     return {value, false};
 }
 
-} // namespace netcalc
+} // namespace netcalc::mask_checker

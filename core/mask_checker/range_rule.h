@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::mask_checker {
 
 // An octet box of the wildcard mask checker as the computation counts it.
 struct CheckedOctet {
@@ -16,4 +16,4 @@ struct CheckedOctet {
 // as 0 and the box is rewritten, even when it already reads 0.
 CheckedOctet apply_range_rule(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::mask_checker

@@ -1,6 +1,6 @@
 #include "core/notation/address_characters.h"
 
-namespace netcalc {
+namespace netcalc::notation {
 namespace {
 
 constexpr char16_t fullwidth_zero = u'\uFF10';
@@ -32,4 +32,4 @@ QString folded_address_text(QStringView text)
     return folded;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

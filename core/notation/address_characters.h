@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // What Chinese input methods give for the characters an address is written
 // with. In full-width mode the digits arrive as U+FF10 to U+FF19, and in
@@ -23,4 +23,4 @@ QChar folded_address_char(QChar c);
 // never changes, so a cursor position in `text` stays valid in the result.
 QString folded_address_text(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::notation

@@ -1,23 +1,13 @@
 #include "core/notation/ip_routines.h"
 
+#include "core/notation/blanks.h"
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::notation {
 namespace {
-
-// Only spaces count as blanks here; tabs and line breaks are kept.
-QStringView trim_blanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 // The text of an octet with the given number of leading one bits.
 constexpr std::array<char16_t const*, 9> mask_patterns = {
@@ -43,7 +33,7 @@ int octet_ones(int length, int index)
 
 qint16 bits_to_value(QStringView bits)
 {
-    const QStringView trimmed = trim_blanks(bits);
+    const QStringView trimmed = trimmed_spaces(bits);
     const qsizetype n = trimmed.size() > 8 ? 8 : trimmed.size();
     qint16 value = 0;
     for (qsizetype j = 0; j < n; ++j) {
@@ -66,7 +56,7 @@ QString octet_to_bits(qint16 value)
 
 QString hex_digit_to_bits(QStringView digit)
 {
-    const QStringView trimmed = trim_blanks(digit);
+    const QStringView trimmed = trimmed_spaces(digit);
     if (trimmed.isEmpty())
         return QString();
     const char16_t c = trimmed.back().unicode();
@@ -100,7 +90,7 @@ std::optional<QString> mask_length_to_dotted(qint16 length)
 
 QString bits_to_dotted(QStringView bits)
 {
-    const QStringView trimmed = trim_blanks(bits);
+    const QStringView trimmed = trimmed_spaces(bits);
     QString dotted;
     for (qsizetype start = 0; start < 32; start += 8) {
         if (start > 0)
@@ -111,4 +101,4 @@ QString bits_to_dotted(QStringView bits)
     return dotted;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

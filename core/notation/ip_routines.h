@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // Conversions between the notations the subnet calculator shows an address
 // in: octet values, bit strings (most significant bit first, only "1" is a
@@ -33,4 +33,4 @@ QString hex_digit_to_bits(QStringView digit);
 // characters after the 32nd are ignored.
 QString bits_to_dotted(QStringView bits);
 
-} // namespace netcalc
+} // namespace netcalc::notation

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::notation {
 
 QString line_note_text(const LineNote& note)
 {
@@ -35,4 +35,4 @@ QString quoted_excerpt(QStringView text)
     return u'“' + text.first(cut).toString() + u"…”"_s;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

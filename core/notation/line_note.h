@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/work/stop_token.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
@@ -7,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // Something said about one line of the user's text: a line that could not
 // be read, or one read differently from how it was written.
@@ -29,21 +31,18 @@ QStringList line_note_texts(const std::vector<LineNote>& notes, std::size_t most
 // short note.
 QString quoted_excerpt(QStringView text);
 
-// Asked now and then during a long reading with how many characters of
-// how many are read; false stops the reading where it is.
-using KeepReading = std::function<bool(qsizetype done, qsizetype total)>;
-
 // The text's lines as the boxes count them: split at LF, CR LF or a lone
 // CR, the line numbers 1-based; a line end at the very end starts no line.
-// Gives false when `keep_reading` (asked every 4096 lines) stopped it.
+// Tells `stop` every 4096 lines how many characters of how many are read,
+// and gives false when it asked to stop there.
 template <typename Visit>
-bool for_each_line(QStringView text, Visit&& visit, const KeepReading& keep_reading = {})
+bool for_each_line(QStringView text, Visit&& visit, const work::StopToken& stop = {})
 {
     int number = 0;
     qsizetype start = 0;
     const qsizetype size = text.size();
     while (start < size) {
-        if (keep_reading && number % 4096 == 4095 && !keep_reading(start, size))
+        if (number % 4096 == 4095 && !stop.keep_going(start, size))
             return false;
         qsizetype end = start;
         while (end < size && text[end] != u'\n' && text[end] != u'\r')
@@ -56,4 +55,4 @@ bool for_each_line(QStringView text, Visit&& visit, const KeepReading& keep_read
     return true;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

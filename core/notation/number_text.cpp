@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::notation {
 namespace {
 
 bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -119,4 +119,4 @@ QString decimal_text(double value)
     return mantissa + u'E' + exact.sliced(exponent + 1);
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

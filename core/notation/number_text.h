@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // The number a text begins with, read the way every box of the calculators
 // is read: leading blanks skipped, an optional sign, digits, an optional
@@ -22,4 +22,4 @@ QString decimal_text(double value);
 // The text shown in place of a result that overflowed a double.
 QString overflow_text();
 
-} // namespace netcalc
+} // namespace netcalc::notation

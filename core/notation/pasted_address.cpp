@@ -2,7 +2,7 @@
 
 #include "core/notation/address_characters.h"
 
-namespace netcalc {
+namespace netcalc::notation {
 namespace {
 
 bool all_ascii_digits(QStringView text)
@@ -47,4 +47,4 @@ std::optional<PastedAddress> read_pasted_address(QStringView pasted)
     return address;
 }
 
-} // namespace netcalc
+} // namespace netcalc::notation

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-namespace netcalc {
+namespace netcalc::notation {
 
 // A whole address found in pasted text: its four parts as written (leading
 // zeros kept), and the mask length when a "/n" followed them.
@@ -24,4 +24,4 @@ struct PastedAddress {
 // other digits inside, a length of 0 or above 32) is no whole address.
 std::optional<PastedAddress> read_pasted_address(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::notation

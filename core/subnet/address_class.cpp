@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::subnet {
 
 AddressClass address_class(double first_octet)
 {
@@ -18,4 +18,4 @@ AddressClass address_class(double first_octet)
     return {u"无效的 IP 地址"_s, 3, 24};
 }
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace netcalc {
+namespace netcalc::subnet {
 
 // The class of an IPv4 address by its first octet: the text the window
 // shows, the number of octets of its classful network, and the mask length
@@ -17,4 +17,4 @@ struct AddressClass {
 // in order: below 127, 127, below 192, below 224, the rest.
 AddressClass address_class(double first_octet);
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-namespace netcalc {
+namespace netcalc::subnet {
 
-double host_octet_value(QStringView text) { return numeric_value(text); }
+double host_octet_value(QStringView text) { return notation::numeric_value(text); }
 
 bool exceeds_octet(QStringView text) { return host_octet_value(text) > 255; }
 
@@ -23,7 +23,7 @@ QString host_octet_bits(QStringView text)
     // Values above 255 never get here (the box is clamped first); the upper
     // bound only keeps the conversion defined.
     value = std::min(std::max(value, lowest), highest);
-    return octet_to_bits(qint16(value));
+    return notation::octet_to_bits(qint16(value));
 }
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::subnet {
 
 // Reading a host octet box. The box holds whatever was typed or pasted; its
 // value is the number its text begins with, the empty text being 0.
@@ -17,4 +17,4 @@ bool exceeds_octet(QStringView text);
 // bits, which only a paste can bring, counts as -32768.
 QString host_octet_bits(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -1,24 +1,16 @@
 #include "core/subnet/subnet_computation.h"
 
+#include "core/notation/blanks.h"
 #include "core/notation/ip_routines.h"
 
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::subnet {
 namespace {
 
 constexpr QStringView range_separator = u"  到 ";
-
-QStringView trim_blanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
 
 // A /31 is a point-to-point link whose two addresses are both hosts
 // (RFC 3021) and a /32 is one host; otherwise the network and broadcast
@@ -36,7 +28,7 @@ qint64 largest_host_count(int mask_length)
 // A host text too short for the octet reads as zeros where it ends.
 QString network_octet(QStringView host_bits, QStringView mask_bits)
 {
-    const QString host = trim_blanks(host_bits) + u"00000000"_s;
+    const QString host = notation::trimmed_spaces(host_bits) + u"00000000"_s;
     QString network(8, u'0');
     for (qsizetype k = 0; k < 8; ++k) {
         if (mask_bits[k] == u'1')
@@ -90,7 +82,7 @@ QString host_range(int mask_length, const SubnetDisplay& display)
     }
     first[31] = u'1';
     last[31] = u'0';
-    return bits_to_dotted(first) + range_separator + bits_to_dotted(last);
+    return notation::bits_to_dotted(first) + range_separator + notation::bits_to_dotted(last);
 }
 
 } // namespace
@@ -105,7 +97,7 @@ SubnetDisplay compute_subnet(qint16 mask_length, qint16 class_octets, const std:
 
     SubnetDisplay display;
     display.mask_length = QString::number(n);
-    display.subnet_mask = mask_length_to_dotted(mask_length).value_or(QString());
+    display.subnet_mask = notation::mask_length_to_dotted(mask_length).value_or(QString());
 
     display.supernetting = subnet_bits < 0;
     if (display.supernetting) {
@@ -125,8 +117,8 @@ SubnetDisplay compute_subnet(qint16 mask_length, qint16 class_octets, const std:
         display.mask_octets[i] = mask.mid(qsizetype(8 * i), 8);
         display.network_octets[i] = network_octet(host_bits[i], display.mask_octets[i]);
         display.broadcast_octets[i] = broadcast_octet(display.network_octets[i], display.mask_octets[i]);
-        network_values.append(QString::number(bits_to_value(display.network_octets[i])));
-        broadcast_values.append(QString::number(bits_to_value(display.broadcast_octets[i])));
+        network_values.append(QString::number(notation::bits_to_value(display.network_octets[i])));
+        broadcast_values.append(QString::number(notation::bits_to_value(display.broadcast_octets[i])));
     }
     display.network = network_values.join(u'.');
     display.broadcast = broadcast_values.join(u'.');
@@ -138,4 +130,4 @@ SubnetDisplay compute_subnet(qint16 mask_length, qint16 class_octets, const std:
     return display;
 }
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-namespace netcalc {
+namespace netcalc::subnet {
 
 // Everything the subnet calculator shows about one host address and mask
 // length, as the texts its controls receive. The fields follow the order in
@@ -38,4 +38,4 @@ struct SubnetDisplay {
 SubnetDisplay compute_subnet(
     qint16 mask_length, qint16 class_octets, const std::array<QString, 4>& host_bits);
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::subnet {
 namespace {
 
 constexpr qsizetype network_width = 16;
@@ -39,4 +39,4 @@ QString subnet_list_row(QStringView network, QStringView host_range, QStringView
     return line(squeeze(network), squeeze(host_range), squeeze(broadcast));
 }
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::subnet {
 
 // The text with every blank (U+0020) removed.
 QString squeeze(QStringView text);
@@ -16,4 +16,4 @@ QString subnet_list_header();
 // 16, 34 and 16 characters joined by ",   " (74 characters in all).
 QString subnet_list_row(QStringView network, QStringView host_range, QStringView broadcast);
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::subnet {
 namespace {
 
 // A pasted octet too negative for 16 bits steps from -32768, the value its
@@ -43,7 +43,7 @@ QList<OctetWrite> stepping_writes(Direction direction, int mask_length, const st
         const double stepped_value = direction == Direction::Next ? value + step : value - step;
         const bool fits = direction == Direction::Next ? stepped_value <= 255 : stepped_value >= 0;
         if (fits) {
-            writes.append({box, decimal_text(stepped_value)});
+            writes.append({box, notation::decimal_text(stepped_value)});
             break;
         }
         writes.append({box, direction == Direction::Next ? u"0"_s : QString::number(256 - step)});
@@ -64,4 +64,4 @@ QList<OctetWrite> previous_subnet_writes(int mask_length, const std::array<doubl
     return stepping_writes(Direction::Previous, mask_length, octets);
 }
 
-} // namespace netcalc
+} // namespace netcalc::subnet

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-namespace netcalc {
+namespace netcalc::subnet {
 
 // The host octet box that holds the mask's last one bit, and that bit's
 // value within its octet: the amount one subnet moves the address by.
@@ -32,4 +32,4 @@ struct OctetWrite {
 QList<OctetWrite> next_subnet_writes(int mask_length, const std::array<double, 4>& octets);
 QList<OctetWrite> previous_subnet_writes(int mask_length, const std::array<double, 4>& octets);
 
-} // namespace netcalc
+} // namespace netcalc::subnet

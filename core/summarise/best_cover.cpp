@@ -9,8 +9,12 @@
 #include <queue>
 #include <thread>
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
+
+using address::Address;
+using address::CidrBlock;
+using address::netmask_of;
 
 // Added addresses: below 2^32 within one block that holds an address of the
 // set, and so over disjoint blocks too.
@@ -148,8 +152,8 @@ struct Pricing
 };
 
 // Prices the whole trie at `price` (in 1/scale addresses) into `out`;
-// false when `keep_going` said stop.
-bool price_covers(const CoverTrie& trie, Price scale, Price price, Pricing& out, const KeepGoing& keep_going)
+// false when `stop` asked to stop.
+bool price_covers(const CoverTrie& trie, Price scale, Price price, Pricing& out, const work::StopToken& stop)
 {
     const std::uint32_t nodes = trie.size();
     out.scale = scale;
@@ -175,7 +179,7 @@ bool price_covers(const CoverTrie& trie, Price scale, Price price, Pricing& out,
             cost[node] = apart;
             blocks[node] = blocks[a] + blocks[b];
         }
-        if (node % steps_between_asks == 0 && keep_going && !keep_going())
+        if (node % steps_between_asks == 0 && stop.stop_requested())
             return false;
     }
     return true;
@@ -345,7 +349,7 @@ private:
 // halved the bracket. Each probe prices only the nodes the bracket leaves
 // open, fewer as it narrows.
 std::optional<Price> find_price(const CoverTrie& trie, Price scale, std::size_t budget, std::size_t leaves,
-    const KeepGoing& keep_going)
+    const work::StopToken& stop)
 {
     struct End
     {
@@ -381,7 +385,7 @@ std::optional<Price> find_price(const CoverTrie& trie, Price scale, std::size_t 
         }
         const Price price = Price(std::clamp(guess, double(lo.price + 1), double(hi.price - 1)));
         Pricing whole;
-        if (!open && !price_covers(trie, scale, price, whole, keep_going))
+        if (!open && !price_covers(trie, scale, price, whole, stop))
             return std::nullopt;
         const auto [cost, blocks] =
             open ? open->price(trie, price) : std::pair{whole.cost.back(), std::uint64_t(whole.blocks.back())};
@@ -411,7 +415,7 @@ std::optional<Price> find_price(const CoverTrie& trie, Price scale, std::size_t 
         } else {
             ++probes_since_halved;
         }
-        if (keep_going && !keep_going())
+        if (stop.stop_requested())
             return std::nullopt;
     }
     return hi.price;
@@ -546,7 +550,7 @@ public:
         single_.resize(trie.size());
     }
 
-    bool run(const KeepGoing& keep_going)
+    bool run(const work::StopToken& stop)
     {
         // Children before parents, and nothing under a node that is one
         // block for good.
@@ -566,7 +570,7 @@ public:
             join(*node);
             if (work_ > work_cap_)
                 return true;
-            if (++steps % steps_between_asks == 0 && keep_going && !keep_going())
+            if (++steps % steps_between_asks == 0 && stop.stop_requested())
                 return false;
         }
         return true;
@@ -793,7 +797,7 @@ public:
         return total;
     }
 
-    bool run(const KeepGoing& keep_going)
+    bool run(const work::StopToken& stop_token)
     {
         // The subtrees below a frontier of the largest nodes are computed
         // in parallel, the few nodes above it afterwards.
@@ -824,12 +828,12 @@ public:
         // This thread works too, and asks whether to go on between subtrees.
         for (std::size_t t = next++; t < frontier.size() && !stop; t = next++) {
             subtree(frontier[t], stop);
-            if (keep_going && !keep_going())
+            if (stop_token.stop_requested())
                 stop = true;
         }
         for (std::thread& worker : workers)
             worker.join();
-        if (stop || (keep_going && !keep_going()))
+        if (stop || stop_token.stop_requested())
             return false;
         // Parents after children: the nodes above the frontier were split
         // largest first, so their reverse order has every child before it.
@@ -929,8 +933,7 @@ private:
 
 } // namespace
 
-std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
-    const KeepGoing& keep_going)
+std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget, const work::StopToken& stop)
 {
     if (exact.empty() || std::size_t(budget) >= exact.size())
         return exact;
@@ -940,11 +943,11 @@ std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& e
     const std::size_t limit = std::size_t(budget);
 
     const Price scale = scale_for(trie.added(trie.root()), exact.size());
-    const std::optional<Price> price = find_price(trie, scale, limit, exact.size(), keep_going);
+    const std::optional<Price> price = find_price(trie, scale, limit, exact.size(), stop);
     if (!price)
         return std::nullopt;
     Pricing at;
-    if (!price_covers(trie, scale, *price, at, keep_going))
+    if (!price_covers(trie, scale, *price, at, stop))
         return std::nullopt;
     if (const auto tied = tied_choice(trie, at, limit)) {
         std::vector<CidrBlock> out;
@@ -956,7 +959,7 @@ std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& e
     // The better of the lower bounds at the price and one below, and the
     // programme priced by it.
     Pricing below;
-    if (!price_covers(trie, scale, *price - 1, below, keep_going))
+    if (!price_covers(trie, scale, *price - 1, below, stop))
         return std::nullopt;
     const Pricing& pricing = below.lower_bound(limit) > at.lower_bound(limit) ? below : at;
     const Added lower = pricing.lower_bound(limit);
@@ -972,7 +975,7 @@ std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& e
     for (Added reach = std::min(upper - lower, std::max<Added>(1, pricing.price / pricing.scale / 16));;
          reach = std::min(upper - lower, 4 * reach)) {
         WindowProgramme programme(trie, pricing, limit, lower + reach, work_left);
-        if (!programme.run(keep_going))
+        if (!programme.run(stop))
             return std::nullopt;
         if (programme.too_wide())
             break;
@@ -981,9 +984,9 @@ std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& e
             return programme.cover(best->second);
     }
     FullProgramme programme(trie, limit);
-    if (!programme.run(keep_going))
+    if (!programme.run(stop))
         return std::nullopt;
     return programme.cover();
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/address_set/address_range.h"
+#include "core/address/address_range.h"
+#include "core/work/stop_token.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-namespace netcalc {
-
-// Called now and then during a long computation; returning false stops it.
-using KeepGoing = std::function<bool()>;
+namespace netcalc::summarise {
 
 // The cover of `exact` (the fewest exact blocks of a set, in address order)
 // by at most `budget` CIDR blocks (budget >= 1) that adds the fewest
@@ -24,9 +21,9 @@ using KeepGoing = std::function<bool()>;
 // gaps) and those windows grow wide, the programme over every count runs
 // instead: O(E * min(E, budget)) for E exact blocks, the subtrees shared
 // among the machine's cores. Random sets of a million blocks take a
-// fraction of a second at any budget. No value when `keep_going` (asked on
-// the calling thread only) said stop.
-std::optional<std::vector<CidrBlock>> best_cover(const std::vector<CidrBlock>& exact, int budget,
-    const KeepGoing& keep_going = {});
+// fraction of a second at any budget. No value when `stop` (asked on the
+// calling thread only) asked to stop.
+std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
+    const work::StopToken& stop = {});
 
-} // namespace netcalc
+} // namespace netcalc::summarise

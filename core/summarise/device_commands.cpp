@@ -1,28 +1,56 @@
 #include "core/summarise/device_commands.h"
 
+#include "core/device/field_text.h"
+
+#include <QRegularExpression>
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
-QString or_default(const QString& field, const QString& fallback)
+// The number field is the OSPF process (default 1) or the EIGRP AS
+// (default 100): its default depends on the command.
+QString or_default(const QString& number, const QString& fallback)
 {
-    const QString trimmed = field.trimmed();
-    return trimmed.isEmpty() ? fallback : trimmed;
+    return number.isEmpty() ? fallback : number;
 }
 
-QString address_mask(const CidrBlock& block)
+// The longest prefix-list name each vendor takes; Cisco IOS sets none.
+qsizetype longest_prefix_list_name(Vendor vendor, device::ComwareRelease comware)
 {
-    return dotted(block.network) + u' ' + dotted(netmask_of(block.prefix_length));
+    switch (vendor) {
+    case Vendor::cisco:
+        break;
+    case Vendor::huawei:
+        return 169;
+    case Vendor::h3c:
+        return comware == device::ComwareRelease::comware5 ? 19 : 63;
+    }
+    return std::numeric_limits<qsizetype>::max();
 }
 
-QString address_length(const CidrBlock& block)
+// An IOS interface: its type (letters, "Port-channel" has a hyphen), an
+// optional blank, and its number's parts joined by "/", "." or ":".
+const QRegularExpression& interface_pattern()
 {
-    return dotted(block.network) + u' ' + QString::number(block.prefix_length);
+    static const QRegularExpression pattern(u"^([A-Za-z][A-Za-z-]*) ?([0-9]+(?:[/.:][0-9]+)*)$"_s);
+    return pattern;
+}
+
+QString address_mask(const address::CidrBlock& block)
+{
+    return address::dotted(block.network) + u' ' + address::dotted(address::netmask_of(block.prefix_length));
+}
+
+QString address_length(const address::CidrBlock& block)
+{
+    return address::dotted(block.network) + u' ' + QString::number(block.prefix_length);
 }
 
 template <typename Line>
-QString lines(QString head, std::span<const CidrBlock> blocks, Line line)
+QString lines(QString head, std::span<const address::CidrBlock> blocks, Line line)
 {
     QString text = std::move(head);
     for (std::size_t i = 0; i < blocks.size(); ++i)
@@ -30,26 +58,26 @@ QString lines(QString head, std::span<const CidrBlock> blocks, Line line)
     return text;
 }
 
-QString cisco(CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields)
+QString cisco(CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
 {
     switch (family) {
     case CommandFamily::static_route:
-        return lines({}, blocks, [](const CidrBlock& b, int) -> QString { return u"ip route "_s + address_mask(b) + u" Null0"_s; });
+        return lines({}, blocks, [](const address::CidrBlock& b, int) -> QString { return u"ip route "_s + address_mask(b) + u" Null0"_s; });
     case CommandFamily::prefix_list: {
-        const QString name = or_default(fields.name, u"SUMMARY"_s);
-        return lines({}, blocks, [&](const CidrBlock& b, int i) -> QString {
-            return u"ip prefix-list %1 seq %2 permit %3"_s.arg(name).arg(5 * (i + 1)).arg(cidr_text(b));
+        const QString name = fields.name;
+        return lines({}, blocks, [&](const address::CidrBlock& b, int i) -> QString {
+            return u"ip prefix-list %1 seq %2 permit %3"_s.arg(name).arg(5 * (i + 1)).arg(address::cidr_text(b));
         });
     }
     case CommandFamily::ospf: {
-        const QString area = or_default(fields.area, u"0"_s);
+        const QString area = fields.area;
         return lines(u"router ospf "_s + or_default(fields.number, u"1"_s) + u'\n', blocks,
-            [&](const CidrBlock& b, int) -> QString { return u" area "_s + area + u" range "_s + address_mask(b); });
+            [&](const address::CidrBlock& b, int) -> QString { return u" area "_s + area + u" range "_s + address_mask(b); });
     }
     case CommandFamily::eigrp: {
         const QString as = or_default(fields.number, u"100"_s);
-        return lines(u"interface "_s + or_default(fields.interface_name, u"GigabitEthernet0/0"_s) + u'\n', blocks,
-            [&](const CidrBlock& b, int) -> QString { return u" ip summary-address eigrp "_s + as + u' ' + address_mask(b); });
+        return lines(u"interface "_s + fields.interface_name + u'\n', blocks,
+            [&](const address::CidrBlock& b, int) -> QString { return u" ip summary-address eigrp "_s + as + u' ' + address_mask(b); });
     }
     }
     return {};
@@ -57,24 +85,25 @@ QString cisco(CommandFamily family, std::span<const CidrBlock> blocks, const Dev
 
 // Huawei VRP and H3C Comware share the OSPF view; they differ in the null
 // interface's name and the prefix list's keyword.
-QString vrp_like(Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields)
+QString vrp_like(Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
 {
     const bool huawei = vendor == Vendor::huawei;
     switch (family) {
     case CommandFamily::static_route: {
         const QString null = huawei ? u" NULL0"_s : u" NULL 0"_s;
-        return lines({}, blocks, [&](const CidrBlock& b, int) -> QString { return u"ip route-static "_s + address_length(b) + null; });
+        return lines({}, blocks, [&](const address::CidrBlock& b, int) -> QString { return u"ip route-static "_s + address_length(b) + null; });
     }
     case CommandFamily::prefix_list: {
-        const QString head = (huawei ? u"ip ip-prefix "_s : u"ip prefix-list "_s) + or_default(fields.name, u"SUMMARY"_s);
-        return lines({}, blocks, [&](const CidrBlock& b, int i) -> QString {
+        // Huawei VRP and Comware 5 write `ip ip-prefix`, Comware 7 `ip prefix-list`.
+        const bool ip_prefix = huawei || fields.comware == device::ComwareRelease::comware5;
+        const QString head = (ip_prefix ? u"ip ip-prefix "_s : u"ip prefix-list "_s) + fields.name;
+        return lines({}, blocks, [&](const address::CidrBlock& b, int i) -> QString {
             return u"%1 index %2 permit %3"_s.arg(head).arg(10 * (i + 1)).arg(address_length(b));
         });
     }
     case CommandFamily::ospf: {
-        const QString head = u"ospf "_s + or_default(fields.number, u"1"_s) + u"\n area "_s
-            + or_default(fields.area, u"0"_s) + u'\n';
-        return lines(head, blocks, [](const CidrBlock& b, int) -> QString { return u"  abr-summary "_s + address_mask(b); });
+        const QString head = u"ospf "_s + or_default(fields.number, u"1"_s) + u"\n area "_s + fields.area + u'\n';
+        return lines(head, blocks, [](const address::CidrBlock& b, int) -> QString { return u"  abr-summary "_s + address_mask(b); });
     }
     case CommandFamily::eigrp:
         break;
@@ -110,10 +139,63 @@ std::span<const CommandFamily> command_families(Vendor vendor)
     return vrp_families;
 }
 
-QString device_commands(
-    Vendor vendor, CommandFamily family, std::span<const CidrBlock> blocks, const DeviceFields& fields)
+notation::Parsed<DeviceFields> checked_fields(Vendor vendor, const DeviceFields& fields)
 {
-    return vendor == Vendor::cisco ? cisco(family, blocks, fields) : vrp_like(vendor, family, blocks, fields);
+    DeviceFields checked;
+    checked.comware = fields.comware;
+
+    checked.name = device::folded_field(fields.name);
+    if (checked.name.isEmpty())
+        checked.name = u"SUMMARY"_s;
+    const qsizetype longest = longest_prefix_list_name(vendor, fields.comware);
+    if (!device::is_plain_name(checked.name))
+        return notation::refused(u"前缀列表名称应为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
+    if (checked.name.size() > longest)
+        return notation::refused(u"前缀列表名称至多 %1 个字符"_s.arg(longest));
+
+    // An empty number stays empty: its default depends on the command.
+    const QString number = device::folded_field(fields.number);
+    if (!number.isEmpty()) {
+        const auto value = device::number_in(number, 1, 65535);
+        if (!value)
+            return notation::refused(vendor == Vendor::cisco ? u"编号应为 1–65535 的整数（OSPF 进程号、EIGRP 自治系统号）"_s
+                                           : u"编号应为 1–65535 的整数（OSPF 进程号）"_s);
+        checked.number = QString::number(*value);
+    }
+
+    const QString area = device::folded_field(fields.area);
+    if (area.isEmpty()) {
+        checked.area = u"0"_s;
+    } else if (const auto written = device::ospf_area(area)) {
+        checked.area = *written;
+    } else {
+        return notation::refused(u"OSPF 区域应为 0–4294967295 的整数或点分十进制（如 0.0.0.1）"_s);
+    }
+
+    if (vendor == Vendor::cisco) {
+        const QString name = device::folded_field(fields.interface_name);
+        if (name.isEmpty()) {
+            checked.interface_name = u"GigabitEthernet0/0"_s;
+        } else {
+            const QRegularExpressionMatch match = interface_pattern().match(name);
+            if (!match.hasMatch())
+                return notation::refused(u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s);
+            checked.interface_name = match.captured(1) + match.captured(2);
+        }
+    }
+    return checked;
 }
 
-} // namespace netcalc
+QString device_commands(
+    Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields)
+{
+    const auto checked = checked_fields(vendor, fields);
+    if (!checked)
+        return {};
+    const DeviceFields* written = &*checked;
+    if (vendor == Vendor::cisco)
+        return cisco(family, blocks, *written);
+    return vrp_like(vendor, family, blocks, *written);
+}
+
+} // namespace netcalc::summarise

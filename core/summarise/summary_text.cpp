@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::summarise {
 namespace {
 
 // Column widths in characters; every field is ASCII.
@@ -18,7 +18,7 @@ void pad_to(std::string& out, std::size_t line_start, std::size_t column)
         out.push_back(' ');
 }
 
-void append_number(std::string& out, AddressCount value, std::size_t width)
+void append_number(std::string& out, address::AddressCount value, std::size_t width)
 {
     char digits[24];
     int n = 0;
@@ -32,11 +32,11 @@ void append_number(std::string& out, AddressCount value, std::size_t width)
         out.push_back(digits[--n]);
 }
 
-void append_block(std::string& out, const CidrBlock& block)
+void append_block(std::string& out, const address::CidrBlock& block)
 {
-    append_dotted(out, block.network);
+    address::append_dotted(out, block.network);
     out.push_back('/');
-    append_number(out, AddressCount(block.prefix_length), 0);
+    append_number(out, address::AddressCount(block.prefix_length), 0);
 }
 
 } // namespace
@@ -68,14 +68,14 @@ void append_summary_rows(std::string& out, const Summary& summary, std::size_t f
         const std::size_t start = out.size();
         append_block(out, row.block);
         pad_to(out, start, block_width);
-        append_dotted(out, netmask_of(row.block.prefix_length));
+        address::append_dotted(out, address::netmask_of(row.block.prefix_length));
         pad_to(out, start, block_width + mask_width);
-        append_dotted(out, wildcard_of(row.block));
+        address::append_dotted(out, wildcard_of(row.block));
         pad_to(out, start, block_width + 2 * mask_width - 2);
         append_number(out, row.block.size(), count_width);
         append_number(out, row.added, count_width);
         out.push_back('\n');
-        for (const CidrBlock& added : row.added_blocks) {
+        for (const address::CidrBlock& added : row.added_blocks) {
             // "  加入 " in UTF-8.
             out += "  \xE5\x8A\xA0\xE5\x85\xA5 ";
             append_block(out, added);
@@ -92,10 +92,10 @@ QString summary_totals(const Summary& summary, qint64 items)
         .arg(summary.addresses_added);
 }
 
-QStringList bad_line_texts(const ItemReader& reader)
+QStringList bad_line_texts(const address::ItemReader& reader)
 {
     QStringList lines;
-    for (const BadLine& bad : reader.bad_lines())
+    for (const address::BadLine& bad : reader.bad_lines())
         lines.append(u"第 %1 行：%2"_s.arg(bad.line).arg(bad.reason));
     const qint64 unlisted = reader.bad_line_count() - qint64(reader.bad_lines().size());
     if (unlisted > 0)
@@ -103,7 +103,7 @@ QStringList bad_line_texts(const ItemReader& reader)
     return lines;
 }
 
-QStringList summary_report_lines(const Summary& summary, const ItemReader& reader, int budget,
+QStringList summary_report_lines(const Summary& summary, const address::ItemReader& reader, int budget,
     const QString& commands_title, const QString& commands)
 {
     QStringList lines;
@@ -121,4 +121,4 @@ QStringList summary_report_lines(const Summary& summary, const ItemReader& reade
     return lines;
 }
 
-} // namespace netcalc
+} // namespace netcalc::summarise

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "core/summarise/summary.h"
 
 #include <QString>
 #include <QStringList>
 #include <string>
 
-namespace netcalc {
+namespace netcalc::summarise {
 
 // The summary as text, for the terminal and the report file: a header, one
 // row per block (network/prefix, mask, wildcard, addresses, added) with the
@@ -17,7 +17,7 @@ namespace netcalc {
 QString mode_name(SummaryMode mode, int budget);
 
 // The wildcard of a block: its mask inverted.
-inline Address wildcard_of(const CidrBlock& block) { return ~netmask_of(block.prefix_length); }
+inline address::Address wildcard_of(const address::CidrBlock& block) { return ~address::netmask_of(block.prefix_length); }
 
 QString summary_header();
 
@@ -30,11 +30,11 @@ QString summary_totals(const Summary& summary, qint64 items);
 
 // "第 2 行：无法识别：x" for each listed bad line, and a last line saying
 // how many more were not listed.
-QStringList bad_line_texts(const ItemReader& reader);
+QStringList bad_line_texts(const address::ItemReader& reader);
 
 // The report "发送到记事本" writes: the title, the mode, the table, the
 // totals, the bad lines and the device commands.
-QStringList summary_report_lines(const Summary& summary, const ItemReader& reader, int budget,
+QStringList summary_report_lines(const Summary& summary, const address::ItemReader& reader, int budget,
     const QString& commands_title, const QString& commands);
 
-} // namespace netcalc
+} // namespace netcalc::summarise

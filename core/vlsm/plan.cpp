@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 // The space still free in each pool block, which is always one run from the
@@ -13,37 +13,37 @@ namespace {
 class PoolCursors
 {
 public:
-    explicit PoolCursors(const std::vector<AddressBlock>& pool)
+    explicit PoolCursors(const std::vector<address::CidrBlock>& pool)
     {
-        while (m_leaves < pool.size())
-            m_leaves *= 2;
-        m_room.assign(2 * m_leaves, 0);
-        m_cursor.reserve(pool.size());
-        m_end.reserve(pool.size());
+        while (leaves_ < pool.size())
+            leaves_ *= 2;
+        room_.assign(2 * leaves_, 0);
+        cursor_.reserve(pool.size());
+        end_.reserve(pool.size());
         for (std::size_t i = 0; i < pool.size(); ++i) {
-            m_cursor.push_back(pool[i].network);
-            m_end.push_back(block_end(pool[i]));
-            m_room[m_leaves + i] = block_size(pool[i].prefix_length);
+            cursor_.push_back(pool[i].network);
+            end_.push_back(pool[i].end());
+            room_[leaves_ + i] = address::block_size(pool[i].prefix_length);
         }
-        for (std::size_t node = m_leaves - 1; node >= 1; --node)
-            m_room[node] = std::max(m_room[2 * node], m_room[2 * node + 1]);
+        for (std::size_t node = leaves_ - 1; node >= 1; --node)
+            room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
     }
 
     // The address given out for `size` addresses, or none when no block
     // has that much room left.
     std::optional<quint32> take(quint64 size)
     {
-        if (m_room[1] < size)
+        if (room_[1] < size)
             return std::nullopt;
         std::size_t node = 1;
-        while (node < m_leaves)
-            node = m_room[2 * node] >= size ? 2 * node : 2 * node + 1;
-        const std::size_t block = node - m_leaves;
-        const quint64 address = m_cursor[block];
-        m_cursor[block] += size;
-        m_room[node] = m_end[block] - m_cursor[block];
+        while (node < leaves_)
+            node = room_[2 * node] >= size ? 2 * node : 2 * node + 1;
+        const std::size_t block = node - leaves_;
+        const quint64 address = cursor_[block];
+        cursor_[block] += size;
+        room_[node] = end_[block] - cursor_[block];
         for (node /= 2; node >= 1; node /= 2)
-            m_room[node] = std::max(m_room[2 * node], m_room[2 * node + 1]);
+            room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
         return quint32(address);
     }
 
@@ -51,9 +51,9 @@ public:
     std::vector<std::pair<quint64, quint64>> free_runs() const
     {
         std::vector<std::pair<quint64, quint64>> runs;
-        for (std::size_t i = 0; i < m_cursor.size(); ++i) {
-            if (m_cursor[i] < m_end[i])
-                runs.emplace_back(m_cursor[i], m_end[i]);
+        for (std::size_t i = 0; i < cursor_.size(); ++i) {
+            if (cursor_[i] < end_[i])
+                runs.emplace_back(cursor_[i], end_[i]);
         }
         std::sort(runs.begin(), runs.end());
         std::vector<std::pair<quint64, quint64>> joined;
@@ -67,10 +67,10 @@ public:
     }
 
 private:
-    std::size_t m_leaves = 1;
-    std::vector<quint64> m_room; // tree nodes 1.., leaves from m_leaves
-    std::vector<quint64> m_cursor;
-    std::vector<quint64> m_end;
+    std::size_t leaves_ = 1;
+    std::vector<quint64> room_; // tree nodes 1.., leaves from leaves_
+    std::vector<quint64> cursor_;
+    std::vector<quint64> end_;
 };
 
 } // namespace
@@ -85,7 +85,7 @@ std::optional<int> needed_prefix_length(quint64 hosts, bool point_to_point)
 {
     if (point_to_point && hosts <= 2)
         return hosts <= 1 ? 32 : 31;
-    if (hosts > block_size(0) - 2)
+    if (hosts > address::block_size(0) - 2)
         return std::nullopt;
     // The fewest host bits h with 2^h - 2 >= hosts, at least 2.
     const int host_bits = std::max(2, int(std::bit_width(hosts + 1)));
@@ -96,23 +96,23 @@ quint64 usable_hosts(int prefix_length)
 {
     if (prefix_length >= 31)
         return prefix_length == 31 ? 2 : 1;
-    return block_size(prefix_length) - 2;
+    return address::block_size(prefix_length) - 2;
 }
 
-HostRange host_range(AddressBlock block)
+HostRange host_range(address::CidrBlock block)
 {
-    const quint32 last = quint32(block_end(block) - 1);
+    const quint32 last = quint32(block.end() - 1);
     if (block.prefix_length >= 31)
         return {block.network, last, std::nullopt};
     return {block.network + 1, last - 1, last};
 }
 
-Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirements, PlanOptions options)
+Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> requirements, PlanOptions options)
 {
     Plan plan;
     plan.options = options;
-    for (const AddressBlock& block : pool)
-        plan.pool_addresses += block_size(block.prefix_length);
+    for (const address::CidrBlock& block : pool)
+        plan.pool_addresses += address::block_size(block.prefix_length);
 
     // Largest first, ties in input order: the prefix length in the high
     // half of one sort key, the index in the low half.
@@ -133,20 +133,22 @@ Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirem
     for (const quint64 key : order) {
         const int prefix_length = int(key >> 32);
         const std::size_t index = std::size_t(key & 0xFFFFFFFFu);
-        const std::optional<quint32> network = cursors.take(block_size(prefix_length));
+        const std::optional<quint32> network = cursors.take(address::block_size(prefix_length));
         if (!network)
             continue;
         placed[index] = true;
         plan.subnets.push_back({index, {*network, prefix_length}});
-        plan.addresses_allocated += block_size(prefix_length);
+        plan.addresses_allocated += address::block_size(prefix_length);
         plan.hosts_placed += requirements[index].hosts;
     }
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         if (!placed[i])
             plan.unplaced.push_back({i, needed[i]});
     }
-    for (const auto& [first, end] : cursors.free_runs())
-        append_fewest_blocks(first, end, plan.free);
+    for (const auto& [first, end] : cursors.free_runs()) {
+        if (first < end)
+            address::append_blocks({address::Address(first), address::Address(end - 1)}, plan.free);
+    }
 
     plan.pool = std::move(pool);
     plan.requirements = std::move(requirements);
@@ -156,11 +158,11 @@ Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirem
 std::optional<int> largest_free_prefix_length(const Plan& plan)
 {
     std::optional<int> largest;
-    for (const AddressBlock& block : plan.free) {
+    for (const address::CidrBlock& block : plan.free) {
         if (!largest || block.prefix_length < *largest)
             largest = block.prefix_length;
     }
     return largest;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/vlsm/address_block.h"
+#include "core/address/address_set.h"
 #include "core/vlsm/requirement_reader.h"
 
 #include <QtGlobal>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The planner's two options.
 struct PlanOptions {
@@ -24,7 +24,7 @@ inline constexpr int max_growth_percent = 1000;
 // A requirement placed in the pool.
 struct PlannedSubnet {
     std::size_t requirement = 0; // index into Plan::requirements
-    AddressBlock block;
+    address::CidrBlock block;
 };
 
 // A requirement no free block could hold.
@@ -34,12 +34,12 @@ struct UnplacedRequirement {
 };
 
 struct Plan {
-    std::vector<AddressBlock> pool; // in the order given
+    std::vector<address::CidrBlock> pool; // in the order given
     std::vector<Requirement> requirements;
     PlanOptions options;
     std::vector<PlannedSubnet> subnets;        // in the order placed: largest first, ties in input order
     std::vector<UnplacedRequirement> unplaced; // in input order
-    std::vector<AddressBlock> free;            // the fewest CIDR blocks of what is left, lowest first
+    std::vector<address::CidrBlock> free;            // the fewest CIDR blocks of what is left, lowest first
     quint64 pool_addresses = 0;
     quint64 addresses_allocated = 0;
     quint64 hosts_placed = 0; // hosts asked (before growth) by the placed requirements
@@ -65,7 +65,7 @@ struct HostRange {
     quint32 last_host = 0;
     std::optional<quint32> broadcast;
 };
-HostRange host_range(AddressBlock block);
+HostRange host_range(address::CidrBlock block);
 
 // Places the requirements largest first (ties in input order), each at the
 // lowest address of the pool aligned to its size that is still free, the
@@ -73,10 +73,10 @@ HostRange host_range(AddressBlock block);
 // out and listed; all others are still placed. `pool` must not overlap
 // itself (read_pool sees to that). Time O(n log n) in the requirements
 // plus O(n log b) in the pool's blocks.
-Plan make_plan(std::vector<AddressBlock> pool, std::vector<Requirement> requirements, PlanOptions options);
+Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> requirements, PlanOptions options);
 
 // The prefix length of the largest free block left, or none when the pool
 // is full.
 std::optional<int> largest_free_prefix_length(const Plan& plan);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

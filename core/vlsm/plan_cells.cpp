@@ -2,7 +2,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 QString percent_text(quint64 part, quint64 whole)
@@ -24,19 +24,19 @@ const QStringList& subnet_column_titles()
 QString subnet_cell(const Plan& plan, std::size_t row, SubnetColumn column)
 {
     const PlannedSubnet& subnet = plan.subnets[row];
-    const AddressBlock block = subnet.block;
+    const address::CidrBlock block = subnet.block;
     switch (column) {
     case SubnetColumn::Name: return plan.requirements[subnet.requirement].name;
     case SubnetColumn::HostsAsked: return QString::number(plan.requirements[subnet.requirement].hosts);
     case SubnetColumn::HostsUsable: return QString::number(usable_hosts(block.prefix_length));
-    case SubnetColumn::Network: return cidr_text(block);
-    case SubnetColumn::Mask: return dotted_quad(prefix_mask(block.prefix_length));
-    case SubnetColumn::Wildcard: return dotted_quad(~prefix_mask(block.prefix_length));
-    case SubnetColumn::FirstHost: return dotted_quad(host_range(block).first_host);
-    case SubnetColumn::LastHost: return dotted_quad(host_range(block).last_host);
+    case SubnetColumn::Network: return address::cidr_text(block);
+    case SubnetColumn::Mask: return address::dotted(address::netmask_of(block.prefix_length));
+    case SubnetColumn::Wildcard: return address::dotted(~address::netmask_of(block.prefix_length));
+    case SubnetColumn::FirstHost: return address::dotted(host_range(block).first_host);
+    case SubnetColumn::LastHost: return address::dotted(host_range(block).last_host);
     case SubnetColumn::Broadcast: {
         const std::optional<quint32> broadcast = host_range(block).broadcast;
-        return broadcast ? dotted_quad(*broadcast) : u"无"_s;
+        return broadcast ? address::dotted(*broadcast) : u"无"_s;
     }
     }
     return {};
@@ -89,11 +89,11 @@ QString free_blocks_text(const Plan& plan, std::size_t shown)
         return u"空闲地址块：无"_s;
     QStringList blocks;
     for (std::size_t i = 0; i < plan.free.size() && i < shown; ++i)
-        blocks.append(cidr_text(plan.free[i]));
+        blocks.append(address::cidr_text(plan.free[i]));
     QString text = u"空闲地址块："_s + blocks.join(u'、');
     if (plan.free.size() > shown)
         text += u" 等，共 %1 块"_s.arg(plan.free.size());
     return text;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The columns of a plan's subnet table, as the window, the CSV file and
 // the text report all show them.
@@ -46,4 +46,4 @@ QString utilisation_text(const Plan& plan);
 // saying how many more there are; "空闲地址块：无" when the pool is full.
 QString free_blocks_text(const Plan& plan, std::size_t shown);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -4,11 +4,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
-QString csv_field(const QString& text)
+QString csv_field(QString text)
 {
+    if (!text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@'))
+        text.prepend(u'\'');
     const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
     if (!quote)
         return text;
@@ -31,11 +33,11 @@ void append_csv_row(QString& csv, const QStringList& cells)
 
 QString plan_csv(const Plan& plan)
 {
-    QString csv;
+    QString csv(1, QChar(0xfeff));
     append_csv_row(csv, subnet_column_titles());
     for (std::size_t row = 0; row < plan.subnets.size(); ++row)
         append_csv_row(csv, subnet_row(plan, row));
     return csv;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 bool is_wide(char32_t c)
@@ -83,14 +83,14 @@ QStringList plan_report_lines(const PlannerResult& result)
 {
     const Plan& plan = result.plan;
     QStringList pool;
-    for (const AddressBlock& block : plan.pool)
-        pool.append(cidr_text(block));
+    for (const address::CidrBlock& block : plan.pool)
+        pool.append(address::cidr_text(block));
 
     QStringList lines;
     lines.append(u"VLSM 子网规划"_s);
     lines.append(u"地址池："_s + (pool.isEmpty() ? u"无"_s : pool.join(u"、"_s)));
     lines.append(u"选项："_s + options_text(plan.options));
-    append_indented(lines, u"地址池说明："_s, line_note_texts(result.pool.adjustments));
+    append_indented(lines, u"地址池说明："_s, notation::line_note_texts(result.pool.adjustments));
     lines.append(QString());
     if (plan.subnets.empty())
         lines.append(u"没有分配任何子网"_s);
@@ -99,8 +99,8 @@ QStringList plan_report_lines(const PlannerResult& result)
     lines.append(QString());
 
     QStringList free;
-    for (const AddressBlock& block : plan.free)
-        free.append(cidr_text(block));
+    for (const address::CidrBlock& block : plan.free)
+        free.append(address::cidr_text(block));
     if (free.isEmpty())
         lines.append(u"空闲地址块：无"_s);
     else
@@ -108,9 +108,9 @@ QStringList plan_report_lines(const PlannerResult& result)
     lines.append(allocation_text(plan));
     lines.append(utilisation_text(plan));
     append_indented(lines, u"未能分配："_s, unplaced_texts(plan));
-    append_indented(lines, u"地址池有误："_s, line_note_texts(result.pool.problems));
-    append_indented(lines, u"需求有误："_s, line_note_texts(result.requirement_problems));
+    append_indented(lines, u"地址池有误："_s, notation::line_note_texts(result.pool.problems));
+    append_indented(lines, u"需求有误："_s, notation::line_note_texts(result.requirement_problems));
     return lines;
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The plan as a text report, one entry a line: the pool and options, the
 // subnet table in columns aligned for a fixed-width font (a Chinese
@@ -18,4 +18,4 @@ QStringList plan_report_lines(const PlannerResult& result);
 // full-width characters, one for the rest.
 int display_width(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

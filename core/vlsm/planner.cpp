@@ -1,19 +1,14 @@
 #include "core/vlsm/planner.h"
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
-    PlanOptions options, const KeepReading& keep_reading)
+    PlanOptions options, const work::StopToken& stop)
 {
-    bool stopped = false;
-    const KeepReading watch = [&](qsizetype done, qsizetype total) {
-        stopped = keep_reading && !keep_reading(done, total);
-        return !stopped;
-    };
     PlannerResult result;
     result.pool = read_pool(pool_text);
-    RequirementInput requirements = read_requirements(requirement_text, watch);
-    if (stopped)
+    RequirementInput requirements = read_requirements(requirement_text, stop);
+    if (stop.stop_requested())
         return std::nullopt;
     result.requirement_problems = std::move(requirements.problems);
     result.plan = make_plan(std::move(result.pool.blocks), std::move(requirements.requirements), options);
@@ -26,4 +21,4 @@ PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text
     return *plan_from_text(pool_text, requirement_text, options, {});
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

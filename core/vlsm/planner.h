@@ -6,12 +6,12 @@
 #include <QStringView>
 #include <optional>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // A plan with what the reading of its two texts had to say.
 struct PlannerResult {
     PoolInput pool;                            // its blocks moved into the plan
-    std::vector<LineNote> requirement_problems;
+    std::vector<notation::LineNote> requirement_problems;
     Plan plan;
 
     // True when some line was bad or some requirement was not placed.
@@ -22,11 +22,10 @@ struct PlannerResult {
 };
 
 // Reads the pool and the requirements and plans them: what the window and
-// the command line both compute from their inputs. `keep_reading` hears
-// how far the reading of the requirements is and may stop it, and then
-// there is no plan.
+// the command line both compute from their inputs. `stop` hears how far
+// the reading of the requirements is; once it asks to stop there is no plan.
 std::optional<PlannerResult> plan_from_text(QStringView pool_text, QStringView requirement_text,
-    PlanOptions options, const KeepReading& keep_reading);
+    PlanOptions options, const work::StopToken& stop);
 PlannerResult plan_from_text(QStringView pool_text, QStringView requirement_text, PlanOptions options);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -1,17 +1,18 @@
 #include "core/vlsm/pool_reader.h"
 
+#include "core/notation/blanks.h"
 #include "core/vlsm/text_folding.h"
 
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 bool separates_blocks(QChar c)
 {
-    return is_blank(c) || c == u',' || c == u'、' || c == u';' || c == u'；';
+    return notation::is_blank(c) || notation::is_item_separator(c);
 }
 
 // One piece of a line between separators: its text as written (for the
@@ -54,29 +55,29 @@ class TakenBlocks
 {
 public:
     // The taken block that shares an address with `block`, if any.
-    const std::pair<AddressBlock, int>* overlapping(AddressBlock block) const
+    const std::pair<address::CidrBlock, int>* overlapping(address::CidrBlock block) const
     {
-        auto next = m_by_network.lower_bound(block.network);
-        if (next != m_by_network.end() && next->first < block_end(block))
+        auto next = by_network_.lower_bound(block.network);
+        if (next != by_network_.end() && next->first < block.end())
             return &next->second;
-        if (next != m_by_network.begin()) {
+        if (next != by_network_.begin()) {
             const auto before = std::prev(next);
-            if (block_end(before->second.first) > block.network)
+            if (before->second.first.end() > block.network)
                 return &before->second;
         }
         return nullptr;
     }
 
-    void take(AddressBlock block, int line) { m_by_network.emplace(block.network, std::pair{block, line}); }
+    void take(address::CidrBlock block, int line) { by_network_.emplace(block.network, std::pair{block, line}); }
 
 private:
-    std::map<quint32, std::pair<AddressBlock, int>> m_by_network;
+    std::map<quint32, std::pair<address::CidrBlock, int>> by_network_;
 };
 
 class PoolParser
 {
 public:
-    PoolInput take() { return std::move(m_input); }
+    PoolInput take() { return std::move(input_); }
 
     void read_line(int line, QStringView written)
     {
@@ -88,21 +89,21 @@ public:
                 read_with_slash(line, piece);
                 continue;
             }
-            const std::optional<quint32> address = read_dotted_quad(piece.folded);
+            const std::optional<quint32> address = address::read_dotted(piece.folded);
             if (!address) {
-                problem(line, quoted_excerpt(piece.written) + u" 不是 IPv4 地址块"_s);
+                problem(line, notation::quoted_excerpt(piece.written) + u" 不是 IPv4 地址块"_s);
                 continue;
             }
             // An address alone takes the dotted quad after it as its mask.
             const bool mask_follows = i + 1 < pieces.size() && !pieces[i + 1].folded.contains(u'/')
-                && read_dotted_quad(pieces[i + 1].folded);
+                && address::read_dotted(pieces[i + 1].folded);
             if (!mask_follows) {
-                problem(line, quoted_excerpt(piece.written) + u" 缺少前缀长度或掩码"_s);
+                problem(line, notation::quoted_excerpt(piece.written) + u" 缺少前缀长度或掩码"_s);
                 continue;
             }
             ++i;
             const QString written_pair = piece.written.toString() + u' ' + pieces[i].written.toString();
-            read_with_mask(line, written_pair, *address, *read_dotted_quad(pieces[i].folded));
+            read_with_mask(line, written_pair, *address, *address::read_dotted(pieces[i].folded));
         }
     }
 
@@ -110,9 +111,9 @@ private:
     void read_with_slash(int line, const Piece& piece)
     {
         const qsizetype slash = piece.folded.indexOf(u'/');
-        const std::optional<quint32> address = read_dotted_quad(piece.folded.first(slash));
+        const std::optional<quint32> address = address::read_dotted(piece.folded.first(slash));
         const QStringView after = piece.folded.sliced(slash + 1);
-        const QString quoted = quoted_excerpt(piece.written);
+        const QString quoted = notation::quoted_excerpt(piece.written);
         if (!address) {
             problem(line, quoted + u" 不是 IPv4 地址块"_s);
             return;
@@ -125,7 +126,7 @@ private:
                 take(line, piece.written.toString(), *address, length);
             return;
         }
-        if (const std::optional<quint32> mask = read_dotted_quad(after)) {
+        if (const std::optional<quint32> mask = address::read_dotted(after)) {
             read_with_mask(line, piece.written.toString(), *address, *mask);
             return;
         }
@@ -134,9 +135,9 @@ private:
 
     void read_with_mask(int line, const QString& written, quint32 address, quint32 mask)
     {
-        const std::optional<int> length = prefix_length_of_mask(mask);
+        const std::optional<int> length = address::prefix_length_of(mask);
         if (!length) {
-            problem(line, quoted_excerpt(written) + u" 的掩码 %1 不连续"_s.arg(dotted_quad(mask)));
+            problem(line, notation::quoted_excerpt(written) + u" 的掩码 %1 不连续"_s.arg(address::dotted(mask)));
             return;
         }
         take(line, written, address, *length);
@@ -144,24 +145,24 @@ private:
 
     void take(int line, const QString& written, quint32 address, int length)
     {
-        const AddressBlock block{address & prefix_mask(length), length};
+        const address::CidrBlock block{address & address::netmask_of(length), length};
         if (block.network != address) {
-            m_input.adjustments.push_back(
-                {line, quoted_excerpt(written) + u" 含主机位，按 %1 计算"_s.arg(cidr_text(block))});
+            input_.adjustments.push_back(
+                {line, notation::quoted_excerpt(written) + u" 含主机位，按 %1 计算"_s.arg(address::cidr_text(block))});
         }
-        if (const auto* earlier = m_taken.overlapping(block)) {
+        if (const auto* earlier = taken_.overlapping(block)) {
             problem(line, u"%1 与第 %2 行的 %3 重叠，未计入"_s.arg(
-                              cidr_text(block), QString::number(earlier->second), cidr_text(earlier->first)));
+                              address::cidr_text(block), QString::number(earlier->second), address::cidr_text(earlier->first)));
             return;
         }
-        m_taken.take(block, line);
-        m_input.blocks.push_back(block);
+        taken_.take(block, line);
+        input_.blocks.push_back(block);
     }
 
-    void problem(int line, QString text) { m_input.problems.push_back({line, std::move(text)}); }
+    void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
 
-    PoolInput m_input;
-    TakenBlocks m_taken;
+    PoolInput input_;
+    TakenBlocks taken_;
 };
 
 } // namespace
@@ -169,8 +170,8 @@ private:
 PoolInput read_pool(QStringView text)
 {
     PoolParser parser;
-    for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); });
+    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); });
     return parser.take();
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/vlsm/address_block.h"
+#include "core/address/address_range.h"
 #include "core/notation/line_note.h"
 
 #include <QStringView>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The address pool as read from the user's text.
 struct PoolInput {
-    std::vector<AddressBlock> blocks; // in the order written, none overlapping another
-    std::vector<LineNote> problems;   // what could not be taken, by line
-    std::vector<LineNote> adjustments; // blocks written with host bits set, taken as their network
+    std::vector<address::CidrBlock> blocks; // in the order written, none overlapping another
+    std::vector<notation::LineNote> problems;   // what could not be taken, by line
+    std::vector<notation::LineNote> adjustments; // blocks written with host bits set, taken as their network
 };
 
 // Reads blocks separated by commas (also "，", "、", ";"), blanks or lines,
@@ -25,4 +25,4 @@ struct PoolInput {
 // text is still read.
 PoolInput read_pool(QStringView text);
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -1,17 +1,18 @@
 #include "core/vlsm/requirement_reader.h"
 
+#include "core/notation/blanks.h"
 #include "core/vlsm/text_folding.h"
 
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace netcalc {
+namespace netcalc::vlsm {
 namespace {
 
 bool separates_fields(QChar c)
 {
-    return is_blank(c) || c == u'=' || c == u',' || c == u':';
+    return notation::is_blank(c) || c == u'=' || c == u',' || c == u':';
 }
 
 // The host count of a folded cell, or the reason it is none.
@@ -54,11 +55,11 @@ bool has_digit(QStringView folded)
 class RequirementParser
 {
 public:
-    RequirementInput take() { return std::move(m_input); }
+    RequirementInput take() { return std::move(input_); }
 
     void read_line(int line, QStringView written_line)
     {
-        const QStringView written = trimmed_blanks(written_line);
+        const QStringView written = notation::trimmed_blanks(written_line);
         if (written.isEmpty())
             return;
         const QString folded = folded_planner_text(written);
@@ -91,7 +92,7 @@ private:
             qsizetype end = written.indexOf(u'\t', start);
             if (end < 0)
                 end = written.size();
-            const QStringView cell = trimmed_blanks(written.sliced(start, end - start));
+            const QStringView cell = notation::trimmed_blanks(written.sliced(start, end - start));
             if (!cell.isEmpty()) {
                 const qsizetype at = cell.data() - written.data();
                 cells.emplace_back(cell, folded.sliced(at, cell.size()));
@@ -111,7 +112,7 @@ private:
         qsizetype end = separator;
         while (end > 0 && separates_fields(folded[end - 1]))
             --end;
-        return trimmed_blanks(written.first(end));
+        return notation::trimmed_blanks(written.first(end));
     }
 
     void read_bare(int line, QStringView folded_count)
@@ -122,7 +123,7 @@ private:
             problem(line, has_digit(folded_count) ? count.problem : u"缺少主机数"_s);
             return;
         }
-        m_input.requirements.push_back({u"子网 %1"_s.arg(++m_unnamed), count.hosts, line});
+        input_.requirements.push_back({u"子网 %1"_s.arg(++unnamed_), count.hosts, line});
     }
 
     void add(int line, QStringView name, QStringView folded_count)
@@ -132,22 +133,22 @@ private:
             problem(line, count.problem);
             return;
         }
-        m_input.requirements.push_back({name.toString(), count.hosts, line});
+        input_.requirements.push_back({name.toString(), count.hosts, line});
     }
 
-    void problem(int line, QString text) { m_input.problems.push_back({line, std::move(text)}); }
+    void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
 
-    RequirementInput m_input;
-    int m_unnamed = 0;
+    RequirementInput input_;
+    int unnamed_ = 0;
 };
 
 } // namespace
 
-RequirementInput read_requirements(QStringView text, const KeepReading& keep_reading)
+RequirementInput read_requirements(QStringView text, const work::StopToken& stop)
 {
     RequirementParser parser;
-    for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, keep_reading);
+    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
     return parser.take();
 }
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // One network to plan: its name and the hosts it must hold.
 struct Requirement {
@@ -24,7 +24,7 @@ inline constexpr quint32 max_requirement_hosts = 0xFFFFFFFEu;
 
 struct RequirementInput {
     std::vector<Requirement> requirements; // in input order, duplicates kept apart
-    std::vector<LineNote> problems;
+    std::vector<notation::LineNote> problems;
 };
 
 // Reads one requirement per line: "NAME HOSTS", the two separated by
@@ -34,8 +34,8 @@ struct RequirementInput {
 // bare count is named "子网 1", "子网 2", … in input order. Full-width
 // digits read as ASCII. Blank lines are skipped; every other line that is
 // not a requirement is a problem with its 1-based line number, and the
-// other lines are still read. A reading stopped by `keep_reading` gives
-// what it read so far.
-RequirementInput read_requirements(QStringView text, const KeepReading& keep_reading = {});
+// other lines are still read. `stop` hears how far the reading is; a
+// reading it stopped gives what it read so far.
+RequirementInput read_requirements(QStringView text, const work::StopToken& stop = {});
 
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace netcalc {
+namespace netcalc::vlsm {
 
 // The planner's boxes as Chinese input methods fill them: full-width
 // digits, full stops, slash, equals sign, comma and colon read as their
@@ -13,11 +13,4 @@ namespace netcalc {
 // in ASCII. The length never changes.
 QString folded_planner_text(QStringView text);
 
-// Blank for the planner's readers: Unicode white space and the byte order
-// mark a pasted file may start with.
-bool is_blank(QChar c);
-
-// `text` without blanks at either end.
-QStringView trimmed_blanks(QStringView text);
-
-} // namespace netcalc
+} // namespace netcalc::vlsm

@@ -38,7 +38,11 @@ def readable(node):
     except NotImplementedError:
         pass
     states = node.getState()
-    for state, word in ((pyatspi.STATE_FOCUSABLE, "focusable"), (pyatspi.STATE_EDITABLE, "editable")):
+    for state, word in (
+        (pyatspi.STATE_FOCUSABLE, "focusable"),
+        (pyatspi.STATE_EDITABLE, "editable"),
+        (pyatspi.STATE_SELECTED, "selected"),
+    ):
         if states.contains(state):
             parts.append(word)
     return " ".join(parts)

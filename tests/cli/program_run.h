@@ -15,6 +15,7 @@ struct Run {
     int status = -1;
     QString out;
     QString err;
+    QByteArray raw_out; // the standard output's bytes as written
 };
 
 // The real program (or `executable` running it) as a script runs it: no
@@ -38,9 +39,34 @@ inline Run run_program(const QStringList& arguments, const QByteArray& input = {
         return run;
     run.status = program.exitCode();
     // Windows ends the lines of a text stream with CR LF.
-    run.out = QString::fromUtf8(program.readAllStandardOutput()).remove(u'\r');
+    run.raw_out = program.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.raw_out).remove(u'\r');
     run.err = QString::fromUtf8(program.readAllStandardError()).remove(u'\r');
     return run;
+}
+
+// The keys of a JSON text's objects at `depth` (1: the top object; each
+// array and object counts one), in the order they are written.
+inline QStringList json_keys_in_order(const QString& json, int depth)
+{
+    QStringList keys;
+    int level = 0;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar c = json[i];
+        if (c == u'{' || c == u'[') {
+            ++level;
+        } else if (c == u'}' || c == u']') {
+            --level;
+        } else if (c == u'"') {
+            qsizetype end = i + 1;
+            while (end < json.size() && json[end] != u'"')
+                end += json[end] == u'\\' ? 2 : 1;
+            if (level == depth && end + 1 < json.size() && json[end + 1] == u':')
+                keys.append(json.sliced(i + 1, end - i - 1));
+            i = end;
+        }
+    }
+    return keys;
 }
 
 } // namespace netcalc::test

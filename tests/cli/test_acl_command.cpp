@@ -1,6 +1,9 @@
 #include "tests/cli/program_run.h"
 #include "tests/support/test_locale.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,6 +61,35 @@ private slots:
         QVERIFY(run.err.isEmpty());
     }
 
+    // An answer the search could not prove: not proven_minimal in JSON,
+    // and the text gives the lines found, then the bound, never swapped.
+    // Some 3,000 scattered addresses in a /18 take far more than a million steps.
+    void unproven_answer()
+    {
+        QByteArray input;
+        quint32 state = 7;
+        for (int i = 0; i < 3000; ++i) {
+            state = state * 1103515245u + 12345u;
+            const quint32 host = (state >> 8) % 16384;
+            input += "10.1." + QByteArray::number(host >> 8) + '.' + QByteArray::number(host & 255) + '\n';
+        }
+        const QStringList options = {u"acl"_s, u"--budget"_s, u"1"_s};
+        const auto json_run = run_program(options + QStringList{u"--json"_s}, input);
+        QCOMPARE(json_run.status, 0);
+        const QJsonObject answer = QJsonDocument::fromJson(json_run.out.toUtf8()).object();
+        QCOMPARE(answer[u"proven_minimal"_s].toBool(), false);
+        const qsizetype found = answer[u"lines"_s].toArray().size();
+        const int bound = answer[u"lower_bound"_s].toInt();
+        QVERIFY2(bound < found, qPrintable(u"%1 < %2"_s.arg(bound).arg(found)));
+        // A work budget stops at the same place every run: the text gives
+        // the same answer.
+        const auto text_run = run_program(options, input);
+        const QStringList lines = text_run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.first(), u"最少条数：%1 条，找到 %1 条，至少需要 %2 条；目标 %3 个地址"_s.arg(found).arg(bound)
+                                    .arg(answer[u"addresses"_s].toInteger()));
+        QCOMPARE(lines.size() - 1, found);
+    }
+
     void usage_errors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -66,12 +98,63 @@ private slots:
                               << u"--mode 应为 contiguous、fewest、deny 或 single：“least”"_s;
         QTest::newRow("syntax") << QStringList{u"acl"_s, u"--syntax=juniper"_s, u"10.0.0.1"_s}
                                 << u"--syntax 应为 cisco、cisco-named、huawei 或 h3c：“juniper”"_s;
-        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 秒数"_s;
+        QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 百万步数"_s;
         QTest::newRow("budget") << QStringList{u"acl"_s, u"--budget"_s, u"0"_s, u"10.0.0.1"_s}
-                                << u"--budget 应是 0 到 3600 之间的秒数：“0”"_s;
+                                << u"--budget 应为 1 到 1000000 的整数（百万步）：“0”"_s;
         QTest::newRow("name without named syntax") << QStringList{u"acl"_s, u"--name"_s, u"X"_s, u"10.0.0.1"_s}
                                                    << u"--name 只用于 --syntax cisco-named"_s;
         QTest::newRow("unknown") << QStringList{u"acl"_s, u"--fast"_s, u"10.0.0.1"_s} << u"未知的选项 “--fast”"_s;
+        QTest::newRow("number without syntax") << QStringList{u"acl"_s, u"--number"_s, u"20"_s, u"10.0.0.1"_s}
+                                               << u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+        QTest::newRow("number with named syntax")
+            << QStringList{u"acl"_s, u"--syntax"_s, u"cisco-named"_s, u"--number"_s, u"20"_s, u"10.0.0.1"_s}
+            << u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+        // A list number outside its kind's range; the ranges are pinned
+        // with their references in test_acl_device_commands.
+        const auto refused = [](const char* name, const QStringList& options, const QString& reason) {
+            QTest::newRow(name) << (QStringList{u"acl"_s} + options + QStringList{u"10.0.0.1"_s}) << reason;
+        };
+        refused("cisco standard 100", {u"--syntax=cisco"_s, u"--number=100"_s}, u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s);
+        refused("cisco standard 2000", {u"--syntax=cisco"_s, u"--number=2000"_s}, u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s);
+        refused("cisco extended 10", {u"--syntax=cisco"_s, u"--extended=source"_s, u"--number=10"_s},
+            u"Cisco 扩展 ACL 编号应为 100–199 或 2000–2699"_s);
+        refused("huawei basic 1999", {u"--syntax=huawei"_s, u"--number=1999"_s}, u"华为基本 ACL 编号应为 2000–2999"_s);
+        refused("huawei basic 3000", {u"--syntax=huawei"_s, u"--number=3000"_s}, u"华为基本 ACL 编号应为 2000–2999"_s);
+        refused("cisco number of letters", {u"--syntax=cisco"_s, u"--number=abc"_s},
+            u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s);
+        refused("cisco name of a digit first", {u"--syntax=cisco-named"_s, u"--name=1X"_s},
+            u"ACL 名字应以字母开头，为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
+        refused("comware 6", {u"--syntax=h3c"_s, u"--h3c-release=6"_s}, u"--h3c-release 应为 5 或 7：“6”"_s);
+    }
+
+    // The number and the name reach the list's header line.
+    void device_header_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("cisco 20") << QStringList{u"--syntax"_s, u"cisco"_s, u"--number"_s, u"20"_s}
+                                  << u"access-list 20 permit host 10.0.0.1"_s;
+        QTest::newRow("full-width 20") << QStringList{u"--syntax=cisco"_s, u"--number=２０"_s}
+                                       << u"access-list 20 permit host 10.0.0.1"_s;
+        QTest::newRow("cisco named X") << QStringList{u"--syntax=cisco-named"_s, u"--name=X"_s}
+                                       << u"ip access-list standard X"_s;
+        QTest::newRow("h3c comware 7") << QStringList{u"--syntax=h3c"_s, u"--number=2001"_s} << u"acl basic 2001"_s;
+        QTest::newRow("h3c comware 5") << QStringList{u"--syntax=h3c"_s, u"--number=2001"_s, u"--h3c-release=5"_s}
+                                       << u"acl number 2001"_s;
+        QTest::newRow("a full-width number") << QStringList{u"--syntax=cisco"_s, u"--number=２０"_s}
+                                             << u"access-list 20 permit host 10.0.0.1"_s;
+    }
+
+    void device_header()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, header);
+        const auto run = run_program(QStringList{u"acl"_s} + options + QStringList{u"10.0.0.1"_s});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n');
+        const qsizetype blank = lines.indexOf(QString());
+        QVERIFY(blank >= 0 && blank + 1 < lines.size());
+        QCOMPARE(lines[blank + 1], header);
     }
 
     void usage_errors()

@@ -45,7 +45,7 @@ private slots:
             << uR"({"address":"240.1.2.3","mask_length":24,"mask":"255.255.255.0","class":"无效的 IP 地址","subnet_bits":0,"subnet_count":1,"host_bits":8,"host_count":254,"remark":"Subnetting","warning":null,"network":"240.1.2.0","broadcast":"240.1.2.255","first_host":"240.1.2.1","last_host":"240.1.2.254","bits":{"host":["11110000","00000001","00000010","00000011"],"mask":["11111111","11111111","11111111","00000000"],"network":["11110000","00000001","00000010","00000000"],"broadcast":["11110000","00000001","00000010","11111111"]}})"_s;
         QTest::newRow("/1") << QStringList{u"subnet"_s, u"128.0.0.1/1"_s}
             << uR"({"address":"128.0.0.1","mask_length":1,"mask":"128.0.0.0","class":"B 类地址","subnet_bits":null,"subnet_count":null,"host_bits":null,"host_count":null,"remark":"Supernetting","warning":null,"network":"128.0.0.0","broadcast":"255.255.255.255","first_host":"128.0.0.1","last_host":"255.255.255.254","bits":{"host":["10000000","00000000","00000000","00000001"],"mask":["10000000","00000000","00000000","00000000"],"network":["10000000","00000000","00000000","00000000"],"broadcast":["11111111","11111111","11111111","11111111"]}})"_s;
-        QTest::newRow("full-width digits and Chinese full stops") << QStringList{u"subnet"_s, u"１７２。１６．５｡４/２４"_s}
+        QTest::newRow("full-width digits, Chinese full stops and slash") << QStringList{u"subnet"_s, u"１７２。１６．５｡４／２４"_s}
             << uR"({"address":"172.16.5.4","mask_length":24,"mask":"255.255.255.0","class":"B 类地址","subnet_bits":8,"subnet_count":256,"host_bits":8,"host_count":254,"remark":"Subnetting","warning":null,"network":"172.16.5.0","broadcast":"172.16.5.255","first_host":"172.16.5.1","last_host":"172.16.5.254","bits":{"host":["10101100","00010000","00000101","00000100"],"mask":["11111111","11111111","11111111","00000000"],"network":["10101100","00010000","00000101","00000000"],"broadcast":["10101100","00010000","00000101","11111111"]}})"_s;    }
 
     void subnet_json()
@@ -174,29 +174,37 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
 
-        const QString subnet_hint = u"\n请用 “ipv4-toolkit subnet --help” 查看用法。\n"_s;
+        // Every usage error ends with the way to the help.
+        const auto hint = [](const char16_t* command) {
+            return u"\n请用 “ipv4-toolkit %1 --help” 查看用法。\n"_s.arg(QStringView(command));
+        };
+        const QString subnet_hint = hint(u"subnet");
         QTest::newRow("octet above 255") << QStringList{u"subnet"_s, u"300.1.1.1"_s}
-                                         << u"ipv4-toolkit：“300.1.1.1”：第 1 段 300 超出 0–255\n"_s;
+                                         << u"ipv4-toolkit：“300.1.1.1”：第 1 段 300 超出 0–255"_s + hint(u"subnet");
         QTest::newRow("a fifth part") << QStringList{u"subnet"_s, u"1.2.3.4.5"_s}
-                                      << u"ipv4-toolkit：“1.2.3.4.5”：多出第 5 段，IPv4 地址只有 4 段\n"_s;
+                                      << u"ipv4-toolkit：“1.2.3.4.5”：多出第 5 段，IPv4 地址只有 4 段"_s + hint(u"subnet");
         QTest::newRow("three parts") << QStringList{u"decimal"_s, u"1.2.3"_s}
-                                     << u"ipv4-toolkit：“1.2.3”：只有 3 段，IPv4 地址应有 4 段\n"_s;
+                                     << u"ipv4-toolkit：“1.2.3”：只有 3 段，IPv4 地址应有 4 段"_s + hint(u"decimal");
         QTest::newRow("an empty part") << QStringList{u"wildcard"_s, u"1..2.3"_s, u"0.0.0.255"_s}
-                                       << u"ipv4-toolkit：“1..2.3”：第 2 段为空\n"_s;
+                                       << u"ipv4-toolkit：“1..2.3”：第 2 段为空"_s + hint(u"wildcard");
         QTest::newRow("length 33") << QStringList{u"subnet"_s, u"10.0.0.1/33"_s}
-                                   << u"ipv4-toolkit：“10.0.0.1/33”：掩码长度 33 超出 1–32\n"_s;
+                                   << u"ipv4-toolkit：“10.0.0.1/33”：掩码长度 33 超出 1–32"_s + hint(u"subnet");
         QTest::newRow("length 0") << QStringList{u"subnet"_s, u"10.0.0.1/0"_s}
-                                  << u"ipv4-toolkit：“10.0.0.1/0”：掩码长度 0 超出 1–32\n"_s;
+                                  << u"ipv4-toolkit：“10.0.0.1/0”：掩码长度 0 超出 1–32"_s + hint(u"subnet");
         QTest::newRow("a mask with gaps") << QStringList{u"subnet"_s, u"10.0.0.1"_s, u"255.0.255.0"_s}
-                                          << u"ipv4-toolkit：“255.0.255.0”：子网掩码的 1 位不连续\n"_s;
+                                          << u"ipv4-toolkit：“255.0.255.0”：子网掩码的 1 位不连续"_s + hint(u"subnet");
         QTest::newRow("an empty mask") << QStringList{u"subnet"_s, u"10.0.0.1"_s, u"0.0.0.0"_s}
-                                       << u"ipv4-toolkit：“0.0.0.0”：子网掩码长度 0 超出 1–32\n"_s;
+                                       << u"ipv4-toolkit：“0.0.0.0”：子网掩码长度 0 超出 1–32"_s + hint(u"subnet");
         QTest::newRow("decimal beyond 32 bits") << QStringList{u"decimal"_s, u"4294967296"_s}
-                                                << u"ipv4-toolkit：“4294967296”：超出 0–4294967295\n"_s;
+                                                << u"ipv4-toolkit：“4294967296”：超出 0–4294967295"_s + hint(u"decimal");
         QTest::newRow("trailing junk") << QStringList{u"subnet"_s, u"10.0.0.1x"_s}
-                                       << u"ipv4-toolkit：“10.0.0.1x”：第 4 段 “1x” 不是十进制数\n"_s;
+                                       << u"ipv4-toolkit：“10.0.0.1x”：第 4 段 “1x” 不是十进制数"_s + hint(u"subnet");
+        QTest::newRow("a leading zero, octal to some") << QStringList{u"subnet"_s, u"010.0.0.1"_s}
+            << u"ipv4-toolkit：“010.0.0.1”：第 1 段 010 有前导 0（有的程序按八进制读），请去掉"_s + hint(u"subnet");
+        QTest::newRow("a leading zero in the last part") << QStringList{u"decimal"_s, u"10.0.0.01"_s}
+            << u"ipv4-toolkit：“10.0.0.01”：第 4 段 01 有前导 0（有的程序按八进制读），请去掉"_s + hint(u"decimal");
         QTest::newRow("an empty operand") << QStringList{u"decimal"_s, u""_s}
-                                          << u"ipv4-toolkit：“”：数值为空\n"_s;
+                                          << u"ipv4-toolkit：“”：数值为空"_s + hint(u"decimal");
         QTest::newRow("unknown option") << QStringList{u"subnet"_s, u"--colour"_s, u"10.0.0.1"_s}
                                         << u"ipv4-toolkit：未知的选项 “--colour”"_s + subnet_hint;
         QTest::newRow("too many operands") << QStringList{u"subnet"_s, u"1.1.1.1"_s, u"2.2.2.2"_s, u"3"_s}
@@ -284,13 +292,25 @@ private slots:
 
     // Each help's option table: the descriptions start in one column, two
     // blanks at least after the longest option.
+    // Every subcommand the program's own table holds, as the completion
+    // asks for them.
+    static QStringList subcommand_names()
+    {
+        QStringList names;
+        for (const QString& line : run_program({u"--list-subcommands"_s}).out.split(u'\n', Qt::SkipEmptyParts))
+            names.append(line.section(u' ', 0, 0));
+        return names;
+    }
+
     void help_option_column_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("the program") << QStringList{u"--help"_s};
-        QTest::newRow("subnet") << QStringList{u"subnet"_s, u"--help"_s};
-        QTest::newRow("wildcard") << QStringList{u"wildcard"_s, u"-h"_s};
-        QTest::newRow("decimal") << QStringList{u"decimal"_s, u"--help"_s};
+        QTest::newRow("wildcard, -h") << QStringList{u"wildcard"_s, u"-h"_s};
+        const QStringList names = subcommand_names();
+        QVERIFY(names.size() >= 6);
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << QStringList{name, u"--help"_s};
     }
 
     void help_option_column()
@@ -302,28 +322,125 @@ private slots:
         const qsizetype table = lines.indexOf(u"选项："_s);
         QVERIFY(table >= 0);
         qsizetype column = -1;
+        // A terminal gives a Chinese character two columns.
+        const auto columns = [](QStringView text) {
+            qsizetype width = 0;
+            for (const QChar c : text)
+                width += c.unicode() >= 0x2e80 ? 2 : 1;
+            return width;
+        };
         for (qsizetype i = table + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
             const QString& line = lines[i];
             QVERIFY2(line.startsWith(u"  -"_s), qPrintable(line));
-            const qsizetype names_end = line.indexOf(u' ', 2);
-            qsizetype description = names_end;
+            // The names ("-h, --help", "--max N") hold single blanks only.
+            qsizetype description = line.indexOf(u"  "_s, 2);
+            QVERIFY2(description > 0, qPrintable(line));
             while (description < line.size() && line[description] == u' ')
                 ++description;
-            // "-h, --help" holds one blank of its own.
-            if (line[names_end - 1] == u',') {
-                description = line.indexOf(u' ', description);
-                while (description < line.size() && line[description] == u' ')
-                    ++description;
-            }
-            QVERIFY2(line.mid(description - 2, 2) == u"  "_s, qPrintable(line));
             if (column < 0)
-                column = description;
-            QVERIFY2(description == column, qPrintable(line));
+                column = columns(QStringView(line).first(description));
+            QVERIFY2(columns(QStringView(line).first(description)) == column, qPrintable(line));
         }
         QVERIFY(column > 0);
     }
 
+    // The program's help lists every subcommand of the table with its
+    // summary, and each subcommand's help says how much JSON it writes:
+    // a line per input for a batch, one object for a whole input.
+    void help_names_every_subcommand()
+    {
+        const QString help = run_program({u"--help"_s}).out;
+        for (const QString& name : subcommand_names()) {
+            QVERIFY2(help.contains(u"\n  "_s + name + u"  "_s), qPrintable(name));
+            const Run own = run_program({name, u"--help"_s});
+            QCOMPARE(own.status, 0);
+            const bool batch = own.out.contains(u"每行一个输入"_s);
+            QVERIFY2(own.out.contains(u"JSON Lines"_s) == batch, qPrintable(name));
+        }
+        QCOMPARE(run_program({u"summarise"_s, u"--help"_s}).out.contains(u"JSON Lines"_s), false);
+    }
+
+    // The values an option takes are the frame's to check and the help's
+    // to list; numbers in an option read like operands, full-width too.
+    void option_values_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a word not in the list")
+            << QStringList{u"acl"_s, u"--extended"_s, u"both"_s, u"10.0.0.1"_s} << 2
+            << u"ipv4-toolkit：--extended 应为 source 或 destination：“both”\n请用 “ipv4-toolkit acl --help” 查看用法。\n"_s;
+        QTest::newRow("a full-width --max")
+            << QStringList{u"summarise"_s, u"--max"_s, u"２"_s, u"10.0.0.1"_s, u"10.0.0.3"_s, u"10.0.0.5"_s} << 0
+            << u"汇总为 2 条"_s;
+        QTest::newRow("a full-width --growth")
+            << QStringList{u"vlsm"_s, u"--growth=５０"_s, u"10.0.0.0/24"_s, u"a=50"_s} << 0 << u"10.0.0.0/25"_s;
+        QTest::newRow("a switch given a value")
+            << QStringList{u"subnet"_s, u"--list=3"_s, u"10.0.0.1"_s} << 2
+            << u"ipv4-toolkit：选项 “--list” 不带值\n请用 “ipv4-toolkit subnet --help” 查看用法。\n"_s;
+    }
+
+    void option_values()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        const Run run = run_program(arguments);
+        QCOMPARE(run.status, status);
+        if (status == 2) {
+            QCOMPARE(run.err, says);
+            QCOMPARE(run.out, QString());
+        } else {
+            QVERIFY2(run.out.contains(says), qPrintable(run.out));
+        }
+    }
+
+    void help_lists_option_values()
+    {
+        const QString help = run_program({u"acl"_s, u"--help"_s}).out;
+        QVERIFY2(help.contains(u"另给出设备命令（cisco、cisco-named、huawei 或 h3c）"_s), qPrintable(help));
+        QVERIFY2(run_program({u"vlsm"_s, u"--help"_s}).out.contains(u"（0 到 1000）"_s), "the growth's range");
+    }
+
 #ifdef Q_OS_LINUX
+    // A full disk or a closed standard output is said on the error stream,
+    // in Chinese, with a non-zero status, as coreutils do: never a silent 0.
+    void write_errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QByteArray lines;
+        for (int i = 0; i < 100000; ++i)
+            lines += QByteArray::number(i) + '\n';
+        QTest::newRow("--help") << QStringList{u"--help"_s} << QByteArray();
+        QTest::newRow("--version") << QStringList{u"--version"_s} << QByteArray();
+        QTest::newRow("a subcommand's help") << QStringList{u"acl"_s, u"--help"_s} << QByteArray();
+        QTest::newRow("a 100,000-line batch") << QStringList{u"decimal"_s} << lines;
+        QTest::newRow("subnet") << QStringList{u"subnet"_s, u"10.0.0.1/8"_s} << QByteArray();
+        QTest::newRow("wildcard") << QStringList{u"wildcard"_s, u"10.0.0.1"_s, u"0.0.0.255"_s} << QByteArray();
+        QTest::newRow("decimal") << QStringList{u"decimal"_s, u"1"_s} << QByteArray();
+        QTest::newRow("vlsm") << QStringList{u"vlsm"_s, u"10.0.0.0/24"_s, u"a=3"_s} << QByteArray();
+        QTest::newRow("summarise --json") << QStringList{u"summarise"_s, u"--json"_s, u"10.0.0.1"_s} << QByteArray();
+        QTest::newRow("acl") << QStringList{u"acl"_s, u"10.0.0.1"_s} << QByteArray();
+    }
+
+    void write_errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const QString sh = QStandardPaths::findExecutable(u"sh"_s);
+        const QStringList redirects = {u">/dev/full"_s, u">&-"_s};
+        for (const QString& redirect : redirects) {
+            const Run run = run_program(
+                QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirect, QStringLiteral(IPV4_PROGRAM)} + arguments,
+                input, sh);
+            QVERIFY2(run.status == 1, qPrintable(redirect + u": status "_s + QString::number(run.status)));
+            const QString said = redirect == u">&-"_s ? u"标准输出已关闭"_s : u"设备上没有空间"_s;
+            QCOMPARE(run.err.right(said.size() + 1), said + u'\n');
+            QVERIFY2(run.err.contains(u"ipv4-toolkit：无法写入标准输出："_s), qPrintable(run.err));
+        }
+    }
+
     // No operand and a terminal for input: a usage error at once, not a
     // batch waiting for the user to type. script(1) gives the terminal.
     void no_operand_on_a_terminal()

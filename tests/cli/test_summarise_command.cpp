@@ -55,6 +55,16 @@ private slots:
                         u"! EIGRP 汇总\ninterface GigabitEthernet0/0\n ip summary-address eigrp 100 10.0.0.0 255.255.252.0\n"
                         u" ip summary-address eigrp 100 10.9.0.0 255.255.255.0\n"_s
             << u""_s;
+        QTest::newRow("control bytes of the input masked in its messages")
+            << QStringList{u"summarise"_s} << QByteArray("10.0.0.1\n\x1b[31mred\0x\n", 20) << 1
+            << header + u"10.0.0.1/32         255.255.255.255  0.0.0.0                   1           0\n\n"
+                        u"输入 1 项，集合中 1 个地址；汇总为 1 条，加入 0 个地址。\n"_s
+            << u"ipv4-toolkit：第 2 行：无法识别：\uFFFD[31mred\uFFFDx\n"_s;
+        QTest::newRow("a line too long: a bad line, the rest summarised")
+            << QStringList{u"summarise"_s} << QByteArray("10.0.0.0\n" + QByteArray(4097, '1') + "\n10.0.0.1\n") << 1
+            << header + u"10.0.0.0/31         255.255.255.254  0.0.0.1                   2           0\n\n"
+                        u"输入 2 项，集合中 2 个地址；汇总为 1 条，加入 0 个地址。\n"_s
+            << u"ipv4-toolkit：第 2 行：超过 4096 字节\n"_s;
         QTest::newRow("empty input") << QStringList{u"summarise"_s} << QByteArray("# nothing\n") << 0
                                      << header + u"\n输入 0 项，集合中 0 个地址；汇总为 0 条，加入 0 个地址。\n"_s << u""_s;
         const QString usage = u"\n请用 “ipv4-toolkit summarise --help” 查看用法。\n"_s;
@@ -67,6 +77,37 @@ private slots:
         QTest::newRow("unknown vendor") << QStringList{u"summarise"_s, u"--commands"_s, u"juniper"_s} << QByteArray()
                                         << 2 << u""_s
                                         << u"ipv4-toolkit：--commands 应为 cisco、huawei 或 h3c：“juniper”"_s + usage;
+        QTest::newRow("the vendor's one documented name")
+            << QStringList{u"summarise"_s, u"--syntax=juniper"_s} << QByteArray() << 2 << u""_s
+            << u"ipv4-toolkit：--syntax 应为 cisco、huawei 或 h3c：“juniper”"_s + usage;
+        // Device fields are checked before anything is computed; the ranges
+        // are pinned with their references in test_device_commands.
+        const auto refused = [&](const char* name, QStringList arguments, const QString& reason) {
+            QTest::newRow(name) << (QStringList{u"summarise"_s} + arguments) << QByteArray("10.1.0.0/24\n") << 2 << u""_s
+                                << u"ipv4-toolkit："_s + reason + usage;
+        };
+        refused("interface with a second command", {u"--commands=cisco"_s, u"--interface"_s, u"Gi0/0; reload"_s},
+            u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s);
+        refused("name of two words", {u"--commands=huawei"_s, u"--name"_s, u"my list"_s},
+            u"前缀列表名称应为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s);
+        refused("number of letters", {u"--commands=cisco"_s, u"--number"_s, u"abc"_s},
+            u"编号应为 1–65535 的整数（OSPF 进程号、EIGRP 自治系统号）"_s);
+        refused("ospf process 0", {u"--commands=huawei"_s, u"--number=0"_s}, u"编号应为 1–65535 的整数（OSPF 进程号）"_s);
+        refused("ospf process 70000", {u"--commands=h3c"_s, u"--number=70000"_s},
+            u"编号应为 1–65535 的整数（OSPF 进程号）"_s);
+        refused("area -1", {u"--commands=cisco"_s, u"--area=-1"_s},
+            u"OSPF 区域应为 0–4294967295 的整数或点分十进制（如 0.0.0.1）"_s);
+        refused("comware 6", {u"--commands=h3c"_s, u"--h3c-release=6"_s}, u"--h3c-release 应为 5 或 7：“6”"_s);
+        QTest::newRow("h3c comware 5, full-width fields")
+            << QStringList{u"summarise"_s, u"--commands=h3c"_s, u"--h3c-release"_s, u"5"_s, u"--number"_s, u"１０"_s,
+                   u"--name"_s, u"ＯＵＴ"_s}
+            << QByteArray("10.1.0.0/24\n") << 0
+            << header + u"10.1.0.0/24         255.255.255.0    0.0.0.255               256           0\n\n"
+                        u"输入 1 项，集合中 256 个地址；汇总为 1 条，加入 0 个地址。\n\n"
+                        u"# 静态路由\nip route-static 10.1.0.0 24 NULL 0\n\n"
+                        u"# 前缀列表\nip ip-prefix OUT index 10 permit 10.1.0.0 24\n\n"
+                        u"# OSPF 区域汇总\nospf 10\n area 0\n  abr-summary 10.1.0.0 255.255.255.0\n"_s
+            << u""_s;
     }
 
     void text()
@@ -88,8 +129,13 @@ private slots:
             u"10.1.3.0/24"_s, u"10.1.1.300"_s});
         QCOMPARE(run.status, 1);
         const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
-        QCOMPARE(object.keys(), (QStringList{u"addresses_added"_s, u"addresses_in_set"_s, u"bad_line_count"_s,
-            u"bad_lines"_s, u"blocks"_s, u"input_items"_s, u"max_blocks"_s, u"mode"_s}));
+        // The documented order, as written: Qt's keys() would sort them.
+        QCOMPARE(netcalc::test::json_keys_in_order(run.out, 1),
+            (QStringList{u"mode"_s, u"max_blocks"_s, u"blocks"_s, u"input_items"_s, u"addresses_in_set"_s,
+                u"addresses_added"_s, u"bad_lines"_s, u"bad_line_count"_s}));
+        QCOMPARE(netcalc::test::json_keys_in_order(run.out, 3).mid(0, 7),
+            (QStringList{u"network"_s, u"prefix_length"_s, u"mask"_s, u"wildcard"_s, u"addresses"_s, u"added"_s,
+                u"added_blocks"_s}));
         QCOMPARE(object[u"mode"_s].toString(), u"max"_s);
         QCOMPARE(object[u"addresses_in_set"_s].toInteger(), 512);
         QCOMPARE(object[u"addresses_added"_s].toInteger(), 512);

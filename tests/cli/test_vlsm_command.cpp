@@ -62,16 +62,41 @@ private slots:
             << header << u""_s;
         QTest::newRow("growth not a whole number")
             << QStringList{u"vlsm"_s, u"--growth"_s, u"1.5"_s, u"10.0.0.0/24"_s, u"1"_s} << QByteArray() << 2 << u""_s
-            << u"ipv4-toolkit：预留增长的百分比必须是 0 到 1000 的整数，给了 “1.5”\n"_s;
+            << u"ipv4-toolkit：--growth 应为 0 到 1000 的整数：“1.5”\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
         QTest::newRow("growth above 1000")
             << QStringList{u"vlsm"_s, u"--growth=1001"_s, u"10.0.0.0/24"_s, u"1"_s} << QByteArray() << 2 << u""_s
-            << u"ipv4-toolkit：预留增长的百分比必须是 0 到 1000 的整数，给了 “1001”\n"_s;
+            << u"ipv4-toolkit：--growth 应为 0 到 1000 的整数：“1001”\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
         QTest::newRow("growth without its value")
             << QStringList{u"vlsm"_s, u"10.0.0.0/24"_s, u"--growth"_s} << QByteArray() << 2 << u""_s
             << u"ipv4-toolkit：选项 “--growth” 缺少 百分比\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+        QTest::newRow("a bad pool: a usage error, worded as elsewhere")
+            << QStringList{u"vlsm"_s, u"192.168.1.300/24"_s, u"a=10"_s} << QByteArray() << 2 << u""_s
+            << u"ipv4-toolkit：地址池 “192.168.1.300”：第 4 段 300 超出 0–255\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+        QTest::newRow("a bad second block of the pool")
+            << QStringList{u"vlsm"_s, u"10.0.0.0/24, 10.1.0.0 255.0.255.0"_s, u"a=10"_s} << QByteArray() << 2 << u""_s
+            << u"ipv4-toolkit：地址池 “255.0.255.0”：子网掩码的 1 位不连续\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+        QTest::newRow("a pool block without its length")
+            << QStringList{u"vlsm"_s, u"10.0.0.0"_s, u"a=10"_s} << QByteArray() << 2 << u""_s
+            << u"ipv4-toolkit：地址池 “10.0.0.0”：缺少掩码长度或子网掩码\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+        QTest::newRow("a line too long: named, the rest planned")
+            << QStringList{u"vlsm"_s, u"--csv"_s, u"10.0.0.0/24"_s} << QByteArray("a 2\n" + QByteArray(5000, 'x') + "\nb 2\n")
+            << 1 << header + u"a,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3\n"
+                             u"b,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7\n"_s
+            << u"ipv4-toolkit：标准输入第 2 行：超过 4096 字节\n"_s;
         QTest::newRow("JSON and CSV at once")
             << QStringList{u"vlsm"_s, u"--json"_s, u"--csv"_s, u"10.0.0.0/24"_s, u"1"_s} << QByteArray() << 2 << u""_s
-            << u"ipv4-toolkit：--json 与 --csv 只能选一个\n"_s;
+            << u"ipv4-toolkit：--json 与 --csv 只能选一个\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+    }
+
+    // The same bytes as the window's export: a byte order mark for Excel,
+    // CR LF after every row.
+    void csv_is_the_windows_file()
+    {
+        const Run run = run_program({u"vlsm"_s, u"--csv"_s, u"10.0.0.0/30"_s, u"=cmd 2"_s});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.raw_out.startsWith("\xEF\xBB\xBF\xE5\x90\x8D\xE7\xA7\xB0,"), run.raw_out.constData());
+        QVERIFY2(run.raw_out.endsWith(",10.0.0.1,10.0.0.2,10.0.0.3\r\n"), run.raw_out.constData());
+        QCOMPARE(run.raw_out.count("\r\n"), 2);
     }
 
     void runs()

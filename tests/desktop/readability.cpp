@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <map>
 
 namespace netcalc::test {
 
@@ -103,6 +105,25 @@ std::optional<std::pair<QColor, QColor>> text_colours(const Control& control, QP
     default:
         return std::nullopt;
     }
+}
+
+double drawn_text_contrast(const QImage& image, const QRect& area)
+{
+    const QRect inside = area & image.rect();
+    std::map<QRgb, int> pixels;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++pixels[image.pixel(x, y) | 0xff000000];
+    }
+    if (pixels.empty())
+        return 1;
+    const QColor background(std::max_element(pixels.begin(), pixels.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first);
+    double best = 1;
+    for (const auto& [pixel, count] : pixels)
+        best = std::max(best, contrast_ratio(QColor(pixel), background));
+    return best;
 }
 
 } // namespace netcalc::test

@@ -37,4 +37,9 @@ std::vector<std::vector<QColor>> lines_along_side(const QImage& image, int side,
 // control that shows no text.
 std::optional<std::pair<QColor, QColor>> text_colours(const Control& control, QPalette::ColorGroup group);
 
+// How well drawn text stands out in an area of an image: the contrast
+// against the area's commonest colour (its background) of the pixel that
+// differs from it most (a fully inked pixel of a glyph's stem).
+double drawn_text_contrast(const QImage& image, const QRect& area);
+
 } // namespace netcalc::test

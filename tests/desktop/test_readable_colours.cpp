@@ -1,10 +1,17 @@
 #include "calculators/window_names.h"
+#include "forms/table.h"
 #include "forms/text_box.h"
 #include "tests/desktop/readability.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QStandardItemModel>
+#include <QStyleOptionButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -58,6 +65,81 @@ private slots:
         QApplication::setPalette(desktop);
     }
 
+    // Every installed style on its own colours, and Fusion on the dark
+    // scheme: a result table's cells and column captions as drawn while
+    // another control of the active window has the focus, as a table's
+    // results are mostly read, and again with the focus in the table.
+    void table_text_stands_out_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("focused");
+        for (const bool focused : {false, true}) {
+            const char* where = focused ? "table focused" : "focus elsewhere";
+            for (const QString& style : QStyleFactory::keys())
+                QTest::addRow("%s, %s", qPrintable(style), where) << style << false << focused;
+            QTest::addRow("Fusion dark scheme, %s", where) << u"Fusion"_s << true << focused;
+        }
+    }
+
+    void table_text_stands_out()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, dark);
+        QFETCH(bool, focused);
+        const auto back_to_fusion = qScopeGuard([] {
+            QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+            QApplication::setPalette(QApplication::style()->standardPalette());
+        });
+        QStyle* shown_style = QStyleFactory::create(style);
+        QVERIFY(shown_style);
+        QApplication::setStyle(shown_style);
+        QApplication::setPalette(dark ? netcalc::test::dark_palette() : shown_style->standardPalette());
+        {
+            QWidget window;
+            auto* layout = new QHBoxLayout(&window);
+            auto* box = new netcalc::TextBox(&window);
+            auto* table = new netcalc::Table(&window);
+            layout->addWidget(box);
+            layout->addWidget(table);
+            QStandardItemModel model(2, 2);
+            model.setHorizontalHeaderLabels({u"汇总块"_s, u"192.168.100.0/24"_s});
+            for (int row = 0; row < 2; ++row) {
+                model.setItem(row, 0, new QStandardItem(u"192.168.100.0/24"_s));
+                model.setItem(row, 1, new QStandardItem(u"汇总 8 块"_s));
+            }
+            table->setModel(&model);
+            window.resize(640, 200);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            (focused ? static_cast<QWidget*>(table) : box)->setFocus();
+            // A selected row is drawn in the highlight: the second row
+            // stays plain.
+            table->selectRow(0);
+            const QImage cells = table->viewport()->grab().toImage();
+            const QImage header = table->horizontalHeader()->grab().toImage();
+            QStringList faint;
+            const auto check = [&faint](const QString& what, const QImage& image, const QRect& area) {
+                const double ratio = netcalc::test::drawn_text_contrast(image, area.adjusted(2, 2, -2, -2));
+                if (ratio < 4.5)
+                    faint.append(u"%1 %2:1"_s.arg(what).arg(ratio, 0, 'f', 2));
+            };
+            const qreal scale = cells.devicePixelRatio();
+            const auto pixels = [scale](const QRect& rect) {
+                return QRect((rect.topLeft() * scale), rect.size() * scale);
+            };
+            for (int column = 0; column < 2; ++column) {
+                check(u"cell %1"_s.arg(column), cells, pixels(table->visualRect(model.index(1, column))));
+                const QHeaderView* captions = table->horizontalHeader();
+                check(u"caption %1"_s.arg(column), header,
+                    pixels(QRect(captions->sectionViewportPosition(column), 0, captions->sectionSize(column),
+                        captions->height())));
+            }
+            QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
+        }
+    }
+
     void every_input_shows_its_edge_data() { netcalc::test::add_rows_for_every_calculator_and_scheme(); }
 
     // WCAG asks 3:1 of what shows where an input is: on every side of an
@@ -95,6 +177,59 @@ private slots:
             }
         }
         QApplication::setPalette(desktop);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
+    }
+
+    void every_unchecked_box_shows_its_edge_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPalette>("palette");
+        const std::pair<const char*, QPalette> schemes[] = {{"dark scheme", netcalc::test::dark_palette()},
+            {"high contrast", netcalc::test::high_contrast_palette(false)},
+            {"high contrast inverse", netcalc::test::high_contrast_palette(true)}};
+        for (const QString& window : netcalc::test::every_window_name()) {
+            for (const auto& [scheme, palette] : schemes)
+                QTest::addRow("%s, %s", qPrintable(window), scheme) << window << palette;
+        }
+    }
+
+    // The box of an unchecked check box or option button stands out from
+    // the window by 3:1 as an input's edge does: on each of its four sides
+    // some pixel of its outermost lines (a square box's border, a round
+    // one's outline where it touches the side).
+    void every_unchecked_box_shows_its_edge()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPalette, palette);
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        QApplication::setPalette(palette);
+        netcalc::test::TestDesktop desktop_session;
+        netcalc::Window* shown = desktop_session.show(window);
+        QVERIFY(shown);
+        QStringList faint;
+        for (const netcalc::Control& control : shown->controls()) {
+            auto* button = qobject_cast<QAbstractButton*>(control.widget());
+            const bool check_box = control.kind() == netcalc::ControlKind::CheckBox;
+            if (!button || button->isChecked()
+                || (!check_box && control.kind() != netcalc::ControlKind::OptionButton))
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect indicator = button->style()->subElementRect(
+                check_box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+            const QImage image = button->grab(indicator).toImage();
+            const QColor around = button->parentWidget()->palette().color(QPalette::Window);
+            for (int side = 0; side < 4; ++side) {
+                double best = 1;
+                for (const auto& line : netcalc::test::lines_along_side(image, side, 3, 0)) {
+                    for (const QColor& pixel : line)
+                        best = std::max(best, netcalc::test::contrast_ratio(pixel, around));
+                }
+                if (best < 3)
+                    faint.append(u"%1 side %2: %3:1"_s.arg(control.name()).arg(side).arg(best, 0, 'f', 2));
+            }
+        }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
     }
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,7 +34,8 @@ constexpr QStringView syntaxes[] = {u"Cisco IOS", u"华为 VRP", u"H3C Comware"}
 // groups of option buttons among them: one in a frame, one on the window.
 // clang-format off
 const ControlSpec sample_controls[] = {
-    {.name = u"fraMode", .kind = K::Frame, .left = 120, .top = 120, .width = 3000, .height = 1200},
+    {.name = u"fraMode", .kind = K::Frame, .left = 120, .top = 120, .width = 3000, .height = 1200,
+     .text = u"汇总方式"},
     {.name = u"optMode", .index = 0, .kind = K::OptionButton, .container = u"fraMode", .left = 120, .top = 120,
      .width = 2400, .height = 300, .tab_index = 0, .text = u"精确汇总", .checked = true},
     {.name = u"optMode", .index = 1, .kind = K::OptionButton, .container = u"fraMode", .left = 120, .top = 480,
@@ -181,6 +183,8 @@ private slots:
             << u"chkGrowth"_s << int(QAccessible::CheckBox) << u"预留增长"_s;
         QTest::newRow("option by its caption")
             << u"optMode(0)"_s << int(QAccessible::RadioButton) << u"精确汇总"_s;
+        QTest::newRow("frame, a group by its caption")
+            << u"fraMode"_s << int(QAccessible::Grouping) << u"汇总方式"_s;
     }
 
     void inputs_and_results_have_chinese_names()
@@ -225,6 +229,41 @@ private slots:
         QCOMPARE(first_chosen.count(), 1);
     }
 
+    void tab_stops_once_in_an_option_group_on_the_chosen_option_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("Tab in, the second chosen") << u"optMode(1)"_s << u"txtInput"_s << true << u"optMode(1)"_s;
+        QTest::newRow("Tab in, the first chosen") << u"optMode(0)"_s << u"txtInput"_s << true << u"optMode(0)"_s;
+        QTest::newRow("Shift+Tab in, the first chosen")
+            << u"optMode(0)"_s << u"optOrder"_s << false << u"optMode(0)"_s;
+        QTest::newRow("Tab out past the others") << u"optMode(0)"_s << u"optMode(0)"_s << true << u"optOrder"_s;
+        QTest::newRow("Shift+Tab out past the others")
+            << u"optMode(1)"_s << u"optMode(1)"_s << false << u"txtInput"_s;
+    }
+
+    void tab_stops_once_in_an_option_group_on_the_chosen_option()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, from);
+        QFETCH(bool, forward);
+        QFETCH(QString, lands);
+        m_window->require<netcalc::OptionButton>(chosen)->setChecked(true);
+        QWidget* start = m_window->findChild<QWidget*>(from);
+        QVERIFY(start);
+        start->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), lands);
+        // The arrow keys still reach every option.
+        if (lands == u"optMode(0)") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget()->objectName(), u"optMode(1)"_s);
+        }
+    }
+
     void check_box_raises_change()
     {
         auto* box = m_window->require<netcalc::CheckBox>(u"chkGrowth");
@@ -254,6 +293,37 @@ private slots:
         box->set_items({u"Juniper"_s});
         QCOMPARE(box->currentText(), u"Juniper"_s);
         QCOMPARE(change.count(), 3);
+    }
+
+    // A screen reader reads the chosen item as the combo box's value and
+    // every item from its list, the chosen one selected, open or closed.
+    void combo_box_exposes_its_items_and_value()
+    {
+        auto* box = m_window->require<netcalc::ComboBox>(u"cboSyntax");
+        box->setCurrentIndex(1);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Value), u"华为 VRP"_s);
+        QCOMPARE(face->text(QAccessible::Name), u"设备命令格式"_s);
+        QCOMPARE(face->childCount(), 1);
+        QAccessibleInterface* list = face->child(0);
+        QVERIFY(list);
+        QCOMPARE(face->indexOfChild(list), 0);
+        QStringList items;
+        QStringList selected;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            QVERIFY(item);
+            items.append(item->text(QAccessible::Name));
+            if (item->state().selected)
+                selected.append(item->text(QAccessible::Name));
+        }
+        QCOMPARE(items, (QStringList{u"Cisco IOS"_s, u"华为 VRP"_s, u"H3C Comware"_s}));
+        QCOMPARE(selected, QStringList{u"华为 VRP"_s});
+        // New items keeping the chosen one where it was.
+        box->set_items({u"Juniper"_s, u"华为 VRP"_s});
+        QCOMPARE(box->currentIndex(), 1);
+        QVERIFY(box->view()->selectionModel()->isRowSelected(1));
     }
 
     void table_copies_rows_as_tab_separated_text_data()
@@ -372,6 +442,58 @@ private slots:
         m_window->resize(m_window->width() * 3 / 2, m_window->height());
         QTRY_COMPARE(table->width(), 600);
         QVERIFY(shared_by_weight());
+        table->setModel(nullptr);
+    }
+
+    // Dragged by the user, a column edge stays where it was put: the
+    // designed shares no longer apply, when the window resizes either.
+    void table_columns_can_be_widened_by_the_user()
+    {
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
+        const auto model = sample_model();
+        table->setModel(model.get());
+        table->set_column_weights({2, 1, 1});
+        QHeaderView* header = table->horizontalHeader();
+        const int first = header->sectionSize(0);
+        const int second = header->sectionSize(1);
+        const int edge = header->sectionViewportPosition(1) - 1;
+        const int middle = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+        QTest::mouseMove(header->viewport(), QPoint(edge + 40, middle));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, middle));
+        QCOMPARE(header->sectionSize(0), first + 40);
+        QCOMPARE(header->sectionSize(1), second);
+        m_window->resize(m_window->width() * 3 / 2, m_window->height());
+        QTRY_COMPARE(table->width(), 600);
+        QCOMPARE(header->sectionSize(0), first + 40);
+        QCOMPARE(header->sectionSize(1), second);
+        table->setModel(nullptr);
+    }
+
+    void a_cut_off_cell_shows_its_whole_text_as_a_tooltip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("whole") << u"192.168.10.0/26"_s << false;
+        QTest::newRow("cut off") << u"192.168.100.0/24, 192.168.101.0/24, 192.168.102.0/24"_s << true;
+    }
+
+    void a_cut_off_cell_shows_its_whole_text_as_a_tooltip()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tip);
+        auto* table = m_window->require<netcalc::Table>(u"grdResult");
+        TextModel model({u"名称"_s, u"网络"_s, u"主机数"_s}, {{u"销售部"_s, text, u"62"_s}});
+        table->setModel(&model);
+        QCOMPARE(table->is_cut_off(model.index(0, 1)), tip);
+        QToolTip::hideText();
+        const QPoint at = table->visualRect(model.index(0, 1)).center();
+        QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &help);
+        QCOMPARE(QToolTip::isVisible(), tip);
+        if (tip)
+            QCOMPARE(QToolTip::text(), text);
+        QToolTip::hideText();
         table->setModel(nullptr);
     }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <new>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -167,6 +168,54 @@ private slots:
         QCOMPARE(cancelled.count(), 1);
     }
 
+    // Esc in the window cancels a job running long, as the cancel button
+    // does; while no job shows the button, Esc is left to the window.
+    void escape_cancels_a_long_job()
+    {
+        ProgressDisplay display;
+        QVERIFY(QTest::qWaitForWindowActive(&display.window));
+        JobRunner runner;
+        runner.set_progress_display(display.bar, display.cancel, std::chrono::milliseconds(0));
+        QSignalSpy cancelled(&runner, &JobRunner::cancelled);
+        QTest::keyClick(&display.window, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 0);
+        Gate gate;
+        runner.start([&gate](const JobContext& job) { return gate.pass(job); });
+        QTRY_VERIFY(display.cancel->isVisible());
+        QTest::keyClick(&display.window, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!runner.busy());
+        QVERIFY(!display.cancel->isVisible());
+    }
+
+    // Cancelling with nothing running, before the first job or after the
+    // last one's result, raises nothing and leaves nothing shown.
+    void cancel_while_idle_raises_nothing_data()
+    {
+        QTest::addColumn<bool>("after_a_job");
+        QTest::newRow("before any job") << false;
+        QTest::newRow("after a finished job") << true;
+    }
+
+    void cancel_while_idle_raises_nothing()
+    {
+        QFETCH(bool, after_a_job);
+        ProgressDisplay display;
+        JobRunner runner;
+        runner.set_progress_display(display.bar, display.cancel, std::chrono::milliseconds(0));
+        QSignalSpy finished(&runner, &JobRunner::finished);
+        if (after_a_job) {
+            runner.start([](const JobContext&) { return 1; });
+            QTRY_COMPARE(finished.count(), 1);
+        }
+        QSignalSpy cancelled(&runner, &JobRunner::cancelled);
+        QSignalSpy busy(&runner, &JobRunner::busyChanged);
+        runner.cancel();
+        QCOMPARE(cancelled.count(), 0);
+        QCOMPARE(busy.count(), 0);
+        QVERIFY(!display.bar->isVisible());
+    }
+
     // Work that ends within the delay never shows the display, and work
     // still running before the delay is up does not show it yet.
     void quick_work_shows_no_progress()
@@ -192,11 +241,41 @@ private slots:
         JobRunner runner;
         QSignalSpy failed(&runner, &JobRunner::failed);
         QSignalSpy finished(&runner, &JobRunner::finished);
-        runner.start([](const JobContext&) -> int { throw std::runtime_error("out of memory"); });
+        runner.start([](const JobContext&) -> int { throw std::runtime_error("no such thing"); });
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), u"out of memory"_s);
+        QCOMPARE(failed.at(0).at(0).toString(), u"no such thing"_s);
         QCOMPARE(finished.count(), 0);
         QVERIFY(!runner.busy());
+    }
+
+    // A window hears its jobs one way: an outcome of its type, or a Chinese
+    // message for a cancelled or failed job (memory running out named so).
+    void a_window_hears_outcomes_and_their_absence()
+    {
+        JobRunner runner;
+        QObject window;
+        QList<int> outcomes;
+        QStringList messages;
+        runner.on_outcome<int>(
+            &window, [&](int outcome) { outcomes.append(outcome); },
+            [&](const QString& message) { messages.append(message); });
+        runner.start([](const JobContext&) { return 7; });
+        QTRY_COMPARE(outcomes, QList<int>{7});
+        runner.start([](const JobContext&) -> int { throw std::bad_alloc(); });
+        QTRY_COMPARE(messages, QStringList{u"计算失败：内存不足"_s});
+        Gate gate;
+        runner.start([&gate](const JobContext& job) { return int(gate.pass(job)); });
+        runner.cancel();
+        QCOMPARE(messages, (QStringList{u"计算失败：内存不足"_s, u"已取消"_s}));
+        QCOMPARE(outcomes, QList<int>{7});
+    }
+
+    // Work run on the spot, outside any runner, is never cancelled.
+    void work_runs_on_the_spot_with_a_plain_context()
+    {
+        const JobContext context;
+        QVERIFY(!context.cancelled());
+        context.progress(1, 2); // reported nowhere
     }
 
     // Destroying the runner while a job runs cancels it and waits for it.

@@ -88,6 +88,49 @@ private slots:
         QCOMPARE(box(window, 1)->selectedText(), u"16"_s);
     }
 
+    void full_width_keys_type_as_an_input_method_commits_them_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("texts");
+        namespace windows = netcalc::window_names;
+        const QStringList address{u"10"_s, u"1"_s, u"2"_s, u"3"_s};
+        QTest::newRow("decimal converter, full-width digits and full stops")
+            << windows::decimal << netcalc::decimal_names::octets.toString() << netcalc::decimal_names::octet_count
+            << u"１０。１。２。３"_s << address;
+        QTest::newRow("subnet calculator, ideographic full stops")
+            << windows::subnetter << netcalc::subnetter_names::address.toString() << 4 << u"10。1。2。3"_s
+            << address;
+        QTest::newRow("subnet calculator, full-width full stops")
+            << windows::subnetter << netcalc::subnetter_names::address.toString() << 4 << u"10．1．2．3"_s
+            << address;
+    }
+
+    // On-screen keyboards, remote desktops and xdotool deliver a full-width
+    // character as a key press whose text it is, with no input method's
+    // commit: it is folded and moves on as the same commit would.
+    void full_width_keys_type_as_an_input_method_commits_them()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, boxes);
+        QFETCH(int, count);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, texts);
+        netcalc::test::TestDesktop desktop;
+        netcalc::Window* shown = desktop.show(window);
+        TextBox* first = shown->find<TextBox>(netcalc::element_name(boxes, 0));
+        QVERIFY(first);
+        first->setFocus(Qt::TabFocusReason);
+        netcalc::test::type_keys(typed);
+        QStringList shown_texts;
+        for (int i = 0; i < count; ++i)
+            shown_texts << shown->find<TextBox>(netcalc::element_name(boxes, i))->text();
+        QCOMPARE(shown_texts, texts);
+        QCOMPARE(QApplication::focusWidget(), shown->find<TextBox>(netcalc::element_name(boxes, count - 1)));
+    }
+
     void the_keypad_decimal_point_stays_in_the_box()
     {
         netcalc::test::TestDesktop desktop;

@@ -1,39 +1,63 @@
 #!/usr/bin/env bash
-# The bash completion as bash runs it: the words it offers after the
-# program's name, after each subcommand and after an operand.
+# The bash completion as bash runs it, against the program it completes:
+# what it offers after the program's name, after each subcommand, after an
+# option that takes listed values and after an operand. The subcommands
+# and options come from the program's own table (its hidden
+# --list-subcommands and --list-options), so none can be left out.
 #
-# usage: check_bash_completion.sh COMPLETION
+# usage: check_bash_completion.sh COMPLETION PROGRAM
 set -uo pipefail
 
 # shellcheck source=/dev/null
 . "$1"
+program=$2
 failures=0
 
-# complete WORDS... : what the completion offers for the last word.
+# offered WORDS... : what the completion offers for the last word, sorted.
 offered() {
-    COMP_WORDS=("$@")
+    COMP_WORDS=("$program" "$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
     _ipv4_toolkit
-    echo "${COMPREPLY[*]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
 }
+sorted() { printf '%s\n' "$@" | sort | tr '\n' ' '; }
 expect() {
-    local wanted=$1
+    local wanted got
+    wanted=$(sorted $1)
     shift
-    local got
     got=$(offered "$@")
     [ "$got" = "$wanted" ] || { echo "FAIL: after \"$*\": \"$got\", not \"$wanted\"" >&2; failures=$((failures + 1)); }
 }
 
-expect "subnet wildcard decimal summarise summarize acl --help --version --from-menu" ipv4-toolkit ""
-expect "subnet summarise summarize" ipv4-toolkit su
-expect "--max" ipv4-toolkit summarise 10.0.0.0/8 --ma
-expect "--mode" ipv4-toolkit acl 10.0.0.1 --mo
-expect "--json --list --help" ipv4-toolkit subnet -
-expect "--list" ipv4-toolkit subnet 10.0.0.1/8 --l
-expect "--json --help" ipv4-toolkit decimal --
-expect "" ipv4-toolkit wildcard 10.
-expect "" ipv4-toolkit nosuch -
+subcommands=$("$program" --list-subcommands) || { echo "FAIL: $program --list-subcommands" >&2; exit 1; }
+program_options=$("$program" --list-options) || { echo "FAIL: $program --list-options" >&2; exit 1; }
+for known in subnet wildcard decimal vlsm summarise summarize acl; do
+    [[ " $(echo $subcommands) " == *" $known "* ]] || { echo "FAIL: the program lists no $known" >&2; failures=$((failures + 1)); }
+done
+
+expect "$(echo $subcommands $program_options)" ""
+expect "subnet summarise summarize" su
+expect "vlsm" vl
+while read -r name aliases; do
+    options=$("$program" "$name" --list-options)
+    for word in $name $aliases; do
+        expect "$(while read -r option values; do echo "$option"; done <<<"$options")" "$word" 10.0.0.1 -
+    done
+    while read -r option values; do
+        [ -z "$values" ] || expect "$values" "$name" "$option" ""
+    done <<<"$options"
+done <<<"$subcommands"
+
+expect "--max" summarise 10.0.0.0/8 --ma
+expect "--mode" acl 10.0.0.1 --mo
+expect "fewest" acl --mode f
+expect "cisco cisco-named" acl --syntax cis
+expect "--json --list --help" subnet -
+expect "--list" subnet 10.0.0.1/8 --l
+expect "--growth" vlsm 10.0.0.0/24 --g
+expect "" wildcard 10.
+expect "" nosuch -
 
 [ "$failures" -eq 0 ] && echo "bash completion: as documented"
 [ "$failures" -eq 0 ]

@@ -53,13 +53,17 @@ dpkg-deb -x "$deb" "$root"
 
 [ -x "$root/usr/bin/ipv4-toolkit" ] || fail "the program is not executable"
 # The program links Qt Core alone; Qt Gui and Widgets are the module's.
-objdump -p "$root/usr/bin/ipv4-toolkit" | grep -q 'NEEDED *libQt6\(Gui\|Widgets\)' \
-    && fail "the program links a Qt GUI library itself"
-objdump -p "$root$windows_module" | grep -q 'NEEDED *libQt6Widgets' || fail "the windows' module does not link Qt Widgets"
+# Each header is read whole before it is matched: objdump piped into grep -q
+# dies of SIGPIPE when grep stops early, and pipefail counts that as a miss.
+program_header=$(objdump -p "$root/usr/bin/ipv4-toolkit")
+module_header=$(objdump -p "$root$windows_module")
+grep -q 'NEEDED *libQt6\(Gui\|Widgets\)' <<<"$program_header" && fail "the program links a Qt GUI library itself"
+grep -q 'NEEDED *libQt6Widgets' <<<"$module_header" || fail "the windows' module does not link Qt Widgets"
 for size in $sizes; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
     [ -f "$png" ] || continue
-    file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size x $size PNG: $(file -b "$png")"
+    kind=$(file -b "$png")
+    grep -q "PNG image data, $size x $size," <<<"$kind" || fail "$png is not a $size x $size PNG: $kind"
 done
 
 entry=$root/usr/share/applications/$app_id.desktop

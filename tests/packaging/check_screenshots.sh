@@ -23,13 +23,15 @@ while read -r image; do
         fail "the metainfo names $name, which is not in $dir"
         continue
     fi
-    file -b "$png" | grep -q "PNG image data, $width x $height," \
-        || fail "$name is $(file -b "$png"), the metainfo says ${width}x$height"
+    kind=$(file -b "$png")
+    grep -q "PNG image data, $width x $height," <<<"$kind" \
+        || fail "$name is $kind, the metainfo says ${width}x$height"
 done <<<"$images"
 
 for png in "$dir"/*.png; do
     case "$(basename "$png")" in *-1.5x.png) continue ;; esac # local renders, not kept
-    printf '%s\n' "${named[@]}" | grep -q -x -F "$(basename "$png")" || fail "the metainfo does not name $(basename "$png")"
+    grep -q -x -F "$(basename "$png")" <<<"$(printf '%s\n' "${named[@]}")" \
+        || fail "the metainfo does not name $(basename "$png")"
 done
 
 [ "$failures" -eq 0 ] && echo "${#named[@]} screenshots named, at their sizes"

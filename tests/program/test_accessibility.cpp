@@ -127,6 +127,8 @@ QString shown_text(QWidget* widget)
         return QString::number(bar->value());
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return box->currentText();
+    if (auto* frame = qobject_cast<netcalc::Frame*>(widget))
+        return frame->caption();
     return {};
 }
 
@@ -212,6 +214,7 @@ QString accessibility_fault(netcalc::Window* window)
         case ControlKind::Label:
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
+        case ControlKind::Frame: // a group, by its caption where it has one
             if (name != shown)
                 return u"%1: caption named %2, shows %3"_s.arg(control.name(), name, shown);
             break;
@@ -222,7 +225,6 @@ QString accessibility_fault(netcalc::Window* window)
         case ControlKind::ProgressBar:
         case ControlKind::Table:
             return control.name() + u": an input or result without a name"_s;
-        case ControlKind::Frame:
         case ControlKind::Line:
         case ControlKind::Picture:
             if (!name.isEmpty())

@@ -348,7 +348,7 @@ void Monkey::paste_address()
             : how == 1 ? u"shift+insert"_s
                        : u"the menu"_s));
 
-    const std::optional<netcalc::PastedAddress> address = read_pasted_address(text);
+    const std::optional<netcalc::notation::PastedAddress> address = notation::read_pasted_address(text);
     PastedAddress expected{window->name(), {}, {}, 0};
     for (int i = 0; i < 4; ++i) {
         TextBox* row_box = window->find<TextBox>(element_name(array, first + i));
@@ -359,7 +359,7 @@ void Monkey::paste_address()
     if (whole) {
         for (int i = 0; i < 4; ++i) {
             const QString& part = address->octets[std::size_t(i)];
-            expected.texts[i] = subnetter && exceeds_octet(part) ? u"255"_s : part;
+            expected.texts[i] = subnetter && subnet::exceeds_octet(part) ? u"255"_s : part;
         }
         expected.mask_length = address->mask_length.value_or(0);
     } else {
@@ -562,19 +562,19 @@ bool Monkey::check()
         for (int i = 0; i < 4; ++i) {
             host_bits[std::size_t(i)] = text(element_name(subnetter_names::host_bits, i));
             const QString address = text(element_name(subnetter_names::address, i));
-            if (exceeds_octet(address)) {
+            if (subnet::exceeds_octet(address)) {
                 failure = u"sub_address(%1) holds %2, above 255"_s.arg(i).arg(address.left(20));
                 return false;
             }
             if (!host_bits[std::size_t(i)].isEmpty()
-                && host_bits[std::size_t(i)] != host_octet_bits(address)) {
+                && host_bits[std::size_t(i)] != subnet::host_octet_bits(address)) {
                 failure = u"sub_host_bin(%1) is %2 for the octet %3"_s.arg(i).arg(
                     host_bits[std::size_t(i)], address.left(20));
                 return false;
             }
         }
         const int length = subnetter->find<HorizontalScrollBar>(subnetter_names::mask_length)->value();
-        const SubnetDisplay expected = compute_subnet(qint16(length), subnetter->class_octets(), host_bits);
+        const subnet::SubnetDisplay expected = subnet::compute_subnet(qint16(length), subnetter->class_octets(), host_bits);
         namespace c = subnetter_names;
         const std::pair<QString, QString> shown[] = {
             {c::mask_length_shown.toString(), expected.mask_length},

@@ -15,7 +15,7 @@ decimal1_client='6420 5025'
 vlsm_title='VLSM 子网规划  -- ipv4-toolkit'
 vlsm_client='11880 7320'
 summarise_title='路由汇总  -- ipv4-toolkit'
-summarise_client='12000 7815'
+summarise_client='12000 8055'
 acl_title='ACL 生成器  -- ipv4-toolkit'
 acl_client='9600 6960'
 
@@ -40,9 +40,8 @@ decimal1_menu_button='2400 4680 1935 255'    # Command3 "菜   单"
 decimal1_exit_button='4440 4680 1935 255'    # Command4 "退   出"
 vlsm_menu_button='7920 6840 1815 375'        # cmdMenu "菜单"
 vlsm_exit_button='9945 6840 1815 375'        # cmdExit "退出"
-summarise_menu_button='0 7560 1935 255'      # cmdMenu "菜   单"
-summarise_exit_button='10065 7560 1935 255'  # cmdExit "退   出"
-
+summarise_menu_button='8040 7560 1815 375'   # cmdMenu "菜   单"
+summarise_exit_button='10065 7560 1815 375'  # cmdExit "退   出"
 acl_menu_button='5640 6420 1815 375'         # cmdMenu "菜   单"
 acl_exit_button='7650 6420 1815 375'         # cmdExit "退   出"
 

@@ -1,15 +1,12 @@
-#include "calculators/acl/acl_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/window_names.h"
 #include "forms/choice_controls.h"
-#include "forms/job_runner.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/table.h"
 #include "forms/text_box.h"
-#include "program/menu_names.h"
+#include "tests/calculators/acl/acl_fixture.h"
 #include "tests/support/files.h"
-#include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
@@ -21,56 +18,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 namespace names = netcalc::acl_names;
-using netcalc::test::TestDesktop;
 
-namespace {
-
-// The generator opened from the launcher, as a user reaches it.
-struct Generator {
-    Generator()
-    {
-        netcalc::Window* menu = desktop.show(netcalc::window_names::menu);
-        netcalc::test::click(menu, netcalc::menu_names::open_acl);
-        window = desktop.loaded(netcalc::window_names::acl);
-        runner = window->findChild<netcalc::JobRunner*>();
-        settle();
-    }
-
-    // Waits for the answer to what the window was last asked.
-    void settle()
-    {
-        QSignalSpy done(runner, &netcalc::JobRunner::finished);
-        if (runner->busy())
-            QVERIFY(done.wait(20000));
-    }
-
-    void enter(const QString& text)
-    {
-        window->find<netcalc::MultiLineTextBox>(names::input)->setPlainText(text);
-        settle();
-    }
-
-    void choose_mode(int mode)
-    {
-        QTest::mouseClick(window->find<netcalc::OptionButton>(netcalc::element_name(names::modes, mode)), Qt::LeftButton);
-        settle();
-    }
-
-    int rows() const { return window->find<netcalc::Table>(names::lines)->model()->rowCount(); }
-    QString cell(int row, int column) const
-    {
-        const auto* model = window->find<netcalc::Table>(names::lines)->model();
-        return model->index(row, column).data().toString();
-    }
-    QString text_of(QStringView label) const { return window->find<netcalc::Label>(label)->text(); }
-    QString commands() const { return window->find<netcalc::MultiLineTextBox>(names::commands)->text(); }
-
-    TestDesktop desktop;
-    netcalc::Window* window = nullptr;
-    netcalc::JobRunner* runner = nullptr;
-};
-
-} // namespace
+using netcalc::test::AclGenerator;
 
 class TestAclWindow : public QObject
 {
@@ -102,12 +51,10 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, first_line);
         QFETCH(QString, status);
-        Generator generator;
-        generator.choose_mode(mode);
+        AclGenerator generator;
+        QVERIFY(generator.choose_mode(mode));
         QCOMPARE(generator.rows(), rows);
-        const QString line = QStringList{generator.cell(0, 0), generator.cell(0, 1), generator.cell(0, 2),
-            generator.cell(0, 3)}.join(u' ');
-        QCOMPARE(line, first_line);
+        QCOMPARE(generator.line(0), first_line);
         QCOMPARE(generator.text_of(names::status), status);
     }
 
@@ -115,14 +62,13 @@ private slots:
     // digits, the Chinese full stop) is read as the address it spells.
     void the_input_takes_what_an_input_method_commits()
     {
-        Generator generator;
-        auto* input = generator.window->find<netcalc::MultiLineTextBox>(names::input);
+        AclGenerator generator;
+        auto* input = generator.window()->find<netcalc::MultiLineTextBox>(names::input);
         input->setFocus();
         input->selectAll();
         QInputMethodEvent committed;
         committed.setCommitString(u"１９２。１６８。１。０-１９２。１６８。１。１２７"_s);
-        QApplication::sendEvent(input, &committed);
-        generator.settle();
+        QVERIFY(generator.recomputed([&] { QApplication::sendEvent(input, &committed); }));
         QCOMPARE(generator.rows(), 1);
         QCOMPARE(generator.cell(0, 1) + u' ' + generator.cell(0, 2), u"192.168.1.0 0.0.0.127"_s);
         QCOMPARE(generator.text_of(names::bad_lines), QString());
@@ -130,22 +76,96 @@ private slots:
 
     void device_commands_follow_the_selector()
     {
-        Generator generator;
-        generator.choose_mode(2);
-        generator.window->find<netcalc::ComboBox>(names::syntax)->setCurrentIndex(3);
-        generator.window->find<netcalc::TextBox>(names::label)->setText(u"2010"_s);
+        AclGenerator generator;
+        QVERIFY(generator.choose_mode(2));
+        generator.window()->find<netcalc::ComboBox>(names::syntax)->setCurrentIndex(3);
+        generator.window()->find<netcalc::TextBox>(names::label)->setText(u"2010"_s);
         QCOMPARE(generator.commands(),
             u"acl basic 2010\r\n rule 0 deny source 10.0.0.0 0\r\n rule 5 deny source 10.0.0.255 0\r\n"
             " rule 10 permit source 10.0.0.0 0.0.0.255\r\n"
             "# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s);
-        QTest::mouseClick(generator.window->find<netcalc::CommandButton>(names::copy), Qt::LeftButton);
+        QTest::mouseClick(generator.window()->find<netcalc::CommandButton>(names::copy), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), generator.commands());
+    }
+
+    // The list's number as a full-width input method commits it reaches the
+    // commands in ASCII.
+    void the_list_number_takes_what_an_input_method_commits_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("ASCII") << u"20"_s;
+        QTest::newRow("full-width digits") << u"２０"_s;
+    }
+
+    void the_list_number_takes_what_an_input_method_commits()
+    {
+        QFETCH(QString, committed);
+        AclGenerator generator;
+        auto* label = generator.window()->find<netcalc::TextBox>(names::label);
+        label->setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(label, &commit);
+        QCOMPARE(label->text(), u"20"_s);
+        QVERIFY2(generator.commands().startsWith(u"access-list 20 permit 10.0.0.1 0.0.0.126\r\n"_s),
+            qPrintable(generator.commands()));
+    }
+
+    // Cancelled, the lines of the mode before are no answer for the mode
+    // chosen: they go, and nothing is left to copy, send or check.
+    void a_cancelled_answer_leaves_nothing_to_copy()
+    {
+        AclGenerator generator;
+        QCOMPARE(generator.rows(), 8);
+        auto* copy = generator.window()->find<netcalc::CommandButton>(names::copy);
+        auto* send = generator.window()->find<netcalc::CommandButton>(names::send_report);
+        auto* checker = generator.window()->find<netcalc::CommandButton>(names::open_in_checker);
+        QVERIFY(copy->isEnabled());
+        QVERIFY(generator.recomputed([&] {
+            generator.window()->find<netcalc::OptionButton>(netcalc::element_name(names::modes, 3))->setChecked(true);
+            // Before the job can answer, which takes the event loop.
+            generator.window()->find<netcalc::CommandButton>(names::cancel)->click();
+        }));
+        QCOMPARE(generator.text_of(names::status), u"已取消"_s);
+        QCOMPARE(generator.rows(), 0);
+        QCOMPARE(generator.commands(), QString());
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(!send->isEnabled());
+        QVERIFY(!checker->isEnabled());
+        // Asked again, the chosen mode answers.
+        QVERIFY(generator.enter(u"10.0.0.1-10.0.0.254"_s));
+        QCOMPARE(generator.line(0), u"permit 10.0.0.0 0.0.0.255 256"_s);
+        QVERIFY(copy->isEnabled());
+    }
+
+    // Tab into the mode group lands on the chosen mode, either way round.
+    void tab_into_the_modes_lands_on_the_chosen_one_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab, the designed choice") << 1 << false;
+        QTest::newRow("Tab, the last mode") << 3 << false;
+        QTest::newRow("Shift+Tab from the table") << 2 << true;
+    }
+
+    void tab_into_the_modes_lands_on_the_chosen_one()
+    {
+        QFETCH(int, chosen);
+        QFETCH(bool, backwards);
+        AclGenerator generator;
+        auto* option = generator.window()->find<netcalc::OptionButton>(netcalc::element_name(names::modes, chosen));
+        QVERIFY(generator.choose_mode(chosen));
+        QWidget* from = backwards ? static_cast<QWidget*>(generator.window()->find<netcalc::Table>(names::lines))
+                                  : generator.window()->find<netcalc::MultiLineTextBox>(names::input);
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), option);
     }
 
     void bad_lines_are_listed_and_the_rest_used()
     {
-        Generator generator;
-        generator.enter(u"access-list 10 permit 10.1.1.0 0.0.0.255\nbogus\naccess-list 10 permit host 10.1.3.9"_s);
+        AclGenerator generator;
+        QVERIFY(generator.enter(u"access-list 10 permit 10.1.1.0 0.0.0.255\nbogus\naccess-list 10 permit host 10.1.3.9"_s));
         QCOMPARE(generator.text_of(names::bad_lines), u"第 2 行：无法识别：bogus"_s);
         QCOMPARE(generator.rows(), 2);
     }
@@ -155,14 +175,14 @@ private slots:
     // boxes, where the designed windows' fixed boxes do not.
     void long_lists_scroll()
     {
-        Generator generator;
+        AclGenerator generator;
         QStringList hosts;
         for (int i = 0; i < 60; ++i)
             hosts << u"10.1.%1.1"_s.arg(i * 2);
-        generator.enter(hosts.join(u'\n'));
-        generator.choose_mode(0); // a line a host
+        QVERIFY(generator.enter(hosts.join(u'\n')));
+        QVERIFY(generator.choose_mode(0)); // a line a host
         for (QStringView name : {names::input, names::commands}) {
-            const auto* box = generator.window->find<netcalc::MultiLineTextBox>(name);
+            const auto* box = generator.window()->find<netcalc::MultiLineTextBox>(name);
             // The scroll bar follows the text's layout, which comes a moment later.
             QTRY_VERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(name.toString()));
             QVERIFY(box->verticalScrollBar()->maximum() > 0);
@@ -171,10 +191,10 @@ private slots:
 
     void a_line_opens_in_the_checker()
     {
-        Generator generator;
-        auto* table = generator.window->find<netcalc::Table>(names::lines);
+        AclGenerator generator;
+        auto* table = generator.window()->find<netcalc::Table>(names::lines);
         table->selectRow(7); // permit 10.0.0.128 0.0.0.111: bits 7 and 4 fixed
-        QTest::mouseClick(generator.window->find<netcalc::CommandButton>(names::open_in_checker), Qt::LeftButton);
+        QTest::mouseClick(generator.window()->find<netcalc::CommandButton>(names::open_in_checker), Qt::LeftButton);
         netcalc::Window* checker = generator.desktop.loaded(netcalc::window_names::mask_checker);
         QVERIFY(checker);
         QStringList octets;
@@ -186,16 +206,42 @@ private slots:
         QVERIFY(generator.desktop.loaded(netcalc::window_names::acl));
     }
 
+    // The checker opened from the generator goes back to it with its
+    // "菜单": the generator, with what was pasted into it, is where the user
+    // came from. From there the menu command leads to the launcher.
+    void the_checker_goes_back_to_the_generator()
+    {
+        AclGenerator generator;
+        QVERIFY(generator.enter(u"10.1.0.0/24\n10.1.2.0/24"_s));
+        netcalc::test::click(generator.window(), names::open_in_checker);
+        netcalc::Window* checker = generator.desktop.loaded(netcalc::window_names::mask_checker);
+        QVERIFY(checker);
+        netcalc::test::click(checker, netcalc::mask_checker_names::menu);
+        QCOMPARE(generator.desktop.windows.loaded_names(), QStringList{netcalc::window_names::acl});
+        QCOMPARE(generator.window()->find<netcalc::MultiLineTextBox>(names::input)->plain_text(),
+            u"10.1.0.0/24\n10.1.2.0/24"_s);
+        QCOMPARE(generator.rows(), 1);
+        // Opened again, it goes back again; the generator's own command goes home.
+        netcalc::test::click(generator.window(), names::open_in_checker);
+        netcalc::test::click(generator.desktop.loaded(netcalc::window_names::mask_checker), netcalc::mask_checker_names::menu);
+        QCOMPARE(generator.desktop.windows.loaded_names(), QStringList{netcalc::window_names::acl});
+        netcalc::test::click(generator.window(), names::menu);
+        QCOMPARE(generator.desktop.windows.loaded_names(), QStringList{netcalc::window_names::menu});
+    }
+
     void the_report_goes_to_the_editor()
     {
         netcalc::test::InTemporaryDirectory directory;
-        Generator generator;
-        QTest::mouseClick(generator.window->find<netcalc::CommandButton>(names::send_report), Qt::LeftButton);
+        AclGenerator generator;
+        QTest::mouseClick(generator.window()->find<netcalc::CommandButton>(names::send_report), Qt::LeftButton);
         QCOMPARE(generator.desktop.shell.requests.size(), 1);
         QCOMPARE(generator.desktop.shell.requests.first().command_line, u"notepad acl.txt"_s);
         const QString report = QString::fromUtf8(netcalc::test::read_all(directory.path(u"acl.txt"_s)));
-        QVERIFY(report.startsWith(u"ipv4-toolkit ACL 生成器\r\n\r\n最少条数：8 条 已证明最少 共 254 个地址\r\n\r\n"
-                                  "access-list 10 permit 10.0.0.1 0.0.0.126\r\n"_s));
+        QVERIFY2(report.startsWith(u"ipv4-toolkit ACL 生成器\r\n\r\n最少条数：8 条，已证明最少；目标 254 个地址\r\n"
+                                   "permit  10.0.0.1         0.0.0.126        64\r\n"
+                                   "permit  10.0.0.2         0.0.0.189        64\r\n"_s),
+            qPrintable(report));
+        QVERIFY2(report.contains(u"\r\n\r\naccess-list 10 permit 10.0.0.1 0.0.0.126\r\n"_s), qPrintable(report));
     }
 };
 

@@ -1,13 +1,10 @@
-#include "calculators/summarise/summarise_names.h"
-#include "calculators/window_names.h"
 #include "forms/choice_controls.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/table.h"
 #include "forms/text_box.h"
-#include "program/menu_names.h"
+#include "tests/calculators/summarise/summarise_fixture.h"
 #include "tests/support/files.h"
-#include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
@@ -20,62 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 using netcalc::test::click;
 namespace names = netcalc::summarise_names;
 
-namespace {
-
-// The window opened from the launcher's button, as a user opens it.
-struct Summariser
-{
-    Summariser()
-    {
-        click(desktop.show(netcalc::window_names::menu), netcalc::menu_names::open_summarise);
-        window = desktop.loaded(netcalc::window_names::summarise);
-        if (window)
-            (void)QTest::qWaitForWindowActive(window);
-    }
-
-    template <class Widget>
-    Widget* control(QStringView name) const
-    {
-        return window->find<Widget>(name.toString());
-    }
-
-    // Pastes `text` into the input box with Ctrl+V, replacing what it held.
-    void paste_input(const QString& text) const
-    {
-        auto* input = control<netcalc::MultiLineTextBox>(names::input);
-        input->setFocus();
-        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-    }
-
-    void retype(QStringView box_name, const QString& text) const
-    {
-        auto* box = control<netcalc::TextBox>(box_name);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Backspace);
-    }
-
-    QString totals() const { return control<netcalc::Label>(names::totals)->text(); }
-
-    // The table's first column, one block a row.
-    QStringList blocks() const
-    {
-        const QAbstractItemModel* model = control<netcalc::Table>(names::result)->model();
-        QStringList rows;
-        for (int r = 0; r < model->rowCount(); ++r)
-            rows.append(model->index(r, 0).data().toString());
-        return rows;
-    }
-
-    netcalc::test::TestDesktop desktop;
-    netcalc::Window* window = nullptr;
-};
-
-} // namespace
+using netcalc::test::Summariser;
 
 class TestSummariseWindow : public QObject
 {
@@ -87,37 +29,50 @@ private slots:
     void opens_from_the_launcher_in_place_of_it()
     {
         Summariser s;
-        QVERIFY(s.window);
+        QVERIFY(s.window());
         QCOMPARE(s.desktop.windows.loaded_names(), QStringList{u"summarise"_s});
-        QCOMPARE(s.window->windowTitle(), u"路由汇总  -- ipv4-toolkit"_s);
-        QCOMPARE(s.window->layout_size_twips(), QSizeF(12000, 7815));
+        QCOMPARE(s.window()->windowTitle(), u"路由汇总  -- ipv4-toolkit"_s);
+        QCOMPARE(s.window()->layout_size_twips(), QSizeF(12000, 8055));
         QVERIFY(s.control<netcalc::MultiLineTextBox>(names::bad_lines)->isReadOnly());
         QVERIFY(s.control<netcalc::MultiLineTextBox>(names::commands)->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), s.control<QWidget>(names::input));
     }
 
+    // The modes as the user chooses them, clicking an option (mode 0..2) or
+    // typing in the N box (mode -1: typing a budget chooses "最多 N 条"); an
+    // N committed by an input method in full-width mode reads as its digits.
     void every_mode_as_the_user_types_data()
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("budget");
+        QTest::addColumn<QString>("budget"); // empty: left as it is
         QTest::addColumn<QStringList>("blocks");
         QTest::addColumn<QString>("totals");
         QTest::addColumn<QString>("bad_lines");
 
         const QString three = u"10.0.0.0/24\n10.0.2.0/24\n10.9.0.0/24"_s;
-        QTest::newRow("exact") << three << 0 << u"8"_s
+        QTest::newRow("exact") << three << 0 << u""_s
                                << QStringList{u"10.0.0.0/24"_s, u"10.0.2.0/24"_s, u"10.9.0.0/24"_s}
                                << u"输入 3 项，集合中 768 个地址；汇总为 3 条，加入 0 个地址。"_s << u""_s;
-        QTest::newRow("single") << three << 1 << u"8"_s << QStringList{u"10.0.0.0/12"_s}
+        QTest::newRow("single") << three << 1 << u""_s << QStringList{u"10.0.0.0/12"_s}
                                 << u"输入 3 项，集合中 768 个地址；汇总为 1 条，加入 1047808 个地址。"_s << u""_s;
-        QTest::newRow("at most 2") << three << 2 << u"2"_s << QStringList{u"10.0.0.0/22"_s, u"10.9.0.0/24"_s}
-                                   << u"输入 3 项，集合中 768 个地址；汇总为 2 条，加入 512 个地址。"_s << u""_s;
+        QTest::newRow("at most 8") << three << 2 << u""_s
+                                   << QStringList{u"10.0.0.0/24"_s, u"10.0.2.0/24"_s, u"10.9.0.0/24"_s}
+                                   << u"输入 3 项，集合中 768 个地址；汇总为 3 条，加入 0 个地址。"_s << u""_s;
+        QTest::newRow("N edited while at most is chosen")
+            << three << 2 << u"2"_s << QStringList{u"10.0.0.0/22"_s, u"10.9.0.0/24"_s}
+            << u"输入 3 项，集合中 768 个地址；汇总为 2 条，加入 512 个地址。"_s << u""_s;
+        QTest::newRow("typing N chooses at most N")
+            << three << -1 << u"2"_s << QStringList{u"10.0.0.0/22"_s, u"10.9.0.0/24"_s}
+            << u"输入 3 项，集合中 768 个地址；汇总为 2 条，加入 512 个地址。"_s << u""_s;
+        QTest::newRow("full-width N from an input method")
+            << three << -1 << u"１"_s << QStringList{u"10.0.0.0/12"_s}
+            << u"输入 3 项，集合中 768 个地址；汇总为 1 条，加入 1047808 个地址。"_s << u""_s;
         QTest::newRow("bad lines listed by number, the rest used")
-            << u"10.0.0.0/25\nrouter\n10.0.0.128 - 10.0.0.255\n10.0.1.0/33"_s << 0 << u"8"_s
+            << u"10.0.0.0/25\nrouter\n10.0.0.128 - 10.0.0.255\n10.0.1.0/33"_s << 0 << u""_s
             << QStringList{u"10.0.0.0/24"_s} << u"输入 2 项，集合中 256 个地址；汇总为 1 条，加入 0 个地址。"_s
             << u"第 2 行：无法识别：router\r\n第 4 行：掩码长度应为 0 到 32：10.0.1.0/33"_s;
-        QTest::newRow("host bits noted") << u"10.0.0.5/30"_s << 0 << u"8"_s << QStringList{u"10.0.0.4/30"_s}
+        QTest::newRow("host bits noted") << u"10.0.0.5/30"_s << 0 << u""_s << QStringList{u"10.0.0.4/30"_s}
                                          << u"输入 1 项，集合中 4 个地址；汇总为 1 条，加入 0 个地址。\n"
                                             u"第 1 行：10.0.0.5/30 含主机位，按 10.0.0.4/30 计"_s
                                          << u""_s;
@@ -134,23 +89,55 @@ private slots:
         QFETCH(QString, totals);
         QFETCH(QString, bad_lines);
         Summariser s;
-        s.paste_input(input);
-        s.retype(names::budget, budget);
-        QTest::mouseClick(s.control<netcalc::OptionButton>(netcalc::element_name(names::modes, mode)), Qt::LeftButton);
-        QTRY_COMPARE(s.totals(), totals);
-        QCOMPARE(s.blocks(), blocks);
+        QVERIFY(s.paste_input(input));
+        if (mode >= 0)
+            QVERIFY(s.choose_mode(mode));
+        if (!budget.isEmpty() && budget.front().unicode() > 0x7f) {
+            auto* box = s.control<netcalc::TextBox>(names::budget);
+            box->setFocus();
+            box->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(budget);
+            QVERIFY(s.resummarised([&] { QApplication::sendEvent(box, &commit); }));
+        } else if (!budget.isEmpty()) {
+            QVERIFY(s.resummarised([&] { s.retype(names::budget, budget); }));
+        }
+        QCOMPARE(s.totals(), totals);
+        QCOMPARE(s.column(), blocks);
         QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::bad_lines)->text(), bad_lines);
+    }
+
+    // A cell lists at most 8 added blocks; exactly 8 are all listed, more
+    // are counted.
+    void added_blocks_are_listed_up_to_eight_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("added");
+        const QString eight = u"10.0.0.1/32 10.0.0.2/31 10.0.0.4/30 10.0.0.8/29 10.0.0.16/28 10.0.0.32/27 "
+                              u"10.0.0.64/26 10.0.0.128/25"_s;
+        QTest::newRow("8 blocks, all shown") << u"10.0.0.0/32 10.0.1.0/24"_s << eight;
+        QTest::newRow("9 blocks, 8 and the count") << u"10.0.0.0/32 10.0.2.0/23"_s << eight + u" 等 9 块"_s;
+    }
+
+    void added_blocks_are_listed_up_to_eight()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, added);
+        Summariser s;
+        QVERIFY(s.paste_input(input));
+        QVERIFY(s.choose_mode(1));
+        QCOMPARE(s.column(5), QStringList{added});
     }
 
     void typing_a_line_recomputes()
     {
         Summariser s;
         s.paste_input(u"192.168.0.0/24\n"_s);
-        QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/24"_s});
+        QTRY_COMPARE(s.column(), QStringList{u"192.168.0.0/24"_s});
         auto* input = s.control<netcalc::MultiLineTextBox>(names::input);
         input->moveCursor(QTextCursor::End);
         QTest::keyClicks(input, u"192.168.1.0 255.255.255.0"_s);
-        QTRY_COMPARE(s.blocks(), QStringList{u"192.168.0.0/23"_s});
+        QTRY_COMPARE(s.column(), QStringList{u"192.168.0.0/23"_s});
     }
 
     // What a Chinese input method commits in full-width mode (full-width
@@ -163,7 +150,7 @@ private slots:
         QInputMethodEvent committed;
         committed.setCommitString(u"１０。１。０。０/２４ １０。１。１。０/２４"_s);
         QApplication::sendEvent(input, &committed);
-        QTRY_COMPARE(s.blocks(), QStringList{u"10.1.0.0/23"_s});
+        QTRY_COMPARE(s.column(), QStringList{u"10.1.0.0/23"_s});
         QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::bad_lines)->text(), QString());
     }
 
@@ -176,7 +163,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             lines << u"10.1.%1.0/24"_s.arg(i * 2) << u"不是地址 %1"_s.arg(i);
         s.paste_input(lines.join(u'\n'));
-        QTRY_COMPARE(s.blocks().size(), 60);
+        QTRY_COMPARE(s.column().size(), 60);
         for (QStringView name : {names::input, names::bad_lines, names::commands}) {
             const auto* box = s.control<netcalc::MultiLineTextBox>(name);
             // The scroll bar follows the text's layout, which comes a moment later.
@@ -190,7 +177,7 @@ private slots:
     {
         Summariser s;
         s.paste_input(u"10.1.0.0/24, 10.1.1.0/24"_s);
-        QTRY_COMPARE(s.blocks(), QStringList{u"10.1.0.0/23"_s});
+        QTRY_COMPARE(s.column(), QStringList{u"10.1.0.0/23"_s});
         auto* commands = s.control<netcalc::MultiLineTextBox>(names::commands);
         QCOMPARE(commands->text(), u"ip route 10.1.0.0 255.255.254.0 Null0\r\n"_s);
 
@@ -208,7 +195,7 @@ private slots:
         s.retype(names::interface_field, u"Vlan10"_s);
         QCOMPARE(commands->text(), u"interface Vlan10\r\n ip summary-address eigrp 9 10.1.0.0 255.255.254.0\r\n"_s);
 
-        click(s.window, names::copy);
+        click(s.window(), names::copy);
         QCOMPARE(QApplication::clipboard()->text(), u"interface Vlan10\n ip summary-address eigrp 9 10.1.0.0 255.255.254.0\n"_s);
     }
 
@@ -217,7 +204,7 @@ private slots:
         Summariser s;
         s.paste_input(u"10.0.0.0/24 10.0.2.0/24"_s);
         QTest::mouseClick(s.control<netcalc::OptionButton>(netcalc::element_name(names::modes, 1)), Qt::LeftButton);
-        QTRY_COMPARE(s.blocks(), QStringList{u"10.0.0.0/22"_s});
+        QTRY_COMPARE(s.column(), QStringList{u"10.0.0.0/22"_s});
         auto* table = s.control<netcalc::Table>(names::result);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
@@ -232,8 +219,8 @@ private slots:
         Summariser s;
         s.paste_input(u"10.0.0.0/24\n10.0.2.0/24\nx"_s);
         QTest::mouseClick(s.control<netcalc::OptionButton>(netcalc::element_name(names::modes, 1)), Qt::LeftButton);
-        QTRY_COMPARE(s.blocks(), QStringList{u"10.0.0.0/22"_s});
-        click(s.window, names::send_report);
+        QTRY_COMPARE(s.column(), QStringList{u"10.0.0.0/22"_s});
+        click(s.window(), names::send_report);
         const QString text = QString::fromUtf8(netcalc::test::read_all(dir.path(u"汇总.txt"_s)));
         QCOMPARE(text,
             u"ipv4-toolkit 路由汇总\r\n\r\n方式：单条汇总\r\n\r\n"
@@ -248,10 +235,34 @@ private slots:
         QCOMPARE(s.desktop.shell.requests.first().window, netcalc::ShellWindow::MaximisedWithFocus);
     }
 
+    // Cancelled, the summary of earlier input is no summary of this one: it
+    // goes, and there is nothing to copy or send until the next summary.
+    void a_cancelled_summary_leaves_nothing_to_copy()
+    {
+        Summariser s;
+        QVERIFY(s.paste_input(u"10.1.0.0/24 10.1.1.0/24"_s));
+        auto* copy = s.control<netcalc::CommandButton>(names::copy);
+        auto* report = s.control<netcalc::CommandButton>(names::send_report);
+        QVERIFY(copy->isEnabled());
+        QVERIFY(s.resummarised([&] {
+            s.control<netcalc::MultiLineTextBox>(names::input)->setPlainText(u"10.2.0.0/24"_s);
+            // Before the job can answer, which takes the event loop.
+            s.control<netcalc::CommandButton>(names::cancel)->click();
+        }));
+        QCOMPARE(s.totals(), u"已取消"_s);
+        QCOMPARE(s.column(), QStringList{});
+        QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::commands)->text(), QString());
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(!report->isEnabled());
+        QVERIFY(s.paste_input(u"10.3.0.0/24"_s));
+        QCOMPARE(s.column(), QStringList{u"10.3.0.0/24"_s});
+        QVERIFY(copy->isEnabled());
+    }
+
     void menu_goes_back_to_the_launcher()
     {
         Summariser s;
-        click(s.window, names::menu);
+        click(s.window(), names::menu);
         QCOMPARE(s.desktop.windows.loaded_names(), QStringList{u"menu"_s});
     }
 };

@@ -3,21 +3,19 @@
 // file's bytes, the report and the bad lines.
 
 #include "calculators/vlsm/pool_strip.h"
-#include "calculators/vlsm/vlsm_names.h"
-#include "calculators/vlsm/vlsm_window.h"
-#include "calculators/window_names.h"
 #include "forms/choice_controls.h"
 #include "forms/multi_line_text_box.h"
+#include "forms/simple_controls.h"
 #include "forms/table.h"
 #include "forms/text_box.h"
-#include "program/menu_names.h"
+#include "tests/calculators/vlsm/vlsm_fixture.h"
 #include "tests/support/files.h"
-#include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -25,47 +23,7 @@
 using namespace Qt::Literals::StringLiterals;
 namespace names = netcalc::vlsm_names;
 
-namespace {
-
-// The planner opened from the launcher's button, as a user opens it.
-netcalc::VlsmWindow* open_planner(netcalc::test::TestDesktop& desktop)
-{
-    netcalc::test::click(desktop.show(netcalc::window_names::menu), netcalc::menu_names::open_vlsm);
-    auto* window = qobject_cast<netcalc::VlsmWindow*>(desktop.loaded(netcalc::window_names::vlsm));
-    if (window)
-        (void)QTest::qWaitForWindowActive(window);
-    return window;
-}
-
-// Does `change` and waits for the plan it starts to be shown.
-template <typename Change>
-bool replanned(netcalc::VlsmWindow* window, Change&& change)
-{
-    QSignalSpy shown(window, &netcalc::VlsmWindow::planShown);
-    change();
-    return shown.wait(10000);
-}
-
-bool plan(netcalc::VlsmWindow* window, const QString& pool, const QString& requirements, bool point_to_point = false)
-{
-    return replanned(window, [&] {
-        window->require<netcalc::CheckBox>(names::point_to_point)->setChecked(point_to_point);
-        window->require<netcalc::TextBox>(names::pool)->setText(pool);
-        window->require<netcalc::MultiLineTextBox>(names::requirements)->setText(requirements);
-    });
-}
-
-// Column `column` of every row of the table, joined by "|".
-QString column_texts(netcalc::VlsmWindow* window, int column)
-{
-    const QAbstractItemModel* model = window->require<netcalc::Table>(names::subnets)->model();
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->index(row, column).data().toString());
-    return texts.join(u'|');
-}
-
-} // namespace
+using netcalc::test::VlsmPlanner;
 
 class TestVlsmWindow : public QObject
 {
@@ -76,12 +34,12 @@ private slots:
 
     void opens_with_its_example_planned()
     {
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), u"VLSM 子网规划  -- ipv4-toolkit"_s);
-        QCOMPARE(column_texts(window, 0), u"销售部|人事部|打印机|链路|链路"_s);
-        QCOMPARE(column_texts(window, 3),
+        QCOMPARE(planner.column_texts(0), u"销售部|人事部|打印机|链路|链路"_s);
+        QCOMPARE(planner.column_texts(3),
             u"192.168.10.0/26|192.168.10.64/27|192.168.10.96/28|192.168.10.112/30|192.168.10.116/30"_s);
     }
 
@@ -110,44 +68,109 @@ private slots:
         QFETCH(bool, point_to_point);
         QFETCH(QString, networks);
         QFETCH(QString, broadcasts);
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, pool, requirements, point_to_point));
-        QCOMPARE(column_texts(window, 3), networks);
-        QCOMPARE(column_texts(window, 8), broadcasts);
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(pool, requirements, point_to_point));
+        QCOMPARE(planner.column_texts(3), networks);
+        QCOMPARE(planner.column_texts(8), broadcasts);
+    }
+
+    // 52 hosts take a /26, and with 20 % growth (63) a /25; 1000 % (572), the
+    // top of the range, a /22. What is not a percentage in range plans
+    // without growth and says so.
+    void growth_is_read_from_its_box_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("committed"); // by an input method in full-width mode
+        QTest::addColumn<QString>("network");
+        QTest::addColumn<QString>("problems");
+        const QString refused = u"预留增长的百分比必须是 0 到 1000 的整数，按 0 计算"_s;
+        QTest::newRow("20 %") << u"20"_s << false << u"10.0.0.0/25"_s << u"无"_s;
+        QTest::newRow("1000 %, the top") << u"1000"_s << false << u"10.0.0.0/22"_s << u"无"_s;
+        QTest::newRow("full-width 1000 from an input method") << u"１０００"_s << true << u"10.0.0.0/22"_s << u"无"_s;
+        QTest::newRow("1001 % is past the top") << u"1001"_s << false << u"10.0.0.0/26"_s << refused;
+        QTest::newRow("not a number") << u"abc"_s << false << u"10.0.0.0/26"_s << refused;
     }
 
     void growth_is_read_from_its_box()
     {
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, u"10.0.0.0/24"_s, u"A 52"_s));
-        QCOMPARE(column_texts(window, 3), u"10.0.0.0/26"_s);
-        QVERIFY(replanned(window, [&] { window->require<netcalc::CheckBox>(names::growth)->setChecked(true); }));
-        QCOMPARE(column_texts(window, 3), u"10.0.0.0/25"_s); // 52 and 20% is 63
-        QVERIFY(replanned(window, [&] { window->require<netcalc::TextBox>(names::growth_percent)->setText(u"abc"_s); }));
-        QCOMPARE(column_texts(window, 3), u"10.0.0.0/26"_s);
-        QVERIFY(window->require<netcalc::MultiLineTextBox>(names::problems)->text().startsWith(u"预留增长的百分比必须是 0 到 1000 的整数，按 0 计算"_s));
+        QFETCH(QString, typed);
+        QFETCH(bool, committed);
+        QFETCH(QString, network);
+        QFETCH(QString, problems);
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(u"10.0.0.0/16"_s, u"A 52"_s));
+        QCOMPARE(planner.column_texts(3), u"10.0.0.0/26"_s);
+        auto* percent = window->require<netcalc::TextBox>(names::growth_percent);
+        QVERIFY(planner.replanned([&] {
+            percent->clear();
+            window->require<netcalc::CheckBox>(names::growth)->setChecked(true);
+        }));
+        QVERIFY(planner.replanned([&] {
+            if (!committed) {
+                percent->setText(typed);
+                return;
+            }
+            percent->setFocus();
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(percent, &commit);
+        }));
+        QCOMPARE(planner.column_texts(3), network);
+        QCOMPARE(window->require<netcalc::MultiLineTextBox>(names::problems)->text(), problems);
+    }
+
+    // A network that does not fit has a row of its own, where the plan is read.
+    void a_network_that_does_not_fit_has_its_row()
+    {
+        VlsmPlanner planner;
+        QVERIFY(planner.plan(u"10.0.0.0/24"_s, u"A 10\n仓库 300\nB 20"_s));
+        QCOMPARE(planner.column_texts(0), u"B|A|仓库"_s);
+        QCOMPARE(planner.column_texts(1), u"20|10|300"_s);
+        QCOMPARE(planner.column_texts(3), u"10.0.0.0/27|10.0.0.32/28|未分配"_s);
+        QCOMPARE(planner.column_texts(8), u"10.0.0.31|10.0.0.47|"_s);
+    }
+
+    // However small a subnet's share of the pool, its segment shows: a /30 of
+    // a /16 is a few pixels wide at the design size, the free space the rest.
+    void a_tiny_subnet_still_shows_on_the_strip()
+    {
+        VlsmPlanner planner;
+        QVERIFY(planner.plan(u"10.0.0.0/16"_s, u"A 2\nB 2"_s));
+        auto* strip = planner.window()->findChild<netcalc::PoolStrip*>(names::strip.toString());
+        double total = 0;
+        int subnets = 0;
+        for (const auto& segment : strip->segments()) {
+            total += segment.width;
+            if (segment.row < 0)
+                continue;
+            ++subnets;
+            QVERIFY2(strip->segment_rect(segment).width() >= 2.5, qPrintable(QString::number(strip->segment_rect(segment).width())));
+        }
+        QCOMPARE(subnets, 2);
+        QCOMPARE(total, 1.0);
+        QCOMPARE(strip->segments().front().first, 0.0);
     }
 
     void bad_lines_are_listed_with_their_numbers()
     {
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, u"10.0.0.0/24 abc"_s, u"A 10\nB x\n\nC 0\n仓库 300"_s));
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(u"10.0.0.0/24 abc"_s, u"A 10\nB x\n\nC 0\n仓库 300"_s));
         QCOMPARE(window->require<netcalc::MultiLineTextBox>(names::problems)->text(),
             u"地址池：\r\n第 1 行：“abc” 不是 IPv4 地址块\r\n需求：\r\n第 2 行：主机数必须是正整数\r\n"
             u"第 4 行：主机数必须是正整数"_s);
-        QCOMPARE(column_texts(window, 0), u"A"_s);
+        QCOMPARE(planner.column_texts(0), u"A|仓库"_s);
         const QString summary = window->require<netcalc::MultiLineTextBox>(names::summary)->text();
         QVERIFY2(summary.endsWith(u"未能分配：\r\n“仓库” 需要 /23，剩余最大空闲块为 /25"_s), qPrintable(summary));
     }
 
     void each_subnet_is_a_segment_that_selects_its_row()
     {
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, u"10.0.0.128/25 10.0.0.0/25"_s, u"A 100\nB 30"_s));
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(u"10.0.0.128/25 10.0.0.0/25"_s, u"A 100\nB 30"_s));
         netcalc::PoolStrip* strip = window->findChild<netcalc::PoolStrip*>(names::strip.toString());
         QVERIFY(strip);
         // A fills the first block (drawn first), B starts the second, the
@@ -174,11 +197,35 @@ private slots:
         QVERIFY(strip->accessibleDescription().startsWith(u"按地址池的顺序：A 10.0.0.128/25；B 10.0.0.0/27。"_s));
     }
 
+    // Cancelled, the plan of earlier boxes is no plan for these: it goes,
+    // and there is nothing to export or send until the next plan.
+    void a_cancelled_plan_leaves_nothing_to_export()
+    {
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        auto* csv = window->require<netcalc::CommandButton>(names::export_csv);
+        auto* report = window->require<netcalc::CommandButton>(names::send_report);
+        QVERIFY(csv->isEnabled());
+        QVERIFY(planner.replanned([&] {
+            window->require<netcalc::TextBox>(names::pool)->setText(u"10.0.0.0/16"_s);
+            // Before the job can answer, which takes the event loop.
+            window->require<netcalc::CommandButton>(names::cancel)->click();
+        }));
+        QCOMPARE(planner.column_texts(0), QString());
+        QCOMPARE(window->require<netcalc::MultiLineTextBox>(names::summary)->text(), u"已取消"_s);
+        QVERIFY(!csv->isEnabled());
+        QVERIFY(!report->isEnabled());
+        QVERIFY(planner.plan(u"10.0.0.0/24"_s, u"A 10"_s));
+        QCOMPARE(planner.column_texts(3), u"10.0.0.0/28"_s);
+        QVERIFY(csv->isEnabled());
+        QVERIFY(report->isEnabled());
+    }
+
     void selected_rows_copy_as_tab_separated_text()
     {
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, u"10.0.0.0/29"_s, u"R1 2\nR2 2"_s, true));
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(u"10.0.0.0/29"_s, u"R1 2\nR2 2"_s, true));
         auto* table = window->require<netcalc::Table>(names::subnets);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
@@ -192,9 +239,9 @@ private slots:
     void the_csv_file_is_utf8_with_a_byte_order_mark()
     {
         netcalc::test::InTemporaryDirectory dir;
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, u"10.0.0.0/24"_s, u"销售部, 一楼\t10"_s));
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(u"10.0.0.0/24"_s, u"销售部, 一楼\t10"_s));
         const QString path = dir.path(u"导出.csv"_s);
         bool answered = false;
         // The save dialog is modal: answer it once it is up.
@@ -213,22 +260,22 @@ private slots:
                 + u"名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
                   u"\"销售部, 一楼\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"_s
                       .toUtf8());
-        QVERIFY(desktop.messages.messages.isEmpty());
+        QVERIFY(planner.desktop.messages.messages.isEmpty());
     }
 
     void the_report_is_written_and_opened()
     {
         netcalc::test::InTemporaryDirectory dir;
-        netcalc::test::TestDesktop desktop;
-        netcalc::VlsmWindow* window = open_planner(desktop);
-        QVERIFY(plan(window, u"10.0.0.0/30"_s, u"a 2\nb 2"_s));
+        VlsmPlanner planner;
+        netcalc::VlsmWindow* window = planner.window();
+        QVERIFY(planner.plan(u"10.0.0.0/30"_s, u"a 2\nb 2"_s));
         netcalc::test::click(window, names::send_report);
         const QString report = QString::fromUtf8(netcalc::test::read_all(dir.path(u"子网规划.txt"_s)));
         QVERIFY2(report.startsWith(u"VLSM 子网规划\r\n地址池：10.0.0.0/30\r\n选项：无\r\n\r\n名称"_s), qPrintable(report));
         QVERIFY2(report.endsWith(u"未能分配：\r\n  “b” 需要 /30，地址池已无空闲地址\r\n"_s), qPrintable(report));
-        QCOMPARE(desktop.shell.requests.size(), 1);
-        QCOMPARE(desktop.shell.requests.first().command_line, u"notepad 子网规划.txt"_s);
-        QCOMPARE(desktop.shell.requests.first().file, u"子网规划.txt"_s);
+        QCOMPARE(planner.desktop.shell.requests.size(), 1);
+        QCOMPARE(planner.desktop.shell.requests.first().command_line, u"notepad 子网规划.txt"_s);
+        QCOMPARE(planner.desktop.shell.requests.first().file, u"子网规划.txt"_s);
     }
 };
 

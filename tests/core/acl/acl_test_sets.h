@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <bit>
 #include <vector>
 
 namespace netcalc::acl::test {
@@ -45,7 +46,7 @@ inline RangeList ranges_of(const QString& text)
 
 inline QString cidr_text(Cube cube)
 {
-    return dotted(cube.address) + u'/' + QString::number(32 - __builtin_popcount(cube.wildcard));
+    return dotted(cube.address) + u'/' + QString::number(32 - std::popcount(cube.wildcard));
 }
 
 // The set of a window's bitmap as sorted, separate ranges.

@@ -1,9 +1,14 @@
 #include "core/acl/acl_minimiser.h"
+#include "core/acl/acl_report.h"
+#include "core/acl/set_cover.h"
 #include "tests/core/acl/acl_test_sets.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
+#include <bit>
 #include <bitset>
+#include <chrono>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace netcalc::acl;
@@ -80,6 +85,52 @@ QString blocks_text(const AclLines& lines)
     for (const AclLine& line : lines)
         texts << cidr_text(line.cube);
     return texts.join(u' ');
+}
+
+// The fewest columns covering every row of a problem of at most 20 columns,
+// by trying every subset of them in order of size.
+int brute_force_minimum(const CoverProblem& problem)
+{
+    std::vector<std::uint32_t> row_masks;
+    for (const auto& row : problem.columns_of_row) {
+        std::uint32_t mask = 0;
+        for (const CoverIndex c : row)
+            mask |= std::uint32_t(1) << c;
+        row_masks.push_back(mask);
+    }
+    int best = int(problem.column_count) + 1;
+    for (std::uint32_t chosen = 0; chosen < (std::uint32_t(1) << problem.column_count); ++chosen) {
+        const int size = std::popcount(chosen);
+        if (size < best
+            && std::all_of(row_masks.begin(), row_masks.end(), [&](std::uint32_t row) { return (row & chosen) != 0; }))
+            best = size;
+    }
+    return best;
+}
+
+// Rows of two to `widest` random columns each, which neither domination nor
+// forced columns take apart, so the search must bound and branch.
+CoverProblem random_problem(QRandomGenerator& random, int columns, int rows, int widest)
+{
+    CoverProblem problem;
+    problem.column_count = CoverIndex(columns);
+    for (int r = 0; r < rows; ++r) {
+        std::vector<CoverIndex> row;
+        const int width = 2 + int(random.bounded(widest - 1));
+        for (int i = 0; i < width; ++i)
+            row.push_back(CoverIndex(random.bounded(columns)));
+        problem.columns_of_row.push_back(std::move(row));
+    }
+    return problem;
+}
+
+// The set of addresses 0..size-1 but the `missing` ones.
+RangeList all_but(std::uint32_t base, std::size_t size, const std::vector<std::size_t>& missing)
+{
+    std::vector<bool> in(size, true);
+    for (const std::size_t m : missing)
+        in[m] = false;
+    return ranges_of_bitmap(base, in);
 }
 
 } // namespace
@@ -275,9 +326,9 @@ private slots:
     }
 
     // Sets in one block of 4,096 addresses, of the kinds engineers paste:
-    // the search proves its count. The budget is only a backstop: each takes
-    // under a second here, where a search bounded by independent rows alone
-    // had not finished one of the last three within five.
+    // the search proves its count within the default work, on every machine
+    // alike, where a search bounded by independent rows alone had not
+    // finished one of the last three within five seconds.
     void sets_in_a_block_of_4096_are_proven_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -297,7 +348,7 @@ private slots:
         QRandomGenerator random(seed);
         const std::vector<bool> in = random_window_set(random, 4096, runs, longest);
         const std::uint32_t base = address_of(u"10.77.16.0"_s);
-        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::fewest, std::chrono::seconds(60));
+        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::fewest);
         QCOMPARE(difference_in_window(answer.lines, base, in), QString());
         QVERIFY(answer.proven_minimal);
         QCOMPARE(answer.lower_bound, int(answer.lines.size()));
@@ -334,14 +385,214 @@ private slots:
         const std::vector<bool> in = random_window_set(random, std::size_t(size), runs, longest);
         const std::uint32_t base = address_of(u"172.20.0.0"_s);
         int looked = 0;
-        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode(mode), std::chrono::seconds(60),
-            [&] { return ++looked > looks; });
+        const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode(mode),
+            SearchBudget::of_work(60 * SearchBudget::default_work),
+            netcalc::work::StopToken([&] { return ++looked > looks; }));
         QVERIFY(looked > looks); // it did stop
         QCOMPARE(difference_in_window(answer.lines, base, in), QString());
         QVERIFY(answer.checked);
         QVERIFY(!answer.proven_minimal);
         QVERIFY(answer.lower_bound <= int(answer.lines.size()));
         QVERIFY(answer.lower_bound >= 1);
+    }
+
+    // Random covering problems against every subset of their columns: the
+    // search's count is the minimum, and it is proven. A pruning rule that
+    // dropped a column some smaller cover needs would claim a larger cover
+    // proven here.
+    void minimum_cover_is_the_brute_force_minimum_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("widest");
+        QTest::newRow("14 columns, 45 rows up to 6") << 112u << 14 << 45 << 6;
+        QTest::newRow("18 columns, 70 rows up to 4") << 135u << 18 << 70 << 4;
+        QTest::newRow("20 columns, 45 rows up to 3") << 150u << 20 << 45 << 3;
+        QTest::newRow("20 columns, 100 pairs") << 157u << 20 << 100 << 2;
+        QTest::newRow("20 columns, 100 rows up to 6") << 160u << 20 << 100 << 6;
+    }
+
+    void minimum_cover_is_the_brute_force_minimum()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, widest);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 40; ++round) {
+            const CoverProblem problem = random_problem(random, columns, rows, widest);
+            const int minimum = brute_force_minimum(problem);
+            netcalc::work::WorkBudget budget(SearchBudget::default_work, std::chrono::steady_clock::now() + std::chrono::hours(1));
+            const CoverAnswer answer = minimum_cover(problem, budget);
+            for (const auto& row : problem.columns_of_row)
+                QVERIFY(std::any_of(row.begin(), row.end(), [&](CoverIndex c) {
+                    return std::find(answer.columns.begin(), answer.columns.end(), c) != answer.columns.end();
+                }));
+            QVERIFY(answer.proven);
+            QCOMPARE(int(answer.columns.size()), minimum);
+            QCOMPARE(answer.lower_bound, minimum);
+        }
+    }
+
+    // The search stops where its work runs out, never where a clock says:
+    // the same set gives the same lines and the same bound when run twice,
+    // and again when every look at the stop token takes a while, as on a
+    // busy or slow machine. Each set is one whose answer a quarter of the
+    // work would change.
+    void the_same_set_gives_the_same_answer_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<qint64>("work");
+        const int fewest = int(Mode::fewest);
+        QTest::newRow("fewest, runs in a /20") << fewest << 4096 << 200 << 24 << qint64(10'000'000);
+        QTest::newRow("fewest, hosts in a /18, bound only") << fewest << 16384 << 6000 << 1 << qint64(30'000'000);
+        QTest::newRow("deny first, runs in a /20") << int(Mode::deny_first) << 4096 << 200 << 24 << qint64(10'000'000);
+    }
+
+    void the_same_set_gives_the_same_answer()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, size);
+        QFETCH(int, runs);
+        QFETCH(int, longest);
+        QFETCH(qint64, work);
+        QRandomGenerator random(51);
+        const std::vector<bool> in = random_window_set(random, std::size_t(size), runs, longest);
+        const RangeList set = ranges_of_bitmap(address_of(u"10.96.0.0"_s), in);
+        const SearchBudget budget{work};
+        const AclAnswer first = minimise(set, Mode(mode), budget);
+        const AclAnswer less = minimise(set, Mode(mode), SearchBudget{work / 4});
+        QVERIFY(less.lines != first.lines || less.lower_bound != first.lower_bound);
+        const AclAnswer again = minimise(set, Mode(mode), budget);
+        int looks = 0;
+        const AclAnswer slowed = minimise(set, Mode(mode), budget, netcalc::work::StopToken([&] {
+            if (++looks % 4 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        }));
+        QVERIFY(looks > 4); // the slow path was taken
+        QVERIFY(!first.proven_minimal); // the work ran out before the proof
+        for (const AclAnswer* other : {&again, &slowed}) {
+            QCOMPARE(other->lines, first.lines);
+            QCOMPARE(other->lower_bound, first.lower_bound);
+            QCOMPARE(other->proven_minimal, first.proven_minimal);
+        }
+    }
+
+    // A cube's count of addresses in a range, against counting them one by
+    // one: both ends are in the range.
+    void cube_matches_in_a_range_data()
+    {
+        QTest::addColumn<quint32>("address");
+        QTest::addColumn<quint32>("wildcard");
+        QTest::addColumn<quint32>("first");
+        QTest::addColumn<quint32>("last");
+        QTest::newRow("a host, itself") << 0x0A000005u << 0u << 0x0A000005u << 0x0A000005u;
+        QTest::newRow("a host, just above it") << 0x0A000005u << 0u << 0x0A000000u << 0x0A000005u;
+        QTest::newRow("a host, just below it") << 0x0A000005u << 0u << 0x0A000005u << 0x0A0000FFu;
+        QTest::newRow("spread cube, ending on its last") << 0x0A000010u << 0x00000A05u << 0x0A000000u << 0x0A000A15u;
+        QTest::newRow("spread cube, inner range") << 0x0A000010u << 0x00000A05u << 0x0A000011u << 0x0A000814u;
+        QTest::newRow("odd addresses, odd ends") << 0x0A000001u << 0x0000FFFEu << 0x0A000003u << 0x0A000FFFu;
+        QTest::newRow("top of the space") << 0xFFFFFF00u << 0x000000F3u << 0xFFFFFF01u << 0xFFFFFFFFu;
+        QTest::newRow("bottom of the space") << 0u << 0x0000003Cu << 0u << 0x00000020u;
+    }
+
+    void cube_matches_in_a_range()
+    {
+        QFETCH(quint32, address);
+        QFETCH(quint32, wildcard);
+        QFETCH(quint32, first);
+        QFETCH(quint32, last);
+        const Cube cube = make_cube(address, wildcard);
+        std::uint64_t counted = 0;
+        for (std::uint64_t a = first; a <= last; ++a)
+            counted += cube_contains(cube, std::uint32_t(a));
+        QCOMPARE(matches_in_range(cube, {first, last}), counted);
+    }
+
+    // When denying first gives no fewer lines than the permit cover, the
+    // answer is the permit cover: lines that only permit read plainly and
+    // do not depend on their order.
+    void deny_first_keeps_permits_on_a_tie_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("denies");
+        // Three permits, or the rest of the /29 (two lines) turned to denies
+        // and "permit 10.0.0.0/29": worked out by hand over all cubes of the /29.
+        QTest::newRow("a /29 without 3 and 6") << u"10.0.0.0-10.0.0.2 10.0.0.4-10.0.0.5 10.0.0.7"_s << 3 << false;
+        QTest::newRow("a /29 without 2, 5 and 6") << u"10.0.0.0-10.0.0.1 10.0.0.3-10.0.0.4 10.0.0.7"_s << 3 << false;
+        // Here the denies win outright: 16 permits against 2 lines.
+        QTest::newRow("a /16 without one host") << u"10.0.0.0-10.0.41.254 10.0.42.0-10.0.255.255"_s << 2 << true;
+    }
+
+    void deny_first_keeps_permits_on_a_tie()
+    {
+        QFETCH(QString, set);
+        QFETCH(int, lines);
+        QFETCH(bool, denies);
+        const AclAnswer answer = minimise(ranges_of(set), Mode::deny_first);
+        QCOMPARE(int(answer.lines.size()), lines);
+        const bool any_deny = std::any_of(
+            answer.lines.begin(), answer.lines.end(), [](const AclLine& line) { return line.action == Action::deny; });
+        QCOMPARE(any_deny, denies);
+    }
+
+    // The single line's extras are listed whole up to the most an answer
+    // lists, and marked cut only beyond it, whether the extras run past it
+    // in ranges or only in the blocks they split into.
+    void single_line_extras_are_cut_only_when_cut_data()
+    {
+        QTest::addColumn<int>("ranges");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<bool>("cut");
+        const int most = int(most_extra_blocks);
+        QTest::newRow("one host fewer than the most") << most - 1 << 1 << most - 1 << false;
+        QTest::newRow("exactly the most hosts") << most << 1 << most << false;
+        QTest::newRow("one host more") << most + 1 << 1 << most << true;
+        // Each extra range of two hosts across a /31 boundary is two blocks.
+        QTest::newRow("pairs making exactly the most blocks") << most / 2 << 2 << most << false;
+        QTest::newRow("pairs making more blocks than ranges allowed") << most / 2 + 1 << 2 << most << true;
+    }
+
+    void single_line_extras_are_cut_only_when_cut()
+    {
+        QFETCH(int, ranges);
+        QFETCH(int, width);
+        QFETCH(int, blocks);
+        QFETCH(bool, cut);
+        // Every fourth address starts an extra range (1 or 1-2 of each four),
+        // in a /12 whose first and last addresses are in the set.
+        std::vector<std::size_t> missing;
+        for (int i = 0; i < ranges; ++i)
+            for (int w = 0; w < width; ++w)
+                missing.push_back(std::size_t(4 * i + 1 + w));
+        const std::size_t size = std::size_t(1) << 20;
+        const AclAnswer answer = minimise(all_but(address_of(u"10.16.0.0"_s), size, missing), Mode::single);
+        QCOMPARE(answer.lines.front().cube, make_cube(address_of(u"10.16.0.0"_s), std::uint32_t(size - 1)));
+        QCOMPARE(answer.extra_count, std::uint64_t(missing.size()));
+        QCOMPARE(int(answer.extra_blocks.size()), blocks);
+        QCOMPARE(answer.extras_cut, cut);
+    }
+
+    // The proof's words: a proven answer says so; one cut short names the
+    // lines it found, then the bound.
+    void proof_status_names_lines_then_bound()
+    {
+        QRandomGenerator random(61);
+        const std::vector<bool> in = random_window_set(random, 4096, 2000, 1);
+        const AclAnswer cut = minimise(ranges_of_bitmap(address_of(u"10.64.0.0"_s), in), Mode::fewest, SearchBudget{1});
+        QVERIFY(!cut.proven_minimal);
+        QVERIFY(cut.lower_bound < int(cut.lines.size()));
+        QCOMPARE(proof_status(cut), u"找到 %1 条，至少需要 %2 条"_s.arg(cut.lines.size()).arg(cut.lower_bound));
+        const AclAnswer proven = minimise(ranges_of(u"10.0.0.1-10.0.0.254"_s), Mode::fewest);
+        QVERIFY(proven.proven_minimal);
+        QCOMPARE(proof_status(proven), u"已证明最少"_s);
     }
 
     void every_other_address_is_one_line()

@@ -14,7 +14,7 @@ QString ranges_text(const RangeList& ranges)
 {
     QStringList texts;
     for (const auto& range : ranges)
-        texts << (range.first == range.last ? dotted(range.first) : dotted(range.first) + u'-' + dotted(range.last));
+        texts << (range.first == range.last ? netcalc::address::dotted(range.first) : netcalc::address::dotted(range.first) + u'-' + netcalc::address::dotted(range.last));
     return texts.join(u' ');
 }
 
@@ -114,9 +114,9 @@ private slots:
         AclReader reader;
         reader.add_line(u"permit 0.0.0.1 255.255.255.254"_s);
         reader.add_line(u"deny host 10.0.0.1"_s);
-        QString problem;
-        QVERIFY(!reader.permitted(&problem));
-        QVERIFY(!problem.isEmpty());
+        const auto set = reader.permitted();
+        QVERIFY(!set);
+        QCOMPARE(set.reason(), u"这些行允许的地址过于零碎，无法逐段列出"_s);
     }
 };
 

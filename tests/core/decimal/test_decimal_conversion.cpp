@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, c);
         QFETCH(QString, d);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::dotted_to_decimal(a, b, c, d), expected);
+        QCOMPARE(netcalc::decimal::dotted_to_decimal(a, b, c, d), expected);
     }
 
     void decimal_to_dotted_data()
@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(QString, number);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::decimal_to_dotted(number), expected);
+        QCOMPARE(netcalc::decimal::decimal_to_dotted(number), expected);
     }
 
     // Whole octets 0..255 survive the way there and back. The quads are
@@ -107,15 +107,15 @@ private slots:
                 = {(i * 97) % 256, (i * 53 + 255) % 256, (i * 211 + 1) % 256, (i * i * 7 + i) % 256};
             const QString dotted
                 = u"%1.%2.%3.%4"_s.arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-            const QString decimal = netcalc::dotted_to_decimal(QString::number(octets[0]),
+            const QString decimal = netcalc::decimal::dotted_to_decimal(QString::number(octets[0]),
                 QString::number(octets[1]), QString::number(octets[2]), QString::number(octets[3]));
-            QCOMPARE(netcalc::decimal_to_dotted(decimal), dotted);
+            QCOMPARE(netcalc::decimal::decimal_to_dotted(decimal), dotted);
         }
         for (const QString& corner :
             {u"0.0.0.0"_s, u"255.255.255.255"_s, u"255.0.0.255"_s, u"0.255.255.0"_s, u"128.0.0.1"_s}) {
             const QStringList octets = corner.split(u'.');
             QCOMPARE(
-                netcalc::decimal_to_dotted(netcalc::dotted_to_decimal(octets[0], octets[1], octets[2], octets[3])),
+                netcalc::decimal::decimal_to_dotted(netcalc::decimal::dotted_to_decimal(octets[0], octets[1], octets[2], octets[3])),
                 corner);
         }
     }

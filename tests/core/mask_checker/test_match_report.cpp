@@ -17,7 +17,7 @@ private slots:
     // each, CR LF and all.
     void eighteen_lines_from_the_boxes()
     {
-        const QStringList lines = netcalc::match_report_lines(
+        const QStringList lines = netcalc::mask_checker::match_report_lines(
             {u"017"_s, u"12abc"_s, u""_s, u"0"_s, u"0"_s, u"00"_s, u"1.5"_s, u"256"_s},
             {u" 172\r\n"_s, u" 0- 1\r\n 4- 5\r\n"_s, QString(), u"typed"_s});
         const QStringList expected = {
@@ -48,7 +48,7 @@ private slots:
     void a_list_leaves_one_empty_line_behind_it_in_the_file()
     {
         const QStringList lines
-            = netcalc::match_report_lines({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s},
+            = netcalc::mask_checker::match_report_lines({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s},
                 {u" 1\r\n"_s, u" 2\r\n"_s, u" 3\r\n"_s, u" 0- 1\r\n 4- 5\r\n"_s});
         const QByteArray bytes = netcalc::encode_lines(lines, netcalc::FileEncoding::named("UTF-8"));
         QVERIFY(bytes.endsWith(

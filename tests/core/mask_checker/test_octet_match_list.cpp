@@ -85,14 +85,14 @@ private slots:
         QFETCH(double, address);
         QFETCH(double, mask);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::octet_match_list(address, mask), expected);
+        QCOMPARE(netcalc::mask_checker::octet_match_list(address, mask), expected);
     }
 
     // A mask 253.5 leaves care 1.5, which rounds to 2: the same as mask 253.
     void mask_253_5_behaves_like_253()
     {
-        const QString list = netcalc::octet_match_list(0.0, 253.5);
-        QCOMPARE(list, netcalc::octet_match_list(0.0, 253.0));
+        const QString list = netcalc::mask_checker::octet_match_list(0.0, 253.5);
+        QCOMPARE(list, netcalc::mask_checker::octet_match_list(0.0, 253.0));
         const std::optional<QList<Run>> runs = parse_runs(list);
         QVERIFY(runs);
         QCOMPARE(runs->size(), 64);
@@ -104,7 +104,7 @@ private slots:
 
     void mask_254_gives_128_odd_values()
     {
-        const QString list = netcalc::octet_match_list(7.0, 254.0);
+        const QString list = netcalc::mask_checker::octet_match_list(7.0, 254.0);
         const QStringList lines = list.split(u"\r\n"_s);
         QCOMPARE(lines.size(), 129); // the last is empty, after the final CR LF
         for (qsizetype k = 0; k < 128; ++k)
@@ -130,7 +130,7 @@ private slots:
         QFETCH(int, mask);
         const int care = 255 - mask;
 
-        const QString list = netcalc::octet_match_list(address, mask);
+        const QString list = netcalc::mask_checker::octet_match_list(address, mask);
         const std::optional<QList<Run>> runs = parse_runs(list);
         QVERIFY2(runs, qPrintable(list));
         int count = 0;
@@ -179,7 +179,7 @@ private slots:
         QFETCH(double, address);
         QFETCH(double, mask);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::octet_match_list(address, mask), expected);
+        QCOMPARE(netcalc::mask_checker::octet_match_list(address, mask), expected);
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QFETCH(bool, rewrite);
-        const netcalc::CheckedOctet checked = netcalc::apply_range_rule(text);
+        const netcalc::mask_checker::CheckedOctet checked = netcalc::mask_checker::apply_range_rule(text);
         QCOMPARE(checked.value, value);
         QCOMPARE(checked.rewrite, rewrite);
     }

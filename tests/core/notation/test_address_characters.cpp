@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, folded);
-        QCOMPARE(netcalc::folded_address_text(typed), folded);
+        QCOMPARE(netcalc::notation::folded_address_text(typed), folded);
     }
 
     void full_stops_data()
@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(QChar, c);
         QFETCH(bool, full_stop);
-        QCOMPARE(netcalc::is_full_stop(c), full_stop);
+        QCOMPARE(netcalc::notation::is_full_stop(c), full_stop);
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
     {
         QFETCH(QString, bits);
         QFETCH(int, expected);
-        QCOMPARE(netcalc::bits_to_value(bits), qint16(expected));
+        QCOMPARE(netcalc::notation::bits_to_value(bits), qint16(expected));
     }
 
     void octet_to_bits_data()
@@ -63,7 +63,7 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::octet_to_bits(qint16(value)), expected);
+        QCOMPARE(netcalc::notation::octet_to_bits(qint16(value)), expected);
     }
 
     // Every octet gives its own base-2 form, and reading it back gives the
@@ -71,9 +71,9 @@ private slots:
     void octet_to_bits_round_trips_every_octet()
     {
         for (int value = 0; value <= 255; ++value) {
-            const QString bits = netcalc::octet_to_bits(qint16(value));
+            const QString bits = netcalc::notation::octet_to_bits(qint16(value));
             QCOMPARE(bits, u"%1"_s.arg(value, 8, 2, QChar(u'0')));
-            QCOMPARE(netcalc::bits_to_value(bits), qint16(value));
+            QCOMPARE(netcalc::notation::bits_to_value(bits), qint16(value));
         }
     }
 
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QString, digit);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::hex_digit_to_bits(digit), expected);
+        QCOMPARE(netcalc::notation::hex_digit_to_bits(digit), expected);
     }
 
     void mask_length_to_dotted_data()
@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(QString, expected);
-        const std::optional<QString> mask = netcalc::mask_length_to_dotted(qint16(length));
+        const std::optional<QString> mask = netcalc::notation::mask_length_to_dotted(qint16(length));
         QVERIFY(mask.has_value());
         QCOMPARE(*mask, expected);
     }
@@ -142,7 +142,7 @@ private slots:
     void mask_length_to_dotted_rejects_out_of_range()
     {
         QFETCH(int, length);
-        QVERIFY(!netcalc::mask_length_to_dotted(qint16(length)).has_value());
+        QVERIFY(!netcalc::notation::mask_length_to_dotted(qint16(length)).has_value());
     }
 
     void bits_to_dotted_data()
@@ -163,7 +163,7 @@ private slots:
     {
         QFETCH(QString, bits);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::bits_to_dotted(bits), expected);
+        QCOMPARE(netcalc::notation::bits_to_dotted(bits), expected);
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(netcalc::numeric_value(text), expected);
+        QCOMPARE(netcalc::notation::numeric_value(text), expected);
     }
 
     void numeric_value_overflows_to_infinity_data()
@@ -65,7 +65,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(netcalc::numeric_value(text), expected);
+        QCOMPARE(netcalc::notation::numeric_value(text), expected);
     }
 
     void decimal_text_data()
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QCOMPARE(netcalc::decimal_text(value), expected);
+        QCOMPARE(netcalc::notation::decimal_text(value), expected);
     }
 };
 

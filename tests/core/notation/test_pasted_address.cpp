@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QStringList, octets);
         QFETCH(int, mask_length);
-        const std::optional<netcalc::PastedAddress> address = netcalc::read_pasted_address(pasted);
+        const std::optional<netcalc::notation::PastedAddress> address = netcalc::notation::read_pasted_address(pasted);
         QVERIFY(address);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(address->octets[std::size_t(i)], octets[i]);
@@ -84,7 +84,7 @@ private slots:
     void no_whole_address()
     {
         QFETCH(QString, pasted);
-        QVERIFY(!netcalc::read_pasted_address(pasted));
+        QVERIFY(!netcalc::notation::read_pasted_address(pasted));
     }
 };
 

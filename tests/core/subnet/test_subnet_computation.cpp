@@ -6,8 +6,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::compute_subnet;
-using netcalc::SubnetDisplay;
+using netcalc::subnet::compute_subnet;
+using netcalc::subnet::SubnetDisplay;
 
 namespace {
 
@@ -16,7 +16,7 @@ QStringList bits_of(const QString& dotted)
 {
     QStringList bits;
     for (const QString& octet : dotted.split(u'.'))
-        bits.append(netcalc::octet_to_bits(qint16(octet.toInt())));
+        bits.append(netcalc::notation::octet_to_bits(qint16(octet.toInt())));
     return bits;
 }
 

@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, class_octets);
         QFETCH(int, mask_length);
-        const netcalc::AddressClass found = netcalc::address_class(octet);
+        const netcalc::subnet::AddressClass found = netcalc::subnet::address_class(octet);
         QCOMPARE(found.caption, caption);
         QCOMPARE(int(found.class_octets), class_octets);
         QCOMPARE(int(found.default_mask_length), mask_length);
@@ -76,10 +76,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, clamped);
         QFETCH(QString, bits);
-        QCOMPARE(netcalc::exceeds_octet(text), clamped);
+        QCOMPARE(netcalc::subnet::exceeds_octet(text), clamped);
         // A clamped box shows "255"; its own text never reaches the bits,
         // but converting it must stay defined all the same.
-        QCOMPARE(netcalc::host_octet_bits(text), bits);
+        QCOMPARE(netcalc::subnet::host_octet_bits(text), bits);
     }
 };
 

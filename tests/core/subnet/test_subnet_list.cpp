@@ -26,21 +26,21 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, squeezed);
-        QCOMPARE(netcalc::squeeze(text), squeezed);
+        QCOMPARE(netcalc::subnet::squeeze(text), squeezed);
     }
 
     void header_and_rows_are_74_characters()
     {
-        QCOMPARE(netcalc::subnet_list_header(),
+        QCOMPARE(netcalc::subnet::subnet_list_header(),
             u"子网              ,   有效的主机                             ,   广播地址            "_s);
-        QCOMPARE(netcalc::subnet_list_row(u"192.168.1.64", u"192.168.1.65  到 192.168.1.126", u"192.168.1.127"),
+        QCOMPARE(netcalc::subnet::subnet_list_row(u"192.168.1.64", u"192.168.1.65  到 192.168.1.126", u"192.168.1.127"),
             u"192.168.1.64    ,   192.168.1.65到192.168.1.126        ,   192.168.1.127   "_s);
         // The widest texts an address can give still fit their cells.
-        const QString widest = netcalc::subnet_list_row(
+        const QString widest = netcalc::subnet::subnet_list_row(
             u"255.255.255.255", u"255.255.255.255  到 255.255.255.255", u"255.255.255.255");
         QCOMPARE(widest, u"255.255.255.255 ,   255.255.255.255到255.255.255.255   ,   255.255.255.255 "_s);
-        QCOMPARE(netcalc::subnet_list_header().size(), 74);
-        QCOMPARE(netcalc::subnet_list_row(u"", u"", u"").size(), 74);
+        QCOMPARE(netcalc::subnet::subnet_list_header().size(), 74);
+        QCOMPARE(netcalc::subnet::subnet_list_row(u"", u"", u"").size(), 74);
     }
 };
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::OctetWrite;
+using netcalc::subnet::OctetWrite;
 using Writes = QList<OctetWrite>;
 using Octets = std::array<double, 4>;
 
@@ -45,7 +45,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(int, box);
         QFETCH(int, step);
-        const auto stepped = netcalc::stepped_octet(mask_length);
+        const auto stepped = netcalc::subnet::stepped_octet(mask_length);
         QVERIFY(stepped);
         QCOMPARE(stepped->box, box);
         QCOMPARE(stepped->step, step);
@@ -53,10 +53,10 @@ private slots:
 
     void no_step_for_a_host_mask()
     {
-        QVERIFY(!netcalc::stepped_octet(32));
-        QVERIFY(!netcalc::stepped_octet(0));
-        QCOMPARE(netcalc::next_subnet_writes(32, {10, 0, 0, 5}), Writes{});
-        QCOMPARE(netcalc::previous_subnet_writes(32, {10, 0, 0, 5}), Writes{});
+        QVERIFY(!netcalc::subnet::stepped_octet(32));
+        QVERIFY(!netcalc::subnet::stepped_octet(0));
+        QCOMPARE(netcalc::subnet::next_subnet_writes(32, {10, 0, 0, 5}), Writes{});
+        QCOMPARE(netcalc::subnet::previous_subnet_writes(32, {10, 0, 0, 5}), Writes{});
     }
 
     void next_subnet_data()
@@ -81,7 +81,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(Octets, octets);
         QFETCH(Writes, writes);
-        QCOMPARE(netcalc::next_subnet_writes(mask_length, octets), writes);
+        QCOMPARE(netcalc::subnet::next_subnet_writes(mask_length, octets), writes);
     }
 
     void previous_subnet_data()
@@ -103,7 +103,7 @@ private slots:
         QFETCH(int, mask_length);
         QFETCH(Octets, octets);
         QFETCH(Writes, writes);
-        QCOMPARE(netcalc::previous_subnet_writes(mask_length, octets), writes);
+        QCOMPARE(netcalc::subnet::previous_subnet_writes(mask_length, octets), writes);
     }
 };
 

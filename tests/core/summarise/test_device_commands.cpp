@@ -4,11 +4,27 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::CommandFamily;
-using netcalc::Vendor;
+using netcalc::summarise::CommandFamily;
+using netcalc::device::Vendor;
 
-Q_DECLARE_METATYPE(netcalc::Vendor)
-Q_DECLARE_METATYPE(netcalc::CommandFamily)
+Q_DECLARE_METATYPE(netcalc::device::Vendor)
+Q_DECLARE_METATYPE(netcalc::summarise::CommandFamily)
+Q_DECLARE_METATYPE(netcalc::summarise::DeviceFields)
+
+namespace {
+
+netcalc::summarise::DeviceFields make_fields(
+    const QString& name = {}, const QString& number = {}, const QString& area = {}, const QString& interface_name = {})
+{
+    netcalc::summarise::DeviceFields fields;
+    fields.name = name;
+    fields.number = number;
+    fields.area = area;
+    fields.interface_name = interface_name;
+    return fields;
+}
+
+} // namespace
 
 class TestDeviceCommands : public QObject
 {
@@ -65,17 +81,150 @@ private slots:
         QFETCH(CommandFamily, family);
         QFETCH(bool, own_fields);
         QFETCH(QString, text);
-        const netcalc::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}, {0xC0A80780u, 25}};
         // Blanks around a field are not part of it.
-        const netcalc::DeviceFields fields{u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s};
-        QCOMPARE(netcalc::device_commands(vendor, family, blocks, own_fields ? fields : netcalc::DeviceFields{}), text);
+        const netcalc::summarise::DeviceFields fields = make_fields(u" TO-ISP"_s, u"7 "_s, u"51"_s, u"Serial0/1"_s);
+        QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, own_fields ? fields : make_fields()), text);
+    }
+
+    // Fields no device takes are refused with their valid range, and no
+    // command is written from them. The ranges and limits are the vendors':
+    // Cisco OSPF Command and Configuration Handbook (router ospf: process
+    // 1 to 65535) and Cisco IOS EIGRP (router eigrp / ip summary-address
+    // eigrp: AS 1 to 65535); Huawei "WLAN AC V200R010C00 Command
+    // Reference" (ip ip-prefix: name 1 to 169 characters without spaces)
+    // and the Huawei VRP ospf command (process 1 to 65535) and area command
+    // (0 to 4294967295 or dotted decimal); H3C S5820X (Comware 5)
+    // command reference (ip ip-prefix: name 1 to 19 characters) and HPE/H3C
+    // Comware 7 "Layer 3 - IP Routing Command Reference" (ip prefix-list:
+    // name 1 to 63 characters).
+    void refused_fields_data()
+    {
+        QTest::addColumn<Vendor>("vendor");
+        QTest::addColumn<bool>("comware5");
+        QTest::addColumn<netcalc::summarise::DeviceFields>("fields");
+        QTest::addColumn<QString>("reason");
+        const QString interface_reason
+            = u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s;
+        const QString name_reason = u"前缀列表名称应为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s;
+        const QString area_reason = u"OSPF 区域应为 0–4294967295 的整数或点分十进制（如 0.0.0.1）"_s;
+        const QString cisco_number = u"编号应为 1–65535 的整数（OSPF 进程号、EIGRP 自治系统号）"_s;
+        const QString vrp_number = u"编号应为 1–65535 的整数（OSPF 进程号）"_s;
+        const auto row = [](const char* name, Vendor v, bool comware5, netcalc::summarise::DeviceFields f, const QString& reason) {
+            QTest::newRow(name) << v << comware5 << f << reason;
+        };
+        row("interface with a second command", Vendor::cisco, false, make_fields({}, {}, {}, u"Gi0/0; reload"_s), interface_reason);
+        row("interface of two words", Vendor::cisco, false, make_fields({}, {}, {}, u"Gi0/0 reload"_s), interface_reason);
+        row("interface without its number", Vendor::cisco, false, make_fields({}, {}, {}, u"GigabitEthernet"_s), interface_reason);
+        row("name of two words", Vendor::cisco, false, make_fields(u"my list"_s), name_reason);
+        row("name with a question mark", Vendor::huawei, false, make_fields(u"A?"_s), name_reason);
+        row("name with a quotation mark", Vendor::h3c, false, make_fields(u"A\"B"_s), name_reason);
+        row("name in Chinese", Vendor::h3c, false, make_fields(u"汇总"_s), name_reason);
+        row("huawei name of 170", Vendor::huawei, false, make_fields(QString(170, u'N')), u"前缀列表名称至多 169 个字符"_s);
+        row("comware 5 name of 20", Vendor::h3c, true, make_fields(QString(20, u'N')), u"前缀列表名称至多 19 个字符"_s);
+        row("comware 7 name of 64", Vendor::h3c, false, make_fields(QString(64, u'N')), u"前缀列表名称至多 63 个字符"_s);
+        row("number of letters", Vendor::cisco, false, make_fields({}, u"abc"_s), cisco_number);
+        row("ospf process 0", Vendor::huawei, false, make_fields({}, u"0"_s), vrp_number);
+        row("ospf process 70000", Vendor::h3c, false, make_fields({}, u"70000"_s), vrp_number);
+        row("ospf process 65536", Vendor::cisco, false, make_fields({}, u"65536"_s), cisco_number);
+        row("signed number", Vendor::cisco, false, make_fields({}, u"+7"_s), cisco_number);
+        row("area -1", Vendor::cisco, false, make_fields({}, {}, u"-1"_s), area_reason);
+        row("area past 32 bits", Vendor::huawei, false, make_fields({}, {}, u"4294967296"_s), area_reason);
+        row("area octet 256", Vendor::h3c, false, make_fields({}, {}, u"0.0.0.256"_s), area_reason);
+        row("area of three parts", Vendor::cisco, false, make_fields({}, {}, u"0.0.1"_s), area_reason);
+    }
+
+    void refused_fields()
+    {
+        QFETCH(Vendor, vendor);
+        QFETCH(bool, comware5);
+        QFETCH(netcalc::summarise::DeviceFields, fields);
+        QFETCH(QString, reason);
+        fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
+        const auto checked = netcalc::summarise::checked_fields(vendor, fields);
+        QVERIFY(!checked);
+        QCOMPARE(checked.reason(), reason);
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
+        for (const CommandFamily family : netcalc::summarise::command_families(vendor))
+            QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, fields), QString());
+    }
+
+    // What an input method commits in full-width mode is folded to the
+    // ASCII it stands for; the longest names each vendor takes pass.
+    void folded_fields_data()
+    {
+        QTest::addColumn<Vendor>("vendor");
+        QTest::addColumn<CommandFamily>("family");
+        QTest::addColumn<netcalc::summarise::DeviceFields>("fields");
+        QTest::addColumn<QString>("first_line");
+        QTest::newRow("full-width process") << Vendor::cisco << CommandFamily::ospf
+                                            << make_fields({}, u"１０"_s) << u"router ospf 10"_s;
+        QTest::newRow("full-width dotted area")
+            << Vendor::huawei << CommandFamily::ospf << make_fields({}, {}, u"０。０。０。１"_s)
+            << u"ospf 1\n area 0.0.0.1"_s;
+        QTest::newRow("leading zeros") << Vendor::h3c << CommandFamily::ospf
+                                       << make_fields({}, u"007"_s, u"00"_s) << u"ospf 7\n area 0"_s;
+        QTest::newRow("full-width name") << Vendor::cisco << CommandFamily::prefix_list
+                                         << make_fields(u"ＴＯ－ＩＳＰ　"_s)
+                                         << u"ip prefix-list TO-ISP seq 5 permit 10.1.0.0/22"_s;
+        QTest::newRow("interface type and number apart")
+            << Vendor::cisco << CommandFamily::eigrp << make_fields({}, {}, {}, u"Gi 0/1"_s)
+            << u"interface Gi0/1"_s;
+        QTest::newRow("subinterface") << Vendor::cisco << CommandFamily::eigrp
+                                      << make_fields({}, {}, {}, u"Serial0/0/0.100"_s)
+                                      << u"interface Serial0/0/0.100"_s;
+        QTest::newRow("huawei name of 169")
+            << Vendor::huawei << CommandFamily::prefix_list << make_fields(QString(169, u'N'))
+            << u"ip ip-prefix %1 index 10 permit 10.1.0.0 22"_s.arg(QString(169, u'N'));
+    }
+
+    void folded_fields()
+    {
+        QFETCH(Vendor, vendor);
+        QFETCH(CommandFamily, family);
+        QFETCH(netcalc::summarise::DeviceFields, fields);
+        QFETCH(QString, first_line);
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
+        QVERIFY(netcalc::summarise::checked_fields(vendor, fields).ok());
+        const QString text = netcalc::summarise::device_commands(vendor, family, blocks, fields);
+        QVERIFY2(text.startsWith(first_line + u'\n'), qPrintable(text));
+    }
+
+    // H3C's two command languages: Comware 5 writes `ip ip-prefix` (H3C
+    // S5820X and S7500E Comware 5 command references), Comware 7
+    // `ip prefix-list` (H3C/HPE Comware 7 Layer 3 - IP Routing Command
+    // Reference); the static route and OSPF commands are the same in both.
+    void comware_releases_data()
+    {
+        QTest::addColumn<bool>("comware5");
+        QTest::addColumn<CommandFamily>("family");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comware 5 prefix list") << true << CommandFamily::prefix_list
+                                               << u"ip ip-prefix SUMMARY index 10 permit 10.1.0.0 22\n"_s;
+        QTest::newRow("comware 7 prefix list") << false << CommandFamily::prefix_list
+                                               << u"ip prefix-list SUMMARY index 10 permit 10.1.0.0 22\n"_s;
+        QTest::newRow("comware 5 static") << true << CommandFamily::static_route
+                                          << u"ip route-static 10.1.0.0 22 NULL 0\n"_s;
+        QTest::newRow("comware 5 ospf") << true << CommandFamily::ospf
+                                        << u"ospf 1\n area 0\n  abr-summary 10.1.0.0 255.255.252.0\n"_s;
+    }
+
+    void comware_releases()
+    {
+        QFETCH(bool, comware5);
+        QFETCH(CommandFamily, family);
+        QFETCH(QString, text);
+        netcalc::summarise::DeviceFields fields;
+        fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
+        const netcalc::address::CidrBlock blocks[] = {{0x0A010000u, 22}};
+        QCOMPARE(netcalc::summarise::device_commands(Vendor::h3c, family, blocks, fields), text);
     }
 
     void families()
     {
-        QCOMPARE(netcalc::command_families(Vendor::cisco).size(), std::size_t(4));
-        QCOMPARE(netcalc::command_families(Vendor::huawei).size(), std::size_t(3));
-        QCOMPARE(netcalc::command_families(Vendor::h3c).back(), CommandFamily::ospf);
+        QCOMPARE(netcalc::summarise::command_families(Vendor::cisco).size(), std::size_t(4));
+        QCOMPARE(netcalc::summarise::command_families(Vendor::huawei).size(), std::size_t(3));
+        QCOMPARE(netcalc::summarise::command_families(Vendor::h3c).back(), CommandFamily::ospf);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "core/address_set/address_items.h"
+#include "core/address/address_items.h"
 #include "core/summarise/summary.h"
 #include "tests/support/test_locale.h"
 
@@ -9,34 +9,34 @@
 #include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
-using netcalc::Summary;
-using netcalc::SummaryMode;
+using netcalc::summarise::Summary;
+using netcalc::summarise::SummaryMode;
 
-Q_DECLARE_METATYPE(netcalc::SummaryMode)
+Q_DECLARE_METATYPE(netcalc::summarise::SummaryMode)
 
 namespace {
 
-netcalc::AddressSet set_of(const QString& text)
+netcalc::address::AddressSet set_of(const QString& text)
 {
-    netcalc::ItemReader reader;
+    netcalc::address::ItemReader reader;
     reader.feed(text);
     reader.finish();
     return reader.take_set();
 }
 
-QString blocks_text(const std::vector<netcalc::CidrBlock>& blocks)
+QString blocks_text(const std::vector<netcalc::address::CidrBlock>& blocks)
 {
     QStringList texts;
-    for (const netcalc::CidrBlock& block : blocks)
-        texts.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : blocks)
+        texts.append(netcalc::address::cidr_text(block));
     return texts.join(u' ');
 }
 
 QString summary_text(const Summary& summary)
 {
     QStringList texts;
-    for (const netcalc::SummaryBlock& block : summary.blocks) {
-        QString text = netcalc::cidr_text(block.block);
+    for (const netcalc::summarise::SummaryBlock& block : summary.blocks) {
+        QString text = netcalc::address::cidr_text(block.block);
         if (block.added != 0)
             text += u" +%1 (%2)"_s.arg(block.added).arg(blocks_text(block.added_blocks));
         texts.append(text);
@@ -93,7 +93,7 @@ std::pair<int, int> brute_optimum(quint64 set, int budget)
 // space that holds some of them, from the whole space down, either whole
 // or as its two halves' best covers; the plain programme over every count,
 // with none of the bounds the library uses.
-std::pair<quint64, int> reference_optimum(const std::vector<netcalc::CidrBlock>& exact, int budget)
+std::pair<quint64, int> reference_optimum(const std::vector<netcalc::address::CidrBlock>& exact, int budget)
 {
     // best[k - 1]: the least added addresses with k blocks.
     auto cover = [&](auto&& self, std::size_t from, std::size_t to, quint64 network, int length) -> std::vector<quint64> {
@@ -102,7 +102,7 @@ std::pair<quint64, int> reference_optimum(const std::vector<netcalc::CidrBlock>&
             return {0};
         const quint64 middle = network + size / 2;
         const std::size_t split = std::size_t(std::partition_point(exact.begin() + from, exact.begin() + to,
-                                      [&](const netcalc::CidrBlock& b) { return b.network < middle; })
+                                      [&](const netcalc::address::CidrBlock& b) { return b.network < middle; })
             - exact.begin());
         quint64 covered = 0;
         for (std::size_t i = from; i < to; ++i)
@@ -177,8 +177,8 @@ private slots:
         QFETCH(int, budget);
         QFETCH(QString, blocks);
         QFETCH(quint64, added);
-        const netcalc::AddressSet set = set_of(input);
-        const std::optional<Summary> summary = netcalc::summarise(set, mode, budget);
+        const netcalc::address::AddressSet set = set_of(input);
+        const std::optional<Summary> summary = netcalc::summarise::summarise(set, mode, budget);
         QVERIFY(summary);
         QCOMPARE(summary_text(*summary), blocks);
         QCOMPARE(summary->addresses_added, added);
@@ -214,24 +214,24 @@ private slots:
                 const int length = 1 + int(random.bounded(std::min(12, 64 - start)));
                 bits |= (length == 64 ? ~quint64(0) : ((quint64(1) << length) - 1)) << start;
             }
-            std::vector<netcalc::AddressRange> ranges;
+            std::vector<netcalc::address::AddressRange> ranges;
             for (int a = 0; a < 64; ++a)
                 if (bits >> a & 1)
                     ranges.push_back({base + quint32(a), base + quint32(a)});
-            const auto set = netcalc::AddressSet::from_ranges(ranges);
-            const std::optional<Summary> summary = netcalc::summarise(set, SummaryMode::at_most, budget);
+            const auto set = netcalc::address::AddressSet::from_ranges(ranges);
+            const std::optional<Summary> summary = netcalc::summarise::summarise(set, SummaryMode::at_most, budget);
             QVERIFY(summary);
             const auto [added, count] = brute_optimum(bits, budget);
             QCOMPARE(summary->addresses_added, quint64(added));
             QCOMPARE(int(summary->blocks.size()), count);
             // The blocks cover the set and add what they say.
-            std::vector<netcalc::CidrBlock> chosen;
+            std::vector<netcalc::address::CidrBlock> chosen;
             quint64 listed = 0;
             for (const auto& block : summary->blocks) {
                 chosen.push_back(block.block);
                 listed += block.added;
             }
-            const auto covered = netcalc::AddressSet::from_blocks(chosen);
+            const auto covered = netcalc::address::AddressSet::from_blocks(chosen);
             QCOMPARE(covered.intersected(set), set);
             QCOMPARE(covered.minus(set).address_count(), listed);
         }
@@ -258,13 +258,13 @@ private slots:
         QFETCH(QString, shape);
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        std::vector<netcalc::AddressRange> ranges;
+        std::vector<netcalc::address::AddressRange> ranges;
         const quint32 base = 0x0A000000u + (random.generate() & 0x00F00000u);
         const int items = 600 + int(random.bounded(1400u));
         for (int i = 0; i < items; ++i) {
             if (shape == u"random blocks") {
                 const int length = 20 + int(random.bounded(13u));
-                const quint32 first = (base | (random.generate() & 0xFFFFFu)) & netcalc::netmask_of(length);
+                const quint32 first = (base | (random.generate() & 0xFFFFFu)) & netcalc::address::netmask_of(length);
                 ranges.push_back({first, first + quint32((quint64(1) << (32 - length)) - 1)});
             } else if (shape == u"dense hosts") {
                 const quint32 host = base + (random.generate() & 0x1FFFu);
@@ -278,21 +278,21 @@ private slots:
                 ranges.push_back({first + size - 1, first + size - 1});
             }
         }
-        const auto set = netcalc::AddressSet::from_ranges(ranges);
-        const std::vector<netcalc::CidrBlock> exact = set.blocks();
+        const auto set = netcalc::address::AddressSet::from_ranges(ranges);
+        const std::vector<netcalc::address::CidrBlock> exact = set.blocks();
         const int count = int(exact.size());
         QVERIFY(count > 100);
         for (const int budget : {2, 3 + int(random.bounded(quint32(count / 4))), count / 3, count / 2,
                  count / 2 + 1, count - 1 - int(random.bounded(quint32(count / 10))), count - 1}) {
-            const std::optional<Summary> summary = netcalc::summarise(set, SummaryMode::at_most, budget);
+            const std::optional<Summary> summary = netcalc::summarise::summarise(set, SummaryMode::at_most, budget);
             QVERIFY(summary);
             const auto [added, blocks] = reference_optimum(exact, budget);
             QCOMPARE(summary->addresses_added, added);
             QCOMPARE(int(summary->blocks.size()), blocks);
-            std::vector<netcalc::CidrBlock> chosen;
+            std::vector<netcalc::address::CidrBlock> chosen;
             for (const auto& block : summary->blocks)
                 chosen.push_back(block.block);
-            const auto covered = netcalc::AddressSet::from_blocks(chosen);
+            const auto covered = netcalc::address::AddressSet::from_blocks(chosen);
             QCOMPARE(covered.intersected(set), set);
             QCOMPARE(covered.minus(set).address_count(), added);
         }
@@ -316,7 +316,7 @@ private slots:
         QFETCH(int, clusters);
         QFETCH(int, budget);
         QRandomGenerator random{quint32(clusters)};
-        std::vector<netcalc::AddressRange> ranges;
+        std::vector<netcalc::address::AddressRange> ranges;
         std::vector<quint64> merge_costs;
         for (int c = 0; c < clusters; ++c) {
             const int s = 2 + int(random.bounded(14u));
@@ -328,7 +328,7 @@ private slots:
         }
         std::sort(merge_costs.begin(), merge_costs.end());
         const quint64 expected = std::accumulate(merge_costs.begin(), merge_costs.begin() + (2 * clusters - budget), quint64(0));
-        const auto summary = netcalc::summarise(netcalc::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
+        const auto summary = netcalc::summarise::summarise(netcalc::address::AddressSet::from_ranges(ranges), SummaryMode::at_most, budget);
         QVERIFY(summary);
         QCOMPARE(summary->addresses_added, expected);
         QCOMPARE(int(summary->blocks.size()), budget);
@@ -336,12 +336,12 @@ private slots:
 
     void stops_when_told()
     {
-        std::vector<netcalc::AddressRange> ranges;
+        std::vector<netcalc::address::AddressRange> ranges;
         for (quint32 i = 0; i < 20000; ++i)
             ranges.push_back({i * 4, i * 4});
-        const auto set = netcalc::AddressSet::from_ranges(ranges);
-        QVERIFY(!netcalc::summarise(set, SummaryMode::at_most, 100, [] { return false; }));
-        QVERIFY(netcalc::summarise(set, SummaryMode::at_most, 100, [] { return true; }));
+        const auto set = netcalc::address::AddressSet::from_ranges(ranges);
+        QVERIFY(!netcalc::summarise::summarise(set, SummaryMode::at_most, 100, netcalc::work::StopToken([] { return true; })));
+        QVERIFY(netcalc::summarise::summarise(set, SummaryMode::at_most, 100, netcalc::work::StopToken([] { return false; })));
     }
 };
 

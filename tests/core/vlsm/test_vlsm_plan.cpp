@@ -31,19 +31,19 @@ std::optional<int> smallest_holding_prefix(quint64 hosts, bool point_to_point)
 }
 
 // The plan's subnets as "name network/prefix", in the plan's order.
-QStringList placed_texts(const netcalc::Plan& plan)
+QStringList placed_texts(const netcalc::vlsm::Plan& plan)
 {
     QStringList texts;
-    for (const netcalc::PlannedSubnet& subnet : plan.subnets)
-        texts.append(plan.requirements[subnet.requirement].name + u' ' + netcalc::cidr_text(subnet.block));
+    for (const netcalc::vlsm::PlannedSubnet& subnet : plan.subnets)
+        texts.append(plan.requirements[subnet.requirement].name + u' ' + netcalc::address::cidr_text(subnet.block));
     return texts;
 }
 
-QStringList free_texts(const netcalc::Plan& plan)
+QStringList free_texts(const netcalc::vlsm::Plan& plan)
 {
     QStringList texts;
-    for (const netcalc::AddressBlock& block : plan.free)
-        texts.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : plan.free)
+        texts.append(netcalc::address::cidr_text(block));
     return texts;
 }
 
@@ -51,11 +51,11 @@ QStringList free_texts(const netcalc::Plan& plan)
 // subnet's row.
 using AddressOwners = std::map<quint64, int>;
 
-AddressOwners pool_addresses(const std::vector<netcalc::AddressBlock>& pool)
+AddressOwners pool_addresses(const std::vector<netcalc::address::CidrBlock>& pool)
 {
     AddressOwners owners;
-    for (const netcalc::AddressBlock& block : pool) {
-        for (quint64 a = block.network; a < netcalc::block_end(block); ++a)
+    for (const netcalc::address::CidrBlock& block : pool) {
+        for (quint64 a = block.network; a < block.end(); ++a)
             owners[a] = -1;
     }
     return owners;
@@ -64,8 +64,8 @@ AddressOwners pool_addresses(const std::vector<netcalc::AddressBlock>& pool)
 // Places the requirements the slow way: largest first, ties in input
 // order, trying every aligned address of every pool block in pool order
 // and taking the first whose addresses are all unowned.
-std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netcalc::AddressBlock>& pool,
-    const std::vector<netcalc::Requirement>& requirements, netcalc::PlanOptions options)
+std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netcalc::address::CidrBlock>& pool,
+    const std::vector<netcalc::vlsm::Requirement>& requirements, netcalc::vlsm::PlanOptions options)
 {
     std::vector<std::size_t> order(requirements.size());
     std::vector<std::optional<int>> prefix(requirements.size());
@@ -84,8 +84,8 @@ std::vector<std::optional<quint32>> brute_force_networks(const std::vector<netca
         if (!prefix[i])
             continue;
         const quint64 size = quint64(1) << (32 - *prefix[i]);
-        for (const netcalc::AddressBlock& block : pool) {
-            for (quint64 at = block.network; at + size <= netcalc::block_end(block) && !networks[i]; at += size) {
+        for (const netcalc::address::CidrBlock& block : pool) {
+            for (quint64 at = block.network; at + size <= block.end() && !networks[i]; at += size) {
                 bool unowned = true;
                 for (quint64 a = at; a < at + size && unowned; ++a)
                     unowned = owners[a] == -1;
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, growth_percent);
         QFETCH(int, prefix_length);
         const auto needed
-            = netcalc::needed_prefix_length(netcalc::hosts_with_growth(hosts, growth_percent), point_to_point);
+            = netcalc::vlsm::needed_prefix_length(netcalc::vlsm::hosts_with_growth(hosts, growth_percent), point_to_point);
         QCOMPARE(needed.value_or(-1), prefix_length);
     }
 
@@ -226,18 +226,18 @@ private slots:
         QFETCH(QStringList, placed);
         QFETCH(QStringList, free);
         QFETCH(QStringList, unplaced);
-        const netcalc::PlannerResult result
-            = netcalc::plan_from_text(pool, requirements, {point_to_point, growth_percent});
+        const netcalc::vlsm::PlannerResult result
+            = netcalc::vlsm::plan_from_text(pool, requirements, {point_to_point, growth_percent});
         QVERIFY(result.pool.problems.empty());
         QVERIFY(result.requirement_problems.empty());
         QCOMPARE(placed_texts(result.plan), placed);
         QCOMPARE(free_texts(result.plan), free);
-        QCOMPARE(netcalc::unplaced_texts(result.plan), unplaced);
+        QCOMPARE(netcalc::vlsm::unplaced_texts(result.plan), unplaced);
     }
 
     void counts_in_64_bits()
     {
-        const netcalc::PlannerResult result = netcalc::plan_from_text(u"0.0.0.0/0"_s, u"4294967294"_s, {});
+        const netcalc::vlsm::PlannerResult result = netcalc::vlsm::plan_from_text(u"0.0.0.0/0"_s, u"4294967294"_s, {});
         QCOMPARE(result.plan.pool_addresses, quint64(1) << 32);
         QCOMPARE(result.plan.addresses_allocated, quint64(1) << 32);
         QCOMPARE(result.plan.hosts_placed, quint64(4294967294u));
@@ -266,7 +266,7 @@ private slots:
         QFETCH(int, largest_hosts);
         QFETCH(bool, point_to_point);
         QFETCH(int, growth_percent);
-        const netcalc::PlanOptions options{point_to_point, growth_percent};
+        const netcalc::vlsm::PlanOptions options{point_to_point, growth_percent};
         std::mt19937 random(seed);
 
         for (int round = 0; round < 40; ++round) {
@@ -277,21 +277,21 @@ private slots:
             for (int b = 0; b < block_count; ++b) {
                 const int prefix = 20 + int(random() % 11);
                 const quint32 address = (10u << 24) + (random() % 65536u);
-                pool_text += netcalc::dotted_quad(address) + u'/' + QString::number(prefix) + u' ';
+                pool_text += netcalc::address::dotted(address) + u'/' + QString::number(prefix) + u' ';
             }
             QString requirement_text;
             const int count = int(random() % 30);
             for (int r = 0; r < count; ++r)
                 requirement_text += QString::number(1 + random() % unsigned(largest_hosts)) + u'\n';
 
-            const netcalc::PlannerResult result = netcalc::plan_from_text(pool_text, requirement_text, options);
-            const netcalc::Plan& plan = result.plan;
+            const netcalc::vlsm::PlannerResult result = netcalc::vlsm::plan_from_text(pool_text, requirement_text, options);
+            const netcalc::vlsm::Plan& plan = result.plan;
             QVERIFY(result.requirement_problems.empty());
 
             // The same networks as the brute force, and the same ones left out.
             const auto expected = brute_force_networks(plan.pool, plan.requirements, options);
             std::vector<std::optional<quint32>> networks(plan.requirements.size());
-            for (const netcalc::PlannedSubnet& subnet : plan.subnets)
+            for (const netcalc::vlsm::PlannedSubnet& subnet : plan.subnets)
                 networks[subnet.requirement] = subnet.block.network;
             QCOMPARE(networks, expected);
             QCOMPARE(plan.subnets.size() + plan.unplaced.size(), plan.requirements.size());
@@ -299,8 +299,8 @@ private slots:
             AddressOwners owners = pool_addresses(plan.pool);
             quint64 allocated = 0;
             for (std::size_t row = 0; row < plan.subnets.size(); ++row) {
-                const netcalc::PlannedSubnet& subnet = plan.subnets[row];
-                const netcalc::Requirement& requirement = plan.requirements[subnet.requirement];
+                const netcalc::vlsm::PlannedSubnet& subnet = plan.subnets[row];
+                const netcalc::vlsm::Requirement& requirement = plan.requirements[subnet.requirement];
                 const quint64 size = quint64(1) << (32 - subnet.block.prefix_length);
                 // Aligned, and the smallest block that holds its hosts.
                 QCOMPARE(subnet.block.network % size, quint64(0));
@@ -320,7 +320,7 @@ private slots:
             // The free list covers exactly the rest, lowest first, and is the
             // fewest blocks: no free block's parent is free as a whole.
             for (std::size_t i = 0; i < plan.free.size(); ++i) {
-                const netcalc::AddressBlock block = plan.free[i];
+                const netcalc::address::CidrBlock block = plan.free[i];
                 const quint64 size = quint64(1) << (32 - block.prefix_length);
                 QCOMPARE(block.network % size, quint64(0));
                 if (i > 0)
@@ -333,7 +333,7 @@ private slots:
             }
             for (const auto& [address, owner] : owners)
                 QVERIFY2(owner != -1, "an address neither given out nor free");
-            for (const netcalc::AddressBlock& block : plan.free) {
+            for (const netcalc::address::CidrBlock& block : plan.free) {
                 const quint64 parent_size = quint64(1) << (33 - block.prefix_length);
                 const quint64 parent = block.network / parent_size * parent_size;
                 bool parent_free = true;
@@ -345,8 +345,8 @@ private slots:
             }
 
             // Each one left out needs more than the largest free block.
-            for (const netcalc::UnplacedRequirement& left : plan.unplaced) {
-                for (const netcalc::AddressBlock& block : plan.free)
+            for (const netcalc::vlsm::UnplacedRequirement& left : plan.unplaced) {
+                for (const netcalc::address::CidrBlock& block : plan.free)
                     QVERIFY(*left.needed_prefix_length < block.prefix_length);
             }
         }

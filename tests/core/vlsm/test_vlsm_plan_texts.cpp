@@ -12,9 +12,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-netcalc::PlannerResult office_plan()
+netcalc::vlsm::PlannerResult office_plan()
 {
-    return netcalc::plan_from_text(u"192.168.10.77/24"_s, u"销售部=60\n人事部=25\n12\n0\n2\n1"_s, {true, 0});
+    return netcalc::vlsm::plan_from_text(u"192.168.10.77/24"_s, u"销售部=60\n人事部=25\n12\n0\n2\n1"_s, {true, 0});
 }
 
 } // namespace
@@ -55,39 +55,51 @@ private slots:
         QFETCH(QString, pool);
         QFETCH(QString, requirement);
         QFETCH(QStringList, row);
-        const netcalc::PlannerResult result = netcalc::plan_from_text(pool, requirement, {true, 0});
+        const netcalc::vlsm::PlannerResult result = netcalc::vlsm::plan_from_text(pool, requirement, {true, 0});
         QCOMPARE(result.plan.subnets.size(), std::size_t(1));
-        QCOMPARE(netcalc::subnet_row(result.plan, 0), row);
+        QCOMPARE(netcalc::vlsm::subnet_row(result.plan, 0), row);
     }
 
     void summary_texts()
     {
-        const netcalc::Plan plan = office_plan().plan;
+        const netcalc::vlsm::Plan plan = office_plan().plan;
         // 64 + 32 + 16 + 2 + 1 given out of 256; 60 + 25 + 12 + 2 + 1 hosts.
-        QCOMPARE(netcalc::allocation_text(plan), u"已分配 115 个地址，空闲 141 个，地址池共 256 个"_s);
-        QCOMPARE(netcalc::utilisation_text(plan),
+        QCOMPARE(netcalc::vlsm::allocation_text(plan), u"已分配 115 个地址，空闲 141 个，地址池共 256 个"_s);
+        QCOMPARE(netcalc::vlsm::utilisation_text(plan),
             u"利用率：主机 100 ÷ 已分配 115 = 87.0%，已分配 115 ÷ 地址池 256 = 44.9%"_s);
-        QCOMPARE(netcalc::free_blocks_text(plan, 2), u"空闲地址块：192.168.10.115/32、192.168.10.116/30 等，共 4 块"_s);
-        QCOMPARE(netcalc::free_blocks_text(plan, 4),
+        QCOMPARE(netcalc::vlsm::free_blocks_text(plan, 2), u"空闲地址块：192.168.10.115/32、192.168.10.116/30 等，共 4 块"_s);
+        QCOMPARE(netcalc::vlsm::free_blocks_text(plan, 4),
             u"空闲地址块：192.168.10.115/32、192.168.10.116/30、192.168.10.120/29、192.168.10.128/25"_s);
-        QCOMPARE(netcalc::free_blocks_text(netcalc::plan_from_text(u"10.0.0.0/31"_s, u"2"_s, {true, 0}).plan, 4),
+        QCOMPARE(netcalc::vlsm::free_blocks_text(netcalc::vlsm::plan_from_text(u"10.0.0.0/31"_s, u"2"_s, {true, 0}).plan, 4),
             u"空闲地址块：无"_s);
     }
 
     void csv_quotes_what_needs_it()
     {
-        const netcalc::PlannerResult result
-            = netcalc::plan_from_text(u"10.0.0.0/24"_s, u"a, b\t10\n\"q\"\t5\nplain 2"_s, {});
-        QCOMPARE(netcalc::plan_csv(result.plan),
-            u"名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
+        const netcalc::vlsm::PlannerResult result
+            = netcalc::vlsm::plan_from_text(u"10.0.0.0/24"_s, u"a, b\t10\n\"q\"\t5\nplain 2"_s, {});
+        QCOMPARE(netcalc::vlsm::plan_csv(result.plan),
+            u"\uFEFF名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
             u"\"a, b\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"
             u"\"\"\"q\"\"\",5,6,10.0.0.16/29,255.255.255.248,0.0.0.7,10.0.0.17,10.0.0.22,10.0.0.23\r\n"
             u"plain,2,2,10.0.0.24/30,255.255.255.252,0.0.0.3,10.0.0.25,10.0.0.26,10.0.0.27\r\n"_s);
     }
 
+    // A name a spreadsheet would run as a formula is written as text.
+    void csv_guards_formulas()
+    {
+        const netcalc::vlsm::PlannerResult result
+            = netcalc::vlsm::plan_from_text(u"10.0.0.0/24"_s, u"+cmd\t2\n-2+3\t2\n@SUM(A1)\t2\na-b\t2"_s, {});
+        QCOMPARE(netcalc::vlsm::plan_csv(result.plan).split(u"\r\n"_s).mid(1, 4),
+            QStringList({u"'+cmd,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3"_s,
+                u"'-2+3,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7"_s,
+                u"'@SUM(A1),2,2,10.0.0.8/30,255.255.255.252,0.0.0.3,10.0.0.9,10.0.0.10,10.0.0.11"_s,
+                u"a-b,2,2,10.0.0.12/30,255.255.255.252,0.0.0.3,10.0.0.13,10.0.0.14,10.0.0.15"_s}));
+    }
+
     void report_lines()
     {
-        const QStringList lines = netcalc::plan_report_lines(office_plan());
+        const QStringList lines = netcalc::vlsm::plan_report_lines(office_plan());
         const QStringList expected{
             u"VLSM 子网规划"_s,
             u"地址池：192.168.10.0/24"_s,
@@ -129,7 +141,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, width);
-        QCOMPARE(netcalc::display_width(text), width);
+        QCOMPARE(netcalc::vlsm::display_width(text), width);
     }
 };
 

@@ -11,19 +11,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList block_texts(const std::vector<netcalc::AddressBlock>& blocks)
+QStringList block_texts(const std::vector<netcalc::address::CidrBlock>& blocks)
 {
     QStringList texts;
-    for (const netcalc::AddressBlock& block : blocks)
-        texts.append(netcalc::cidr_text(block));
+    for (const netcalc::address::CidrBlock& block : blocks)
+        texts.append(netcalc::address::cidr_text(block));
     return texts;
 }
 
 // "name=hosts@line" for each requirement.
-QStringList requirement_texts(const std::vector<netcalc::Requirement>& requirements)
+QStringList requirement_texts(const std::vector<netcalc::vlsm::Requirement>& requirements)
 {
     QStringList texts;
-    for (const netcalc::Requirement& requirement : requirements)
+    for (const netcalc::vlsm::Requirement& requirement : requirements)
         texts.append(u"%1=%2@%3"_s.arg(requirement.name).arg(requirement.hosts).arg(requirement.line));
     return texts;
 }
@@ -99,10 +99,10 @@ private slots:
         QFETCH(QStringList, blocks);
         QFETCH(QStringList, problems);
         QFETCH(QStringList, adjustments);
-        const netcalc::PoolInput pool = netcalc::read_pool(text);
+        const netcalc::vlsm::PoolInput pool = netcalc::vlsm::read_pool(text);
         QCOMPARE(block_texts(pool.blocks), blocks);
-        QCOMPARE(netcalc::line_note_texts(pool.problems), problems);
-        QCOMPARE(netcalc::line_note_texts(pool.adjustments), adjustments);
+        QCOMPARE(netcalc::notation::line_note_texts(pool.problems), problems);
+        QCOMPARE(netcalc::notation::line_note_texts(pool.adjustments), adjustments);
     }
 
     void requirements_data()
@@ -155,9 +155,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, requirements);
         QFETCH(QStringList, problems);
-        const netcalc::RequirementInput input = netcalc::read_requirements(text);
+        const netcalc::vlsm::RequirementInput input = netcalc::vlsm::read_requirements(text);
         QCOMPARE(requirement_texts(input.requirements), requirements);
-        QCOMPARE(netcalc::line_note_texts(input.problems), problems);
+        QCOMPARE(netcalc::notation::line_note_texts(input.problems), problems);
     }
 };
 

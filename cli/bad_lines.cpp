@@ -1,0 +1,28 @@
+#include "cli/bad_lines.h"
+
+#include <algorithm>
+
+namespace netcalc::cli {
+
+std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine> refused, std::span<const address::BadLine> too_long)
+{
+    std::vector<address::BadLine> lines;
+    lines.reserve(refused.size() + too_long.size());
+    std::ranges::merge(refused, too_long, std::back_inserter(lines), {}, &address::BadLine::line, &address::BadLine::line);
+    return lines;
+}
+
+void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines)
+{
+    json.begin_array(u"bad_lines");
+    for (const address::BadLine& bad : lines) {
+        json.begin_object();
+        json.number(u"line", bad.line);
+        json.text(u"text", bad.text);
+        json.text(u"reason", bad.reason);
+        json.end_object();
+    }
+    json.end_array();
+}
+
+} // namespace netcalc::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/json_writer.h"
+#include "core/address/address_items.h"
+
+#include <span>
+#include <vector>
+
+namespace netcalc::cli {
+
+// The bad lines of a whole input, in the order of their numbers: those its
+// reader refused and those too long to read (InputLines::too_long()).
+std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine> refused, std::span<const address::BadLine> too_long);
+
+// "bad_lines": [{"line": N, "text": "…", "reason": "…"}, …]
+void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines);
+
+} // namespace netcalc::cli

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/address/address_set.h"
+#include "core/notation/line_note.h"
+#include "core/notation/parsed.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <vector>
+
+namespace netcalc::address {
+
+// The items people write for addresses, one or more on a line:
+//
+//   10.1.1.1                  one host          host 10.1.1.1
+//   10.1.0.0/16               a CIDR block      10.1.0.0 255.255.0.0
+//   10.1.1.10-10.1.1.200      a range           10.1.1.10 - 10.1.1.200
+//   10.1.1.10-200             a range within the last octet
+//   any                       every address
+//
+// Items are separated by blanks, commas or semicolons (ASCII or full
+// width); "#" starts a comment to the end of the line. An address followed
+// after blanks only by a contiguous netmask (255.255.0.0, 255.255.255.255,
+// or 0.0.0.0 after 0.0.0.0) is one block; after a comma it is a host.
+// Full-width digits and the Chinese full stops read as ASCII. A block
+// written with host bits set stands for its network, with a note saying so.
+
+// What one good line gave.
+struct ItemLine
+{
+    int items = 0;          // items read; 0 for a blank or comment line
+    QStringList notes;      // what was read differently from how it was written
+};
+
+// Reads one line, appending its ranges to `out`. A bad line appends
+// nothing: its reason names the first part that could not be read.
+notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out);
+
+// A bad line: its number (from 1), its text and why it was not used.
+struct BadLine
+{
+    qint64 line = 0;
+    QString text;
+    QString reason;
+};
+
+// A note on a good line (a block written with host bits set): LineNote,
+// shared with the other readers of the user's lines.
+
+// Reads a stream of text a piece at a time (pieces may cut lines anywhere)
+// and builds the set of its good lines. Memory grows with the set and the
+// listed lines only: at most `listed_limit` bad lines and notes are kept
+// with their texts, the rest only counted.
+class ItemReader
+{
+public:
+    static constexpr std::size_t listed_limit = 10000;
+
+    // Reads `text`; its last line is held until the next piece or finish().
+    void feed(QStringView text);
+    // Reads a whole line (no line feed in it).
+    void add_line(QStringView line);
+    // Reads what feed() held back.
+    void finish();
+
+    qint64 lines() const { return lines_; }
+    qint64 items() const { return items_; }
+    qint64 bad_line_count() const { return bad_line_count_; }
+    const std::vector<BadLine>& bad_lines() const { return bad_lines_; }
+    qint64 note_count() const { return note_count_; }
+    const std::vector<notation::LineNote>& notes() const { return notes_; }
+
+    // The set of every good item so far; the reader starts empty again.
+    AddressSet take_set();
+
+private:
+    QString pending_;
+    std::vector<AddressRange> line_ranges_;
+    AddressSetBuilder builder_;
+    qint64 lines_ = 0;
+    qint64 items_ = 0;
+    qint64 bad_line_count_ = 0;
+    qint64 note_count_ = 0;
+    std::vector<BadLine> bad_lines_;
+    std::vector<notation::LineNote> notes_;
+};
+
+} // namespace netcalc::address

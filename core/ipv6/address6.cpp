@@ -1,0 +1,346 @@
+#include "core/ipv6/address6.h"
+
+#include "core/notation/address_characters.h"
+#include "core/notation/line_note.h"
+
+#include <array>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace netcalc::ipv6 {
+namespace {
+
+constexpr char16_t fullwidth_first = u'\uFF01'; // "！", full-width "!"
+constexpr char16_t fullwidth_last = u'\uFF5E';  // "～", full-width "~"
+constexpr char hex_digits[] = "0123456789abcdef";
+
+// A dotted IPv4 address as an IPv6 address's last 32 bits: four parts of
+// one to three digits, 0 to 255, no leading zeros.
+std::optional<quint32> read_dotted_tail(QStringView text)
+{
+    quint32 value = 0;
+    int parts = 0;
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype start = i;
+        int part = 0;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && i - start < 4)
+            part = part * 10 + (text[i++].unicode() - u'0');
+        const qsizetype digits = i - start;
+        if (digits == 0 || digits > 3 || part > 255 || (digits > 1 && text[start] == u'0'))
+            return std::nullopt;
+        value = value << 8 | quint32(part);
+        if (++parts == 4)
+            return i == text.size() ? std::optional<quint32>(value) : std::nullopt;
+        if (i == text.size() || text[i] != u'.')
+            return std::nullopt;
+        ++i;
+    }
+}
+
+// The groups written on one side of "::" (or the whole address without
+// one). `starts_text`/`ends_text`: the side begins or ends the address, so
+// a dotted tail may close it and an empty element is a lone colon there.
+struct Side {
+    std::array<quint16, 9> groups{};
+    int count = 0;
+};
+
+std::optional<QString> read_side(QStringView side, bool starts_text, bool ends_text, Side& out)
+{
+    if (side.isEmpty())
+        return std::nullopt;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype end = side.indexOf(u':', start);
+        const bool last = end < 0;
+        if (last)
+            end = side.size();
+        const QStringView element = side.sliced(start, end - start);
+        if (element.isEmpty()) {
+            if (start == 0 && starts_text)
+                return u"开头不能是单个冒号"_s;
+            if (last && ends_text)
+                return u"结尾不能是单个冒号"_s;
+            return u"多了一个冒号"_s;
+        }
+        if (element.contains(u'.')) {
+            if (!last || !ends_text)
+                return u"点分的 IPv4 部分只能在地址最后"_s;
+            const std::optional<quint32> tail = read_dotted_tail(element);
+            if (!tail)
+                return u"IPv4 部分 "_s + notation::quoted_excerpt(element) + u" 不是有效的点分地址（四段 0 到 255，不带前导零）"_s;
+            if (out.count + 2 > 8)
+                return u"多于 8 组"_s;
+            out.groups[out.count++] = quint16(*tail >> 16);
+            out.groups[out.count++] = quint16(*tail & 0xFFFF);
+            return std::nullopt;
+        }
+        if (element.size() > 4)
+            return u"组 "_s + notation::quoted_excerpt(element) + u" 多于 4 位十六进制数字"_s;
+        int value = 0;
+        for (const QChar c : element) {
+            const int digit = hex_digit_value(c);
+            if (digit < 0)
+                return notation::quoted_excerpt(QStringView(&c, 1)) + u" 不是十六进制数字"_s;
+            value = value << 4 | digit;
+        }
+        if (out.count == 8)
+            return u"多于 8 组"_s;
+        out.groups[out.count++] = quint16(value);
+        if (last)
+            return std::nullopt;
+        start = end + 1;
+    }
+}
+
+std::optional<QString> read_groups(QStringView text, Uint128& value)
+{
+    Side head;
+    Side tail;
+    const qsizetype gap = text.indexOf(u"::");
+    if (gap < 0) {
+        if (const auto wrong = read_side(text, true, true, head))
+            return wrong;
+        if (head.count < 8)
+            return u"不足 8 组，又没有 “::”"_s;
+    } else {
+        if (text.indexOf(u"::", gap + 1) >= 0)
+            return u"“::” 只能出现一次"_s;
+        if (const auto wrong = read_side(text.first(gap), true, false, head))
+            return wrong;
+        if (const auto wrong = read_side(text.sliced(gap + 2), false, true, tail))
+            return wrong;
+        if (head.count + tail.count > 8)
+            return u"多于 8 组"_s;
+        if (head.count + tail.count == 8)
+            return u"有 “::” 时最多 7 组"_s;
+    }
+    value = 0;
+    for (int i = 0; i < head.count; ++i)
+        value |= Uint128(head.groups[i]) << (112 - 16 * i);
+    for (int i = 0; i < tail.count; ++i)
+        value |= Uint128(tail.groups[i]) << (16 * (tail.count - 1 - i));
+    return std::nullopt;
+}
+
+std::optional<int> read_length(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 3)
+        return std::nullopt;
+    int length = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        length = length * 10 + (c.unicode() - u'0');
+    }
+    if (length > 128)
+        return std::nullopt;
+    return length;
+}
+
+bool is_zone_char(QChar c)
+{
+    return c.isPrint() && !c.isSpace() && c != u'%';
+}
+
+void append_group(QString& text, quint16 group)
+{
+    bool started = false;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const int digit = group >> shift & 0xF;
+        if (digit != 0 || started || shift == 0) {
+            text += QLatin1Char(hex_digits[digit]);
+            started = true;
+        }
+    }
+}
+
+quint16 group_at(Uint128 address, int index)
+{
+    return quint16(address >> (112 - 16 * index));
+}
+
+} // namespace
+
+Block6 block_of(Uint128 address, int length)
+{
+    return {network_of(address, length), length};
+}
+
+bool contains(const Block6& block, Uint128 address)
+{
+    return network_of(address, block.prefix_length) == block.network;
+}
+
+int hex_digit_value(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+QChar folded_ipv6_char(QChar c)
+{
+    const QChar folded = notation::folded_address_char(c);
+    const char16_t u = folded.unicode();
+    if (u >= fullwidth_first && u <= fullwidth_last)
+        return QChar(char16_t(u'!' + (u - fullwidth_first)));
+    return folded;
+}
+
+QString folded_ipv6_text(QStringView text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        folded[i] = folded_ipv6_char(text[i]);
+    return folded;
+}
+
+notation::Parsed<AddressInput> read_address6(QStringView given, int default_length)
+{
+    const auto refuse = [given](const QString& why) { return notation::refused(notation::quoted_excerpt(given) + u"："_s + why); };
+    const QString folded = folded_ipv6_text(given.trimmed());
+    QStringView text = folded;
+    if (text.isEmpty())
+        return refuse(u"不是 IPv6 地址"_s);
+    AddressInput input;
+    input.length = default_length;
+    if (const qsizetype slash = text.indexOf(u'/'); slash >= 0) {
+        const std::optional<int> length = read_length(text.sliced(slash + 1));
+        if (!length)
+            return refuse(u"前缀长度须为 0 到 128 的整数"_s);
+        input.length = *length;
+        input.length_given = true;
+        text = text.first(slash);
+    }
+    if (const qsizetype percent = text.indexOf(u'%'); percent >= 0) {
+        const QStringView zone = text.sliced(percent + 1);
+        if (zone.isEmpty())
+            return refuse(u"“%” 后的区域（zone）为空"_s);
+        for (const QChar c : zone) {
+            if (!is_zone_char(c))
+                return refuse(u"区域（zone）只能由可见字符组成"_s);
+        }
+        input.zone = zone.toString();
+        text = text.first(percent);
+    }
+    if (text.isEmpty())
+        return refuse(u"不是 IPv6 地址"_s);
+    if (const std::optional<QString> wrong = read_groups(text, input.address))
+        return refuse(*wrong);
+    return input;
+}
+
+notation::Parsed<Uint128> read_plain_address6(QStringView given)
+{
+    const QString folded = folded_ipv6_text(given.trimmed());
+    if (folded.contains(u'/') || folded.contains(u'%'))
+        return notation::refused(notation::quoted_excerpt(given) + u"：这里只要地址，不带前缀长度或区域"_s);
+    notation::Parsed<AddressInput> read = read_address6(given);
+    if (!read)
+        return notation::refused(read.reason());
+    return read.value().address;
+}
+
+QString canonical_text(Uint128 address)
+{
+    return canonical_text(address, true);
+}
+
+QString canonical_text(Uint128 address, bool dotted_mapped)
+{
+    const bool mapped = dotted_mapped && (address >> 32) == 0xFFFF;
+    const int groups = mapped ? 6 : 8;
+    // The longest run of zero groups, two or more, the first of equal runs.
+    int best_start = -1;
+    int best_length = 1;
+    for (int i = 0; i < groups;) {
+        if (group_at(address, i) != 0) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < groups && group_at(address, j) == 0)
+            ++j;
+        if (j - i > best_length) {
+            best_start = i;
+            best_length = j - i;
+        }
+        i = j;
+    }
+    QString text;
+    text.reserve(45);
+    for (int i = 0; i < groups; ++i) {
+        if (i == best_start) {
+            text += u"::"_s;
+            i += best_length - 1;
+            continue;
+        }
+        if (!text.isEmpty() && !text.endsWith(u':'))
+            text += u':';
+        append_group(text, group_at(address, i));
+    }
+    if (mapped) {
+        if (!text.endsWith(u':'))
+            text += u':';
+        text += ipv4_text(quint32(address));
+    }
+    return text;
+}
+
+QString full_text(Uint128 address)
+{
+    QString text(39, u':');
+    for (int i = 0; i < 32; ++i)
+        text[i + i / 4] = QLatin1Char(hex_digits[int(address >> (124 - 4 * i)) & 0xF]);
+    return text;
+}
+
+QString bits_text(Uint128 address)
+{
+    QString text(8 * 16 + 7, u' ');
+    for (int i = 0; i < 128; ++i)
+        text[i + i / 16] = (address >> (127 - i) & 1) != 0 ? u'1' : u'0';
+    return text;
+}
+
+QString block_text(const Block6& block)
+{
+    // A block of 96 bits or fewer has no IPv4 address to show in its tail.
+    return canonical_text(block.network, block.prefix_length > 96) + u'/' + QString::number(block.prefix_length);
+}
+
+Uint128 network_of(Uint128 address, int length)
+{
+    return address & address::leading_ones(length);
+}
+
+Uint128 last_of(Uint128 address, int length)
+{
+    return address | ~address::leading_ones(length);
+}
+
+QString address_count_text(int length)
+{
+    return address::power_of_two_text(128 - length);
+}
+
+QString count_of_64s_text(int length)
+{
+    return address::power_of_two_text(64 - length);
+}
+
+QString ipv4_text(quint32 value)
+{
+    return QString::number(value >> 24) + u'.' + QString::number(value >> 16 & 0xFF) + u'.'
+        + QString::number(value >> 8 & 0xFF) + u'.' + QString::number(value & 0xFF);
+}
+
+} // namespace netcalc::ipv6
