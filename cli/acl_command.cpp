@@ -54,7 +54,7 @@ Parsed<AclRequest> read_request(const Settings& settings)
         request.number = *value;
     if (const auto value = settings.value(u"name")) {
         if (value->isEmpty() || value->contains(u' '))
-            return u"--name 应是不含空格的名字："_s + quoted(*value);
+            return notation::refused(u"--name 应是不含空格的名字："_s + quoted(*value));
         request.name = *value;
     }
     if (const auto value = settings.value(u"budget")) {
@@ -62,20 +62,20 @@ Parsed<AclRequest> read_request(const Settings& settings)
         bool ok = false;
         const qint64 millions = value->toLongLong(&ok);
         if (!ok || millions < 1 || millions > 1'000'000 || value->startsWith(u'+'))
-            return u"--budget 应为 1 到 1000000 的整数（百万步）："_s + quoted(*value);
+            return notation::refused(u"--budget 应为 1 到 1000000 的整数（百万步）："_s + quoted(*value));
         request.budget = acl::SearchBudget::of_work(millions * 1'000'000);
     }
     if (!request.name.isEmpty() && !(request.syntax && request.syntax->named))
-        return u"--name 只用于 --syntax cisco-named"_s;
+        return notation::refused(u"--name 只用于 --syntax cisco-named"_s);
     if (!request.number.isEmpty() && (!request.syntax || request.syntax->named))
-        return u"--number 只用于 --syntax cisco、huawei 或 h3c"_s;
+        return notation::refused(u"--number 只用于 --syntax cisco、huawei 或 h3c"_s);
     // The frame took only the listed words for it.
     if (const auto release = settings.value(u"h3c-release"))
         request.comware = *device::comware_release_of_keyword(*release);
     if (request.syntax) {
         const auto checked = acl::checked_list(device_list(request));
         if (!checked)
-            return checked.reason();
+            return notation::refused(checked.reason());
     }
     return request;
 }
@@ -139,9 +139,9 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
 int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<AclRequest> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return streams.refuse(*wrong);
-    const AclRequest& request = std::get<AclRequest>(read);
+    if (!read)
+        return streams.refuse(read.reason());
+    const AclRequest& request = read.value();
     acl::AclReader reader;
     while (const auto line = lines.next())
         reader.add_line(*line);

@@ -17,17 +17,17 @@ std::optional<QString> compute(Operands operands, const Settings&, ResultWriter&
     // A full stop makes it a dotted quad, anything else a number.
     if (value.contains(u'.')) {
         const Parsed<Octets> address = parse_address(value);
-        if (const QString* wrong = std::get_if<QString>(&address))
-            return *wrong;
-        const Octets& octets = std::get<Octets>(address);
+        if (!address)
+            return address.reason();
+        const Octets& octets = address.value();
         dotted_text = dotted(octets);
         decimal_text = decimal::dotted_to_decimal(QString::number(octets[0]), QString::number(octets[1]),
             QString::number(octets[2]), QString::number(octets[3]));
     } else {
         const Parsed<std::uint32_t> number = parse_decimal(value);
-        if (const QString* wrong = std::get_if<QString>(&number))
-            return *wrong;
-        decimal_text = QString::number(std::get<std::uint32_t>(number));
+        if (!number)
+            return number.reason();
+        decimal_text = QString::number(number.value());
         dotted_text = decimal::decimal_to_dotted(decimal_text);
     }
     if (!out.json()) {

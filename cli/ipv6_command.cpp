@@ -17,6 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::cli {
 namespace {
 
+// This file's readers still give the value or the reason as a variant.
+template <typename Value>
+using Parsed = std::variant<Value, QString>;
+
 using ipv6::Uint128;
 
 constexpr int default_page = 20;
@@ -162,12 +166,10 @@ std::optional<QString> compute_split(Operands operands, const Settings& settings
     }
     int count = default_page;
     if (const std::optional<QString> given = settings.value(u"count")) {
-        const Parsed<std::uint32_t> value = parse_decimal(ipv6::folded_ipv6_text(*given));
-        if (std::holds_alternative<QString>(value) || std::get<std::uint32_t>(value) == 0
-            || std::get<std::uint32_t>(value) > 1000000) {
+        const notation::Parsed<std::uint32_t> value = parse_decimal(ipv6::folded_ipv6_text(*given));
+        if (!value || *value == 0 || *value > 1000000)
             return quoted(*given) + u"：子网个数须为 1 到 1000000 的整数"_s;
-        }
-        count = int(std::get<std::uint32_t>(value));
+        count = int(*value);
     }
     const std::vector<ipv6::NumberedSubnet> page = ipv6::subnet_page(subnets, from, count);
     const QString parent = ipv6::block_text(subnets.parent);

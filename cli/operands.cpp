@@ -110,7 +110,7 @@ Parsed<Octets> parse_address(QStringView text)
 {
     Octets octets{};
     if (const auto fault = address_fault(text, octets))
-        return complaint(text, *fault);
+        return notation::refused(complaint(text, *fault));
     return octets;
 }
 
@@ -120,16 +120,16 @@ Parsed<AddressAndLength> parse_address_and_length(QStringView text)
     const QStringView address_part = slash < 0 ? text : text.first(slash);
     AddressAndLength parsed;
     if (const auto fault = address_fault(address_part, parsed.address))
-        return complaint(text, *fault);
+        return notation::refused(complaint(text, *fault));
     if (slash < 0)
         return parsed;
     const QStringView length = text.sliced(slash + 1);
     if (length.isEmpty())
-        return complaint(text, u"“/”后缺少掩码长度"_s);
+        return notation::refused(complaint(text, u"“/”后缺少掩码长度"_s));
     if (!all_digits(length))
-        return complaint(text, u"掩码长度 %1 不是十进制数"_s.arg(quoted(length)));
+        return notation::refused(complaint(text, u"掩码长度 %1 不是十进制数"_s.arg(quoted(length))));
     if (length.size() > 2 || digits_value(length) < 1 || digits_value(length) > 32)
-        return complaint(text, u"掩码长度 %1 超出 1–32"_s.arg(length.left(longest_quote)));
+        return notation::refused(complaint(text, u"掩码长度 %1 超出 1–32"_s.arg(length.left(longest_quote))));
     parsed.length = int(digits_value(length));
     return parsed;
 }
@@ -137,33 +137,33 @@ Parsed<AddressAndLength> parse_address_and_length(QStringView text)
 Parsed<int> parse_netmask(QStringView text)
 {
     const Parsed<Octets> mask = parse_address(text);
-    if (const QString* wrong = std::get_if<QString>(&mask))
-        return *wrong;
-    const Octets& octets = std::get<Octets>(mask);
+    if (!mask)
+        return notation::refused(mask.reason());
+    const Octets& octets = mask.value();
     const std::uint32_t bits = std::uint32_t(octets[0]) << 24 | std::uint32_t(octets[1]) << 16
         | std::uint32_t(octets[2]) << 8 | std::uint32_t(octets[3]);
     // Contiguous: the ones, inverted, are a run of low zeros then ones.
     const std::uint32_t host_part = ~bits;
     if ((host_part & (host_part + 1)) != 0)
-        return complaint(text, u"子网掩码的 1 位不连续"_s);
+        return notation::refused(complaint(text, u"子网掩码的 1 位不连续"_s));
     const int length = std::popcount(bits);
     if (length == 0)
-        return complaint(text, u"子网掩码长度 0 超出 1–32"_s);
+        return notation::refused(complaint(text, u"子网掩码长度 0 超出 1–32"_s));
     return length;
 }
 
 Parsed<std::uint32_t> parse_decimal(QStringView text)
 {
     if (text.isEmpty())
-        return u"“”：数值为空"_s;
+        return notation::refused(u"“”：数值为空"_s);
     if (!all_digits(text))
-        return complaint(text, u"不是十进制整数"_s);
+        return notation::refused(complaint(text, u"不是十进制整数"_s));
     qsizetype first = 0;
     while (first + 1 < text.size() && text[first] == u'0')
         ++first;
     const QStringView significant = text.sliced(first);
     if (significant.size() > 10 || digits_value(significant) > 4294967295u)
-        return complaint(text, u"超出 0–4294967295"_s);
+        return notation::refused(complaint(text, u"超出 0–4294967295"_s));
     return std::uint32_t(digits_value(significant));
 }
 

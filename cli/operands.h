@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/notation/parsed.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
-#include <variant>
 
 namespace netcalc::cli {
 
@@ -16,8 +17,7 @@ namespace netcalc::cli {
 // says what is wrong. Operands are folded (full-width digits and Chinese
 // full stops to ASCII) before they come here.
 
-template <typename Value>
-using Parsed = std::variant<Value, QString>;
+using notation::Parsed;
 
 using Octets = std::array<int, 4>;
 

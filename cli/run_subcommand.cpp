@@ -90,7 +90,7 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
             const QString typed = equals >= 0 ? word.first(equals) : word;
             if (flag->value_name.isEmpty()) {
                 if (equals >= 0)
-                    return u"选项 %1 不带值"_s.arg(quoted(typed));
+                    return notation::refused(u"选项 %1 不带值"_s.arg(quoted(typed)));
                 request.settings.flags.append(flag->name.toString());
                 continue;
             }
@@ -100,13 +100,13 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
             else if (++at < words.size())
                 value = words[at];
             else
-                return u"选项 %1 缺少 %2"_s.arg(quoted(word), flag->value_name);
+                return notation::refused(u"选项 %1 缺少 %2"_s.arg(quoted(word), flag->value_name));
             value = folded_operand(value);
             if (const auto fault = value_fault(*flag, typed, value))
-                return *fault;
+                return notation::refused(*fault);
             request.settings.values.append({flag->name.toString(), value});
         } else {
-            return u"未知的选项 "_s + quoted(word);
+            return notation::refused(u"未知的选项 "_s + quoted(word));
         }
     }
     return request;
@@ -272,9 +272,9 @@ int run_subcommand(const Subcommand& command, const QStringList& words)
     attach_standard_streams();
     Streams streams(command);
     const Parsed<Request> read = read_words(command, words);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return streams.refuse(*wrong);
-    const Request& request = std::get<Request>(read);
+    if (!read)
+        return streams.refuse(read.reason());
+    const Request& request = read.value();
     if (request.help)
         streams.out.write(subcommand_help(command));
     else if (request.list_options)

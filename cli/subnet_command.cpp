@@ -21,17 +21,17 @@ constexpr QStringView range_separator = u"  到 ";
 Parsed<SubnetterBoxes> read_operands(Operands operands)
 {
     const Parsed<AddressAndLength> address = parse_address_and_length(operands[0]);
-    if (const QString* wrong = std::get_if<QString>(&address))
-        return *wrong;
-    const AddressAndLength& given = std::get<AddressAndLength>(address);
+    if (!address)
+        return notation::refused(address.reason());
+    const AddressAndLength& given = address.value();
     int length = given.length;
     if (operands.size() == 2) {
         if (length != 0)
-            return quoted(operands[0]) + u"：已有掩码长度，不能再给掩码 "_s + quoted(operands[1]);
+            return notation::refused(quoted(operands[0]) + u"：已有掩码长度，不能再给掩码 "_s + quoted(operands[1]));
         const Parsed<int> mask = parse_netmask(operands[1]);
-        if (const QString* wrong = std::get_if<QString>(&mask))
-            return *wrong;
-        length = std::get<int>(mask);
+        if (!mask)
+            return notation::refused(mask.reason());
+        length = mask.value();
     }
     return typed_boxes(given.address, length);
 }
@@ -138,9 +138,9 @@ void write_list(const SubnetterBoxes& start, ResultWriter& out)
 std::optional<QString> compute(Operands operands, const Settings& settings, ResultWriter& out)
 {
     const Parsed<SubnetterBoxes> read = read_operands(operands);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return *wrong;
-    const SubnetterBoxes& boxes = std::get<SubnetterBoxes>(read);
+    if (!read)
+        return read.reason();
+    const SubnetterBoxes& boxes = read.value();
     if (settings.has(u"list")) {
         write_list(boxes, out);
         return std::nullopt;

@@ -40,7 +40,7 @@ Parsed<Request> read_request(const Settings& settings)
         ++modes;
     }
     if (modes > 1)
-        return u"--exact、--single 和 --max 只能选一个"_s;
+        return notation::refused(u"--exact、--single 和 --max 只能选一个"_s);
     if (const auto vendor = settings.value(u"syntax"))
         request.vendor = device::vendor_of_keyword(*vendor); // one of the listed words
     request.fields = {settings.value(u"name").value_or(QString()), settings.value(u"number").value_or(QString()),
@@ -51,7 +51,7 @@ Parsed<Request> read_request(const Settings& settings)
     if (request.vendor) {
         const auto checked = summarise::checked_fields(*request.vendor, request.fields);
         if (!checked)
-            return checked.reason();
+            return notation::refused(checked.reason());
     }
     return request;
 }
@@ -146,9 +146,9 @@ void write_text(TerminalStream& out, const summarise::Summary& summary, const ad
 int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<Request> read = read_request(settings);
-    if (const QString* wrong = std::get_if<QString>(&read))
-        return streams.refuse(*wrong);
-    const Request& request = std::get<Request>(read);
+    if (!read)
+        return streams.refuse(read.reason());
+    const Request& request = read.value();
 
     address::ItemReader reader;
     while (const auto line = lines.next())

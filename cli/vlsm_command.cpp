@@ -36,8 +36,8 @@ std::optional<QString> block_fault(const QString& item, const QString* next, boo
     took_next = false;
     const qsizetype slash = item.indexOf(u'/');
     const Parsed<Octets> address = parse_address(slash < 0 ? QStringView(item) : QStringView(item).first(slash));
-    if (const QString* wrong = std::get_if<QString>(&address))
-        return *wrong;
+    if (!address)
+        return address.reason();
     QStringView mask;
     if (slash >= 0) {
         mask = QStringView(item).sliced(slash + 1);
@@ -56,8 +56,8 @@ std::optional<QString> block_fault(const QString& item, const QString* next, boo
         return quoted(item) + u"：缺少掩码长度或子网掩码"_s;
     }
     const Parsed<int> length = parse_netmask(mask);
-    if (const QString* wrong = std::get_if<QString>(&length))
-        return *wrong;
+    if (!length)
+        return length.reason();
     return std::nullopt;
 }
 

@@ -28,20 +28,20 @@ std::vector<std::pair<int, int>> match_runs(const QString& list)
 std::optional<QString> compute(Operands operands, const Settings&, ResultWriter& out)
 {
     const Parsed<Octets> address = parse_address(operands[0]);
-    if (const QString* wrong = std::get_if<QString>(&address))
-        return *wrong;
+    if (!address)
+        return address.reason();
     const Parsed<Octets> wildcard = parse_address(operands[1]);
-    if (const QString* wrong = std::get_if<QString>(&wildcard))
-        return *wrong;
+    if (!wildcard)
+        return wildcard.reason();
 
     // The checker's boxes hold the octets; every value 0..255 passes its
     // range rule unchanged, so the report shows them as given.
     std::array<QString, 8> boxes;
     std::array<QString, 4> lists;
     for (std::size_t k = 0; k < 4; ++k) {
-        boxes[k] = QString::number(std::get<Octets>(address)[k]);
-        boxes[k + 4] = QString::number(std::get<Octets>(wildcard)[k]);
-        lists[k] = mask_checker::octet_match_list(std::get<Octets>(address)[k], std::get<Octets>(wildcard)[k]);
+        boxes[k] = QString::number(address.value()[k]);
+        boxes[k + 4] = QString::number(wildcard.value()[k]);
+        lists[k] = mask_checker::octet_match_list(address.value()[k], wildcard.value()[k]);
     }
     // The report file ends its lines with CR LF; a terminal's lines end
     // with LF.
@@ -53,8 +53,8 @@ std::optional<QString> compute(Operands operands, const Settings&, ResultWriter&
         return std::nullopt;
     }
     out.json_object([&](JsonWriter& json) {
-        json.text(u"address", dotted(std::get<Octets>(address)));
-        json.text(u"wildcard", dotted(std::get<Octets>(wildcard)));
+        json.text(u"address", dotted(address.value()));
+        json.text(u"wildcard", dotted(wildcard.value()));
         json.begin_array(u"octets");
         for (const QString& list : lists) {
             json.begin_array();

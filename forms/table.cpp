@@ -47,6 +47,13 @@ class ReadableCells : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The option the cell is drawn with, from the view's.
+    QStyleOptionViewItem cell_option(QStyleOptionViewItem option, const QModelIndex& index) const
+    {
+        initStyleOption(&option, index);
+        return option;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
@@ -191,14 +198,18 @@ void Table::setModel(QAbstractItemModel* model)
 
 bool Table::is_cut_off(const QModelIndex& index) const
 {
-    if (!index.isValid())
+    const auto* cells = dynamic_cast<const ReadableCells*>(itemDelegateForIndex(index));
+    if (!index.isValid() || !cells)
         return false;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(index);
-    // The delegate draws the text inside the style's item margins.
-    const QSize wanted = itemDelegateForIndex(index)->sizeHint(option, index);
-    return wanted.width() > option.rect.width();
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    base.rect = visualRect(index);
+    const QStyleOptionViewItem option = cells->cell_option(base, index);
+    // The style draws the text inside its text area less a margin on
+    // either side, cut off where it is wider.
+    const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) > area.width() - 2 * margin;
 }
 
 bool Table::viewportEvent(QEvent* event)

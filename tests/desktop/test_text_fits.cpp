@@ -1,11 +1,19 @@
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
+#include "calculators/acl/acl_names.h"
+#include "calculators/acl/acl_window.h"
+#include "calculators/summarise/summarise_names.h"
+#include "calculators/summarise/summarise_window.h"
+#include "calculators/vlsm/vlsm_names.h"
+#include "calculators/vlsm/vlsm_window.h"
 #include "calculators/window_names.h"
 #include "forms/fonts.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
+#include "forms/table.h"
 #include "forms/text_box.h"
+#include "tests/calculators/calculator_fixture.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -293,6 +301,56 @@ QRect covered(const Control& control, const ShownTexts& texts)
     }
 }
 
+// Types a typical input into a window with a table of results, waits for
+// its result and gives its table; null when no result came.
+netcalc::Table* typical_result(Window& window)
+{
+    namespace windows = netcalc::window_names;
+    const auto show = [&window]<class Calculator>(Calculator* calculator, QStringView input, QStringView table,
+                          const QString& text) -> netcalc::Table* {
+        if (!calculator)
+            return nullptr;
+        auto* box = window.require<netcalc::MultiLineTextBox>(input);
+        const bool shown = netcalc::test::shows_result(calculator, [box, &text] { box->setText(text); });
+        return shown ? window.require<netcalc::Table>(table) : nullptr;
+    };
+    if (window.name() == windows::vlsm) {
+        window.require<netcalc::TextBox>(netcalc::vlsm_names::pool)->setText(u"192.168.100.0/22"_s);
+        return show(qobject_cast<netcalc::VlsmWindow*>(&window), netcalc::vlsm_names::requirements,
+            netcalc::vlsm_names::subnets, u"销售部 200\n研发中心 120\n人事部 25\n打印机 12\n链路 2\n链路 2"_s);
+    }
+    if (window.name() == windows::summarise) {
+        return show(qobject_cast<netcalc::SummariseWindow*>(&window), netcalc::summarise_names::input,
+            netcalc::summarise_names::result,
+            u"192.168.100.0/24\n192.168.101.0/24\n192.168.103.0 255.255.255.0\n10.100.200.0/24\n"
+            u"10.100.201.0/24\n172.16.8.0/22\n10.1.4.1-10.1.4.254"_s);
+    }
+    if (window.name() == windows::acl) {
+        return show(qobject_cast<netcalc::AclWindow*>(&window), netcalc::acl_names::input, netcalc::acl_names::lines,
+            u"192.168.100.1-192.168.100.200\n10.100.200.17\n10.100.200.128/26\n172.16.255.254"_s);
+    }
+    return nullptr;
+}
+
+// The cells of a table that are drawn cut off.
+QStringList cut_off_cells(const netcalc::Table& table)
+{
+    QStringList cut;
+    const QAbstractItemModel* model = table.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (table.is_cut_off(index))
+                cut.append(u"%1 row %2 column %3 \"%4\" (%5 px)"_s.arg(table.objectName())
+                        .arg(row)
+                        .arg(column)
+                        .arg(index.data().toString())
+                        .arg(table.columnWidth(column)));
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTextFits : public QObject
@@ -327,6 +385,35 @@ private slots:
     void every_text_fits_its_control_data()
     {
         netcalc::test::add_rows_for_every_style_and_window();
+    }
+
+    void no_cell_of_a_typical_result_is_cut_off_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("window");
+        namespace windows = netcalc::window_names;
+        for (const QString& style : QStyleFactory::keys()) {
+            for (const QString& window : {windows::vlsm, windows::summarise, windows::acl})
+                QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
+        }
+    }
+
+    // At design size, every cell of a typical result shows whole: the
+    // column weights give each column the room its figures take.
+    void no_cell_of_a_typical_result_is_cut_off()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, window);
+        QApplication::setStyle(QStyleFactory::create(style));
+        netcalc::test::TestDesktop desktop;
+        Window* shown = desktop.show(window);
+        QVERIFY(shown);
+        const netcalc::Table* table = typical_result(*shown);
+        QVERIFY(table);
+        QVERIFY(table->model()->rowCount() > 1);
+        const QStringList cut = cut_off_cells(*table);
+        
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
     }
 
     // At design size, with the fonts the designed families resolve to.
