@@ -162,7 +162,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
 }
 
 // The help names the search's default work.
-static_assert(acl::SearchBudget::default_work == 300'000'000);
+static_assert(acl::SearchBudget::default_work == 280'000'000);
 
 constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
 constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
@@ -180,7 +180,7 @@ constexpr Flag flags[] = {
     {u"name", u"ACL 名字（cisco-named）", u"名字"},
     {.name = u"h3c-release", .description = u"H3C 命令所依的 Comware 版本：7（默认，acl basic 2000）或 5（acl number 2000）",
         .value_name = u"版本", .values = releases},
-    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 300（约 1 秒）", u"百万步数"},
+    {u"budget", u"最少条数的搜索工作量，以百万步计，默认 280（约 1 秒）", u"百万步数"},
 };
 
 } // namespace

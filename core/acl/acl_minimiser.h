@@ -27,7 +27,7 @@ enum class Mode {
 // token) may differ from run to run.
 struct SearchBudget {
     // About a second's search on the machine the default was sized on.
-    static constexpr std::int64_t default_work = 300'000'000;
+    static constexpr std::int64_t default_work = 280'000'000;
     static constexpr std::chrono::seconds default_time_cap{30};
 
     std::int64_t work = default_work;
