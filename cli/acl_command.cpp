@@ -30,8 +30,9 @@ struct AclRequest {
 // The list the device commands are written for (the request has a syntax).
 acl::DeviceList device_list(const AclRequest& request)
 {
-    return {*request.syntax, request.placement, request.syntax->named ? request.name : request.number,
-        request.comware};
+    acl::Syntax syntax = *request.syntax;
+    syntax.comware = request.comware;
+    return {syntax, request.placement, syntax.named ? request.name : request.number};
 }
 
 // The options' values, each checked.

@@ -159,7 +159,7 @@ QStringList device_commands(const AclLines& lines, const DeviceList& unchecked)
         const bool huawei = list.syntax.vendor == Vendor::huawei;
         // Huawei VRP and Comware 5 open a list by its number alone; Comware 7
         // names its kind.
-        if (huawei || list.comware == device::ComwareRelease::comware5)
+        if (huawei || list.syntax.comware == device::ComwareRelease::comware5)
             commands << u"acl number %1"_s.arg(label);
         else
             commands << u"acl %1 %2"_s.arg(is_extended(list.placement) ? u"advanced"_s : u"basic"_s, label);

@@ -38,6 +38,13 @@ inline std::optional<ComwareRelease> comware_release_of_keyword(QStringView word
     return std::nullopt;
 }
 
+// A vendor's command language: on H3C, that of one Comware release.
+struct Dialect
+{
+    Vendor vendor = Vendor::cisco;
+    ComwareRelease comware = ComwareRelease::comware7;
+};
+
 // A vendor and the word that names it on the command line.
 struct VendorKeyword
 {
