@@ -88,13 +88,7 @@ QString rule_match(const Cube& cube, Placement placement)
 QString address_text(const Cube& cube) { return address::dotted(cube.address); }
 QString wildcard_text(const Cube& cube) { return address::dotted(cube.wildcard); }
 
-std::optional<Syntax> syntax_of_keyword(QStringView word)
-{
-    for (const SyntaxKeyword& row : syntax_keywords)
-        if (row.keyword == word)
-            return row.syntax;
-    return std::nullopt;
-}
+std::optional<Syntax> syntax_of_keyword(QStringView word) { return device::value_of_keyword(syntax_keywords, word); }
 
 QString default_label(Syntax syntax, Placement placement)
 {

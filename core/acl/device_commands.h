@@ -30,16 +30,9 @@ struct Syntax
     friend bool operator==(const Syntax&, const Syntax&) = default;
 };
 
-// A syntax and the word that names it on the command line.
-struct SyntaxKeyword
-{
-    Syntax syntax;
-    QStringView keyword;
-};
-
-// The syntaxes in the order the window and the help list them: "cisco",
+// The syntaxes in the order the help lists them: "cisco",
 // "cisco-named", "huawei", "h3c".
-inline constexpr SyntaxKeyword syntax_keywords[] = {
+inline constexpr device::Keyword<Syntax> syntax_keywords[] = {
     {{Vendor::cisco, false}, u"cisco"},
     {{Vendor::cisco, true}, u"cisco-named"},
     {{Vendor::huawei, false}, u"huawei"},
