@@ -30,8 +30,9 @@ struct AclRequest {
 // The list the device commands are written for (the request has a syntax).
 acl::DeviceList device_list(const AclRequest& request)
 {
-    return {*request.syntax, request.placement, request.syntax->named ? request.name : request.number,
-        request.comware};
+    acl::Syntax syntax = *request.syntax;
+    syntax.comware = request.comware;
+    return {syntax, request.placement, syntax.named ? request.name : request.number};
 }
 
 // The options' values, each checked.
@@ -157,7 +158,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
     else
         write_text(answer, request, set->address_count(), streams.out);
     for (const address::BadLine& bad : bad_lines)
-        streams.complain_about_line(bad.line, QString(quoted(bad.text) + u"："_s + bad.reason));
+        streams.complain_about_line(bad.line, bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text) + u"："_s + bad.reason));
     return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
 }
 

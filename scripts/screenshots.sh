@@ -10,9 +10,10 @@
 # twice the scale (QT_SCALE_FACTOR=2), the Adwaita-Dark and HighContrast
 # styles, the box borders at the scales 1.25, 1.5 and 1.75 (cropped to the
 # boxes) and the menu filling the whole screen,
-# the subnet calculator each time with an address typed and the ACL
-# generator (NAME-acl.png; also at 1.25 times, and the VLSM planner on the
-# dark scheme, dark-vlsm.png); last the menu at
+# the subnet calculator each time with an address typed, the ACL
+# generator (NAME-acl.png) and route summarisation with a result
+# (NAME-summarise.png); the ACL generator also at 1.25 times, and the VLSM
+# planner on the dark scheme (dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
 # and the three newer calculators are captured once more as the Windows
@@ -78,29 +79,32 @@ capture_both_sizes() {
     capture "$window" "$out/$name-1.5x.png"
 }
 
+# A few routes typed into route summarisation's input box (which has the
+# focus), and at most 3 of them chosen, so the table, the added addresses
+# and the commands show.
+fill_summarise() {
+    local window=$1 line
+    for line in 10.1.0.0/24 10.1.1.0/24 '10.1.3.0 255.255.255.0' 10.1.4.1-10.1.4.254 172.16.8.0/22 \
+        172.16.13.0/24 router1; do
+        xdotool type --delay 2 "$line"
+        xdotool key Return
+    done
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+    x_click_control "$window" $(design summarise client) $(design summarise budget_box)
+    xdotool key ctrl+a
+    xdotool type 3
+    # shellcheck disable=SC2046
+    x_click_control "$window" $(design summarise client) $(design summarise at_most_option)
+    sleep 1
+}
+
 x_start_program "$program"
 menu=$(x_wait_only_window "$menu_title")
 capture_both_sizes "$menu" menu
 
 for calculator in $calculators; do
     window=$(open_from_menu "$calculator")
-    if [ "$calculator" = summarise ]; then
-        # A few routes typed into its input box (which has the focus), and
-        # at most 3 of them chosen, so the table, the added addresses and
-        # the commands show.
-        for line in 10.1.0.0/24 10.1.1.0/24 '10.1.3.0 255.255.255.0' 10.1.4.1-10.1.4.254 172.16.8.0/22 \
-            172.16.13.0/24 router1; do
-            xdotool type --delay 2 "$line"
-            xdotool key Return
-        done
-        # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
-        x_click_control "$window" $(design summarise client) $(design summarise budget_box)
-        xdotool key ctrl+a
-        xdotool type 3
-        # shellcheck disable=SC2046
-        x_click_control "$window" $(design summarise client) $(design summarise at_most_option)
-        sleep 1
-    fi
+    [ "$calculator" != summarise ] || fill_summarise "$window"
     capture_both_sizes "$window" "$calculator"
     # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)
@@ -131,10 +135,17 @@ desktop_shot() {
     capture "$(x_wait_only_window "$menu_title")" "$out/desktop/$name-menu.png"
     window=$(open_subnetter_with_address)
     capture "$window" "$out/desktop/$name-subnetter.png"
-    # And the ACL generator, with its table and scrolling command box.
+    # And the ACL generator, with its table and scrolling command box, and
+    # route summarisation with a result, its captioned frame and options.
     # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
     x_click_control "$window" $(design subnetter client) $(design subnetter menu_button)
-    capture "$(open_from_menu acl)" "$out/desktop/$name-acl.png"
+    window=$(open_from_menu acl)
+    capture "$window" "$out/desktop/$name-acl.png"
+    # shellcheck disable=SC2046
+    x_click_control "$window" $(design acl client) $(design acl menu_button)
+    window=$(open_from_menu summarise)
+    fill_summarise "$window"
+    capture "$window" "$out/desktop/$name-summarise.png"
     x_stop_program
 }
 

@@ -30,7 +30,8 @@ constexpr Choice<acl::Syntax> syntax_choices[] = {
     {u"Cisco 编号 ACL", {Vendor::cisco, false}},
     {u"Cisco 命名 ACL", {Vendor::cisco, true}},
     {u"华为 VRP", {Vendor::huawei, false}},
-    {u"H3C Comware", {Vendor::h3c, false}},
+    {u"H3C Comware 7", {Vendor::h3c, false, device::ComwareRelease::comware7}},
+    {u"H3C Comware 5", {Vendor::h3c, false, device::ComwareRelease::comware5}},
 };
 constexpr Choice<acl::Placement> placement_choices[] = {
     {u"标准 ACL", acl::Placement::standard},

@@ -141,9 +141,12 @@ void AclWindow::show_commands()
     }
     const acl::Syntax syntax = chosen_value(acl_syntax_choices(), m_syntax->currentIndex());
     const acl::Placement placement = chosen_value(acl_placement_choices(), m_placement->currentIndex());
-    const QStringList commands
-        = acl::device_commands(m_model.lines(), {syntax, placement, m_label->text().simplified().remove(u' ')});
-    m_commands->setText(commands.join(u"\r\n"_s));
+    // A number or name the vendor would refuse writes no command and
+    // leaves nothing to copy; the status line says why, with the valid range.
+    const auto list = acl::checked_list({syntax, placement, m_label->text()});
+    m_status->setText(list ? status_text(*m_shown) : status_text(*m_shown) + u"\n设备命令："_s + list.reason());
+    m_result_commands[0]->setEnabled(list.ok());
+    m_commands->setText(list ? acl::device_commands(m_model.lines(), *list).join(u"\r\n"_s) : QString());
 }
 
 void AclWindow::send_report_to_editor()

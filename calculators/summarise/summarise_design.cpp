@@ -19,10 +19,11 @@ constexpr Choice<summarise::SummaryMode> mode_choices[] = {
     {u"最多", summarise::SummaryMode::at_most}, // followed by the box for N and "条"
 };
 static_assert(std::size(mode_choices) == names::mode_count);
-constexpr Choice<device::Vendor> vendor_choices[] = {
-    {u"Cisco IOS", device::Vendor::cisco},
-    {u"华为 VRP", device::Vendor::huawei},
-    {u"H3C Comware", device::Vendor::h3c},
+constexpr Choice<device::Dialect> vendor_choices[] = {
+    {u"Cisco IOS", {device::Vendor::cisco}},
+    {u"华为 VRP", {device::Vendor::huawei}},
+    {u"H3C Comware 7", {device::Vendor::h3c, device::ComwareRelease::comware7}},
+    {u"H3C Comware 5", {device::Vendor::h3c, device::ComwareRelease::comware5}},
 };
 constexpr auto vendors = choice_captions(vendor_choices);
 
@@ -114,6 +115,6 @@ std::span<const ControlSpec> summarise_controls() { return controls; }
 
 std::span<const Choice<summarise::SummaryMode>> summarise_mode_choices() { return mode_choices; }
 
-std::span<const Choice<device::Vendor>> summarise_vendor_choices() { return vendor_choices; }
+std::span<const Choice<device::Dialect>> summarise_vendor_choices() { return vendor_choices; }
 
 } // namespace netcalc

@@ -17,8 +17,8 @@ std::span<const ControlSpec> summarise_controls();
 
 // What its option group and vendor box stand for, in the order shown:
 // optMode(i) is the i-th mode, the vendor box's items the vendors'
-// captions. The command box lists the chosen vendor's command families.
+// captions (H3C once for each Comware release). The command box lists the chosen vendor's command families.
 std::span<const Choice<summarise::SummaryMode>> summarise_mode_choices();
-std::span<const Choice<device::Vendor>> summarise_vendor_choices();
+std::span<const Choice<device::Dialect>> summarise_vendor_choices();
 
 } // namespace netcalc

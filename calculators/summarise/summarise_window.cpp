@@ -29,6 +29,19 @@ constexpr int largest_budget = 100000;
 // The multi-line boxes end their lines with CR LF.
 QString box_text(const QString& lines) { return QString(lines).replace(u'\n', u"\r\n"_s); }
 
+// The totals line under the table, with the first note on the input.
+QString summary_totals_text(const SummaryOutcome& result)
+{
+    QString totals = summarise::summary_totals(*result.summary, result.reader.items());
+    if (!result.reader.notes().empty()) {
+        const notation::LineNote& note = result.reader.notes().front();
+        totals += u"\n第 %1 行：%2"_s.arg(note.line).arg(note.text);
+        if (result.reader.note_count() > 1)
+            totals += u"（共 %1 处）"_s.arg(result.reader.note_count());
+    }
+    return totals;
+}
+
 } // namespace
 
 SummariseWindow::SummariseWindow(WindowManager& manager) : Window(manager, summarise_design())
@@ -105,7 +118,7 @@ std::optional<int> SummariseWindow::budget() const
 
 device::Vendor SummariseWindow::vendor() const
 {
-    return chosen_value(summarise_vendor_choices(), m_vendor->currentIndex());
+    return chosen_value(summarise_vendor_choices(), m_vendor->currentIndex()).vendor;
 }
 
 summarise::CommandFamily SummariseWindow::family() const
@@ -116,7 +129,8 @@ summarise::CommandFamily SummariseWindow::family() const
 
 summarise::DeviceFields SummariseWindow::fields() const
 {
-    return {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(), m_fields[3]->text()};
+    return {m_fields[0]->text(), m_fields[1]->text(), m_fields[2]->text(), m_fields[3]->text(),
+        chosen_value(summarise_vendor_choices(), m_vendor->currentIndex()).comware};
 }
 
 void SummariseWindow::recompute()
@@ -139,14 +153,6 @@ void SummariseWindow::show_outcome(const SummaryOutcome& result)
         return; // stopped before it was summarised: never delivered
     m_result = result;
     m_model.set_summary(result.summary);
-    QString totals = summarise::summary_totals(*result.summary, result.reader.items());
-    if (!result.reader.notes().empty()) {
-        const notation::LineNote& note = result.reader.notes().front();
-        totals += u"\n第 %1 行：%2"_s.arg(note.line).arg(note.text);
-        if (result.reader.note_count() > 1)
-            totals += u"（共 %1 处）"_s.arg(result.reader.note_count());
-    }
-    m_totals->setText(totals);
     m_bad_lines->setText(summarise::bad_line_texts(result.reader).join(u"\r\n"_s));
     update_commands();
     emit resultShown();
@@ -180,6 +186,13 @@ void SummariseWindow::update_commands()
         m_commands->setText(QString());
         return;
     }
+    // A field the vendor would refuse writes no command; the totals line
+    // says why, with the valid range.
+    QString totals = summary_totals_text(*m_result);
+    const auto checked = summarise::checked_fields(vendor(), fields());
+    if (!checked)
+        totals += u"\n设备命令："_s + checked.reason();
+    m_totals->setText(totals);
     std::vector<address::CidrBlock> blocks;
     blocks.reserve(m_result->summary->blocks.size());
     for (const summarise::SummaryBlock& row : m_result->summary->blocks)

@@ -88,13 +88,7 @@ QString rule_match(const Cube& cube, Placement placement)
 QString address_text(const Cube& cube) { return address::dotted(cube.address); }
 QString wildcard_text(const Cube& cube) { return address::dotted(cube.wildcard); }
 
-std::optional<Syntax> syntax_of_keyword(QStringView word)
-{
-    for (const SyntaxKeyword& row : syntax_keywords)
-        if (row.keyword == word)
-            return row.syntax;
-    return std::nullopt;
-}
+std::optional<Syntax> syntax_of_keyword(QStringView word) { return device::value_of_keyword(syntax_keywords, word); }
 
 QString default_label(Syntax syntax, Placement placement)
 {
@@ -159,7 +153,7 @@ QStringList device_commands(const AclLines& lines, const DeviceList& unchecked)
         const bool huawei = list.syntax.vendor == Vendor::huawei;
         // Huawei VRP and Comware 5 open a list by its number alone; Comware 7
         // names its kind.
-        if (huawei || list.comware == device::ComwareRelease::comware5)
+        if (huawei || list.syntax.comware == device::ComwareRelease::comware5)
             commands << u"acl number %1"_s.arg(label);
         else
             commands << u"acl %1 %2"_s.arg(is_extended(list.placement) ? u"advanced"_s : u"basic"_s, label);

@@ -17,26 +17,22 @@ using device::Vendor;
 //   Cisco numbered   access-list 10 permit A W
 //   Cisco named      ip access-list standard NAME /  permit A W
 //   Huawei           acl number 2000 /  rule 5 permit source A W
-//   H3C              acl basic 2000 /  rule 0 permit source A W
-// Only Cisco's lists are written either way; `named` is ignored elsewhere.
+//   H3C Comware 7    acl basic 2000 /  rule 0 permit source A W
+//   H3C Comware 5    acl number 2000 /  rule 0 permit source A W
+// Only Cisco's lists are written either way (`named` is ignored
+// elsewhere), only H3C's follow a release (`comware`).
 struct Syntax
 {
     Vendor vendor = Vendor::cisco;
     bool named = false;
+    device::ComwareRelease comware = device::ComwareRelease::comware7;
 
     friend bool operator==(const Syntax&, const Syntax&) = default;
 };
 
-// A syntax and the word that names it on the command line.
-struct SyntaxKeyword
-{
-    Syntax syntax;
-    QStringView keyword;
-};
-
-// The syntaxes in the order the window and the help list them: "cisco",
+// The syntaxes in the order the help lists them: "cisco",
 // "cisco-named", "huawei", "h3c".
-inline constexpr SyntaxKeyword syntax_keywords[] = {
+inline constexpr device::Keyword<Syntax> syntax_keywords[] = {
     {{Vendor::cisco, false}, u"cisco"},
     {{Vendor::cisco, true}, u"cisco-named"},
     {{Vendor::huawei, false}, u"huawei"},
@@ -52,12 +48,11 @@ enum class Placement { standard, extended_source, extended_destination };
 
 // The list's number for a numbered syntax, or its name for Cisco's named
 // one. Empty means the default: 10 (extended 100), 2000 (advanced 3000), or
-// the name "ACL". `comware` says which H3C release the H3C list follows.
+// the name "ACL".
 struct DeviceList {
     Syntax syntax;
     Placement placement = Placement::standard;
     QString label;
-    device::ComwareRelease comware = device::ComwareRelease::comware7;
 };
 
 // The label a list gets when none is given.

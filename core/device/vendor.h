@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <cstddef>
 #include <optional>
 
 namespace netcalc::device {
@@ -16,58 +17,53 @@ enum class Vendor { cisco, huawei, h3c };
 // (`acl advanced 3000`).
 enum class ComwareRelease { comware5, comware7 };
 
-// A Comware release and the word that names it on the command line.
-struct ComwareKeyword
+// A vendor's command language: on H3C, that of one Comware release.
+struct Dialect
 {
-    ComwareRelease release;
+    Vendor vendor = Vendor::cisco;
+    ComwareRelease comware = ComwareRelease::comware7;
+};
+
+// A value and the word that names it on the command line.
+template <class T>
+struct Keyword
+{
+    T value;
     QStringView keyword;
 };
 
-inline constexpr ComwareKeyword comware_release_keywords[] = {
-    {ComwareRelease::comware5, u"5"},
-    {ComwareRelease::comware7, u"7"},
-};
-
-// The Comware release a command-line word names: "5" or "7"; nothing for
-// any other word.
-inline std::optional<ComwareRelease> comware_release_of_keyword(QStringView word)
+// The value `word` names in `rows`, or nothing for any other word.
+template <class T, std::size_t count>
+std::optional<T> value_of_keyword(const Keyword<T> (&rows)[count], QStringView word)
 {
-    for (const ComwareKeyword& row : comware_release_keywords)
+    for (const Keyword<T>& row : rows)
         if (row.keyword == word)
-            return row.release;
+            return row.value;
     return std::nullopt;
 }
 
-// A vendor and the word that names it on the command line.
-struct VendorKeyword
-{
-    Vendor vendor;
-    QStringView keyword;
-};
-
-// Every vendor in the order the windows and the help list them.
-inline constexpr VendorKeyword vendor_keywords[] = {
+// Every vendor in the order the help lists them.
+inline constexpr Keyword<Vendor> vendor_keywords[] = {
     {Vendor::cisco, u"cisco"},
     {Vendor::huawei, u"huawei"},
     {Vendor::h3c, u"h3c"},
 };
 
-// "cisco", "huawei" or "h3c".
-inline QStringView vendor_keyword(Vendor vendor)
-{
-    for (const VendorKeyword& row : vendor_keywords)
-        if (row.vendor == vendor)
-            return row.keyword;
-    return {};
-}
+// The Comware releases the H3C commands follow.
+inline constexpr Keyword<ComwareRelease> comware_release_keywords[] = {
+    {ComwareRelease::comware5, u"5"},
+    {ComwareRelease::comware7, u"7"},
+};
 
-// The vendor a command-line word names, or nothing for any other word.
-inline std::optional<Vendor> vendor_of_keyword(QStringView word)
+// The vendor a command-line word names ("cisco", "huawei" or "h3c"), or
+// nothing for any other word.
+inline std::optional<Vendor> vendor_of_keyword(QStringView word) { return value_of_keyword(vendor_keywords, word); }
+
+// The Comware release a command-line word names: "5" or "7"; nothing for
+// any other word.
+inline std::optional<ComwareRelease> comware_release_of_keyword(QStringView word)
 {
-    for (const VendorKeyword& row : vendor_keywords)
-        if (row.keyword == word)
-            return row.vendor;
-    return std::nullopt;
+    return value_of_keyword(comware_release_keywords, word);
 }
 
 } // namespace netcalc::device

@@ -38,6 +38,18 @@ private slots:
             << uR"({"mode":"fewest","addresses":512,"lines":[{"action":"permit","address":"10.1.1.0","wildcard":"0.0.2.255","matches":512}],"proven_minimal":true,"lower_bound":1,"extra_addresses":0,"extra_blocks":[],"commands":["acl number 2001"," rule 5 permit source 10.1.1.0 0.0.2.255","# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"],"bad_lines":[{"line":3,"text":"nonsense","reason":"无法识别：nonsense"}]})"_s;
     }
 
+    // A line too long to read is a bad line of its own; the rest is used.
+    void a_line_too_long()
+    {
+        const auto run = run_program({u"acl"_s, u"--json"_s}, "10.0.0.1\n" + QByteArray(4097, '1') + "\n10.0.0.2\n");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(uR"("addresses":2,)"_s), qPrintable(run.out));
+        QVERIFY2(run.out.endsWith(uR"("bad_lines":[{"line":2,"text":"","reason":"超过 4096 字节"}]})"
+                                  "\n"_s),
+            qPrintable(run.out));
+        QCOMPARE(run.err, u"ipv4-toolkit：第 2 行：超过 4096 字节\n"_s);
+    }
+
     void json_answers()
     {
         QFETCH(QStringList, arguments);

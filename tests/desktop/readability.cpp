@@ -46,13 +46,16 @@ QPalette high_contrast_palette(bool inverse)
     return palette;
 }
 
-void add_rows_for_every_calculator_and_scheme()
+void add_rows_for_every_calculator_and_scheme(const QStringList& windows)
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QPalette>("palette");
     const std::pair<const char*, QPalette> schemes[] = {{"dark scheme", dark_palette()},
         {"high contrast", high_contrast_palette(false)}, {"high contrast inverse", high_contrast_palette(true)}};
-    for (const QString& window : {window_names::subnetter, window_names::mask_checker, window_names::decimal}) {
+    const QStringList shown = windows.isEmpty()
+        ? QStringList{window_names::subnetter, window_names::mask_checker, window_names::decimal}
+        : windows;
+    for (const QString& window : shown) {
         for (const auto& [scheme, palette] : schemes)
             QTest::addRow("%s, %s", qPrintable(window), scheme) << window << palette;
     }

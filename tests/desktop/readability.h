@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,9 +24,10 @@ QPalette dark_palette();
 QPalette high_contrast_palette(bool inverse);
 
 // Data rows "WINDOW, SCHEME" with the columns "window" and "palette": each
-// calculator window on the dark scheme and on the high-contrast scheme and
-// its inverse.
-void add_rows_for_every_calculator_and_scheme();
+// of the windows (the subnet calculator, the wildcard checker and the
+// decimal converter unless named) on the dark scheme and on the
+// high-contrast scheme and its inverse.
+void add_rows_for_every_calculator_and_scheme(const QStringList& windows = {});
 
 // Lines of pixels of a control's image parallel to one of its sides, from
 // the outermost inwards: `depth` lines, each the side's length less

@@ -182,15 +182,7 @@ private slots:
 
     void every_unchecked_box_shows_its_edge_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QPalette>("palette");
-        const std::pair<const char*, QPalette> schemes[] = {{"dark scheme", netcalc::test::dark_palette()},
-            {"high contrast", netcalc::test::high_contrast_palette(false)},
-            {"high contrast inverse", netcalc::test::high_contrast_palette(true)}};
-        for (const QString& window : netcalc::test::every_window_name()) {
-            for (const auto& [scheme, palette] : schemes)
-                QTest::addRow("%s, %s", qPrintable(window), scheme) << window << palette;
-        }
+        netcalc::test::add_rows_for_every_calculator_and_scheme(netcalc::test::every_window_name());
     }
 
     // The box of an unchecked check box or option button stands out from

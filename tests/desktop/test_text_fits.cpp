@@ -387,36 +387,8 @@ private slots:
         netcalc::test::add_rows_for_every_style_and_window();
     }
 
-    void no_cell_of_a_typical_result_is_cut_off_data()
-    {
-        QTest::addColumn<QString>("style");
-        QTest::addColumn<QString>("window");
-        namespace windows = netcalc::window_names;
-        for (const QString& style : QStyleFactory::keys()) {
-            for (const QString& window : {windows::vlsm, windows::summarise, windows::acl})
-                QTest::addRow("%s, %s", qPrintable(style), qPrintable(window)) << style << window;
-        }
-    }
-
-    // At design size, every cell of a typical result shows whole: the
-    // column weights give each column the room its figures take.
-    void no_cell_of_a_typical_result_is_cut_off()
-    {
-        QFETCH(QString, style);
-        QFETCH(QString, window);
-        QApplication::setStyle(QStyleFactory::create(style));
-        netcalc::test::TestDesktop desktop;
-        Window* shown = desktop.show(window);
-        QVERIFY(shown);
-        const netcalc::Table* table = typical_result(*shown);
-        QVERIFY(table);
-        QVERIFY(table->model()->rowCount() > 1);
-        const QStringList cut = cut_off_cells(*table);
-        
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
-    }
-
-    // At design size, with the fonts the designed families resolve to.
+    // At design size, with the fonts the designed families resolve to; in
+    // a window with a table of results, with a typical result in it.
     void every_text_fits_its_control()
     {
         QFETCH(QString, style);
@@ -466,6 +438,17 @@ private slots:
             }
         }
         QVERIFY2(collisions.isEmpty(), qPrintable(collisions.join(u"\n"_s)));
+
+        // Every cell of a typical result shows whole: the column weights
+        // give each column the room its figures take.
+        namespace windows = netcalc::window_names;
+        if (window == windows::vlsm || window == windows::summarise || window == windows::acl) {
+            const netcalc::Table* table = typical_result(*shown);
+            QVERIFY(table);
+            QVERIFY(table->model()->rowCount() > 1);
+            const QStringList cut = cut_off_cells(*table);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
+        }
     }
 };
 

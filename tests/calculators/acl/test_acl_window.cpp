@@ -88,6 +88,60 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), generator.commands());
     }
 
+    // A number outside its kind's range (pinned with the vendors' references
+    // in test_acl_device_commands) writes no command and leaves nothing to
+    // copy; the status line says why. H3C is offered for each Comware
+    // release.
+    void refused_labels_data()
+    {
+        QTest::addColumn<int>("syntax");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cisco standard 100") << 0 << u"100"_s << u"Cisco 标准 ACL 编号应为 1–99 或 1300–1999"_s;
+        QTest::newRow("cisco name of two words") << 1 << u"my list"_s
+                                                 << u"ACL 名字应以字母开头，为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s;
+        QTest::newRow("huawei basic 1999") << 2 << u"1999"_s << u"华为基本 ACL 编号应为 2000–2999"_s;
+        QTest::newRow("comware 5 basic 3000") << 4 << u"3000"_s << u"H3C 基本 ACL 编号应为 2000–2999"_s;
+    }
+
+    void refused_labels()
+    {
+        QFETCH(int, syntax);
+        QFETCH(QString, label);
+        QFETCH(QString, reason);
+        AclGenerator generator;
+        generator.window()->find<netcalc::ComboBox>(names::syntax)->setCurrentIndex(syntax);
+        QVERIFY(!generator.commands().isEmpty());
+        auto* copy = generator.window()->find<netcalc::CommandButton>(names::copy);
+        QVERIFY(copy->isEnabled());
+        generator.window()->find<netcalc::TextBox>(names::label)->setText(label);
+        QCOMPARE(generator.commands(), QString());
+        QVERIFY(!copy->isEnabled());
+        QVERIFY2(generator.text_of(names::status).endsWith(u"\n设备命令："_s + reason),
+            qPrintable(generator.text_of(names::status)));
+        generator.window()->find<netcalc::TextBox>(names::label)->setText(QString());
+        QVERIFY(!generator.commands().isEmpty());
+        QVERIFY(copy->isEnabled());
+        QVERIFY(!generator.text_of(names::status).contains(u"设备命令"_s));
+    }
+
+    void h3c_releases_data()
+    {
+        QTest::addColumn<int>("syntax");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("comware 7") << 3 << u"acl basic 2000"_s;
+        QTest::newRow("comware 5") << 4 << u"acl number 2000"_s;
+    }
+
+    void h3c_releases()
+    {
+        QFETCH(int, syntax);
+        QFETCH(QString, header);
+        AclGenerator generator;
+        generator.window()->find<netcalc::ComboBox>(names::syntax)->setCurrentIndex(syntax);
+        QCOMPARE(generator.commands().split(u"\r\n"_s).front(), header);
+    }
+
     // The list's number as a full-width input method commits it reaches the
     // commands in ASCII.
     void the_list_number_takes_what_an_input_method_commits_data()

@@ -199,6 +199,76 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), u"interface Vlan10\n ip summary-address eigrp 9 10.1.0.0 255.255.254.0\n"_s);
     }
 
+    // A field the vendor would refuse writes no command; the totals line
+    // says why (the ranges are pinned in test_device_commands). H3C is
+    // offered for each Comware release.
+    void refused_fields_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("interface with a second command")
+            << 0 << 3 << names::interface_field.toString() << u"Gi0/0; reload"_s
+            << u"接口应写成设备上的接口名，类型加编号，如 GigabitEthernet0/0、Gi0/1 或 Serial0/0/0.100"_s;
+        QTest::newRow("name of two words") << 1 << 1 << names::name_field.toString() << u"my list"_s
+                                           << u"前缀列表名称应为一个词：ASCII 字母、数字或符号，不含空格、引号和问号"_s;
+        QTest::newRow("ospf process 70000") << 2 << 2 << names::number_field.toString() << u"70000"_s
+                                            << u"编号应为 1–65535 的整数（OSPF 进程号）"_s;
+        QTest::newRow("comware 5 name of 20") << 3 << 1 << names::name_field.toString() << QString(20, u'N')
+                                              << u"前缀列表名称至多 19 个字符"_s;
+    }
+
+    void refused_fields()
+    {
+        QFETCH(int, vendor);
+        QFETCH(int, family);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        Summariser s;
+        s.paste_input(u"10.1.0.0/24, 10.1.1.0/24"_s);
+        QTRY_COMPARE(s.column(), QStringList{u"10.1.0.0/23"_s});
+        s.control<netcalc::ComboBox>(names::vendor)->setCurrentIndex(vendor);
+        s.control<netcalc::ComboBox>(names::family)->setCurrentIndex(family);
+        auto* commands = s.control<netcalc::MultiLineTextBox>(names::commands);
+        QVERIFY(!commands->text().isEmpty());
+        s.retype(field, text);
+        QCOMPARE(commands->text(), QString());
+        QVERIFY2(s.totals().endsWith(u"\n设备命令："_s + reason), qPrintable(s.totals()));
+        s.retype(field, QString());
+        QVERIFY(!commands->text().isEmpty());
+        QVERIFY(!s.totals().contains(u"设备命令"_s));
+    }
+
+    // Each H3C release writes its own prefix list; full-width digits fold.
+    void h3c_releases_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<QString>("first_line");
+        QTest::newRow("comware 7") << 2 << u"ip prefix-list SUMMARY index 10 permit 10.1.0.0 23"_s;
+        QTest::newRow("comware 5") << 3 << u"ip ip-prefix SUMMARY index 10 permit 10.1.0.0 23"_s;
+    }
+
+    void h3c_releases()
+    {
+        QFETCH(int, vendor);
+        QFETCH(QString, first_line);
+        Summariser s;
+        s.paste_input(u"10.1.0.0/24, 10.1.1.0/24"_s);
+        QTRY_COMPARE(s.column(), QStringList{u"10.1.0.0/23"_s});
+        auto* box = s.control<netcalc::ComboBox>(names::vendor);
+        QCOMPARE(box->count(), 4);
+        box->setCurrentIndex(vendor);
+        s.control<netcalc::ComboBox>(names::family)->setCurrentIndex(1);
+        QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::commands)->text(), first_line + u"\r\n"_s);
+        s.control<netcalc::ComboBox>(names::family)->setCurrentIndex(2);
+        // As an input method in full-width mode commits it.
+        s.control<netcalc::TextBox>(names::number_field)->setText(u"１２"_s);
+        QVERIFY(s.control<netcalc::MultiLineTextBox>(names::commands)->text().startsWith(u"ospf 12\r\n"_s));
+    }
+
     void the_table_copies_as_tab_separated_rows()
     {
         Summariser s;

@@ -164,8 +164,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, comware5);
         QFETCH(QString, first_line);
-        const DeviceList list{syntax, placement, label,
-            comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7};
+        syntax.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
+        const DeviceList list{syntax, placement, label};
         const QStringList commands = device_commands({{Action::permit, any_address}}, list);
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.front(), first_line);

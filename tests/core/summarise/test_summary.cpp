@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <numeric>
 
@@ -86,6 +87,44 @@ std::pair<int, int> brute_optimum(quint64 set, int budget)
     return best;
 }
 
+
+// The least added addresses and then fewest blocks of a cover of `exact`
+// (sorted, disjoint) by at most `budget` blocks: every block of the address
+// space that holds some of them, from the whole space down, either whole
+// or as its two halves' best covers; the plain programme over every count,
+// with none of the bounds the library uses.
+std::pair<quint64, int> reference_optimum(const std::vector<netcalc::address::CidrBlock>& exact, int budget)
+{
+    // best[k - 1]: the least added addresses with k blocks.
+    auto cover = [&](auto&& self, std::size_t from, std::size_t to, quint64 network, int length) -> std::vector<quint64> {
+        const quint64 size = quint64(1) << (32 - length);
+        if (to - from == 1 && exact[from].network == network && exact[from].prefix_length == length)
+            return {0};
+        const quint64 middle = network + size / 2;
+        const std::size_t split = std::size_t(std::partition_point(exact.begin() + from, exact.begin() + to,
+                                      [&](const netcalc::address::CidrBlock& b) { return b.network < middle; })
+            - exact.begin());
+        quint64 covered = 0;
+        for (std::size_t i = from; i < to; ++i)
+            covered += exact[i].size();
+        std::vector<quint64> best;
+        if (split == from || split == to) {
+            best = split == to ? self(self, from, to, network, length + 1) : self(self, from, to, middle, length + 1);
+        } else {
+            const std::vector<quint64> left = self(self, from, split, network, length + 1);
+            const std::vector<quint64> right = self(self, split, to, middle, length + 1);
+            best.assign(std::min<std::size_t>(left.size() + right.size(), std::size_t(budget)), ~quint64(0));
+            for (std::size_t i = 0; i < left.size(); ++i)
+                for (std::size_t j = 0; j < right.size() && i + j + 1 < best.size(); ++j)
+                    best[i + j + 1] = std::min(best[i + j + 1], left[i] + right[j]);
+        }
+        best[0] = std::min(best[0], size - covered);
+        return best;
+    };
+    const std::vector<quint64> best = cover(cover, 0, exact.size(), 0, 0);
+    const auto least = std::min_element(best.begin(), best.end());
+    return {*least, int(least - best.begin()) + 1};
+}
 } // namespace
 
 class TestSummary : public QObject
@@ -195,6 +234,67 @@ private slots:
             const auto covered = netcalc::address::AddressSet::from_blocks(chosen);
             QCOMPARE(covered.intersected(set), set);
             QCOMPARE(covered.minus(set).address_count(), listed);
+        }
+    }
+
+    // At most N blocks against the plain programme, on sets of a few
+    // thousand exact blocks whose shapes take each of the library's ways:
+    // random blocks (a price between whole addresses, then windows of
+    // counts), dense random hosts, hosts at every fourth address and pairs
+    // at the ends of blocks of equal sizes (many covers of the same cost at
+    // the price, met by joining ties, or wide windows and the programme
+    // over every count).
+    void at_most_matches_the_plain_programme_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<quint32>("seed");
+        for (const QString& shape : {u"random blocks"_s, u"dense hosts"_s, u"every fourth"_s, u"pairs"_s})
+            for (quint32 seed = 1; seed <= 5; ++seed)
+                QTest::addRow("%s, seed %u", qPrintable(shape), seed) << shape << seed;
+    }
+
+    void at_most_matches_the_plain_programme()
+    {
+        QFETCH(QString, shape);
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        std::vector<netcalc::address::AddressRange> ranges;
+        const quint32 base = 0x0A000000u + (random.generate() & 0x00F00000u);
+        const int items = 600 + int(random.bounded(1400u));
+        for (int i = 0; i < items; ++i) {
+            if (shape == u"random blocks") {
+                const int length = 20 + int(random.bounded(13u));
+                const quint32 first = (base | (random.generate() & 0xFFFFFu)) & netcalc::address::netmask_of(length);
+                ranges.push_back({first, first + quint32((quint64(1) << (32 - length)) - 1)});
+            } else if (shape == u"dense hosts") {
+                const quint32 host = base + (random.generate() & 0x1FFFu);
+                ranges.push_back({host, host});
+            } else if (shape == u"every fourth") {
+                ranges.push_back({base + 4 * quint32(i), base + 4 * quint32(i)});
+            } else {
+                const quint32 size = quint32(1) << (2 + random.bounded(4u));
+                const quint32 first = base + 64 * quint32(i);
+                ranges.push_back({first, first});
+                ranges.push_back({first + size - 1, first + size - 1});
+            }
+        }
+        const auto set = netcalc::address::AddressSet::from_ranges(ranges);
+        const std::vector<netcalc::address::CidrBlock> exact = set.blocks();
+        const int count = int(exact.size());
+        QVERIFY(count > 100);
+        for (const int budget : {2, 3 + int(random.bounded(quint32(count / 4))), count / 3, count / 2,
+                 count / 2 + 1, count - 1 - int(random.bounded(quint32(count / 10))), count - 1}) {
+            const std::optional<Summary> summary = netcalc::summarise::summarise(set, SummaryMode::at_most, budget);
+            QVERIFY(summary);
+            const auto [added, blocks] = reference_optimum(exact, budget);
+            QCOMPARE(summary->addresses_added, added);
+            QCOMPARE(int(summary->blocks.size()), blocks);
+            std::vector<netcalc::address::CidrBlock> chosen;
+            for (const auto& block : summary->blocks)
+                chosen.push_back(block.block);
+            const auto covered = netcalc::address::AddressSet::from_blocks(chosen);
+            QCOMPARE(covered.intersected(set), set);
+            QCOMPARE(covered.minus(set).address_count(), added);
         }
     }
 
