@@ -89,8 +89,9 @@ private slots:
 
     // Fields no device takes are refused with their valid range, and no
     // command is written from them. The ranges and limits are the vendors':
-    // "Cisco OSPF Command and Configuration Handbook" (router ospf: process
-    // 1 to 65535; area-id a decimal value or an IP address) and the Cisco IOS
+    // RFC 2328 (an OSPF area ID is 32 bits: 0 to 4294967295, or dotted
+    // decimal); "Cisco OSPF Command and Configuration Handbook" (router
+    // ospf: process 1 to 65535) and the Cisco IOS
     // XE EIGRP data model on netascode.cisco.com (autonomous_system 1 to
     // 65535, the AS of ip summary-address eigrp); Huawei "WLAN AC
     // V200R010C00 Command Reference" (ip ip-prefix: name 1 to 169
