@@ -198,13 +198,18 @@ void Table::setModel(QAbstractItemModel* model)
 
 bool Table::is_cut_off(const QModelIndex& index) const
 {
-    const auto* cells = dynamic_cast<const ReadableCells*>(itemDelegateForIndex(index));
-    if (!index.isValid() || !cells)
+    if (!index.isValid())
         return false;
-    QStyleOptionViewItem base;
-    initViewItemOption(&base);
-    base.rect = visualRect(index);
-    const QStyleOptionViewItem option = cells->cell_option(base, index);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    if (const auto* cells = dynamic_cast<const ReadableCells*>(itemDelegateForIndex(index))) {
+        option = cells->cell_option(option, index);
+    } else {
+        option.index = index;
+        option.text = index.data().toString();
+        option.features |= QStyleOptionViewItem::HasDisplay;
+    }
     // The style draws the text inside its text area less a margin on
     // either side, cut off where it is wider.
     const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);

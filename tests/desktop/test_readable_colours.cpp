@@ -140,56 +140,18 @@ private slots:
         }
     }
 
-    void every_input_shows_its_edge_data() { netcalc::test::add_rows_for_every_calculator_and_scheme(); }
-
-    // WCAG asks 3:1 of what shows where an input is: on every side of an
-    // empty box without the focus, some line of its outermost pixels (its
-    // border, or its background where that stands out) against the window
-    // around it.
-    void every_input_shows_its_edge()
-    {
-        QFETCH(QString, window);
-        QFETCH(QPalette, palette);
-        const QPalette desktop = QApplication::palette();
-        QApplication::setPalette(palette);
-        netcalc::test::TestDesktop desktop_session;
-        netcalc::Window* shown = desktop_session.show(window);
-        QVERIFY(shown);
-        QStringList faint;
-        for (const netcalc::Control& control : shown->controls()) {
-            auto* box = qobject_cast<netcalc::TextBox*>(control.widget());
-            if (!box || !box->hasFrame() || box->isReadOnly())
-                continue;
-            box->clear();
-            box->clearFocus();
-            const QImage image = box->grab().toImage();
-            const QColor around = box->parentWidget()->palette().color(QPalette::Window);
-            for (int side = 0; side < 4; ++side) {
-                double best = 1;
-                for (const auto& line : netcalc::test::lines_along_side(image, side, 3, 4)) {
-                    double weakest = 21;
-                    for (const QColor& pixel : line)
-                        weakest = std::min(weakest, netcalc::test::contrast_ratio(pixel, around));
-                    best = std::max(best, weakest);
-                }
-                if (best < 3)
-                    faint.append(u"%1 side %2: %3:1"_s.arg(control.name()).arg(side).arg(best, 0, 'f', 2));
-            }
-        }
-        QApplication::setPalette(desktop);
-        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
-    }
-
-    void every_unchecked_box_shows_its_edge_data()
+    void every_input_shows_its_edge_data()
     {
         netcalc::test::add_rows_for_every_calculator_and_scheme(netcalc::test::every_window_name());
     }
 
-    // The box of an unchecked check box or option button stands out from
-    // the window by 3:1 as an input's edge does: on each of its four sides
-    // some pixel of its outermost lines (a square box's border, a round
-    // one's outline where it touches the side).
-    void every_unchecked_box_shows_its_edge()
+    // WCAG asks 3:1 of what shows where an input is: on every side of an
+    // empty box without the focus, some line of its outermost pixels (its
+    // border, or its background where that stands out) against the window
+    // around it; on every side of the box of an unchecked check box or
+    // option button, some pixel of its outermost lines (a square box's
+    // border, a round one's outline where it touches the side).
+    void every_input_shows_its_edge()
     {
         QFETCH(QString, window);
         QFETCH(QPalette, palette);
@@ -200,7 +162,32 @@ private slots:
         netcalc::Window* shown = desktop_session.show(window);
         QVERIFY(shown);
         QStringList faint;
+        const auto check_sides = [&faint](const netcalc::Control& control, const QImage& image, int corner,
+                                     bool whole_line) {
+            const QColor around = control.widget()->parentWidget()->palette().color(QPalette::Window);
+            for (int side = 0; side < 4; ++side) {
+                double best = 1;
+                for (const auto& line : netcalc::test::lines_along_side(image, side, 3, corner)) {
+                    double line_contrast = whole_line ? 21 : 1;
+                    for (const QColor& pixel : line) {
+                        const double ratio = netcalc::test::contrast_ratio(pixel, around);
+                        line_contrast = whole_line ? std::min(line_contrast, ratio) : std::max(line_contrast, ratio);
+                    }
+                    best = std::max(best, line_contrast);
+                }
+                if (best < 3)
+                    faint.append(u"%1 side %2: %3:1"_s.arg(control.name()).arg(side).arg(best, 0, 'f', 2));
+            }
+        };
         for (const netcalc::Control& control : shown->controls()) {
+            if (auto* box = qobject_cast<netcalc::TextBox*>(control.widget())) {
+                if (!box->hasFrame() || box->isReadOnly())
+                    continue;
+                box->clear();
+                box->clearFocus();
+                check_sides(control, box->grab().toImage(), 4, true);
+                continue;
+            }
             auto* button = qobject_cast<QAbstractButton*>(control.widget());
             const bool check_box = control.kind() == netcalc::ControlKind::CheckBox;
             if (!button || button->isChecked()
@@ -210,17 +197,7 @@ private slots:
             option.initFrom(button);
             const QRect indicator = button->style()->subElementRect(
                 check_box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
-            const QImage image = button->grab(indicator).toImage();
-            const QColor around = button->parentWidget()->palette().color(QPalette::Window);
-            for (int side = 0; side < 4; ++side) {
-                double best = 1;
-                for (const auto& line : netcalc::test::lines_along_side(image, side, 3, 0)) {
-                    for (const QColor& pixel : line)
-                        best = std::max(best, netcalc::test::contrast_ratio(pixel, around));
-                }
-                if (best < 3)
-                    faint.append(u"%1 side %2: %3:1"_s.arg(control.name()).arg(side).arg(best, 0, 'f', 2));
-            }
+            check_sides(control, button->grab(indicator).toImage(), 0, false);
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
     }

@@ -68,7 +68,10 @@ done
 # Every JSON key, in every language.
 for word in \
     address mask_length mask class subnet_bits subnet_count host_bits host_count remark warning \
-    network broadcast first_host last_host bits host subnets octets report dotted; do
+    network broadcast first_host last_host bits host subnets octets report dotted \
+    expanded zone prefix_length last_address address_count address_count_log2 count_64 ptr reverse_zones \
+    type type_block type_rfc globally_reachable embedded_ipv4 kind ipv4 server port new_length total index \
+    interface_id link_local solicited_node multicast_mac ipv6 global_id; do
     grep -q -E "^\.(B|BR|BI|TP) .*(^|[ \"])$word([ ,\"]|$)|^\.(B|BR|BI) $word\$" "$page" \
         || grep -q -E "^\.B[RI]? $word( |$)" "$page" \
         || { echo "FAIL: the page does not document $word" >&2; failures=$((failures + 1)); }

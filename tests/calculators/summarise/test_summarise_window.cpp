@@ -199,6 +199,52 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), u"interface Vlan10\n ip summary-address eigrp 9 10.1.0.0 255.255.254.0\n"_s);
     }
 
+    // The fields as an input method in full-width mode commits them reach
+    // the commands in ASCII: no full-width character in a device command.
+    // The boxes show the ASCII they compute with. (Cisco IOS IP Routing:
+    // OSPF Command Reference, "area range"; Cisco IOS IP Routing: EIGRP
+    // Command Reference, "ip summary-address eigrp".)
+    void the_fields_take_what_an_input_method_commits_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("interface_name");
+        QTest::addColumn<QString>("commands");
+        QTest::newRow("OSPF process and area") << 2 << u"１０"_s << u"０。０。０。１"_s << u""_s
+                                               << u"router ospf 10\r\n area 0.0.0.1 range 10.1.0.0 255.255.254.0\r\n"_s;
+        QTest::newRow("EIGRP number and interface")
+            << 3 << u"２０"_s << u""_s << u"Ｖｌａｎ１０"_s
+            << u"interface Vlan10\r\n ip summary-address eigrp 20 10.1.0.0 255.255.254.0\r\n"_s;
+    }
+
+    void the_fields_take_what_an_input_method_commits()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, number);
+        QFETCH(QString, area);
+        QFETCH(QString, interface_name);
+        QFETCH(QString, commands);
+        Summariser s;
+        QVERIFY(s.paste_input(u"10.1.0.0/24, 10.1.1.0/24"_s));
+        s.control<netcalc::ComboBox>(names::family)->setCurrentIndex(family);
+        const std::pair<QStringView, QString> fields[] = {
+            {names::number_field, number}, {names::area_field, area}, {names::interface_field, interface_name}};
+        for (const auto& [name, committed] : fields) {
+            if (committed.isEmpty())
+                continue;
+            auto* box = s.control<netcalc::TextBox>(name);
+            box->setFocus();
+            box->selectAll();
+            QInputMethodEvent commit;
+            commit.setCommitString(committed);
+            QApplication::sendEvent(box, &commit);
+            for (const QChar c : box->text())
+                QVERIFY2(c.unicode() < 0x80, qPrintable(box->text()));
+        }
+        QCOMPARE(s.control<netcalc::MultiLineTextBox>(names::commands)->text(), commands);
+    }
+
     // A field the vendor would refuse writes no command; the totals line
     // says why (the ranges are pinned in test_device_commands). H3C is
     // offered for each Comware release.

@@ -89,15 +89,17 @@ private slots:
 
     // Fields no device takes are refused with their valid range, and no
     // command is written from them. The ranges and limits are the vendors':
-    // Cisco OSPF Command and Configuration Handbook (router ospf: process
-    // 1 to 65535) and Cisco IOS EIGRP (router eigrp / ip summary-address
-    // eigrp: AS 1 to 65535); Huawei "WLAN AC V200R010C00 Command
-    // Reference" (ip ip-prefix: name 1 to 169 characters without spaces)
-    // and the Huawei VRP ospf command (process 1 to 65535) and area command
-    // (0 to 4294967295 or dotted decimal); H3C S5820X (Comware 5)
-    // command reference (ip ip-prefix: name 1 to 19 characters) and HPE/H3C
-    // Comware 7 "Layer 3 - IP Routing Command Reference" (ip prefix-list:
-    // name 1 to 63 characters).
+    // RFC 2328 (an OSPF area ID is 32 bits: 0 to 4294967295, or dotted
+    // decimal); "Cisco OSPF Command and Configuration Handbook" (router
+    // ospf: process 1 to 65535) and the Cisco IOS
+    // XE EIGRP data model on netascode.cisco.com (autonomous_system 1 to
+    // 65535, the AS of ip summary-address eigrp); Huawei "WLAN AC
+    // V200R010C00 Command Reference" (ip ip-prefix: name 1 to 169
+    // characters, no spaces), the Huawei VRP ospf command (process 1 to
+    // 65535) and the NetEngine 8000 area command (0 to 4294967295 or dotted
+    // decimal); the H3C S5820X (Comware 5) command reference (ip ip-prefix:
+    // name 1 to 19 characters) and the HPE/H3C Comware 7 "Layer 3 - IP
+    // Routing Command Reference" (ip prefix-list: name 1 to 63 characters).
     void refused_fields_data()
     {
         QTest::addColumn<Vendor>("vendor");
