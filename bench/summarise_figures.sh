@@ -6,7 +6,10 @@
 #   - the same on 100,000 of those lines against Python's
 #     ipaddress.collapse_addresses and Debian's aggregate (ratios, no goal);
 #   - the best cover by at most 1,000 blocks of the million (goal: under a
-#     second).
+#     second);
+#   - the best cover by at most N blocks of 300,000 and of the million
+#     lines, N from 1,000 to one below the exact count E, against the exact
+#     summary of the same lines (goal: at most three times as long).
 # Each time is the best of three runs (one for aggregate, which takes
 # minutes). Usage: summarise_figures.sh BUILD_DIR
 set -euo pipefail
@@ -18,6 +21,7 @@ trap 'rm -rf "$work"' EXIT
 
 "$build/bench/ipv4-bench-summarise-input" 1000000 >"$work/million.txt"
 head -n 100000 "$work/million.txt" >"$work/hundred-thousand.txt"
+head -n 300000 "$work/million.txt" >"$work/three-hundred-thousand.txt"
 
 # best_seconds RUNS INPUT COMMAND...: the best of RUNS wall times of
 # COMMAND reading INPUT, its output thrown away.
@@ -60,3 +64,24 @@ fi
 ours=$(best_seconds 3 "$work/million.txt" "$program" summarise --max 1000)
 printf '%-58s %9s %9s %7s  %s\n' "at most 1,000 blocks, 1,000,000 lines" "$ours" "1.000" \
     "$(ratio "$ours" 1)" "< 1"
+
+# The exact count E of a file's summary, from its closing line.
+exact_count() {
+    local text
+    text=$("$program" summarise <"$1")
+    printf '%s\n' "$text" | tail -n 1 | sed -n 's/.*汇总为 \([0-9]*\) 条.*/\1/p'
+}
+
+for lines in 300000 1000000; do
+    case $lines in
+        300000) input=$work/three-hundred-thousand.txt label=300,000 ;;
+        *) input=$work/million.txt label=1,000,000 ;;
+    esac
+    count=$(exact_count "$input")
+    floor=$(best_seconds 3 "$input" "$program" summarise)
+    for budget in 1000 100000 $((count / 2)) $((count - 1000)) $((count - 1)); do
+        ours=$(best_seconds 3 "$input" "$program" summarise --max "$budget")
+        printf '%-58s %9s %9s %7s  %s\n' "at most $budget of E = $count, $label lines vs exact" \
+            "$ours" "$floor" "$(ratio "$ours" "$floor")" "<= 3"
+    done
+done

@@ -17,9 +17,12 @@ enum class Mode {
     single,     // one permit line, the smallest that holds the whole set
 };
 
-// What the search for fewer lines may spend. Its unit of work is one look
-// at one entry of the covering problem (which cubes hold which addresses)
-// or at one cube the consensus keeps: a few nanoseconds each. The search
+// What the search for fewer lines may spend. Its unit of work, a step, is
+// one look at one entry of the covering problem (which cubes hold which
+// addresses), some 3 ns here; the consensus that finds the cubes counts a
+// step for every eight cubes it looks at, and the bound from separated
+// addresses eight for every range of the set it walks, as they cost about
+// that much. The bound has a fifteenth of the work of its own. The search
 // stops where its work runs out, so the same set gives the same lines and
 // the same bound on every machine, in every build and however busy the
 // machine is. The time cap only ends a search on a machine far slower than
