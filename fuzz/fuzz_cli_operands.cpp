@@ -34,37 +34,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = netcalc::fuzz::text_of(netcalc::fuzz::bytes_of(data, size));
 
     const Parsed<Octets> address = parse_address(text);
-    if (const auto* octets = std::get_if<Octets>(&address)) {
+    if (const auto* octets = address ? &*address : nullptr) {
         CHECK_EQ(dotted(*octets), canonical_dotted(text));
         for (const QString& part : text.split(u'.'))
             CHECK_WITH(part.size() >= 1 && part.size() <= 3, describe(text));
     } else {
-        check_complaint(std::get<QString>(address));
+        check_complaint(address.reason());
     }
 
     const Parsed<AddressAndLength> with_length = parse_address_and_length(text);
-    if (const auto* read = std::get_if<AddressAndLength>(&with_length)) {
+    if (const auto* read = with_length ? &*with_length : nullptr) {
         CHECK_WITH(read->length == 0 ? !text.contains(u'/') : read->length >= 1 && read->length <= 32,
             describe(text));
     } else {
-        check_complaint(std::get<QString>(with_length));
+        check_complaint(with_length.reason());
     }
 
     const Parsed<int> mask = parse_netmask(text);
-    if (const int* length = std::get_if<int>(&mask)) {
-        const auto& octets = std::get<Octets>(address);
+    if (const int* length = mask ? &*mask : nullptr) {
+        const auto& octets = address.value();
         const std::uint32_t bits = std::uint32_t(octets[0]) << 24 | std::uint32_t(octets[1]) << 16
             | std::uint32_t(octets[2]) << 8 | std::uint32_t(octets[3]);
         CHECK_WITH(*length >= 1 && *length <= 32 && bits == ~std::uint32_t(0) << (32 - *length),
             describe(text));
     } else {
-        check_complaint(std::get<QString>(mask));
+        check_complaint(mask.reason());
     }
 
     const Parsed<std::uint32_t> number = parse_decimal(text);
-    if (const auto* value = std::get_if<std::uint32_t>(&number))
+    if (const auto* value = number ? &*number : nullptr)
         CHECK_EQ(QString::number(*value), QString::number(text.toULongLong()));
     else
-        check_complaint(std::get<QString>(number));
+        check_complaint(number.reason());
     return 0;
 }

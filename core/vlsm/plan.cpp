@@ -10,41 +10,44 @@ namespace {
 // block's cursor to its end: blocks are handed out largest first, so every
 // cursor is aligned to every later, smaller size. A max-tree over the runs
 // finds the first block, in pool order, with room for a size in O(log b).
+//
+// A size no block has room for may still fit where untouched pool blocks
+// together make one aligned block (10.0.0.0/25 and 10.0.0.128/25 hold a
+// /24), as they do in the free list. At that point every block at least that
+// size is full (its room is a multiple of the size), so what is free is the
+// untouched smaller blocks: their union's fewest blocks are the candidates,
+// each in the place of its first block in pool order. They are worked out
+// once per size, and the blocks a candidate uses are then full.
 class PoolCursors
 {
 public:
-    explicit PoolCursors(const std::vector<address::CidrBlock>& pool)
+    explicit PoolCursors(const std::vector<address::CidrBlock>& pool) : pool_(pool)
     {
         while (leaves_ < pool.size())
             leaves_ *= 2;
         room_.assign(2 * leaves_, 0);
         cursor_.reserve(pool.size());
         end_.reserve(pool.size());
+        by_address_.reserve(pool.size());
         for (std::size_t i = 0; i < pool.size(); ++i) {
             cursor_.push_back(pool[i].network);
             end_.push_back(pool[i].end());
             room_[leaves_ + i] = address::block_size(pool[i].prefix_length);
+            by_address_.push_back(i);
         }
         for (std::size_t node = leaves_ - 1; node >= 1; --node)
             room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
+        std::sort(by_address_.begin(), by_address_.end(),
+            [&](std::size_t a, std::size_t b) { return pool[a].network < pool[b].network; });
     }
 
-    // The address given out for `size` addresses, or none when no block
-    // has that much room left.
+    // The address given out for `size` addresses, or none when the pool
+    // has no aligned run that large left.
     std::optional<quint32> take(quint64 size)
     {
-        if (room_[1] < size)
-            return std::nullopt;
-        std::size_t node = 1;
-        while (node < leaves_)
-            node = room_[2 * node] >= size ? 2 * node : 2 * node + 1;
-        const std::size_t block = node - leaves_;
-        const quint64 address = cursor_[block];
-        cursor_[block] += size;
-        room_[node] = end_[block] - cursor_[block];
-        for (node /= 2; node >= 1; node /= 2)
-            room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
-        return quint32(address);
+        if (room_[1] >= size)
+            return take_in_block(size);
+        return take_across_blocks(size);
     }
 
     // The free runs, lowest first, touching runs joined.
@@ -67,10 +70,95 @@ public:
     }
 
 private:
+    quint32 take_in_block(quint64 size)
+    {
+        std::size_t node = 1;
+        while (node < leaves_)
+            node = room_[2 * node] >= size ? 2 * node : 2 * node + 1;
+        const std::size_t block = node - leaves_;
+        const quint64 address = cursor_[block];
+        cursor_[block] += size;
+        set_room(block);
+        return quint32(address);
+    }
+
+    std::optional<quint32> take_across_blocks(quint64 size)
+    {
+        if (joined_size_ != size)
+            find_joined(size);
+        for (auto at = joined_.begin(); at != joined_.end(); ++at) {
+            address::CidrBlock& candidate = at->second;
+            if (candidate.size() < size)
+                continue;
+            const quint64 first = candidate.network;
+            fill(first, first + size);
+            // What the candidate has left, as aligned blocks, keeps its place.
+            std::vector<address::CidrBlock> rest;
+            if (first + size < candidate.end())
+                address::append_blocks({address::Address(first + size), address::Address(candidate.end() - 1)}, rest);
+            const std::size_t place = at->first;
+            at = joined_.erase(at);
+            for (const address::CidrBlock& block : rest)
+                at = std::next(joined_.insert(at, {place, block}));
+            return quint32(first);
+        }
+        return std::nullopt;
+    }
+
+    // The candidates for `size`: the untouched blocks' union as its fewest
+    // blocks, in the order of each one's first block in the pool.
+    void find_joined(quint64 size)
+    {
+        joined_size_ = size;
+        joined_.clear();
+        std::vector<address::AddressRange> ranges;
+        for (const std::size_t i : by_address_) {
+            if (cursor_[i] == pool_[i].network && end_[i] > cursor_[i])
+                ranges.push_back(pool_[i].range());
+        }
+        const std::vector<address::CidrBlock> blocks = address::AddressSet::from_ranges(ranges).blocks();
+        std::vector<std::size_t> place(blocks.size(), pool_.size());
+        std::size_t b = 0;
+        for (const std::size_t i : by_address_) {
+            if (cursor_[i] != pool_[i].network || end_[i] == cursor_[i])
+                continue;
+            while (blocks[b].last() < pool_[i].network)
+                ++b;
+            place[b] = std::min(place[b], i);
+        }
+        for (std::size_t j = 0; j < blocks.size(); ++j)
+            joined_.emplace_back(place[j], blocks[j]);
+        std::stable_sort(joined_.begin(), joined_.end(),
+            [](const auto& x, const auto& y) { return x.first < y.first; });
+    }
+
+    // Marks every pool block inside first..end-1 full.
+    void fill(quint64 first, quint64 end)
+    {
+        auto at = std::lower_bound(by_address_.begin(), by_address_.end(), first,
+            [&](std::size_t i, quint64 a) { return pool_[i].network < a; });
+        for (; at != by_address_.end() && pool_[*at].network < end; ++at) {
+            cursor_[*at] = end_[*at];
+            set_room(*at);
+        }
+    }
+
+    void set_room(std::size_t block)
+    {
+        std::size_t node = leaves_ + block;
+        room_[node] = end_[block] - cursor_[block];
+        for (node /= 2; node >= 1; node /= 2)
+            room_[node] = std::max(room_[2 * node], room_[2 * node + 1]);
+    }
+
+    const std::vector<address::CidrBlock>& pool_;
     std::size_t leaves_ = 1;
     std::vector<quint64> room_; // tree nodes 1.., leaves from leaves_
     std::vector<quint64> cursor_;
     std::vector<quint64> end_;
+    std::vector<std::size_t> by_address_; // pool indices by network
+    quint64 joined_size_ = 0;             // the size joined_ was worked out for
+    std::vector<std::pair<std::size_t, address::CidrBlock>> joined_; // place in the pool, block
 };
 
 } // namespace

@@ -185,6 +185,17 @@ private slots:
             << QStringList{u"10.0.0.0/25"_s, u"10.0.0.132/30"_s, u"10.0.0.136/29"_s, u"10.0.0.144/28"_s,
                    u"10.0.0.160/27"_s, u"10.0.0.192/26"_s}
             << none;
+        QTest::newRow("two blocks that make one aligned block hold what neither holds")
+            << u"10.0.0.0/25 10.0.0.128/25"_s << u"big 200"_s << false << 0 << QStringList{u"big 10.0.0.0/24"_s}
+            << QStringList{} << none;
+        QTest::newRow("joined blocks taken in the order their first blocks are written")
+            << u"10.0.1.0/26, 10.0.0.128/26, 10.0.1.64/26, 10.0.0.192/26"_s << u"a 100\nb 100\nc 20"_s << false << 0
+            << QStringList{u"a 10.0.1.0/25"_s, u"b 10.0.0.128/25"_s} << QStringList{}
+            << QStringList{u"“c” 需要 /27，地址池已无空闲地址"_s};
+        QTest::newRow("the blocks a joined block leaves are placed as before")
+            << u"10.0.0.128/26 10.0.0.0/26 10.0.0.64/26"_s << u"b 100\nc 50\nd 20"_s << false << 0
+            << QStringList{u"b 10.0.0.0/25"_s, u"c 10.0.0.128/26"_s} << QStringList{}
+            << QStringList{u"“d” 需要 /27，地址池已无空闲地址"_s};
         QTest::newRow("two free halves are one block")
             << u"10.0.0.128/25 10.0.0.0/25"_s << u""_s << false << 0 << QStringList{}
             << QStringList{u"10.0.0.0/24"_s} << none;
@@ -203,8 +214,8 @@ private slots:
                    u"D 192.168.0.208/29"_s}
             << QStringList{u"192.168.0.216/29"_s, u"192.168.0.224/27"_s} << none;
         QTest::newRow("one that does not fit, the rest placed")
-            << u"10.0.0.0/25 10.0.1.0/26 10.0.1.64/26"_s << u"A 100\n仓库 100\nB 60"_s << false << 0
-            << QStringList{u"A 10.0.0.0/25"_s, u"B 10.0.1.0/26"_s} << QStringList{u"10.0.1.64/26"_s}
+            << u"10.0.0.0/25 10.0.1.0/26 10.0.1.128/26"_s << u"A 100\n仓库 100\nB 60"_s << false << 0
+            << QStringList{u"A 10.0.0.0/25"_s, u"B 10.0.1.0/26"_s} << QStringList{u"10.0.1.128/26"_s}
             << QStringList{u"“仓库” 需要 /25，剩余最大空闲块为 /26"_s};
         QTest::newRow("more than the whole address space")
             << u"10.0.0.0/29"_s << u"all 4294967294\nx 2"_s << false << 1 << QStringList{u"x 10.0.0.0/29"_s}
