@@ -44,6 +44,7 @@ private slots:
             {"wildcard checker", netcalc::window_names::mask_checker},
             {"decimal converter", netcalc::window_names::decimal},
             {"acl generator", netcalc::window_names::acl},
+            {"ipv6 calculator", netcalc::window_names::ipv6},
         };
         const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {"Return", Qt::Key_Return, Qt::NoModifier},
