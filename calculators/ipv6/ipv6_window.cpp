@@ -26,7 +26,8 @@ constexpr int page_size = 20;
 const QString list_file = u"IPv6子网.txt"_s;
 
 // Every label that shows a result of the address, in the order cleared.
-constexpr QStringView address_results[] = {names::compressed, names::expanded, names::bits, names::decimal,
+const QString bits_rows[] = {element_name(names::bits, 0), element_name(names::bits, 1)};
+constexpr QStringView address_results[] = {names::compressed, names::expanded, names::decimal,
     names::network, names::last_address, names::address_count, names::count_64, names::ptr, names::zone_note,
     names::type, names::type_block, names::type_rfc, names::reachable, names::embedded};
 constexpr QStringView mac_results[] = {names::halves, names::inserted, names::inverted, names::interface_id,
@@ -48,14 +49,40 @@ QString embedded_text(const std::optional<ipv6::EmbeddedIpv4>& embedded)
     return embedded->kind_name + u"："_s + ipv6::ipv4_text(embedded->ipv4);
 }
 
-// The 128 bits as two lines of four groups of sixteen.
-QString bits_lines(const QString& bits)
+// A reason broken into lines of about `room` characters, after a "、" or
+// "，" or before a "（", so that a long one stays within its label.
+QString wrapped_reason(const QString& reason, qsizetype room)
 {
-    QStringList groups = bits.split(u' ');
-    return groups.mid(0, 4).join(u' ') + u'\n' + groups.mid(4).join(u' ');
+    QString wrapped;
+    qsizetype line = 0;
+    for (qsizetype i = 0; i < reason.size(); ++i) {
+        const QChar c = reason[i];
+        if (c == u'（' && line > 0 && line + reason.size() - i > room) {
+            wrapped += u'\n';
+            line = 0;
+        }
+        wrapped += c;
+        ++line;
+        if ((c == u'、' || c == u'，') && line >= room) {
+            wrapped += u'\n';
+            line = 0;
+        }
+    }
+    return wrapped;
 }
 
-// Subnets numbered and aligned on their numbers, one a line.
+
+// The subnets one a line, as the window shows them: their numbers follow
+// from K in its box.
+QStringList subnet_lines(const std::vector<ipv6::NumberedSubnet>& page)
+{
+    QStringList lines;
+    for (const ipv6::NumberedSubnet& subnet : page)
+        lines.append(ipv6::block_text(subnet.block));
+    return lines;
+}
+
+// The subnets numbered and aligned on their numbers, one a line, for the list file.
 QStringList numbered_lines(const std::vector<ipv6::NumberedSubnet>& page)
 {
     QStringList lines;
@@ -90,6 +117,8 @@ Ipv6Window::Ipv6Window(WindowManager& manager) : Window(manager, ipv6_design())
     for (QStringView name : address_results)
         make_selectable(*require<Label>(name));
     for (QStringView name : mac_results)
+        make_selectable(*require<Label>(name));
+    for (const QString& name : bits_rows)
         make_selectable(*require<Label>(name));
     for (QStringView name : {names::length_shown, names::new_length_shown, names::subnet_total, names::ula})
         make_selectable(*require<Label>(name));
@@ -165,7 +194,10 @@ void Ipv6Window::show_address()
     const QString zone = facts.input.zone.isEmpty() ? QString() : u"%"_s + facts.input.zone;
     require<Label>(names::compressed)->setText(facts.address + zone);
     require<Label>(names::expanded)->setText(facts.expanded);
-    require<Label>(names::bits)->setText(bits_lines(facts.bits));
+    // The 128 bits as two rows of four groups of sixteen.
+    const QStringList groups = facts.bits.split(u' ');
+    require<Label>(bits_rows[0])->setText(groups.mid(0, 4).join(u' '));
+    require<Label>(bits_rows[1])->setText(groups.mid(4).join(u' '));
     require<Label>(names::decimal)->setText(facts.decimal);
     require<Label>(names::network)->setText(facts.network_address + u"/"_s + QString::number(facts.input.length));
     require<Label>(names::last_address)->setText(facts.last_address);
@@ -194,6 +226,8 @@ void Ipv6Window::clear_address(const QString& reason)
     m_reason->setText(reason);
     for (QStringView name : address_results)
         require<Label>(name)->clear();
+    for (const QString& name : bits_rows)
+        require<Label>(name)->clear();
     m_zones->setText(QString());
     show_mac();
     update_split();
@@ -204,7 +238,7 @@ void Ipv6Window::show_mac()
     const auto mac = ipv6::read_mac(m_mac->text());
     auto* reason = require<Label>(names::mac_reason);
     if (!mac) {
-        reason->setText(mac.reason());
+        reason->setText(wrapped_reason(mac.reason(), 30));
         for (QStringView name : mac_results)
             require<Label>(name)->clear();
         return;
@@ -257,14 +291,13 @@ void Ipv6Window::show_page()
     if (!m_split) {
         m_split_reason->setText(m_input ? u"/128 不能再划分子网"_s : QString());
     } else if (!k) {
-        m_split_reason->setText(u"“%1”：子网编号须为 0 到 %2 减 1 的整数"_s.arg(m_subnet_number->text(),
-            ipv6::subnet_total_text(*m_split)));
+        m_split_reason->setText(u"“%1”：子网编号须为 0 到子网数减 1 的整数"_s.arg(m_subnet_number->text()));
     } else {
         m_split_reason->clear();
     }
     const std::vector<ipv6::NumberedSubnet> page =
         k ? ipv6::subnet_page(*m_split, *k, page_size) : std::vector<ipv6::NumberedSubnet>();
-    m_page->setText(numbered_lines(page).join(u"\r\n"_s));
+    m_page->setText(subnet_lines(page).join(u"\r\n"_s));
     m_previous->setEnabled(k && *k > 0);
     m_next->setEnabled(k && !page.empty() && page.back().index + 1 != 0
         && ipv6::has_subnet(*m_split, page.back().index + 1));

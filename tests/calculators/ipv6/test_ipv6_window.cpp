@@ -77,8 +77,9 @@ private slots:
         Ipv6Calculator calculator;
         calculator.type(names::address, u"2001:db8::8a2e:370:7334"_s);
         QCOMPARE(calculator.shown(names::expanded), u"2001:0db8:0000:0000:0000:8a2e:0370:7334"_s);
-        QCOMPARE(calculator.shown(names::bits),
-            u"0010000000000001 0000110110111000 0000000000000000 0000000000000000\n"
+        QCOMPARE(calculator.shown(netcalc::element_name(names::bits, 0)),
+            u"0010000000000001 0000110110111000 0000000000000000 0000000000000000"_s);
+        QCOMPARE(calculator.shown(netcalc::element_name(names::bits, 1)),
             u"0000000000000000 1000101000101110 0000001101110000 0111001100110100"_s);
         QCOMPARE(calculator.shown(names::decimal), u"42540766411282592856904136881884656436"_s);
         QCOMPARE(calculator.shown(names::last_address), u"2001:db8::ffff:ffff:ffff:ffff"_s);
@@ -164,21 +165,21 @@ private slots:
         QCOMPARE(calculator.shown(names::subnet_total), u"4294967296"_s);
         QStringList page = calculator.shown(names::subnet_page).split(u'\n');
         QCOMPARE(page.size(), 20);
-        QCOMPARE(page.first(), u" 0  2001:db8::/64"_s);
-        QCOMPARE(page.last(), u"19  2001:db8:0:13::/64"_s);
+        QCOMPARE(page.first(), u"2001:db8::/64"_s);
+        QCOMPARE(page.last(), u"2001:db8:0:13::/64"_s);
         QVERIFY(!calculator.enabled(names::previous_page));
 
         calculator.click(names::next_page);
         QCOMPARE(calculator.box(names::subnet_number)->text(), u"20"_s);
         page = calculator.shown(names::subnet_page).split(u'\n');
-        QCOMPARE(page.first(), u"20  2001:db8:0:14::/64"_s);
+        QCOMPARE(page.first(), u"2001:db8:0:14::/64"_s);
         QVERIFY(calculator.enabled(names::previous_page));
         calculator.click(names::previous_page);
         QCOMPARE(calculator.box(names::subnet_number)->text(), u"0"_s);
 
         // The last subnet is a page of one, with no next page.
         calculator.type(names::subnet_number, u"4294967295"_s);
-        QCOMPARE(calculator.shown(names::subnet_page), u"4294967295  2001:db8:ffff:ffff::/64"_s);
+        QCOMPARE(calculator.shown(names::subnet_page), u"2001:db8:ffff:ffff::/64"_s);
         QVERIFY(!calculator.enabled(names::next_page));
         QVERIFY(calculator.enabled(names::previous_page));
     }
@@ -199,7 +200,7 @@ private slots:
         calculator.scroll_bar(names::new_length)->setValue(64);
         calculator.type(names::subnet_number, typed);
         QCOMPARE(calculator.shown(names::split_reason),
-            u"“%1”：子网编号须为 0 到 4294967296 减 1 的整数"_s.arg(typed));
+            u"“%1”：子网编号须为 0 到子网数减 1 的整数"_s.arg(typed));
         QCOMPARE(calculator.shown(names::subnet_page), QString());
         QVERIFY(!calculator.enabled(names::list_subnets));
         QVERIFY(!calculator.enabled(names::next_page));
