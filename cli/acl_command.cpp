@@ -9,6 +9,7 @@
 #include "core/acl/acl_report.h"
 #include "core/acl/device_commands.h"
 
+#include <bit>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,28 +82,14 @@ Parsed<AclRequest> read_request(const Settings& settings)
     return request;
 }
 
-QString count_text(std::uint64_t count) { return QString::number(count); }
-
+// The answer as the generator's report writes it, the device commands
+// after it when a syntax was asked for.
 void write_text(const acl::AclAnswer& answer, const AclRequest& request, const std::uint64_t addresses,
     TerminalStream& out)
 {
-    QString text = u"%1：%2 条，%3；目标 %4 个地址\n"_s.arg(acl::mode_caption(request.mode))
-                       .arg(answer.lines.size())
-                       .arg(acl::proof_status(answer), count_text(addresses));
-    for (const acl::AclLine& line : answer.lines)
-        text += u"%1  %2  %3  %4\n"_s.arg(acl::action_keyword(line.action).leftJustified(6),
-            acl::address_text(line.cube).leftJustified(15), acl::wildcard_text(line.cube).leftJustified(15),
-            count_text(acl::cube_size(line.cube)));
-    if (request.mode == acl::Mode::single && !answer.lines.empty()) {
-        text += u"多匹配 %1 个地址：\n"_s.arg(count_text(answer.extra_count));
-        for (const acl::Cube& block : answer.extra_blocks)
-            text += u"  "_s + address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}) + u'\n';
-        if (answer.extras_cut)
-            text += u"  ……\n"_s;
-    }
-    if (request.syntax)
-        text += u'\n' + acl::device_commands(answer.lines, device_list(request)).join(u'\n') + u'\n';
-    out.write(text);
+    const QStringList commands
+        = request.syntax ? acl::device_commands(answer.lines, device_list(request)) : QStringList();
+    out.write(QString(acl::answer_report_lines(request.mode, answer, addresses, commands).join(u'\n') + u'\n'));
 }
 
 void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::uint64_t addresses,
@@ -128,7 +115,7 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
         json.number(u"extra_addresses", std::int64_t(answer.extra_count));
         json.begin_array(u"extra_blocks");
         for (const acl::Cube& block : answer.extra_blocks)
-            json.text_element(address::cidr_text({block.address, 32 - __builtin_popcount(block.wildcard)}));
+            json.text_element(address::cidr_text({block.address, 32 - std::popcount(block.wildcard)}));
         json.end_array();
         if (request.syntax)
             json.texts(u"commands", acl::device_commands(answer.lines, device_list(request)));

@@ -363,7 +363,7 @@ constexpr Flag flags[] = {
              "有前缀时还有其中的地址"},
     {u"nat64", u"操作数为 前缀/长度 地址：按 NAT64 前缀（长度 32、40、48、56、64 或 96）转换，IPv4 地址给出 "
                "IPv6 地址，IPv6 地址给出其中的 IPv4 地址"},
-    {u"ula", u"随机生成一个唯一本地 /48 前缀（RFC 4193）"},
+    {.name = u"ula", .description = u"随机生成一个唯一本地 /48 前缀（RFC 4193）", .complete_input = true},
 };
 
 } // namespace

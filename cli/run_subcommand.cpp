@@ -7,6 +7,7 @@
 #include "cli/terminal_stream.h"
 #include "cli/text_table.h"
 
+#include <algorithm>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -168,6 +169,13 @@ int run_once(const Subcommand& command, Compute compute, const Request& request,
     return some_lines_bad;
 }
 
+// True when a switch given is a whole input by itself.
+bool has_complete_input(const Subcommand& command, const Request& request)
+{
+    return std::ranges::any_of(command.flags,
+        [&](const Flag& flag) { return flag.complete_input && request.settings.has(flag.name); });
+}
+
 int run_request(const Subcommand& command, const Request& request, Streams& streams)
 {
     if (const auto* streamed = std::get_if<StreamedInput>(&command.input)) {
@@ -186,7 +194,7 @@ int run_request(const Subcommand& command, const Request& request, Streams& stre
     }
     const Compute compute = std::get<EachInput>(command.input).compute;
     const bool batch = request.operands == QStringList{u"-"_s}
-        || (request.operands.isEmpty() && !standard_input_is_terminal());
+        || (request.operands.isEmpty() && !standard_input_is_terminal() && !has_complete_input(command, request));
     if (batch)
         return run_batch(command, compute, request.settings, streams);
     return run_once(command, compute, request, request.operands, {}, streams);

@@ -38,6 +38,10 @@ struct Flag {
     NumberRange range = {};
     // An older spelling still read, never shown ("commands" for "syntax").
     QStringView old_name = {};
+    // A switch that is a whole input by itself (ipv6 --ula): given without
+    // operands it is computed once, never read as a batch from the standard
+    // input, so a script or cron job gets its answer too.
+    bool complete_input = false;
 };
 
 // The words of a core keyword table (rows with a `keyword`), as an

@@ -67,7 +67,9 @@ x_start_window_manager() {
     openbox --sm-disable >>"$x_session_dir/wm.log" 2>&1 &
     x_wm_pid=$!
     local tries=$((x_wait_seconds * 10))
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    local root_property
+    while root_property=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        [[ $root_property != *'window id'* ]]; do
         if ! kill -0 "$x_wm_pid" 2>/dev/null || [ $((tries--)) -le 0 ]; then
             echo "openbox did not start:" >&2
             cat "$x_session_dir/wm.log" >&2

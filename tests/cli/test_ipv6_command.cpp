@@ -160,15 +160,11 @@ private slots:
 
     void unique_local()
     {
-        // In-process: without operands, a standard input that is no
-        // terminal makes a batch of the frame.
-        QByteArray bytes;
-        netcalc::cli::ResultWriter out(bytes, true);
-        netcalc::cli::Settings settings;
-        settings.flags = {u"ula"_s};
-        settings.json = true;
-        QVERIFY(!std::get<netcalc::cli::EachInput>(netcalc::cli::ipv6_command().input).compute({}, settings, out));
-        const QString line = QString::fromUtf8(bytes);
+        // Run as a script runs it: the standard input is no terminal, and
+        // --ula alone is still one input, not an empty batch.
+        const Run run = run_program({u"ipv6"_s, u"--json"_s, u"--ula"_s}, QByteArray());
+        QCOMPARE(run.status, 0);
+        const QString line = run.out;
         const QRegularExpression shape(uR"re(^\{"prefix":"fd([0-9a-f]{2}):([0-9a-f]{1,4}):([0-9a-f]{1,4})::/48","global_id":"([0-9a-f]{10})"\}\n$)re"_s);
         const QRegularExpressionMatch match = shape.match(line);
         QVERIFY2(match.hasMatch(), qPrintable(line));

@@ -12,11 +12,15 @@
 set -euo pipefail
 
 # The offending lines of one script, as FILE:LINE: TEXT; nothing when it is
-# clean or does not use pipefail. Continued lines (a trailing "\" or "|")
-# are read as one; comments and quoted text are left out.
+# clean or does not use pipefail. A library in a lib/ folder is sourced by
+# scripts that do, so it is always read. Continued lines (a trailing "\" or
+# "|") are read as one; comments and quoted text are left out.
 offences() {
     local file=$1
-    grep -q -E '^[[:space:]]*set[[:space:]].*pipefail' "$file" || return 0
+    case "$file" in
+    lib/* | */lib/*) ;;
+    *) grep -q -E '^[[:space:]]*set[[:space:]].*pipefail' "$file" || return 0 ;;
+    esac
     awk -v file="$file" '
         function flush(   rest, command, n, words, i) {
             rest = text
@@ -129,7 +133,14 @@ self_test() {
         echo "FAIL: a script without pipefail was flagged" >&2
         failures=$((failures + 1))
     fi
-    [ "$failures" -eq 0 ] && echo "${#cases[@]} cases and a script without pipefail read as expected"
+    # A library sourced by pipefail scripts inherits it, so it is read anyway.
+    mkdir "$dir/lib"
+    printf 'until xprop -root | grep -q id; do sleep 1; done\n' >"$dir/lib/session.sh"
+    if [ -z "$(offences "$dir/lib/session.sh")" ]; then
+        echo "FAIL: a library in lib/ was not read" >&2
+        failures=$((failures + 1))
+    fi
+    [ "$failures" -eq 0 ] && echo "${#cases[@]} cases, a script without pipefail and a library read as expected"
     [ "$failures" -eq 0 ]
 }
 
