@@ -236,27 +236,12 @@ void AclReader::add_line(QStringView line)
 
 void AclReader::feed(QStringView text)
 {
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf(u'\n');
-        if (end < 0) {
-            pending_.append(text);
-            return;
-        }
-        pending_.append(text.left(end));
-        if (pending_.endsWith(u'\r'))
-            pending_.chop(1);
-        add_line(pending_);
-        pending_.clear();
-        text = text.sliced(end + 1);
-    }
+    notation::feed_lines(pending_, text, [this](QStringView line) { add_line(line); });
 }
 
 void AclReader::finish()
 {
-    if (!pending_.isEmpty()) {
-        add_line(pending_);
-        pending_.clear();
-    }
+    notation::finish_lines(pending_, [this](QStringView line) { add_line(line); });
 }
 
 notation::Parsed<address::AddressSet> AclReader::permitted() const

@@ -5,15 +5,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::address {
-namespace {
-
-// A Windows line end's carriage return is not part of the line's text.
-QStringView without_carriage_return(QStringView line)
-{
-    return line.endsWith(u'\r') ? line.chopped(1) : line;
-}
-
-} // namespace
 
 notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out)
 {
@@ -59,28 +50,12 @@ void ItemReader::add_line(QStringView line)
 
 void ItemReader::feed(QStringView text)
 {
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf(u'\n');
-        if (end < 0) {
-            pending_.append(text);
-            return;
-        }
-        if (pending_.isEmpty()) {
-            add_line(without_carriage_return(text.left(end)));
-        } else {
-            pending_.append(text.left(end));
-            add_line(without_carriage_return(pending_));
-            pending_.clear();
-        }
-        text = text.mid(end + 1);
-    }
+    notation::feed_lines(pending_, text, [this](QStringView line) { add_line(line); });
 }
 
 void ItemReader::finish()
 {
-    if (!pending_.isEmpty())
-        add_line(pending_);
-    pending_.clear();
+    notation::finish_lines(pending_, [this](QStringView line) { add_line(line); });
 }
 
 AddressSet ItemReader::take_set()
