@@ -3,6 +3,7 @@
 #include "core/notation/address_characters.h"
 #include "core/notation/blanks.h"
 
+#include <algorithm>
 #include <bit>
 
 using namespace Qt::Literals::StringLiterals;
