@@ -12,6 +12,8 @@
 //   route_diff.h    diff_tables: routes added, removed and changed, and the
 //                   address blocks whose longest-match next hops moved or
 //                   were lost.
+//   diff_report.h   diff_report_lines: the diff in Chinese, as the subcommand
+//                   prints it.
 
 #include "core/address/address_items.h"
 #include "core/address/family.h"
@@ -27,6 +29,11 @@ namespace netcalc::route_table {
 // it came from, and the preference and metric the table gives (no value
 // where it gives none). A next hop's text is the address (canonical), the
 // outgoing interface, or both joined by a blank ("10.0.0.2 Vlanif10").
+// What a list of next hops is compared by: each hop's address where it
+// has one (vendors name the same interface differently: Vlanif10, Vlan10),
+// its interface otherwise; sorted, one line each.
+QString next_hop_key(const QStringList& hops);
+
 template <class F>
 struct Route {
     address::Block<F> prefix;
@@ -36,11 +43,12 @@ struct Route {
     std::optional<qint64> metric;
     qint64 line = 0;       // the input line it starts on, from 1
 
-    // True when the two say the same about their prefix.
+    // True when the two say the same about their prefix: the same next
+    // hops (next_hop_key), protocol, preference and metric.
     bool same_as(const Route& other) const
     {
-        return next_hops == other.next_hops && protocol == other.protocol && preference == other.preference
-            && metric == other.metric;
+        return protocol == other.protocol && preference == other.preference && metric == other.metric
+            && next_hop_key(next_hops) == next_hop_key(other.next_hops);
     }
 };
 

@@ -23,26 +23,30 @@ int trailing_zeros(address::Uint128 value)
 }
 
 // The next-hop lists of both tables as small numbers, equal lists equal
-// numbers; 0 is "no route".
+// numbers; 0 is "no route". Equal is next_hop_key's equal; each table's
+// own text of a list is kept for the report.
 class HopSets
 {
 public:
-    std::uint32_t id_of(const QStringList& hops)
+    std::uint32_t id_of(const QStringList& hops, int table)
     {
-        const QString key = hops.join(u'\n');
-        const auto found = m_ids.constFind(key);
-        if (found != m_ids.cend())
-            return *found;
-        m_lists.push_back(hops);
-        const auto id = std::uint32_t(m_lists.size());
-        m_ids.insert(key, id);
-        return id;
+        const QString key = hops.size() == 1 && !hops[0].contains(u' ') ? hops[0] : next_hop_key(hops);
+        auto found = m_ids.constFind(key);
+        if (found == m_ids.cend()) {
+            found = m_ids.insert(key, std::uint32_t(m_lists[0].size() + 1));
+            m_lists[0].emplace_back();
+            m_lists[1].emplace_back();
+        }
+        QStringList& text = m_lists[table][*found - 1];
+        if (text.isEmpty())
+            text = hops;
+        return *found;
     }
-    const QStringList& list(std::uint32_t id) const { return m_lists[id - 1]; }
+    const QStringList& list(std::uint32_t id, int table) const { return m_lists[table][id - 1]; }
 
 private:
     QHash<QString, std::uint32_t> m_ids;
-    std::vector<QStringList> m_lists;
+    std::vector<QStringList> m_lists[2];
 };
 
 // A run of addresses from one past the previous run's last (0 for the
@@ -57,7 +61,7 @@ struct Run {
 // by network then length are nested or disjoint, so a stack of the routes
 // that hold the sweep's position gives each address's longest match.
 template <class F>
-std::vector<Run<F>> forwarding_runs(std::span<const Route<F>> routes, HopSets& hop_sets)
+std::vector<Run<F>> forwarding_runs(std::span<const Route<F>> routes, HopSets& hop_sets, int table)
 {
     using Bits = typename F::Bits;
     constexpr Bits top = ~Bits(0);
@@ -89,7 +93,7 @@ std::vector<Run<F>> forwarding_runs(std::span<const Route<F>> routes, HopSets& h
         }
         if (route.prefix.network > 0)
             run_to(route.prefix.network - 1, open.empty() ? 0 : open.back().hops);
-        open.push_back({route.prefix.last(), hop_sets.id_of(route.next_hops)});
+        open.push_back({route.prefix.last(), hop_sets.id_of(route.next_hops, table)});
     }
     while (!open.empty()) {
         run_to(open.back().last, open.back().hops);
@@ -105,8 +109,8 @@ void traffic(std::span<const Route<F>> before, std::span<const Route<F>> after, 
     using Bits = typename F::Bits;
     constexpr Bits top = ~Bits(0);
     HopSets hop_sets;
-    const std::vector<Run<F>> was = forwarding_runs(before, hop_sets);
-    const std::vector<Run<F>> is = forwarding_runs(after, hop_sets);
+    const std::vector<Run<F>> was = forwarding_runs(before, hop_sets, 0);
+    const std::vector<Run<F>> is = forwarding_runs(after, hop_sets, 1);
     std::size_t i = 0;
     std::size_t j = 0;
     Bits first = 0;
@@ -120,7 +124,7 @@ void traffic(std::span<const Route<F>> before, std::span<const Route<F>> after, 
             append_range_blocks<F>(first, last, blocks);
             auto& list = to == 0 ? diff.lost : diff.moved;
             for (const auto& block : blocks)
-                list.push_back({block, hop_sets.list(from), to == 0 ? QStringList() : hop_sets.list(to)});
+                list.push_back({block, hop_sets.list(from, 0), to == 0 ? QStringList() : hop_sets.list(to, 1)});
         }
         if (last == top)
             break;
@@ -133,6 +137,19 @@ void traffic(std::span<const Route<F>> before, std::span<const Route<F>> after, 
 }
 
 } // namespace
+
+QString next_hop_key(const QStringList& hops)
+{
+    QStringList keys;
+    keys.reserve(hops.size());
+    for (const QString& hop : hops) {
+        const qsizetype blank = hop.indexOf(u' ');
+        keys.append(blank < 0 ? hop : hop.first(blank));
+    }
+    keys.sort();
+    keys.removeDuplicates();
+    return keys.join(u'\n');
+}
 
 template <class F>
 void append_range_blocks(typename F::Bits first, typename F::Bits last, std::vector<address::Block<F>>& out)

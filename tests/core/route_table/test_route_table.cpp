@@ -75,6 +75,7 @@ private slots:
     void traffic_matches_brute_force_v4();
     void traffic_matches_brute_force_v6();
     void default_route_is_a_route();
+    void a_gateway_is_its_address();
 };
 
 void TestRouteTable::reads_each_format_data()
@@ -329,6 +330,22 @@ void TestRouteTable::default_route_is_a_route()
     QCOMPARE(address_count_text(lost.v6->lost.front().block), u"42535295865117307932921825928971026432"_s);
     QCOMPARE(prefix_text(lost.v6->lost.back().block), u"8000::/1"_s);
     QVERIFY(!lost.v4);
+}
+
+void TestRouteTable::a_gateway_is_its_address()
+{
+    // The same gateway behind an interface each vendor names its own way:
+    // the route changed (protocol, preference), its traffic did not move.
+    const Table huawei = read_table(u"10.1.0.0/16  OSPF 10 2 D 10.0.0.1 Vlanif10\n"_s);
+    const Table cisco = read_table(u"O  10.1.0.0/16 [110/2] via 10.0.0.1, 00:05:43, Vlan10\n"_s);
+    const TableDiff diff = diff_tables(huawei, cisco);
+    QCOMPARE(diff.v4->changed.size(), 1u);
+    QCOMPARE(diff.v4->moved.size(), 0u);
+    // Another gateway on the same interface moves it, both texts kept.
+    const TableDiff moved = diff_tables(huawei, read_table(u"O  10.1.0.0/16 [110/2] via 10.0.0.5, 00:05:43, Vlan10\n"_s));
+    QCOMPARE(moved.v4->moved.size(), 1u);
+    QCOMPARE(moved.v4->moved[0].before, QStringList{u"10.0.0.1 Vlanif10"_s});
+    QCOMPARE(moved.v4->moved[0].after, QStringList{u"10.0.0.5 Vlan10"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRouteTable)
