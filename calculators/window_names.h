@@ -12,5 +12,6 @@ inline const QString subnetter = QStringLiteral("subnetter");
 inline const QString vlsm = QStringLiteral("vlsm");
 inline const QString summarise = QStringLiteral("summarise");
 inline const QString acl = QStringLiteral("acl");
+inline const QString ipv6 = QStringLiteral("ipv6");
 
 } // namespace netcalc::window_names

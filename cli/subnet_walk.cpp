@@ -36,18 +36,19 @@ SubnetterBoxes typed_boxes(const Octets& address, int length)
 
 std::array<QString, 4> host_bit_strings(const SubnetterBoxes& boxes)
 {
-    // The window's strings, made once for every octet value: a batch needs
-    // millions, and a copy of a shared QString costs no allocation. One
-    // table a thread, so the batch's threads share no reference counts.
-    thread_local const std::array<QString, 256> octet_bits = [] {
-        std::array<QString, 256> table;
-        for (int value = 0; value < 256; ++value)
-            table[std::size_t(value)] = notation::octet_to_bits(qint16(value));
-        return table;
-    }();
+    // The window's strings, made once for each octet value when first
+    // needed: a batch needs millions, and a copy of a shared QString costs
+    // no allocation, while one call needs four (making all 256 was an
+    // eighth of a call's instructions). One table a thread, so the batch's
+    // threads share no reference counts.
+    thread_local std::array<QString, 256> octet_bits;
     std::array<QString, 4> bits;
-    for (std::size_t i = 0; i < 4; ++i)
-        bits[i] = octet_bits[std::size_t(boxes.octets[i])];
+    for (std::size_t i = 0; i < 4; ++i) {
+        QString& made = octet_bits[std::size_t(boxes.octets[i])];
+        if (made.isNull())
+            made = notation::octet_to_bits(qint16(boxes.octets[i]));
+        bits[i] = made;
+    }
     return bits;
 }
 

@@ -16,7 +16,7 @@
 # planner on the dark scheme (dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
-# and the three newer calculators are captured once more as the Windows
+# and the four newer calculators are captured once more as the Windows
 # program draws them under Wine, in Simplified Chinese: wine-NAME.png.
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
@@ -278,6 +278,6 @@ wine_capture() {
     timeout "$x_wait_seconds" wineserver --wait \
         || echo "the Windows program did not end on its exit button; stopped" >&2
 }
-for name in subnetter vlsm summarise acl; do
+for name in subnetter vlsm summarise acl ipv6; do
     wine_capture "$name"
 done

@@ -2,6 +2,7 @@
 
 #include "core/acl/first_match.h"
 #include "core/notation/address_characters.h"
+#include "core/notation/blanks.h"
 
 
 using namespace Qt::Literals::StringLiterals;
@@ -94,8 +95,8 @@ std::optional<Action> action_of(const QString& word)
     return std::nullopt;
 }
 
-// The words of a line, split at any run of white space (the ideographic
-// blank too, which QChar counts as a space). Plain code, no regular
+// The words of a line, split at any run of blanks (the ideographic blank
+// and a byte order mark too). Plain code, no regular
 // expression: the reader runs on the job runner's thread as well, and a
 // regular expression's per-thread JIT stack left behind by that thread made
 // the Windows program hang as it exited.
@@ -104,7 +105,7 @@ QStringList words_of(QStringView line)
     QStringList words;
     qsizetype start = -1;
     for (qsizetype i = 0; i <= line.size(); ++i) {
-        const bool blank = i == line.size() || line[i].isSpace();
+        const bool blank = i == line.size() || notation::is_blank(line[i]);
         if (blank && start >= 0) {
             words.append(line.sliced(start, i - start).toString());
             start = -1;
@@ -236,27 +237,12 @@ void AclReader::add_line(QStringView line)
 
 void AclReader::feed(QStringView text)
 {
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf(u'\n');
-        if (end < 0) {
-            pending_.append(text);
-            return;
-        }
-        pending_.append(text.left(end));
-        if (pending_.endsWith(u'\r'))
-            pending_.chop(1);
-        add_line(pending_);
-        pending_.clear();
-        text = text.sliced(end + 1);
-    }
+    notation::feed_lines(pending_, text, [this](QStringView line) { add_line(line); });
 }
 
 void AclReader::finish()
 {
-    if (!pending_.isEmpty()) {
-        add_line(pending_);
-        pending_.clear();
-    }
+    notation::finish_lines(pending_, [this](QStringView line) { add_line(line); });
 }
 
 notation::Parsed<address::AddressSet> AclReader::permitted() const

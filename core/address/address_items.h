@@ -11,20 +11,9 @@
 
 namespace netcalc::address {
 
-// The items people write for addresses, one or more on a line:
-//
-//   10.1.1.1                  one host          host 10.1.1.1
-//   10.1.0.0/16               a CIDR block      10.1.0.0 255.255.0.0
-//   10.1.1.10-10.1.1.200      a range           10.1.1.10 - 10.1.1.200
-//   10.1.1.10-200             a range within the last octet
-//   any                       every address
-//
-// Items are separated by blanks, commas or semicolons (ASCII or full
-// width); "#" starts a comment to the end of the line. An address followed
-// after blanks only by a contiguous netmask (255.255.0.0, 255.255.255.255,
-// or 0.0.0.0 after 0.0.0.0) is one block; after a comma it is a host.
-// Full-width digits and the Chinese full stops read as ASCII. A block
-// written with host bits set stands for its network, with a note saying so.
+// Lists of address items read line by line, in the grammar of
+// item_scanner.h, into sets of addresses. A block written with host bits
+// set stands for its network, with a note saying so.
 
 // What one good line gave.
 struct ItemLine

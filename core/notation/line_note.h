@@ -55,4 +55,38 @@ bool for_each_line(QStringView text, Visit&& visit, const work::StopToken& stop 
     return true;
 }
 
+// Hands a stream of text, read a piece at a time (pieces may cut lines
+// anywhere), to `add_line` a whole line at a time, without its LF or
+// CR LF. The last line waits in `pending` for the next piece, or for
+// finish_lines at the end.
+template <typename AddLine> void feed_lines(QString& pending, QStringView text, AddLine&& add_line)
+{
+    const auto without_carriage_return = [](QStringView line) {
+        return line.endsWith(u'\r') ? line.chopped(1) : line;
+    };
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf(u'\n');
+        if (end < 0) {
+            pending.append(text);
+            return;
+        }
+        if (pending.isEmpty()) {
+            add_line(without_carriage_return(text.first(end)));
+        } else {
+            pending.append(text.first(end));
+            add_line(without_carriage_return(pending));
+            pending.clear();
+        }
+        text = text.sliced(end + 1);
+    }
+}
+
+// The line feed_lines held back, if any.
+template <typename AddLine> void finish_lines(QString& pending, AddLine&& add_line)
+{
+    if (!pending.isEmpty())
+        add_line(QStringView(pending));
+    pending.clear();
+}
+
 } // namespace netcalc::notation

@@ -526,6 +526,28 @@ Added split_cover_cost(const CoverTrie& trie, const Pricing& pricing, std::size_
     return cost;
 }
 
+// The blocks of a programme's cover of the root by `count` blocks, in
+// address order: `left_count(node, k)` says how many of a split node's k
+// blocks its left child takes.
+template <typename LeftCount>
+std::vector<CidrBlock> read_cover(const CoverTrie& trie, std::size_t count, LeftCount left_count)
+{
+    std::vector<CidrBlock> out;
+    std::vector<std::pair<std::uint32_t, std::size_t>> stack{{trie.root(), count}};
+    while (!stack.empty()) {
+        const auto [node, k] = stack.back();
+        stack.pop_back();
+        if (k == 1) {
+            out.push_back(trie.block(node));
+            continue;
+        }
+        const std::size_t i = left_count(node, k);
+        stack.push_back({CoverTrie::right(node), k - i});
+        stack.push_back({trie.left(node), i});
+    }
+    return out;
+}
+
 // The least added addresses per node and count of blocks, kept only where
 // a cover of the root by at most `budget` blocks that adds at most
 // `most_added` addresses can pass. At the pricing's price p, such a cover
@@ -599,15 +621,8 @@ public:
     // The chosen blocks of the kept cover of the root by `count` blocks.
     std::vector<CidrBlock> cover(std::uint32_t count) const
     {
-        std::vector<CidrBlock> out;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> stack{{trie_.root(), count}};
-        while (!stack.empty()) {
-            const auto [node, k] = stack.back();
-            stack.pop_back();
-            if (k == 1) {
-                out.push_back(trie_.block(node));
-                continue;
-            }
+        return read_cover(trie_, count, [this](std::uint32_t node, std::size_t blocks) {
+            const std::uint32_t k = std::uint32_t(blocks);
             const std::uint32_t a = trie_.left(node);
             const std::uint32_t b = CoverTrie::right(node);
             const Added target = value(node, k);
@@ -622,10 +637,8 @@ public:
                 while (i + 1 < k && !made(i))
                     ++i;
             }
-            stack.push_back({b, k - i});
-            stack.push_back({a, i});
-        }
-        return out;
+            return std::size_t(i);
+        });
     }
 
 private:
@@ -851,27 +864,16 @@ public:
         std::size_t count = length_[root];
         while (count > 1 && f[count - 2] == f[count - 1])
             --count;
-        std::vector<CidrBlock> out;
-        std::vector<std::pair<std::uint32_t, std::size_t>> stack{{root, count}};
-        while (!stack.empty()) {
-            const auto [node, k] = stack.back();
-            stack.pop_back();
-            if (k == 1) {
-                out.push_back(trie_.block(node));
-                continue;
-            }
-            const std::uint32_t a = trie_.left(node);
+        return read_cover(trie_, count, [this](std::uint32_t node, std::size_t k) {
             const std::uint32_t b = CoverTrie::right(node);
-            const Value* fa = values(a);
+            const Value* fa = values(trie_.left(node));
             const Value* fb = values(b);
             const Value target = values(node)[k - 1];
             std::size_t i = std::max<std::size_t>(1, k > length_[b] ? k - length_[b] : 1);
             while (fa[i - 1] + fb[k - i - 1] != target)
                 ++i;
-            stack.push_back({b, k - i});
-            stack.push_back({a, i});
-        }
-        return out;
+            return i;
+        });
     }
 
 private:

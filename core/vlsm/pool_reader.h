@@ -15,14 +15,14 @@ struct PoolInput {
     std::vector<notation::LineNote> adjustments; // blocks written with host bits set, taken as their network
 };
 
-// Reads blocks separated by commas (also "，", "、", ";"), blanks or lines,
-// each written "192.168.10.0/24", "10.0.0.0/255.255.0.0" or
-// "10.0.0.0 255.255.0.0", with full-width digits, full stops and slash
-// read as ASCII. A block with host bits set is taken as its network and
-// noted; a block overlapping an earlier one, an address without a prefix
-// length or mask, a mask that is not contiguous, a prefix length outside
-// 0..32 and any other text are problems of their line, and the rest of the
-// text is still read.
+// Reads the blocks of the text, line by line, in the address items'
+// grammar (core/address/item_scanner.h) as a list of blocks: "192.168.10.0/24",
+// "10.0.0.0/255.255.0.0", "10.0.0.0 255.255.0.0" or "10.0.0.0 0.0.255.255",
+// separated by blanks, commas or lines. A block with host bits set is taken
+// as its network and noted; a block overlapping an earlier one, an address
+// without a prefix length or mask, a mask or wildcard that is not
+// contiguous, a prefix length outside 0..32 and any other item are
+// problems of their line, and the rest of the text is still read.
 PoolInput read_pool(QStringView text);
 
 } // namespace netcalc::vlsm

@@ -160,6 +160,8 @@ private slots:
                 << screen << u"Command2"_s << window_names::decimal << u"Command3"_s;
             QTest::addRow("%s, acl generator", qPrintable(screen))
                 << screen << u"Command6"_s << window_names::acl << u"cmdMenu"_s;
+            QTest::addRow("%s, ipv6 calculator", qPrintable(screen))
+                << screen << u"Command7"_s << window_names::ipv6 << u"cmdMenu"_s;
         }
     }
 

@@ -1,4 +1,5 @@
 #include "calculators/decimal/decimal_names.h"
+#include "calculators/ipv6/ipv6_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/acl/acl_names.h"
@@ -108,6 +109,36 @@ void sweep_decimal(Window& window, ShownTexts& shown)
         window.require<netcalc::TextBox>(names::decimal_input)->setText(octet == u"255" ? u"4294967295"_s : u"3166485692"_s);
         window.require<netcalc::CommandButton>(names::to_decimal)->click();
         window.require<netcalc::CommandButton>(names::to_dotted)->click();
+        note_texts(window, shown);
+    }
+}
+
+// The IPv6 calculator at its widest: every reverse zone of a /125, the
+// count of ::/0 and its last subnets, Teredo, a multicast type, the
+// reasons for a bad address, MAC and subnet number.
+void sweep_ipv6(Window& window, ShownTexts& shown)
+{
+    namespace names = netcalc::ipv6_names;
+    auto* address = window.require<netcalc::TextBox>(names::address);
+    auto* new_length = window.require<netcalc::HorizontalScrollBar>(names::new_length);
+    auto* number = window.require<netcalc::TextBox>(names::subnet_number);
+    auto* mac = window.require<netcalc::TextBox>(names::mac);
+    const QStringList addresses = {u"2001:db8:85a3:8d3:1319:8a2e:370:7348/125"_s, u"8888:8888:8888:8888::/47"_s,
+        u"2001:0:4136:e378:8000:63bf:3fff:fdd2"_s, u"ff12::1:ff3c:4d5e"_s, u"::ffff:255.255.255.255/96"_s,
+        u"fe80::1%eth0"_s, u"2001:db8::1::2"_s, u"12345::"_s};
+    for (const QString& text : addresses) {
+        address->setText(text);
+        note_texts(window, shown);
+    }
+    address->setText(u"::/0"_s);
+    new_length->setValue(new_length->maximum());
+    number->setText(u"340282366920938463463374607431768211436"_s);
+    note_texts(window, shown);
+    number->setText(u"99999999999"_s);
+    note_texts(window, shown);
+    address->setText(u"8888:8888:8888:8888::/64"_s);
+    for (const QString& text : {u"8c:8b:8d:8e:8f:88"_s, u"00:1A:2B:3C:4D"_s, u"88888888888888"_s}) {
+        mac->setText(text);
         note_texts(window, shown);
     }
 }
@@ -405,6 +436,8 @@ private slots:
             sweep_mask_checker(*shown, texts);
         else if (window == netcalc::window_names::decimal)
             sweep_decimal(*shown, texts);
+        else if (window == netcalc::window_names::ipv6)
+            sweep_ipv6(*shown, texts);
 
         // Buttons, frames, check boxes and radio buttons draw their captions
         // through the style, inside its own padding: the whole caption

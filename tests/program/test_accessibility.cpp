@@ -106,6 +106,47 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"txtLabel"_s, u"ACL 编号或名字"_s},
             {u"txtCommands"_s, u"设备命令"_s},
         });
+    } else if (window == names::ipv6) {
+        spoken.insert({
+            {u"txtAddress"_s, u"IPv6 地址"_s},
+            {u"scrLength"_s, u"前缀长度"_s},
+            {u"lblLength"_s, u"前缀长度值"_s},
+            {u"lblReason"_s, u"地址错误原因"_s},
+            {u"lblCompressed"_s, u"压缩形式"_s},
+            {u"lblExpanded"_s, u"完整形式"_s},
+            {u"lblBits(0)"_s, u"二进制 第 1 行"_s},
+            {u"lblBits(1)"_s, u"二进制 第 2 行"_s},
+            {u"lblDecimal"_s, u"十进制"_s},
+            {u"lblNetwork"_s, u"网络地址"_s},
+            {u"lblLast"_s, u"最后地址"_s},
+            {u"lblCount"_s, u"地址数"_s},
+            {u"lblCount64"_s, u"/64 子网数"_s},
+            {u"lblPtr"_s, u"PTR 名称"_s},
+            {u"txtZones"_s, u"反向区域"_s},
+            {u"lblZoneNote"_s, u"反向区域说明"_s},
+            {u"lblType"_s, u"地址类型"_s},
+            {u"lblTypeBlock"_s, u"类型地址块"_s},
+            {u"lblTypeRfc"_s, u"类型 RFC"_s},
+            {u"lblReachable"_s, u"全球可达"_s},
+            {u"lblEmbedded"_s, u"内嵌 IPv4"_s},
+            {u"txtMac"_s, u"MAC 地址"_s},
+            {u"lblMacReason"_s, u"MAC 地址错误原因"_s},
+            {u"lblHalves"_s, u"分成两半"_s},
+            {u"lblInserted"_s, u"插入 ff:fe"_s},
+            {u"lblInverted"_s, u"U/L 位取反"_s},
+            {u"lblInterfaceId"_s, u"接口标识"_s},
+            {u"lblLinkLocal"_s, u"链路本地地址"_s},
+            {u"lblMacAddress"_s, u"本 /64 中的地址"_s},
+            {u"lblSolicited"_s, u"请求节点组播地址"_s},
+            {u"lblMulticastMac"_s, u"组播 MAC 地址"_s},
+            {u"scrNewLength"_s, u"子网前缀长度"_s},
+            {u"lblNewLength"_s, u"子网前缀长度值"_s},
+            {u"lblTotal"_s, u"子网数"_s},
+            {u"txtFrom"_s, u"子网编号"_s},
+            {u"lblSplitReason"_s, u"子网划分错误原因"_s},
+            {u"txtPage"_s, u"子网列表"_s},
+            {u"lblUla"_s, u"唯一本地前缀"_s},
+        });
     }
     return spoken;
 }
@@ -258,6 +299,7 @@ private slots:
         QTest::newRow("VLSM planner") << names::vlsm;
         QTest::newRow("route summarisation") << names::summarise;
         QTest::newRow("acl generator") << names::acl;
+        QTest::newRow("ipv6 calculator") << names::ipv6;
     }
 
     void every_control_speaks()

@@ -15,10 +15,12 @@ QStringList button_names(const QString& window)
 {
     netcalc::test::TestDesktop desktop;
     QStringList names;
-    // A button hidden until it is needed (the generator's cancel) takes no keys then.
+    // A button hidden until it is needed (the generator's cancel), or
+    // disabled while it has nothing to do (the IPv6 calculator's previous
+    // page on the first), takes no keys then.
     netcalc::Window* shown = desktop.show(window);
     for (const netcalc::CommandButton* button : shown->findChildren<netcalc::CommandButton*>())
-        if (button->isVisibleTo(shown))
+        if (button->isVisibleTo(shown) && button->isEnabled())
             names.append(button->objectName());
     return names;
 }
@@ -44,6 +46,7 @@ private slots:
             {"wildcard checker", netcalc::window_names::mask_checker},
             {"decimal converter", netcalc::window_names::decimal},
             {"acl generator", netcalc::window_names::acl},
+            {"ipv6 calculator", netcalc::window_names::ipv6},
         };
         const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {"Return", Qt::Key_Return, Qt::NoModifier},

@@ -1,6 +1,7 @@
 #include "tests/robustness/monkey.h"
 
 #include "calculators/acl/acl_names.h"
+#include "calculators/ipv6/ipv6_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
@@ -47,6 +48,8 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == summarise_names::exit;
     if (window.name() == names::acl)
         return button == acl_names::exit;
+    if (window.name() == names::ipv6)
+        return button == ipv6_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;
 }
 
@@ -325,8 +328,8 @@ QString Monkey::random_address(bool with_mask_length)
 void Monkey::paste_address()
 {
     Window* window = shown_window();
-    if (!window || window->name() == names::menu || window->name() == names::acl)
-        return; // the generator has no octet boxes: its input takes pasted text
+    if (!window || window->name() == names::menu || window->name() == names::acl || window->name() == names::ipv6)
+        return; // the generator and the IPv6 calculator have no octet boxes: their boxes take pasted text
     const bool subnetter = window->name() == names::subnetter;
     const bool checker = window->name() == names::mask_checker;
     const QStringView array = subnetter ? subnetter_names::address

@@ -1,4 +1,5 @@
 #include "calculators/acl/acl_names.h"
+#include "calculators/ipv6/ipv6_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/vlsm/vlsm_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
@@ -113,6 +114,7 @@ private slots:
         QTest::newRow("route summarisation")
             << netcalc::window_names::summarise << netcalc::summarise_names::exit.toString();
         QTest::newRow("acl generator") << netcalc::window_names::acl << netcalc::acl_names::exit.toString();
+        QTest::newRow("ipv6 calculator") << netcalc::window_names::ipv6 << netcalc::ipv6_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

@@ -3,6 +3,8 @@
 // test holds that copy to the program's own design tables.
 #include "calculators/acl/acl_design.h"
 #include "calculators/acl/acl_names.h"
+#include "calculators/ipv6/ipv6_design.h"
+#include "calculators/ipv6/ipv6_names.h"
 #include "calculators/decimal/decimal_design.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_design.h"
@@ -82,6 +84,7 @@ private slots:
         QTest::newRow("vlsm") << u"vlsm"_s;
         QTest::newRow("summarise") << u"summarise"_s;
         QTest::newRow("acl") << u"acl"_s;
+        QTest::newRow("ipv6") << u"ipv6"_s;
     }
 
     void each_calculator_matches_its_copy()
@@ -101,6 +104,8 @@ private slots:
                 netcalc::summarise_names::menu, netcalc::summarise_names::exit},
             {netcalc::acl_design(), netcalc::acl_controls(), menu::open_acl, netcalc::acl_names::menu,
                 netcalc::acl_names::exit},
+            {netcalc::ipv6_design(), netcalc::ipv6_controls(), menu::open_ipv6, netcalc::ipv6_names::menu,
+                netcalc::ipv6_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
             [&](const Calculator& c) { return c.design.name == window; });

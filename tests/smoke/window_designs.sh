@@ -5,7 +5,7 @@
 # scripts/lib/x_session.sh.
 
 menu_title='Marrowby -- ipv4-toolkit v1.3'
-menu_client='5730 3000'
+menu_client='5730 3600'
 subnetter_title="Parcelo v1.2$(printf '%14s' '')--- 子网掩码计算器 ---$(printf '%9s' '')ipv4-toolkit"
 subnetter_client='8295 6525'
 Form1_title='通配符掩码检测器  -- ipv4-toolkit'
@@ -18,10 +18,12 @@ summarise_title='路由汇总  -- ipv4-toolkit'
 summarise_client='12000 8055'
 acl_title='ACL 生成器  -- ipv4-toolkit'
 acl_client='9600 6960'
+ipv6_title='IPv6 计算器  -- ipv4-toolkit'
+ipv6_client='13200 8955'
 
 # The calculators in the order of the menu's buttons, top to bottom, then
-# the row below them from left to right.
-calculators='subnetter Form1 decimal1 vlsm summarise acl'
+# the rows below them from left to right.
+calculators='subnetter Form1 decimal1 vlsm summarise acl ipv6'
 
 # The menu's button that opens each calculator.
 subnetter_opened_by='960 360 3615 495'   # Command3 "子网掩码计算器"
@@ -30,6 +32,7 @@ decimal1_opened_by='960 1560 3615 495'   # Command2 "十进制 IP 计算器"
 vlsm_opened_by='240 2400 1650 495'       # Command4 "VLSM 子网规划"
 summarise_opened_by='2040 2400 1650 495' # Command5 "路由汇总"
 acl_opened_by='3840 2400 1650 495'       # Command6 "ACL 生成器"
+ipv6_opened_by='240 3000 1650 495'       # Command7 "IPv6 计算器"
 
 # Each calculator's buttons back to the menu and out of the program.
 subnetter_menu_button='5280 6120 1095 375'   # Command1 "菜单"
@@ -44,6 +47,8 @@ summarise_menu_button='8040 7560 1815 375'   # cmdMenu "菜   单"
 summarise_exit_button='10065 7560 1815 375'  # cmdExit "退   出"
 acl_menu_button='5640 6420 1815 375'         # cmdMenu "菜   单"
 acl_exit_button='7650 6420 1815 375'         # cmdExit "退   出"
+ipv6_menu_button='9240 8460 1815 375'        # cmdMenu "菜   单"
+ipv6_exit_button='11265 8460 1815 375'       # cmdExit "退   出"
 
 # The summarisation window's box for N and its option "最多", in the
 # window's twips (their frame's place added).

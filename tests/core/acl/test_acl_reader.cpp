@@ -69,6 +69,18 @@ private slots:
                                      << QString() << QStringList{};
         QTest::newRow("a deny after the permit changes nothing")
             << u"permit 10.0.0.0 0.0.0.3\ndeny host 10.0.0.1"_s << u"10.0.0.0-10.0.0.3"_s << QStringList{};
+        // Cisco numbers its expanded ranges 1300-1999 (standard) and
+        // 2000-2699 (extended): a standard-looking line under an extended
+        // number is an extended list's and is refused, not read.
+        QTest::newRow("expanded numbered lists")
+            << u"access-list 2000 permit ip any any\n"
+               "access-list 2699 permit ip 10.0.0.0 0.0.0.255 any\n"
+               "access-list 2000 permit 10.1.1.0 0.0.0.255\n"
+               "access-list 1999 permit 10.1.1.1\n"
+               "access-list 1300 permit host 10.1.1.2"_s
+            << u"10.1.1.1-10.1.1.2"_s
+            << QStringList{u"1 只能读取标准 ACL，不能读取扩展 ACL"_s, u"2 只能读取标准 ACL，不能读取扩展 ACL"_s,
+                   u"3 只能读取标准 ACL，不能读取扩展 ACL"_s};
         QTest::newRow("bad lines, the good ones still used")
             << u"access-list 101 permit ip any any\n"
                "rule 5 permit source 10.1.1.0 0.0.0.255 time-range work\n"

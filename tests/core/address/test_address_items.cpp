@@ -46,6 +46,13 @@ private slots:
             << u"10.0.0.1 0.0.0.0"_s << u"10.0.0.1-10.0.0.1 0.0.0.0-0.0.0.0"_s << u""_s;
         QTest::newRow("a mask after a comma is a host")
             << u"10.1.0.0, 255.255.0.0"_s << u"10.1.0.0-10.1.0.0 255.255.0.0-255.255.0.0"_s << u""_s;
+        QTest::newRow("netmask after slash") << u"10.0.0.0/255.0.0.0"_s << u"10.0.0.0-10.255.255.255"_s << u""_s;
+        QTest::newRow("wildcard, as OSPF network lines write it")
+            << u"10.1.0.0 0.0.255.255, 10.2.0.0   0.0.0.3"_s << u"10.1.0.0-10.1.255.255 10.2.0.0-10.2.0.3"_s << u""_s;
+        QTest::newRow("wildcard with host bits") << u"10.1.2.3 0.0.255.255"_s << u"10.1.0.0-10.1.255.255"_s
+                                                 << u"10.1.2.3 0.0.255.255 含主机位，按 10.1.0.0/16 计"_s;
+        QTest::newRow("wildcard after a comma is a host")
+            << u"10.1.0.0, 0.0.255.255"_s << u"10.1.0.0-10.1.0.0 0.0.255.255-0.0.255.255"_s << u""_s;
         QTest::newRow("non-contiguous mask is a host")
             << u"10.1.0.0 255.0.255.0"_s << u"10.1.0.0-10.1.0.0 255.0.255.0-255.0.255.0"_s << u""_s;
         QTest::newRow("range") << u"10.1.1.10-10.1.1.200"_s << u"10.1.1.10-10.1.1.200"_s << u""_s;
@@ -100,8 +107,10 @@ private slots:
         QTest::newRow("prefix 33") << u"10.0.0.0/33"_s << u"掩码长度应为 0 到 32：10.0.0.0/33"_s;
         QTest::newRow("prefix empty") << u"10.0.0.0/"_s << u"掩码长度应为 0 到 32：10.0.0.0/"_s;
         QTest::newRow("prefix of three digits") << u"10.0.0.0/024"_s << u"掩码长度应为 0 到 32：10.0.0.0/024"_s;
-        QTest::newRow("dotted after slash")
-            << u"10.0.0.0/255.0.0.0"_s << u"掩码长度应为 0 到 32：10.0.0.0/255.0.0.0"_s;
+        QTest::newRow("non-contiguous mask after slash")
+            << u"10.0.0.0/255.0.255.0"_s << u"掩码 255.0.255.0 不连续：10.0.0.0/255.0.255.0"_s;
+        QTest::newRow("non-contiguous wildcard")
+            << u"10.1.0.0 0.0.255.0"_s << u"通配符 0.0.255.0 不连续，不是地址块：10.1.0.0 0.0.255.0"_s;
         QTest::newRow("range without end") << u"10.0.0.1 -"_s << u"范围缺少终点：10.0.0.1 -"_s;
         QTest::newRow("range end after comma") << u"10.0.0.1-,10.0.0.2"_s << u"范围缺少终点：10.0.0.1-"_s;
         QTest::newRow("range without start") << u"- 10.0.0.1"_s << u"范围缺少起点：-"_s;

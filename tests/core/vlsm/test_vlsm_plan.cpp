@@ -262,13 +262,18 @@ private slots:
         QTest::addColumn<int>("largest_hosts");
         QTest::addColumn<bool>("point_to_point");
         QTest::addColumn<int>("growth_percent");
+        QTest::addColumn<bool>("tiled");
 
-        QTest::newRow("small networks") << 1u << 40 << false << 0;
-        QTest::newRow("links and loopbacks") << 2u << 3 << true << 0;
-        QTest::newRow("mixed sizes with links") << 3u << 300 << true << 0;
-        QTest::newRow("more asked than there is") << 4u << 2000 << false << 0;
-        QTest::newRow("growth") << 5u << 200 << true << 35;
-        QTest::newRow("mixed sizes, another draw") << 6u << 500 << false << 10;
+        QTest::newRow("small networks") << 1u << 40 << false << 0 << false;
+        QTest::newRow("links and loopbacks") << 2u << 3 << true << 0 << false;
+        QTest::newRow("mixed sizes with links") << 3u << 300 << true << 0 << false;
+        QTest::newRow("more asked than there is") << 4u << 2000 << false << 0 << false;
+        QTest::newRow("growth") << 5u << 200 << true << 35 << false;
+        QTest::newRow("mixed sizes, another draw") << 6u << 500 << false << 10 << false;
+        // A /24 cut into touching blocks written in a shuffled order: what
+        // no single block holds must still go where blocks join.
+        QTest::newRow("a /24 in touching pieces") << 7u << 120 << false << 0 << true;
+        QTest::newRow("a /24 in touching pieces, with links") << 8u << 60 << true << 20 << true;
     }
 
     void random_plans_hold_the_invariants()
@@ -277,18 +282,36 @@ private slots:
         QFETCH(int, largest_hosts);
         QFETCH(bool, point_to_point);
         QFETCH(int, growth_percent);
+        QFETCH(bool, tiled);
         const netcalc::vlsm::PlanOptions options{point_to_point, growth_percent};
         std::mt19937 random(seed);
 
         for (int round = 0; round < 40; ++round) {
-            // Up to four blocks of /20 to /30 spread over 10.0.0.0/16; the
-            // reader drops overlapping ones.
             QString pool_text;
-            const int block_count = 1 + int(random() % 4);
-            for (int b = 0; b < block_count; ++b) {
-                const int prefix = 20 + int(random() % 11);
-                const quint32 address = (10u << 24) + (random() % 65536u);
-                pool_text += netcalc::address::dotted(address) + u'/' + QString::number(prefix) + u' ';
+            if (tiled) {
+                // 10.0.0.0/24 halved at random down to /28s at most, shuffled.
+                std::vector<netcalc::address::CidrBlock> pieces{{10u << 24, 24}};
+                for (std::size_t i = 0; i < pieces.size();) {
+                    if (pieces[i].prefix_length < 28 && random() % 3 != 0) {
+                        const int length = pieces[i].prefix_length + 1;
+                        pieces.push_back({pieces[i].network + (1u << (32 - length)), length});
+                        pieces[i].prefix_length = length;
+                    } else {
+                        ++i;
+                    }
+                }
+                std::shuffle(pieces.begin(), pieces.end(), random);
+                for (const netcalc::address::CidrBlock& piece : pieces)
+                    pool_text += netcalc::address::cidr_text(piece) + u' ';
+            } else {
+                // Up to four blocks of /20 to /30 spread over 10.0.0.0/16;
+                // the reader drops overlapping ones.
+                const int block_count = 1 + int(random() % 4);
+                for (int b = 0; b < block_count; ++b) {
+                    const int prefix = 20 + int(random() % 11);
+                    const quint32 address = (10u << 24) + (random() % 65536u);
+                    pool_text += netcalc::address::dotted(address) + u'/' + QString::number(prefix) + u' ';
+                }
             }
             QString requirement_text;
             const int count = int(random() % 30);
@@ -299,12 +322,15 @@ private slots:
             const netcalc::vlsm::Plan& plan = result.plan;
             QVERIFY(result.requirement_problems.empty());
 
-            // The same networks as the brute force, and the same ones left out.
-            const auto expected = brute_force_networks(plan.pool, plan.requirements, options);
-            std::vector<std::optional<quint32>> networks(plan.requirements.size());
-            for (const netcalc::vlsm::PlannedSubnet& subnet : plan.subnets)
-                networks[subnet.requirement] = subnet.block.network;
-            QCOMPARE(networks, expected);
+            // The same networks as the brute force, and the same ones left
+            // out, where no requirement needs blocks joined.
+            if (!tiled) {
+                const auto expected = brute_force_networks(plan.pool, plan.requirements, options);
+                std::vector<std::optional<quint32>> networks(plan.requirements.size());
+                for (const netcalc::vlsm::PlannedSubnet& subnet : plan.subnets)
+                    networks[subnet.requirement] = subnet.block.network;
+                QCOMPARE(networks, expected);
+            }
             QCOMPARE(plan.subnets.size() + plan.unplaced.size(), plan.requirements.size());
 
             AddressOwners owners = pool_addresses(plan.pool);

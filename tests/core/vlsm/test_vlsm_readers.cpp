@@ -55,6 +55,9 @@ private slots:
             << QStringList{u"10.2.0.0/16"_s, u"10.1.0.0/16"_s, u"172.16.0.0/12"_s, u"192.168.0.0/24"_s,
                    u"10.9.0.0/24"_s, u"10.8.0.0/24"_s}
             << none << none;
+        QTest::newRow("address and wildcard, as the other lists read it")
+            << u"10.1.0.0 0.0.255.255, 10.2.0.0 0.255.0.255"_s << QStringList{u"10.1.0.0/16"_s}
+            << QStringList{u"第 1 行：“10.2.0.0 0.255.0.255” 的通配符 0.255.0.255 不连续"_s} << none;
         QTest::newRow("full-width digits, full stops and slash")
             << u"１９２。１６８．１０｡０／２４"_s << QStringList{u"192.168.10.0/24"_s} << none << none;
         QTest::newRow("the whole address space")

@@ -1,0 +1,249 @@
+#include "core/address/item_scanner.h"
+
+#include "core/notation/address_characters.h"
+#include "core/notation/blanks.h"
+
+#include <algorithm>
+#include <bit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace netcalc::address {
+namespace {
+
+bool is_dash(char16_t c) { return c == u'-' || c == u'\uFF0D' || c == u'\u2013'; }
+
+// The address characters, and the full-width solidus a Chinese input
+// method gives for "/".
+char16_t folded_char(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u;
+    return u == u'\uFF0F' ? u'/' : notation::folded_address_char(c).unicode();
+}
+
+// A wildcard's one bits all trail its zero bits (0.0.255.255).
+bool is_contiguous_wildcard(Address wildcard) { return (wildcard & (wildcard + 1)) == 0; }
+
+} // namespace
+
+ItemScanner::ItemScanner(QStringView line, List list) : line_(line), list_(list)
+{
+    folded_.resize(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i)
+        folded_[i] = folded_char(line[i]);
+    tokenise();
+}
+
+bool ItemScanner::next(Item& item)
+{
+    if (next_ >= tokens_.size())
+        return false;
+    item = Item{};
+    const qsizetype first = next_;
+    next_ = std::min(read_item(first, item), tokens_.size());
+    const Token& last = tokens_[std::max(first, next_ - 1)];
+    item.at = tokens_[first].at;
+    item.length = last.at + last.length - item.at;
+    return true;
+}
+
+void ItemScanner::tokenise()
+{
+    bool hard = false;
+    qsizetype i = 0;
+    const qsizetype end = folded_.size();
+    while (i < end) {
+        const char16_t c = folded_[i];
+        if (c == u'#')
+            break;
+        if (notation::is_blank(c)) {
+            ++i;
+            continue;
+        }
+        if (notation::is_item_separator(c)) {
+            hard = true;
+            ++i;
+            continue;
+        }
+        Token token{i, 1, hard};
+        hard = false;
+        if (!is_dash(c)) {
+            while (i + token.length < end) {
+                const char16_t d = folded_[i + token.length];
+                if (d == u'#' || notation::is_blank(d) || notation::is_item_separator(d) || is_dash(d))
+                    break;
+                ++token.length;
+            }
+        }
+        tokens_.push_back(token);
+        i += token.length;
+    }
+}
+
+QString ItemScanner::written(qsizetype from, qsizetype to) const
+{
+    const Token& a = tokens_[from];
+    const Token& b = tokens_[to];
+    return line_.sliced(a.at, b.at + b.length - a.at).toString();
+}
+
+void ItemScanner::make_block(Item& item, Address address, int length)
+{
+    const Address network = address & netmask_of(length);
+    item.kind = Item::Kind::block;
+    item.range = CidrBlock{network, length}.range();
+    item.prefix_length = length;
+    item.written_address = address;
+}
+
+void ItemScanner::make_bad(Item& item, ItemFault fault, QString reason)
+{
+    item.kind = Item::Kind::bad;
+    item.fault = fault;
+    item.reason = std::move(reason);
+}
+
+qsizetype ItemScanner::read_item(qsizetype i, Item& item)
+{
+    const QStringView text = folded(tokens_[i]);
+    // Words are rare: a cheap look at the first character first.
+    const bool word = text[0] > u'9';
+    if (word && text.compare(u"any", Qt::CaseInsensitive) == 0) {
+        item.kind = Item::Kind::any;
+        item.range = {0, 0xFFFFFFFFu};
+        return i + 1;
+    }
+    if (word && text.compare(u"host", Qt::CaseInsensitive) == 0) {
+        if (!continues(i + 1)) {
+            make_bad(item, ItemFault::host_without_address, u"host 后面缺少地址"_s);
+            return i + 1;
+        }
+        const std::optional<Address> address = read_dotted(folded(tokens_[i + 1]));
+        if (!address) {
+            make_bad(item, ItemFault::not_an_address, u"不是 IPv4 地址：%1"_s.arg(written(i + 1, i + 1)));
+            return i + 2;
+        }
+        item.kind = Item::Kind::host;
+        item.range = {*address, *address};
+        return i + 2;
+    }
+    if (text.size() == 1 && is_dash(text[0].unicode())) {
+        make_bad(item, ItemFault::range_without_start, u"范围缺少起点：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash >= 0)
+        return read_cidr(i, slash, item);
+    const std::optional<Address> address = read_dotted(text);
+    if (!address) {
+        make_bad(item, ItemFault::unreadable, u"无法识别：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    if (continues(i + 1) && tokens_[i + 1].length == 1 && is_dash(folded(tokens_[i + 1])[0].unicode()))
+        return read_range(i, *address, item);
+    return read_after_address(i, *address, item);
+}
+
+// An address, and what the dotted quad after it makes of it.
+qsizetype ItemScanner::read_after_address(qsizetype i, Address address, Item& item)
+{
+    item.kind = Item::Kind::host;
+    item.range = {address, address};
+    if (!continues(i + 1))
+        return i + 1;
+    const std::optional<Address> second = read_dotted(folded(tokens_[i + 1]));
+    if (!second)
+        return i + 1;
+    const std::optional<int> length = prefix_length_of(*second);
+    if (length && (*length > 0 || address == 0)) {
+        make_block(item, address, *length);
+        return i + 2;
+    }
+    const unsigned first_octet = *second >> 24;
+    if (*second != 0 && first_octet == 0) {
+        if (!is_contiguous_wildcard(*second)) {
+            item.mask = *second;
+            make_bad(item, ItemFault::wildcard_not_contiguous,
+                u"通配符 %1 不连续，不是地址块：%2"_s.arg(dotted(*second), written(i, i + 1)));
+            return i + 2;
+        }
+        make_block(item, address, std::countl_zero(*second));
+        return i + 2;
+    }
+    if (list_ == List::blocks) {
+        item.mask = *second;
+        make_bad(item, ItemFault::mask_not_contiguous,
+            u"掩码 %1 不连续：%2"_s.arg(dotted(*second), written(i, i + 1)));
+        return i + 2;
+    }
+    return i + 1;
+}
+
+qsizetype ItemScanner::read_cidr(qsizetype i, qsizetype slash, Item& item)
+{
+    const QStringView text = folded(tokens_[i]);
+    const std::optional<Address> address = read_dotted(text.left(slash));
+    if (!address) {
+        make_bad(item, ItemFault::not_an_address, u"不是 IPv4 地址：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    const QStringView after = text.mid(slash + 1);
+    if (const std::optional<Address> mask = read_dotted(after)) {
+        const std::optional<int> length = prefix_length_of(*mask);
+        if (!length) {
+            item.mask = *mask;
+            make_bad(item, ItemFault::mask_not_contiguous,
+                u"掩码 %1 不连续：%2"_s.arg(dotted(*mask), written(i, i)));
+            return i + 1;
+        }
+        make_block(item, *address, *length);
+        return i + 1;
+    }
+    bool ok = after.size() >= 1 && after.size() <= 2;
+    int length = 0;
+    for (const QChar c : after.left(2)) {
+        ok = ok && c >= u'0' && c <= u'9';
+        length = length * 10 + (c.unicode() - u'0');
+    }
+    if (!ok || length > 32) {
+        make_bad(item, ItemFault::prefix_length, u"掩码长度应为 0 到 32：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    make_block(item, *address, length);
+    return i + 1;
+}
+
+qsizetype ItemScanner::read_range(qsizetype i, Address first, Item& item)
+{
+    if (!continues(i + 2)) {
+        make_bad(item, ItemFault::range_without_end, u"范围缺少终点：%1"_s.arg(written(i, i + 1)));
+        return i + 2;
+    }
+    const QStringView end = folded(tokens_[i + 2]);
+    std::optional<Address> last = read_dotted(end);
+    if (!last && end.size() >= 1 && end.size() <= 3) {
+        unsigned octet = 0;
+        bool digits = true;
+        for (const QChar c : end) {
+            digits = digits && c >= u'0' && c <= u'9';
+            octet = octet * 10 + unsigned(c.unicode() - u'0');
+        }
+        if (digits && octet <= 255)
+            last = (first & 0xFFFFFF00u) | octet;
+    }
+    if (!last) {
+        make_bad(item, ItemFault::range_end_unreadable, u"范围的终点无法识别：%1"_s.arg(written(i, i + 2)));
+        return i + 3;
+    }
+    if (*last < first) {
+        make_bad(item, ItemFault::range_end_below_start, u"范围的终点小于起点：%1"_s.arg(written(i, i + 2)));
+        return i + 3;
+    }
+    item.kind = Item::Kind::range;
+    item.range = {first, *last};
+    return i + 3;
+}
+
+} // namespace netcalc::address
