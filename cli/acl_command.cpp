@@ -152,13 +152,13 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
 // The help names the search's default work.
 static_assert(acl::SearchBudget::default_work == 280'000'000);
 
-constexpr QStringView modes[] = {u"contiguous", u"fewest", u"deny", u"single"};
+constexpr QStringView modes[] = {u"contiguous", u"contiguous-deny", u"fewest", u"deny", u"single"};
 constexpr auto syntaxes = keywords_of(acl::syntax_keywords);
 constexpr auto releases = keywords_of(device::comware_release_keywords);
 constexpr QStringView placements[] = {u"source", u"destination"};
 
 constexpr Flag flags[] = {
-    {.name = u"mode", .description = u"contiguous 连续掩码、fewest 最少条数（默认）、deny 允许 deny、single 单条",
+    {.name = u"mode", .description = u"contiguous 连续掩码、contiguous-deny 连续掩码允许 deny、fewest 最少条数（默认）、deny 允许 deny、single 单条",
         .value_name = u"方式", .values = modes},
     {.name = u"syntax", .description = u"另给出设备命令", .value_name = u"语法", .values = syntaxes,
         .old_name = u"commands"},

@@ -25,4 +25,20 @@ void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines)
     json.end_array();
 }
 
+void write_bad_lines(JsonWriter& json, std::span<const InputBadLines> inputs)
+{
+    json.begin_array(u"bad_lines");
+    for (const InputBadLines& input : inputs) {
+        for (const address::BadLine& bad : input.lines) {
+            json.begin_object();
+            json.text(u"file", input.file);
+            json.number(u"line", bad.line);
+            json.text(u"text", bad.text);
+            json.text(u"reason", bad.reason);
+            json.end_object();
+        }
+    }
+    json.end_array();
+}
+
 } // namespace netcalc::cli

@@ -15,4 +15,14 @@ std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine>
 // "bad_lines": [{"line": N, "text": "…", "reason": "…"}, …]
 void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines);
 
+// The bad lines of one of several named inputs (route-diff's BEFORE and AFTER).
+struct InputBadLines {
+    QString file; // as the operand named it
+    std::vector<address::BadLine> lines;
+};
+
+// "bad_lines": [{"file": "A.txt", "line": N, "text": "…", "reason": "…"}, …],
+// input after input.
+void write_bad_lines(JsonWriter& json, std::span<const InputBadLines> inputs);
+
 } // namespace netcalc::cli

@@ -13,6 +13,11 @@ InputLines::InputLines(const QStringList& operands)
         m_reader.emplace(read_standard_input);
 }
 
+InputLines::InputLines(LineReader::Source source) : m_from_input(true)
+{
+    m_reader.emplace(std::move(source));
+}
+
 QString InputLines::too_long_reason()
 {
     return u"超过 %1 字节"_s.arg(LineReader::longest_line);

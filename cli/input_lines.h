@@ -20,6 +20,8 @@ class InputLines
 public:
     // The operands; none, or "-" alone, means the standard input.
     explicit InputLines(const QStringList& operands);
+    // The lines `source` gives (a file's), read in constant memory.
+    explicit InputLines(LineReader::Source source);
 
     // The next line, or nothing at the end.
     std::optional<QString> next();

@@ -7,7 +7,10 @@
 #include "cli/terminal_stream.h"
 #include "cli/text_table.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -116,6 +119,9 @@ Parsed<Request> read_words(const Subcommand& command, const QStringList& words)
 // The help's paragraph on where the input comes from.
 QString input_paragraph(const InputMode& input)
 {
+    if (std::holds_alternative<FileInputs>(input))
+        return u"每个操作数是一个输入的文件名，“-”为标准输入（只能给一次）；文件逐行读取。有错的行\n"
+               "（包括超过 4096 字节的行）在标准错误上报告其文件名与行号，其余各行照常使用。\n"_s;
     if (std::holds_alternative<StreamedInput>(input))
         return u"每个操作数是一行输入；没有操作数或操作数为“-”时从标准输入逐行读取，所有的行合为一个输入；\n"
                "有错的行（包括超过 4096 字节的行）在标准错误上报告其行号，其余各行照常使用。\n"_s;
@@ -137,7 +143,7 @@ QString json_description(const InputMode& input)
 // a line too long to read is an empty one, named in the complaints.
 QStringList append_input_lines(QStringList& operands)
 {
-    InputLines lines({});
+    InputLines lines(QStringList{});
     while (const auto line = lines.next())
         operands.append(*line);
     QStringList complaints;
@@ -176,8 +182,46 @@ bool has_complete_input(const Subcommand& command, const Request& request)
         [&](const Flag& flag) { return flag.complete_input && request.settings.has(flag.name); });
 }
 
+// Opens the inputs the operands name and runs `files` on them.
+int run_files(const Subcommand& command, FileInputs files, const Request& request, Streams& streams)
+{
+    const qsizetype given = request.operands.size();
+    if (given < command.least_operands || given > command.most_operands)
+        return streams.refuse(operand_count_complaint(command, given));
+    if (request.operands.count(u"-"_s) > 1)
+        return streams.refuse(u"标准输入（“-”）只能作为一个输入"_s);
+    std::vector<std::unique_ptr<QFile>> opened;
+    std::vector<std::unique_ptr<InputLines>> readers;
+    std::vector<NamedInput> inputs;
+    for (const QString& name : request.operands) {
+        if (name == u"-") {
+            readers.push_back(std::make_unique<InputLines>(QStringList{u"-"_s}));
+        } else {
+            auto file = std::make_unique<QFile>(name);
+            if (!file->open(QIODevice::ReadOnly)) {
+                const QFileInfo info(name);
+                const QString why = !info.exists() ? u"没有这个文件"_s
+                    : info.isDir()                 ? u"这是一个目录"_s
+                                                   : u"无法打开（没有读取权限？）"_s;
+                streams.complain(u"无法读取 %1：%2"_s.arg(quoted(name), why));
+                return usage_error;
+            }
+            QFile* source = file.get();
+            readers.push_back(std::make_unique<InputLines>([source](char* bytes, std::size_t size) {
+                const qint64 got = source->read(bytes, qint64(size));
+                return got > 0 ? std::size_t(got) : std::size_t(0);
+            }));
+            opened.push_back(std::move(file));
+        }
+        inputs.push_back({name, readers.back().get()});
+    }
+    return files.run(inputs, request.settings, streams);
+}
+
 int run_request(const Subcommand& command, const Request& request, Streams& streams)
 {
+    if (const auto* files = std::get_if<FileInputs>(&command.input))
+        return run_files(command, *files, request, streams);
     if (const auto* streamed = std::get_if<StreamedInput>(&command.input)) {
         InputLines lines(request.operands);
         return streamed->run(lines, request.settings, streams);
@@ -237,8 +281,10 @@ QString subcommand_help(const Subcommand& command)
         options.append({u"--"_s + flag.name + value, description});
     }
     const QString program = program_name();
-    QString text = u"用法：%1 %2 [选项] %3\n"
-                   "      %1 %2 [选项] [-]\n\n"_s.arg(program, command.name, command.synopsis);
+    QString text = std::holds_alternative<FileInputs>(command.input)
+        ? u"用法：%1 %2 [选项] %3\n\n"_s.arg(program, command.name, command.synopsis)
+        : u"用法：%1 %2 [选项] %3\n"
+          "      %1 %2 [选项] [-]\n\n"_s.arg(program, command.name, command.synopsis);
     text += command.description;
     text += u'\n' + input_paragraph(command.input) + u"\n选项：\n"_s;
     text += option_rows(options);

@@ -69,6 +69,11 @@ void Streams::complain_about_line(qint64 number, QStringView what)
     complain(u"第 %1 行：%2"_s.arg(number).arg(what));
 }
 
+void Streams::complain_about_file_line(QStringView file, qint64 number, QStringView what)
+{
+    complain(u"%1：第 %2 行：%3"_s.arg(file).arg(number).arg(what));
+}
+
 int Streams::refuse(QStringView what)
 {
     err.write(usage_text(m_command.name, what));

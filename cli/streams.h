@@ -38,6 +38,8 @@ public:
     void complain(QStringView what);
     // "ipv4-toolkit：第 N 行：WHAT".
     void complain_about_line(qint64 number, QStringView what);
+    // "ipv4-toolkit：FILE：第 N 行：WHAT", for a subcommand of several inputs.
+    void complain_about_file_line(QStringView file, qint64 number, QStringView what);
     // The complaint and the hint "请用 “ipv4-toolkit NAME --help” 查看用法。";
     // gives usage_error.
     int refuse(QStringView what);

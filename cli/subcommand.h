@@ -103,7 +103,18 @@ struct WholeInput {
 struct StreamedInput {
     int (*run)(InputLines& lines, const Settings& settings, Streams& streams);
 };
-using InputMode = std::variant<EachInput, WholeInput, StreamedInput>;
+// Inputs named by the operands (route-diff: BEFORE AFTER), each a file or
+// "-" for the standard input (at most once): the frame opens them and
+// `run` reads each one's lines in constant memory, naming a bad line with
+// its input's name.
+struct NamedInput {
+    QString name;         // as given; "-" is the standard input
+    InputLines* lines;    // valid during run
+};
+struct FileInputs {
+    int (*run)(std::span<NamedInput> inputs, const Settings& settings, Streams& streams);
+};
+using InputMode = std::variant<EachInput, WholeInput, StreamedInput, FileInputs>;
 
 // One row of the subcommand table. Adding a calculator's subcommand is one
 // file in cli/ defining its Subcommand and one row in subcommand_table.cpp.

@@ -3,6 +3,7 @@
 #include "cli/acl_command.h"
 #include "cli/decimal_command.h"
 #include "cli/ipv6_command.h"
+#include "cli/route_diff_command.h"
 #include "cli/subnet_command.h"
 #include "cli/summarise_command.h"
 #include "cli/vlsm_command.h"
@@ -23,6 +24,7 @@ std::span<const Subcommand* const> subcommands()
         &summarise_command(),
         &acl_command(),
         &ipv6_command(),
+        &route_diff_command(),
     };
     return table;
 }

@@ -16,7 +16,8 @@ namespace names = acl_names;
 
 using acl::Vendor;
 
-constexpr acl::Mode modes[] = {acl::Mode::contiguous, acl::Mode::fewest, acl::Mode::deny_first, acl::Mode::single};
+constexpr acl::Mode modes[] = {
+    acl::Mode::contiguous, acl::Mode::contiguous_deny, acl::Mode::fewest, acl::Mode::deny_first, acl::Mode::single};
 static_assert(std::size(modes) == names::mode_count);
 // The options are captioned as the status line and the command line name the modes.
 const std::array<QString, names::mode_count> mode_captions = [] {
@@ -43,7 +44,7 @@ constexpr auto placements = choice_captions(placement_choices);
 
 ControlSpec mode(int index)
 {
-    return {.name = names::modes, .index = index, .kind = K::OptionButton, .left = 4800, .top = 420 + 345.0 * index,
+    return {.name = names::modes, .index = index, .kind = K::OptionButton, .left = 4800, .top = 420 + 315.0 * index,
         .width = 2055, .height = 300, .tab_index = 2 + index, .text = mode_captions[std::size_t(index)],
         .checked = modes[index] == acl::Mode::fewest};
 }
@@ -62,36 +63,37 @@ const ControlSpec controls[] = {
     mode(1),
     mode(2),
     mode(3),
+    mode(4),
     {.name = names::status, .kind = K::Label, .left = 7000, .top = 420, .width = 2460, .height = 1335,
      .accessible_name = u"结果说明"},
-    {.name = names::progress, .kind = K::ProgressBar, .left = 4800, .top = 1860, .width = 3300, .height = 300,
+    {.name = names::progress, .kind = K::ProgressBar, .left = 4800, .top = 2100, .width = 3300, .height = 300,
      .accessible_name = u"计算进度"},
-    {.name = names::cancel, .kind = K::CommandButton, .left = 8205, .top = 1830, .width = 1260, .height = 375,
-     .tab_index = 6, .text = u"取消"},
-    {.name = names::lines, .kind = K::Table, .left = 4800, .top = 2280, .width = 4665, .height = 1890,
-     .tab_index = 7, .accessible_name = u"ACL 行"},
+    {.name = names::cancel, .kind = K::CommandButton, .left = 8205, .top = 2070, .width = 1260, .height = 375,
+     .tab_index = 7, .text = u"取消"},
+    {.name = names::lines, .kind = K::Table, .left = 4800, .top = 2520, .width = 4665, .height = 1650,
+     .tab_index = 8, .accessible_name = u"ACL 行"},
     {.name = names::open_in_checker, .kind = K::CommandButton, .left = 4800, .top = 4260, .width = 2200,
-     .height = 375, .tab_index = 8, .text = u"在检测器中查看"},
+     .height = 375, .tab_index = 9, .text = u"在检测器中查看"},
     {.name = names::syntax_caption, .kind = K::Label, .left = 120, .top = 3780, .width = 1215, .height = 255,
      .text = u"设备命令："},
     {.name = names::syntax, .kind = K::ComboBox, .left = 1350, .top = 3720, .width = 1800, .height = 315,
-     .tab_index = 9, .accessible_name = u"设备语法", .items = syntaxes},
+     .tab_index = 10, .accessible_name = u"设备语法", .items = syntaxes},
     {.name = names::placement, .kind = K::ComboBox, .left = 3240, .top = 3720, .width = 1335, .height = 315,
-     .tab_index = 10, .accessible_name = u"ACL 种类", .items = placements},
+     .tab_index = 11, .accessible_name = u"ACL 种类", .items = placements},
     {.name = names::label_caption, .kind = K::Label, .left = 120, .top = 4320, .width = 1215, .height = 255,
      .text = u"编号或名字："},
     {.name = names::label, .kind = K::TextBox, .left = 1350, .top = 4260, .width = 1800, .height = 315,
-     .tab_index = 11, .accessible_name = u"ACL 编号或名字"},
+     .tab_index = 12, .accessible_name = u"ACL 编号或名字"},
     {.name = names::commands, .kind = K::MultiLineTextBox, .left = 120, .top = 4740, .width = 9345, .height = 1560,
-     .tab_index = 12, .accessible_name = u"设备命令", .read_only = true, .scrolls = true},
+     .tab_index = 13, .accessible_name = u"设备命令", .read_only = true, .scrolls = true},
     {.name = names::copy, .kind = K::CommandButton, .left = 120, .top = 6420, .width = 1500, .height = 375,
-     .tab_index = 13, .text = u"复制"},
+     .tab_index = 14, .text = u"复制"},
     {.name = names::send_report, .kind = K::CommandButton, .left = 1740, .top = 6420, .width = 1815, .height = 375,
-     .tab_index = 14, .text = u"发送到记事本"},
+     .tab_index = 15, .text = u"发送到记事本"},
     {.name = names::menu, .kind = K::CommandButton, .left = 5640, .top = 6420, .width = 1815, .height = 375,
-     .tab_index = 15, .text = u"菜   单"},
+     .tab_index = 16, .text = u"菜   单"},
     {.name = names::exit, .kind = K::CommandButton, .left = 7650, .top = 6420, .width = 1815, .height = 375,
-     .tab_index = 16, .text = u"退   出"},
+     .tab_index = 17, .text = u"退   出"},
 };
 // clang-format on
 

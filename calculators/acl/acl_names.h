@@ -26,6 +26,6 @@ inline constexpr QStringView send_report = u"cmdSend";
 inline constexpr QStringView menu = u"cmdMenu";
 inline constexpr QStringView exit = u"cmdExit";
 
-inline constexpr int mode_count = 4;
+inline constexpr int mode_count = 5;
 
 } // namespace netcalc::acl_names

@@ -73,21 +73,41 @@ void PoolStrip::set_result(std::shared_ptr<const vlsm::PlannerResult> result)
     if (m_result && m_result->plan.pool_addresses > 0) {
         const vlsm::Plan& plan = m_result->plan;
         // Each pool block's place along the strip, found by its network.
-        std::vector<std::pair<quint32, double>> starts;
+        struct Placed {
+            quint64 network;
+            quint64 end; // one past its last address
+            double offset;
+        };
+        std::vector<Placed> by_network;
         double offset = 0;
         for (const address::CidrBlock& block : plan.pool) {
-            starts.emplace_back(block.network, offset);
-            offset += double(address::block_size(block.prefix_length));
+            const quint64 size = address::block_size(block.prefix_length);
+            by_network.push_back({block.network, block.network + size, offset});
+            offset += double(size);
         }
-        std::vector<std::pair<quint32, double>> by_network = starts;
-        std::sort(by_network.begin(), by_network.end());
+        std::sort(by_network.begin(), by_network.end(),
+            [](const Placed& a, const Placed& b) { return a.network < b.network; });
         const double total = double(plan.pool_addresses);
+        // A block may span pool blocks that join (a /24 over two /25s, as
+        // placed or as a free block): each pool block it covers holds a
+        // piece of it, where that pool block lies along the strip; a piece
+        // that goes on where the one before ended lengthens it.
         const auto place = [&](address::CidrBlock block, int row) {
-            auto holder = std::upper_bound(by_network.begin(), by_network.end(),
-                std::pair<quint32, double>{block.network, 1e300});
-            --holder; // every block lies inside one pool block
-            const double first = holder->second + double(block.network - holder->first);
-            m_segments.push_back({first / total, double(address::block_size(block.prefix_length)) / total, row});
+            const quint64 end = quint64(block.network) + address::block_size(block.prefix_length);
+            auto holder = std::upper_bound(by_network.begin(), by_network.end(), quint64(block.network),
+                [](quint64 network, const Placed& placed) { return network < placed.network; });
+            --holder; // the pool block holding the block's first address
+            double piece_end = -1; // along the strip, in addresses (exact in a double)
+            for (; holder != by_network.end() && holder->network < end; ++holder) {
+                const quint64 from = std::max<quint64>(block.network, holder->network);
+                const quint64 to = std::min(end, holder->end);
+                const double first = holder->offset + double(from - holder->network);
+                if (first == piece_end)
+                    m_segments.back().width += double(to - from) / total;
+                else
+                    m_segments.push_back({first / total, double(to - from) / total, row});
+                piece_end = first + double(to - from);
+            }
         };
         for (std::size_t row = 0; row < plan.subnets.size(); ++row)
             place(plan.subnets[row].block, int(row));
@@ -180,12 +200,13 @@ void PoolStrip::describe()
     }
     const vlsm::Plan& plan = m_result->plan;
     QStringList parts;
+    std::vector<bool> named(plan.subnets.size()); // a subnet over joined pool blocks has a piece in each
     for (const Segment& segment : m_segments) {
         if (std::size_t(parts.size()) == described)
             break;
-        if (segment.row < 0) {
+        if (segment.row < 0 || named[std::size_t(segment.row)])
             continue;
-        }
+        named[std::size_t(segment.row)] = true;
         const vlsm::PlannedSubnet& subnet = plan.subnets[std::size_t(segment.row)];
         parts.append(plan.requirements[subnet.requirement].name + u' ' + address::cidr_text(subnet.block));
     }

@@ -30,7 +30,9 @@ public:
     // Marks the segment of that row of the results table (-1: none).
     void set_selected_row(int row);
 
-    // One stretch of the strip: a subnet's row, or -1 for free space.
+    // One stretch of the strip: a subnet's row, or -1 for free space. A
+    // block over pool blocks that join but lie apart on the strip (a /24
+    // over 10.0.0.128/25 given before 10.0.0.0/25) has a stretch in each.
     struct Segment {
         double first = 0; // 0..1 of the strip's width
         double width = 0;

@@ -2,6 +2,7 @@
 
 #include "core/acl/fewest_cover.h"
 #include "core/acl/first_match.h"
+#include "core/acl/prefix_table.h"
 
 #include <algorithm>
 #include <optional>
@@ -84,6 +85,11 @@ AclAnswer minimise(const RangeList& set, Mode mode, const SearchBudget& budget, 
         answer.proven_minimal = true; // the CIDR split of a set is unique
         answer.lower_bound = int(answer.lines.size());
         break;
+    case Mode::contiguous_deny:
+        answer.lines = fewest_prefix_acl_lines(set);
+        answer.proven_minimal = true; // the prefix lines' minimum, by their contract
+        answer.lower_bound = int(answer.lines.size());
+        break;
     case Mode::fewest: {
         const FewestCubes fewest = fewest_cubes(set, search_budget);
         answer.lines = permit_all(fewest.cubes);
@@ -95,9 +101,16 @@ AclAnswer minimise(const RangeList& set, Mode mode, const SearchBudget& budget, 
         // The permit cover it starts from gets the whole budget, as in the
         // fewest mode, so this mode never answers with more lines than that
         // one would; the deny-first alternatives share what work is left.
+        // The fewest prefix lines are such a list too, and take the place
+        // of the search's answer where they are shorter (on a tie the
+        // search's permit lines stay), so it is never longer than the
+        // contiguous-deny mode either.
     {
         FewestCubes permit_cover;
         answer.lines = deny_first_lines(set, 3, search_budget, &permit_cover);
+        AclLines prefix_lines = fewest_prefix_acl_lines(set);
+        if (prefix_lines.size() < answer.lines.size())
+            answer.lines = std::move(prefix_lines);
         answer.lower_bound = deny_first_lower_bound(set, is_cube, permit_cover);
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;
         break;

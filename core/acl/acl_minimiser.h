@@ -12,6 +12,7 @@ namespace netcalc::acl {
 
 enum class Mode {
     contiguous, // one permit line per CIDR block
+    contiguous_deny, // the fewest CIDR-shaped lines, permit and deny, first match wins
     fewest,     // the fewest permit lines, any wildcard
     deny_first, // deny and permit lines in order, first match wins
     single,     // one permit line, the smallest that holds the whole set
@@ -57,10 +58,12 @@ struct AclAnswer {
     bool extras_cut = false;
 };
 
-// The access list for the set in the given mode. Mode `fewest` spends at
-// most `budget` on its search; `deny_first` spends it on its permit cover
-// (so it never gives more lines than that mode) and a quarter of what is
-// left on the alternative with denies first. Both stop early, with the best
+// The access list for the set in the given mode. Mode `contiguous_deny` is
+// the fewest prefix lines (fewest_prefix_lines), proven, with no search.
+// Mode `fewest` spends at most `budget` on its search; `deny_first` starts
+// from the prefix lines and spends the budget on its permit cover (so it
+// never gives more lines than either of those modes) and a quarter of what
+// is left on the alternative with denies first. Both stop early, with the best
 // found so far, once `stop` says so. Every answer but the single line
 // permits exactly the set; the single line permits the set and the extras.
 AclAnswer minimise(

@@ -10,7 +10,7 @@ namespace netcalc::acl {
 
 namespace {
 
-constexpr Mode modes[] = {Mode::contiguous, Mode::fewest, Mode::deny_first, Mode::single};
+constexpr Mode modes[] = {Mode::contiguous, Mode::contiguous_deny, Mode::fewest, Mode::deny_first, Mode::single};
 
 } // namespace
 
@@ -19,6 +19,8 @@ QString mode_keyword(Mode mode)
     switch (mode) {
     case Mode::contiguous:
         return u"contiguous"_s;
+    case Mode::contiguous_deny:
+        return u"contiguous-deny"_s;
     case Mode::fewest:
         return u"fewest"_s;
     case Mode::deny_first:
@@ -42,6 +44,8 @@ QString mode_caption(Mode mode)
     switch (mode) {
     case Mode::contiguous:
         return u"连续掩码"_s;
+    case Mode::contiguous_deny:
+        return u"连续掩码，允许 deny"_s;
     case Mode::fewest:
         return u"最少条数"_s;
     case Mode::deny_first:

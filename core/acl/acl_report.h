@@ -10,12 +10,13 @@
 
 namespace netcalc::acl {
 
-// The mode's name on the command line and in JSON: "contiguous", "fewest",
-// "deny", "single".
+// The mode's name on the command line and in JSON: "contiguous",
+// "contiguous-deny", "fewest", "deny", "single".
 QString mode_keyword(Mode mode);
 std::optional<Mode> mode_of_keyword(QStringView keyword);
 
-// The mode's name in the window: "连续掩码", "最少条数", "允许 deny", "单条".
+// The mode's name in the window: "连续掩码", "连续掩码，允许 deny",
+// "最少条数", "允许 deny", "单条".
 QString mode_caption(Mode mode);
 
 // What the answer's line count is worth: "已证明最少" when no list of its

@@ -31,15 +31,15 @@ constexpr std::int64_t separation_share = 15;
 // are left for the covering search to merge.
 class AddressRows {
 public:
-    explicit AddressRows(const std::vector<Cube>& primes) : m_primes(primes) {}
+    explicit AddressRows(const std::vector<Cube>& primes) : primes_(primes) {}
 
     void add(std::uint32_t address)
     {
         std::vector<CoverIndex> holding;
-        for (CoverIndex p = 0; p < CoverIndex(m_primes.size()); ++p)
-            if (cube_contains(m_primes[p], address))
+        for (CoverIndex p = 0; p < CoverIndex(primes_.size()); ++p)
+            if (cube_contains(primes_[p], address))
                 holding.push_back(p);
-        m_rows.push_back(std::move(holding));
+        rows_.push_back(std::move(holding));
     }
 
     // Every address of a set of at most `all_addresses_up_to`, each cube
@@ -48,8 +48,8 @@ public:
     {
         const std::uint32_t first = set.front().first;
         std::vector<std::vector<CoverIndex>> by_offset(std::size_t(set.back().last - first) + 1);
-        for (CoverIndex p = 0; p < CoverIndex(m_primes.size()); ++p) {
-            for_each_run(m_primes[p], [&](address::AddressRange run) {
+        for (CoverIndex p = 0; p < CoverIndex(primes_.size()); ++p) {
+            for_each_run(primes_[p], [&](address::AddressRange run) {
                 for (std::uint64_t a = run.first; a <= run.last; ++a)
                     by_offset[std::size_t(a - first)].push_back(p);
                 return true;
@@ -57,14 +57,14 @@ public:
         }
         for (auto& holding : by_offset)
             if (!holding.empty())
-                m_rows.push_back(std::move(holding));
+                rows_.push_back(std::move(holding));
     }
 
-    CoverProblem problem() const { return {m_rows, CoverIndex(m_primes.size())}; }
+    CoverProblem problem() const { return {rows_, CoverIndex(primes_.size())}; }
 
 private:
-    const std::vector<Cube>& m_primes;
-    std::vector<std::vector<CoverIndex>> m_rows;
+    const std::vector<Cube>& primes_;
+    std::vector<std::vector<CoverIndex>> rows_;
 };
 
 AclLines permit_lines(const std::vector<Cube>& cubes)

@@ -87,14 +87,14 @@ Node kept_part(const Node& node, const std::vector<char>& row_kept, const std::v
 // Marks of a generation: `mark(i)` sets, `marked(i)` tests, `next()` clears all at once.
 class Marks {
 public:
-    explicit Marks(std::size_t size) : m_stamp(size, 0) {}
-    void next() { ++m_generation; }
-    void mark(Index i) { m_stamp[i] = m_generation; }
-    bool marked(Index i) const { return m_stamp[i] == m_generation; }
+    explicit Marks(std::size_t size) : stamp_(size, 0) {}
+    void next() { ++generation_; }
+    void mark(Index i) { stamp_[i] = generation_; }
+    bool marked(Index i) const { return stamp_[i] == generation_; }
 
 private:
-    std::vector<unsigned> m_stamp;
-    unsigned m_generation = 1;
+    std::vector<unsigned> stamp_;
+    unsigned generation_ = 1;
 };
 
 // Indices ordered by how many members each has, fewest first, ties in order.
@@ -483,9 +483,9 @@ int whole_bound(double bound) { return int(std::ceil(bound - 1e-6)); }
 // smaller than the best found so far. Stops once the budget is exhausted.
 class Search {
 public:
-    explicit Search(work::WorkBudget& budget) : m_budget(budget) {}
+    explicit Search(work::WorkBudget& budget) : budget_(budget) {}
 
-    bool aborted() const { return m_aborted; }
+    bool aborted() const { return aborted_; }
 
     // A cover of the node by fewer than `limit` columns, the fewest there
     // are, or nothing when there is none (or the budget ran out first).
@@ -494,18 +494,18 @@ public:
         if (out_of_budget())
             return std::nullopt;
         std::vector<Index> taken;
-        if (!reduce(node, taken, m_budget))
+        if (!reduce(node, taken, budget_))
             return std::nullopt;
         const int base = int(taken.size());
         if (node.rows.empty())
             return base < limit ? std::optional(taken) : std::nullopt;
-        std::vector<Node> parts = components(node, m_budget);
+        std::vector<Node> parts = components(node, budget_);
         if (parts.size() == 1)
             return alone(std::move(parts.front()), limit - base, std::move(taken));
         std::vector<int> bounds;
         int bound = base;
         for (const Node& part : parts)
-            bound += bounds.emplace_back(independent_rows(part, m_budget));
+            bound += bounds.emplace_back(independent_rows(part, budget_));
         if (bound >= limit)
             return std::nullopt;
         // Each part may use what the others' bounds leave of the limit.
@@ -523,10 +523,10 @@ public:
     // The same for a reduced node in one part, after the columns in `taken`.
     std::optional<std::vector<Index>> alone(Node node, int limit, std::vector<Index> taken)
     {
-        if (independent_rows(node, m_budget) >= limit)
+        if (independent_rows(node, budget_) >= limit)
             return std::nullopt;
-        const Lists columns = rows_of_columns(node, m_budget);
-        const RowWeights weights = weigh_rows(node, columns, limit, 40, m_budget);
+        const Lists columns = rows_of_columns(node, budget_);
+        const RowWeights weights = weigh_rows(node, columns, limit, 40, budget_);
         if (whole_bound(weights.bound) >= limit)
             return std::nullopt;
         // A cover of fewer than `limit` columns costs at least the bound plus
@@ -542,7 +542,7 @@ public:
             }
         }
         auto rest = any_dropped
-            ? below(kept_part(node, std::vector<char>(node.rows.size(), 1), column_kept, m_budget), limit)
+            ? below(kept_part(node, std::vector<char>(node.rows.size(), 1), column_kept, budget_), limit)
             : branch(node, columns, limit, weights.reduced_cost);
         if (!rest)
             return std::nullopt;
@@ -568,12 +568,12 @@ public:
             for (const Index r : columns[choice])
                 row_kept[r] = 0;
             column_kept[choice] = 0;
-            if (auto rest = below(kept_part(node, row_kept, column_kept, m_budget), limit - 1)) {
+            if (auto rest = below(kept_part(node, row_kept, column_kept, budget_), limit - 1)) {
                 rest->push_back(node.original[choice]);
                 limit = int(rest->size());
                 best = std::move(rest);
             }
-            if (m_aborted)
+            if (aborted_)
                 break;
             // Covers with this column were all tried: later choices leave it out.
         }
@@ -583,14 +583,14 @@ public:
 private:
     bool out_of_budget()
     {
-        m_budget.spend(1);
-        if (!m_aborted && m_budget.exhausted())
-            m_aborted = true;
-        return m_aborted;
+        budget_.spend(1);
+        if (!aborted_ && budget_.exhausted())
+            aborted_ = true;
+        return aborted_;
     }
 
-    work::WorkBudget& m_budget;
-    bool m_aborted = false;
+    work::WorkBudget& budget_;
+    bool aborted_ = false;
 };
 
 } // namespace

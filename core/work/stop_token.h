@@ -20,18 +20,18 @@ public:
 
     StopToken() = default;
     explicit StopToken(StopRequested stop_requested, Progress progress = {})
-        : m_stop_requested(std::move(stop_requested)), m_progress(std::move(progress))
+        : stop_requested_(std::move(stop_requested)), progress_(std::move(progress))
     {
     }
 
     // True once the caller no longer wants the answer.
-    bool stop_requested() const { return m_stop_requested && m_stop_requested(); }
+    bool stop_requested() const { return stop_requested_ && stop_requested_(); }
 
     // `done` of `total` units of the computation are behind it.
     void progress(std::int64_t done, std::int64_t total) const
     {
-        if (m_progress)
-            m_progress(done, total);
+        if (progress_)
+            progress_(done, total);
     }
 
     // Both at once, for loops that report as they look: false to stop.
@@ -42,8 +42,8 @@ public:
     }
 
 private:
-    StopRequested m_stop_requested;
-    Progress m_progress;
+    StopRequested stop_requested_;
+    Progress progress_;
 };
 
 } // namespace netcalc::work

@@ -21,34 +21,34 @@ public:
     using Clock = std::chrono::steady_clock;
 
     WorkBudget(std::int64_t units, Clock::time_point cap, StopToken stop = {})
-        : m_units(units), m_cap(cap), m_stop(std::move(stop))
+        : units_(units), cap_(cap), stop_(std::move(stop))
     {
     }
 
-    void spend(std::int64_t units) { m_spent += units; }
+    void spend(std::int64_t units) { spent_ += units; }
 
     // True once the units are spent, the cap has passed or the caller asked
     // to stop; true from then on.
     bool exhausted()
     {
-        if (!m_exhausted)
-            m_exhausted = m_spent >= m_units || Clock::now() > m_cap || m_stop.stop_requested();
-        return m_exhausted;
+        if (!exhausted_)
+            exhausted_ = spent_ >= units_ || Clock::now() > cap_ || stop_.stop_requested();
+        return exhausted_;
     }
 
-    std::int64_t units() const { return m_units; }
-    std::int64_t spent() const { return m_spent; }
-    std::int64_t left() const { return m_spent < m_units ? m_units - m_spent : 0; }
+    std::int64_t units() const { return units_; }
+    std::int64_t spent() const { return spent_; }
+    std::int64_t left() const { return spent_ < units_ ? units_ - spent_ : 0; }
 
     // A budget of `units` of its own, under the same cap and stop token.
-    WorkBudget with_units(std::int64_t units) const { return {units, m_cap, m_stop}; }
+    WorkBudget with_units(std::int64_t units) const { return {units, cap_, stop_}; }
 
 private:
-    std::int64_t m_units;
-    Clock::time_point m_cap;
-    StopToken m_stop;
-    std::int64_t m_spent = 0;
-    bool m_exhausted = false;
+    std::int64_t units_;
+    Clock::time_point cap_;
+    StopToken stop_;
+    std::int64_t spent_ = 0;
+    bool exhausted_ = false;
 };
 
 } // namespace netcalc::work

@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("contiguous") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous"_s, u"10.0.0.1-10.0.0.6"_s}
             << QByteArray() << 0
             << uR"({"mode":"contiguous","addresses":6,"lines":[{"action":"permit","address":"10.0.0.1","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.2","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.4","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.6","wildcard":"0.0.0.0","matches":1}],"proven_minimal":true,"lower_bound":4,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
+        QTest::newRow("contiguous with deny") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous-deny"_s, u"10.0.0.1-254"_s}
+            << QByteArray() << 0
+            << uR"({"mode":"contiguous-deny","addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
         QTest::newRow("deny first") << QStringList{u"acl"_s, u"--json"_s, u"--mode=deny"_s, u"10.0.0.1-254"_s}
             << QByteArray() << 0
             << uR"({"mode":"deny","addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
@@ -107,7 +110,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("complaint");
         QTest::newRow("mode") << QStringList{u"acl"_s, u"--mode"_s, u"least"_s, u"10.0.0.1"_s}
-                              << u"--mode 应为 contiguous、fewest、deny 或 single：“least”"_s;
+                              << u"--mode 应为 contiguous、contiguous-deny、fewest、deny 或 single：“least”"_s;
         QTest::newRow("syntax") << QStringList{u"acl"_s, u"--syntax=juniper"_s, u"10.0.0.1"_s}
                                 << u"--syntax 应为 cisco、cisco-named、huawei 或 h3c：“juniper”"_s;
         QTest::newRow("no value") << QStringList{u"acl"_s, u"10.0.0.1"_s, u"--budget"_s} << u"选项 “--budget” 缺少 百万步数"_s;

@@ -37,11 +37,13 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("contiguous") << 0 << 14 << u"permit 10.0.0.1 0.0.0.0 1"_s
                                     << u"连续掩码：14 条\n已证明最少\n共 254 个地址"_s;
-        QTest::newRow("fewest") << 1 << 8 << u"permit 10.0.0.1 0.0.0.126 64"_s
+        QTest::newRow("contiguous with deny") << 1 << 3 << u"deny 10.0.0.0 0.0.0.0 1"_s
+                                              << u"连续掩码，允许 deny：3 条\n已证明最少\n共 254 个地址"_s;
+        QTest::newRow("fewest") << 2 << 8 << u"permit 10.0.0.1 0.0.0.126 64"_s
                                 << u"最少条数：8 条\n已证明最少\n共 254 个地址"_s;
-        QTest::newRow("deny first") << 2 << 3 << u"deny 10.0.0.0 0.0.0.0 1"_s
+        QTest::newRow("deny first") << 3 << 3 << u"deny 10.0.0.0 0.0.0.0 1"_s
                                     << u"允许 deny：3 条\n已证明最少\n共 254 个地址"_s;
-        QTest::newRow("single") << 3 << 1 << u"permit 10.0.0.0 0.0.0.255 256"_s
+        QTest::newRow("single") << 4 << 1 << u"permit 10.0.0.0 0.0.0.255 256"_s
                                 << u"单条：1 条\n已证明最少\n共 254 个地址\n多匹配 2 个地址"_s;
     }
 
@@ -77,7 +79,7 @@ private slots:
     void device_commands_follow_the_selector()
     {
         AclGenerator generator;
-        QVERIFY(generator.choose_mode(2));
+        QVERIFY(generator.choose_mode(3));
         generator.window()->find<netcalc::ComboBox>(names::syntax)->setCurrentIndex(3);
         generator.window()->find<netcalc::TextBox>(names::label)->setText(u"2010"_s);
         QCOMPARE(generator.commands(),
@@ -176,7 +178,7 @@ private slots:
         auto* checker = generator.window()->find<netcalc::CommandButton>(names::open_in_checker);
         QVERIFY(copy->isEnabled());
         QVERIFY(generator.recomputed([&] {
-            generator.window()->find<netcalc::OptionButton>(netcalc::element_name(names::modes, 3))->setChecked(true);
+            generator.window()->find<netcalc::OptionButton>(netcalc::element_name(names::modes, 4))->setChecked(true);
             // Before the job can answer, which takes the event loop.
             generator.window()->find<netcalc::CommandButton>(names::cancel)->click();
         }));
@@ -197,9 +199,9 @@ private slots:
     {
         QTest::addColumn<int>("chosen");
         QTest::addColumn<bool>("backwards");
-        QTest::newRow("Tab, the designed choice") << 1 << false;
-        QTest::newRow("Tab, the last mode") << 3 << false;
-        QTest::newRow("Shift+Tab from the table") << 2 << true;
+        QTest::newRow("Tab, the designed choice") << 2 << false;
+        QTest::newRow("Tab, the last mode") << 4 << false;
+        QTest::newRow("Shift+Tab from the table") << 3 << true;
     }
 
     void tab_into_the_modes_lands_on_the_chosen_one()

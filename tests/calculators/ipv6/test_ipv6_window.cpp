@@ -5,6 +5,7 @@
 #include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
+#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 
@@ -277,32 +278,59 @@ private slots:
         QCOMPARE(calculator.shown(names::link_local), QString());
     }
 
-    // The twenty shown, with CR LF line ends, and the editor opened on them.
+    // The subnets shown, numbered, with CR LF line ends in the system's
+    // encoding, and the editor opened on them. The code page 936 bytes are
+    // spelled out, so that the expected file does not come from the
+    // encoder under test.
+    void the_list_is_written_and_opened_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8")
+                               << (u"2001:db8::/32 划分为 /64，共 4294967296 个子网；从第 4294967290 个起："_s).toUtf8();
+        QTest::newRow("code page 936")
+            << QByteArray("GBK")
+            << QByteArray("2001:db8::/32 \xbb\xae\xb7\xd6\xce\xaa /64\xa3\xac\xb9\xb2 4294967296 "
+                          "\xb8\xf6\xd7\xd3\xcd\xf8\xa3\xbb\xb4\xd3\xb5\xda 4294967290 \xb8\xf6\xc6\xf0\xa3\xba");
+    }
+
     void the_list_is_written_and_opened()
     {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, header);
         InTemporaryDirectory directory;
-        Ipv6Calculator calculator;
+        Ipv6Calculator calculator(netcalc::FileEncoding::named(encoding));
         calculator.type(names::address, u"2001:db8::/32"_s);
         calculator.scroll_bar(names::new_length)->setValue(64);
         calculator.type(names::subnet_number, u"4294967290"_s);
         calculator.click(names::list_subnets);
 
-        const QStringList lines = {
-            u"2001:db8::/32 划分为 /64，共 4294967296 个子网；从第 4294967290 个起："_s,
-            u"4294967290  2001:db8:ffff:fffa::/64"_s,
-            u"4294967291  2001:db8:ffff:fffb::/64"_s,
-            u"4294967292  2001:db8:ffff:fffc::/64"_s,
-            u"4294967293  2001:db8:ffff:fffd::/64"_s,
-            u"4294967294  2001:db8:ffff:fffe::/64"_s,
-            u"4294967295  2001:db8:ffff:ffff::/64"_s,
-        };
-        QCOMPARE(read_all(directory.path(u"IPv6子网.txt"_s)), (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+        const QByteArray subnets = "4294967290  2001:db8:ffff:fffa::/64\r\n"
+                                   "4294967291  2001:db8:ffff:fffb::/64\r\n"
+                                   "4294967292  2001:db8:ffff:fffc::/64\r\n"
+                                   "4294967293  2001:db8:ffff:fffd::/64\r\n"
+                                   "4294967294  2001:db8:ffff:fffe::/64\r\n"
+                                   "4294967295  2001:db8:ffff:ffff::/64\r\n";
+        QCOMPARE(read_all(directory.path(u"IPv6子网.txt"_s)), header + "\r\n" + subnets);
         QCOMPARE(calculator.desktop.shell.requests.size(), 1);
         const netcalc::ShellRequest& request = calculator.desktop.shell.requests[0];
         QCOMPARE(request.command_line, u"notepad IPv6子网.txt"_s);
         QCOMPARE(request.file, u"IPv6子网.txt"_s);
         QCOMPARE(request.window, netcalc::ShellWindow::MaximisedWithFocus);
         QVERIFY(calculator.desktop.messages.messages.isEmpty());
+    }
+
+    void a_list_that_cannot_be_written_is_never_opened()
+    {
+        InTemporaryDirectory directory;
+        QVERIFY(QDir(directory.path(QString())).mkdir(u"IPv6子网.txt"_s));
+        Ipv6Calculator calculator;
+        calculator.type(names::address, u"2001:db8::/32"_s);
+        calculator.click(names::list_subnets);
+        QVERIFY(calculator.desktop.shell.requests.isEmpty());
+        QCOMPARE(calculator.desktop.messages.messages.size(), 1);
+        const QString message = calculator.desktop.messages.messages[0].text;
+        QVERIFY2(message.contains(u"IPv6子网.txt"_s), qPrintable(message));
     }
 
     void another_unique_local_prefix()

@@ -197,6 +197,41 @@ private slots:
         QVERIFY(strip->accessibleDescription().startsWith(u"按地址池的顺序：A 10.0.0.128/25；B 10.0.0.0/27。"_s));
     }
 
+    // A block over pool blocks that join is drawn where each of them lies
+    // along the strip: in two pieces when the later block is given first,
+    // in one when they are given in address order. Segments read
+    // "row@first+width", row -1 free.
+    void a_block_over_joined_pool_blocks_is_drawn_in_each_data()
+    {
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("requirements");
+        QTest::addColumn<QString>("segments");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("a subnet, the later block first")
+            << u"10.0.0.128/25 10.0.0.0/25"_s << u"A 200"_s << u"0@0+0.5 0@0.5+0.5"_s
+            << u"按地址池的顺序：A 10.0.0.0/24。"_s;
+        QTest::newRow("a subnet, in address order")
+            << u"10.0.0.0/25 10.0.0.128/25"_s << u"A 200"_s << u"0@0+1"_s << u"按地址池的顺序：A 10.0.0.0/24。"_s;
+        QTest::newRow("free space, the later block first")
+            << u"10.0.0.128/25 10.0.0.0/25"_s << u"A 1000"_s << u"-1@0+0.5 -1@0.5+0.5"_s << u"按地址池的顺序：。"_s;
+    }
+
+    void a_block_over_joined_pool_blocks_is_drawn_in_each()
+    {
+        QFETCH(QString, pool);
+        QFETCH(QString, requirements);
+        QFETCH(QString, segments);
+        QFETCH(QString, described);
+        VlsmPlanner planner;
+        QVERIFY(planner.plan(pool, requirements));
+        auto* strip = planner.window()->findChild<netcalc::PoolStrip*>(names::strip.toString());
+        QStringList shown;
+        for (const auto& segment : strip->segments())
+            shown.append(u"%1@%2+%3"_s.arg(segment.row).arg(segment.first).arg(segment.width));
+        QCOMPARE(shown.join(u' '), segments);
+        QVERIFY2(strip->accessibleDescription().startsWith(described), qPrintable(strip->accessibleDescription()));
+    }
+
     // Cancelled, the plan of earlier boxes is no plan for these: it goes,
     // and there is nothing to export or send until the next plan.
     void a_cancelled_plan_leaves_nothing_to_export()

@@ -1,0 +1,136 @@
+#include "cli/route_diff_command.h"
+
+#include "cli/bad_lines.h"
+#include "cli/input_lines.h"
+#include "cli/operands.h"
+#include "cli/result_writer.h"
+#include "cli/streams.h"
+#include "core/route_table/diff_report.h"
+#include "core/route_table/table_reader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace netcalc::cli {
+namespace {
+
+using route_table::FamilyDiff;
+using route_table::Route;
+
+template <class F>
+void write_route(JsonWriter& json, const Route<F>& route, QStringView key = {})
+{
+    json.begin_object(key);
+    json.text(u"prefix", route_table::prefix_text(route.prefix));
+    json.texts(u"next_hops", route.next_hops);
+    json.text_or_null(u"protocol", route.protocol.isEmpty() ? std::nullopt : std::optional<QString>(route.protocol));
+    json.number_or_null(u"preference", route.preference);
+    json.number_or_null(u"metric", route.metric);
+    json.end_object();
+}
+
+template <class F>
+void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyDiff<F>>& diff)
+{
+    if (!diff) {
+        json.null(key);
+        return;
+    }
+    json.begin_object(key);
+    json.begin_array(u"added");
+    for (const Route<F>& route : diff->added)
+        write_route(json, route);
+    json.end_array();
+    json.begin_array(u"removed");
+    for (const Route<F>& route : diff->removed)
+        write_route(json, route);
+    json.end_array();
+    json.begin_array(u"changed");
+    for (const auto& change : diff->changed) {
+        json.begin_object();
+        json.text(u"prefix", route_table::prefix_text(change.before.prefix));
+        write_route(json, change.before, u"before");
+        write_route(json, change.after, u"after");
+        json.end_object();
+    }
+    json.end_array();
+    json.begin_object(u"traffic");
+    for (const bool lost : {false, true}) {
+        json.begin_array(lost ? u"lost" : u"moved");
+        for (const auto& block : lost ? diff->lost : diff->moved) {
+            json.begin_object();
+            json.text(u"block", route_table::prefix_text(block.block));
+            json.text(u"addresses", route_table::address_count_text(block.block));
+            json.texts(u"before", block.before);
+            if (!lost)
+                json.texts(u"after", block.after);
+            json.end_object();
+        }
+        json.end_array();
+    }
+    json.end_object();
+    json.end_object();
+}
+
+// The name a message gives an input: its file, or the standard input.
+QString input_name(const QString& operand)
+{
+    return operand == u"-" ? u"标准输入"_s : operand;
+}
+
+int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams)
+{
+    std::vector<route_table::Table> tables;
+    std::vector<InputBadLines> bad_inputs;
+    qint64 bad_count = 0;
+    for (NamedInput& input : inputs) {
+        route_table::TableReader reader;
+        while (const auto line = input.lines->next())
+            reader.add_line(*line);
+        tables.push_back(reader.finish());
+        bad_inputs.push_back({input.name, merged_bad_lines(tables.back().bad_lines, input.lines->too_long())});
+        bad_count += qint64(tables.back().bad_lines.size()) + input.lines->too_long_count();
+    }
+    const route_table::TableDiff diff = route_table::diff_tables(tables[0], tables[1]);
+    if (settings.json) {
+        QByteArray text;
+        ResultWriter results(text, true);
+        results.json_object([&](JsonWriter& json) {
+            write_family(json, u"ipv4", diff.v4);
+            write_family(json, u"ipv6", diff.v6);
+            write_bad_lines(json, bad_inputs);
+        });
+        streams.out.write(text);
+    } else {
+        streams.out.write(QString(route_table::diff_report_lines(diff).join(u'\n') + u'\n'));
+    }
+    for (const InputBadLines& input : bad_inputs) {
+        for (const address::BadLine& bad : input.lines) {
+            streams.complain_about_file_line(input_name(input.file), bad.line,
+                bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text.trimmed()) + u"："_s + bad.reason));
+        }
+    }
+    return bad_count > 0 ? some_lines_bad : all_computed;
+}
+
+} // namespace
+
+const Subcommand& route_diff_command()
+{
+    static const Subcommand command{
+        .name = u"route-diff",
+        .aliases = {},
+        .summary = u"路由表对比：两张路由表之间增删改的路由，以及改走别处或失去路由的地址",
+        .synopsis = u"之前 之后",
+        .description = u"读取变更之前与之后的两张路由表（华为/H3C display ip routing-table、display ipv6\n"
+                       "routing-table，思科 show ip route、show ipv6 route，或每行“前缀 [下一跳…]”的列表），\n"
+                       "给出新增、删除与变化（下一跳、协议、优先级或开销）的路由；再按最长匹配比较两表，\n"
+                       "给出下一跳改变与失去路由的地址，写成最少的 CIDR 块及其地址数（之前 → 之后）。\n",
+        .flags = {},
+        .least_operands = 2,
+        .most_operands = 2,
+        .input = FileInputs{run},
+    };
+    return command;
+}
+
+} // namespace netcalc::cli

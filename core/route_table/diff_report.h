@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/route_table/route_diff.h"
+
+#include <QStringList>
+
+namespace netcalc::route_table {
+
+// "10.1.0.0/16 经 192.0.2.1、192.0.2.2（OSPF，优先级 10，开销 2）": a route as
+// the report writes it, the parts the table gave.
+template <class F>
+QString route_text(const Route<F>& route);
+
+// The diff in Chinese, one family after the other (a family neither
+// table names left out): the routes added, removed and changed, then the
+// blocks whose traffic moved or was lost, before → after.
+QStringList diff_report_lines(const TableDiff& diff);
+
+} // namespace netcalc::route_table
