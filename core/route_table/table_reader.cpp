@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <variant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -322,6 +323,27 @@ struct TableReader::State {
             }
         }, prefix);
         awaiting_path = false;
+    }
+
+    // The next hops' addresses read last, as written and as printed: a
+    // table of a million routes has a few next hops, read once each.
+    struct ReadHop {
+        QString written;
+        std::optional<QString> text;
+    };
+    std::array<ReadHop, 16> read_hops;
+    std::size_t next_read_hop = 0;
+
+    std::optional<QString> hop_address(QStringView written)
+    {
+        for (const ReadHop& hop : read_hops) {
+            if (!hop.written.isNull() && hop.written == written)
+                return hop.text;
+        }
+        ReadHop& slot = read_hops[next_read_hop++ % read_hops.size()];
+        slot.written = written.toString();
+        slot.text = address_text(written);
+        return slot.text;
     }
 
     // One list for each next hop seen alone, shared by every route that has
@@ -707,9 +729,9 @@ bool TableReader::State::read_vrp_row(QStringView line, const Words& words)
     if (!preference || !cost)
         return false;
     qsizetype hop_at = at + 3;
-    if (!address_text(words[hop_at]) && hop_at + 1 < words.size())
+    if (!hop_address(words[hop_at]) && hop_at + 1 < words.size())
         ++hop_at; // the flags column
-    const auto hop = address_text(words[hop_at]);
+    const auto hop = hop_address(words[hop_at]);
     if (!hop) {
         bad(line, u"下一跳不是地址：“%1”"_s.arg(words[hop_at]));
         return true;
@@ -745,7 +767,7 @@ bool TableReader::State::read_plain(QStringView line, const Words& words)
             break;
         if (i == 1 && words[i] == u"via")
             continue;
-        if (const auto address = address_text(words[i]))
+        if (const auto address = hop_address(words[i]))
             hops.append(*address);
         else if (looks_like_interface(words[i]))
             hops.append(words[i].toString());
@@ -780,13 +802,16 @@ void sort_and_join(std::vector<Route<F>>& routes)
     keys.reserve(routes.size());
     for (std::size_t i = 0; i < routes.size(); ++i)
         keys.push_back({routes[i].prefix.network, routes[i].prefix.prefix_length, std::uint32_t(i)});
-    std::ranges::sort(keys, [](const Key& a, const Key& b) {
+    auto less = [](const Key& a, const Key& b) {
         if (a.network != b.network)
             return a.network < b.network;
         if (a.length != b.length)
             return a.length < b.length;
         return a.index < b.index;
-    });
+    };
+    // A device prints its table in order: then nothing is sorted.
+    if (!std::ranges::is_sorted(keys, less))
+        std::ranges::sort(keys, less);
     std::vector<Route<F>> sorted;
     sorted.reserve(routes.size());
     for (const Key& key : keys) {
@@ -807,6 +832,12 @@ void sort_and_join(std::vector<Route<F>>& routes)
 }
 
 } // namespace
+
+void TableReader::expect_bytes(qint64 bytes)
+{
+    // A route's line is 20 to 80 bytes; the IPv4 routes are most of a table.
+    m->table.v4.reserve(std::size_t(std::clamp<qint64>(bytes / 24, 0, 4'000'000)));
+}
 
 Table TableReader::finish()
 {
