@@ -1,6 +1,7 @@
 #include "bench/acl_figures.h"
 
 #include "core/acl/acl_minimiser.h"
+#include "core/acl/prefix_table.h"
 #include "core/address/address_set.h"
 
 #include <algorithm>
@@ -51,6 +52,63 @@ struct Input {
     bool searched; // small enough for the cover search, which takes its budget
 };
 
+// `count` random blocks of the family, lengths from `shortest` to the
+// width, from a fixed seed, sorted, with those inside another dropped.
+template <class F>
+std::vector<address::Block<F>> random_blocks(std::uint64_t seed, std::size_t count, int shortest)
+{
+    using Bits = typename F::Bits;
+    std::mt19937_64 random(seed);
+    std::vector<address::Block<F>> blocks;
+    blocks.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Bits address = Bits(random());
+        if constexpr (F::width > 64)
+            address = address << 64 | Bits(random());
+        const int length = shortest + int(random() % std::uint64_t(F::width - shortest + 1));
+        blocks.push_back({Bits(address & address::netmask_of<F>(length)), length});
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) {
+        return a.network != b.network ? a.network < b.network : a.prefix_length < b.prefix_length;
+    });
+    std::vector<address::Block<F>> disjoint;
+    for (const auto& block : blocks)
+        if (disjoint.empty() || block.network > disjoint.back().last())
+            disjoint.push_back(block);
+    return disjoint;
+}
+
+// The fewest prefix lines for ten times the blocks against those for the
+// blocks, in alternating runs, the medians of each: linear work keeps the
+// ratio near 10.
+template <class F>
+Figure prefix_lines_growth(const char* family, std::size_t count, int shortest)
+{
+    const auto fewer = random_blocks<F>(7, count, shortest);
+    const auto more = random_blocks<F>(8, count * 10, shortest);
+    std::vector<double> fewer_times;
+    std::vector<double> more_times;
+    std::size_t lines = 0;
+    for (int run = 0; run < 5; ++run) {
+        for (const auto* blocks : {&fewer, &more}) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = acl::fewest_prefix_lines<F>(*blocks);
+            const double took = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+            (blocks == &fewer ? fewer_times : more_times).push_back(took);
+            if (blocks == &more)
+                lines = answer.size();
+        }
+    }
+    std::sort(fewer_times.begin(), fewer_times.end());
+    std::sort(more_times.begin(), more_times.end());
+    return {.name = std::string("fewest prefix lines, ") + family + ", " + std::to_string(more.size()) + " blocks ("
+                + std::to_string(lines) + " lines) vs " + std::to_string(fewer.size()),
+        .measured = more_times[2],
+        .floor = fewer_times[2],
+        .goal = Goal::RatioAtMost,
+        .goal_value = 12};
+}
+
 } // namespace
 
 std::vector<Figure> acl_figures()
@@ -62,6 +120,7 @@ std::vector<Figure> acl_figures()
     };
     const std::pair<acl::Mode, const char*> modes[] = {
         {acl::Mode::contiguous, "contiguous"},
+        {acl::Mode::contiguous_deny, "contiguous-deny"},
         {acl::Mode::fewest, "fewest"},
         {acl::Mode::deny_first, "deny"},
         {acl::Mode::single, "single"},
@@ -93,6 +152,10 @@ std::vector<Figure> acl_figures()
             figures.push_back({.name = name, .measured = run.nanoseconds, .goal = Goal::Below, .goal_value = limit});
         }
     }
+    figures.push_back(prefix_lines_growth<address::V4>("IPv4", 10'000, 24));
+    figures.push_back(prefix_lines_growth<address::V4>("IPv4", 100'000, 24));
+    figures.push_back(prefix_lines_growth<address::V6>("IPv6", 10'000, 48));
+    figures.push_back(prefix_lines_growth<address::V6>("IPv6", 100'000, 48));
     return figures;
 }
 

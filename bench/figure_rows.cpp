@@ -48,9 +48,22 @@ std::optional<Figure> figure_of(std::string_view line)
         figure.missing = std::string(rest.substr(missing_field.size()));
         return figure;
     }
-    figure.measured = number_of(rest);
+    const std::size_t floor_tab = rest.find('\t');
+    figure.measured = number_of(rest.substr(0, floor_tab));
     if (!figure.measured)
         return std::nullopt;
+    if (floor_tab == std::string_view::npos)
+        return figure;
+    const std::string_view ratio = rest.substr(floor_tab + 1);
+    const std::size_t goal_tab = ratio.find('\t');
+    if (goal_tab == std::string_view::npos)
+        return std::nullopt;
+    figure.floor = number_of(ratio.substr(0, goal_tab));
+    const auto goal = number_of(ratio.substr(goal_tab + 1));
+    if (!figure.floor || !goal)
+        return std::nullopt;
+    figure.goal = Goal::RatioAtMost;
+    figure.goal_value = *goal;
     return figure;
 }
 
@@ -61,9 +74,11 @@ std::string figure_rows(const std::vector<Figure>& figures)
     std::string rows;
     for (const Figure& figure : figures) {
         rows += one_field(figure.name) + '\t';
-        if (figure.measured)
+        if (figure.measured) {
             rows += number_text(*figure.measured);
-        else
+            if (figure.floor && figure.goal == Goal::RatioAtMost)
+                rows += '\t' + number_text(*figure.floor) + '\t' + number_text(figure.goal_value);
+        } else
             rows += std::string(missing_field) + one_field(figure.missing);
         rows += '\n';
     }

@@ -3,6 +3,7 @@
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/text_table.h"
+#include "core/address/address_range.h"
 #include "core/address/uint128.h"
 #include "core/ipv6/address_facts.h"
 #include "core/ipv6/embedded_ipv4.h"
@@ -33,10 +34,10 @@ QString yes_no(std::optional<bool> value)
 QString embedded_text(const ipv6::EmbeddedIpv4& embedded)
 {
     if (embedded.kind == u"teredo") {
-        return u"Teredo：客户端 "_s + ipv6::ipv4_text(embedded.ipv4) + u"，服务器 "_s
-            + ipv6::ipv4_text(embedded.server) + u"，端口 "_s + QString::number(embedded.port);
+        return u"Teredo：客户端 "_s + address::dotted(embedded.ipv4) + u"，服务器 "_s
+            + address::dotted(embedded.server) + u"，端口 "_s + QString::number(embedded.port);
     }
-    return embedded.kind_name + u"："_s + ipv6::ipv4_text(embedded.ipv4);
+    return embedded.kind_name + u"："_s + address::dotted(embedded.ipv4);
 }
 
 void write_address_text(const ipv6::AddressFacts& facts, ResultWriter& out)
@@ -101,9 +102,9 @@ void write_address_json(const ipv6::AddressFacts& facts, ResultWriter& out)
         const ipv6::EmbeddedIpv4& embedded = *facts.embedded_ipv4;
         json.begin_object(u"embedded_ipv4");
         json.text(u"kind", embedded.kind);
-        json.text(u"ipv4", ipv6::ipv4_text(embedded.ipv4));
+        json.text(u"ipv4", address::dotted(embedded.ipv4));
         if (embedded.kind == u"teredo") {
-            json.text(u"server", ipv6::ipv4_text(embedded.server));
+            json.text(u"server", address::dotted(embedded.server));
             json.number(u"port", embedded.port);
         }
         json.end_object();
@@ -304,13 +305,13 @@ std::optional<QString> compute_nat64(Operands operands, ResultWriter& out)
     if (out.json()) {
         out.json_object([&](JsonWriter& json) {
             json.text(u"prefix", prefix_text);
-            json.text(u"ipv4", ipv6::ipv4_text(ipv4));
+            json.text(u"ipv4", address::dotted(ipv4));
             json.text(u"ipv6", ipv6::canonical_text(ipv6_address));
         });
     } else {
         out.text_block(labelled_lines({
             {u"NAT64 前缀", prefix_text},
-            {u"IPv4 地址", ipv6::ipv4_text(ipv4)},
+            {u"IPv4 地址", address::dotted(ipv4)},
             {u"IPv6 地址", ipv6::canonical_text(ipv6_address)},
         }));
     }

@@ -194,6 +194,10 @@ int run_files(const Subcommand& command, FileInputs files, const Request& reques
     std::vector<std::unique_ptr<InputLines>> readers;
     std::vector<NamedInput> inputs;
     for (const QString& name : request.operands) {
+        if (std::ranges::find(files.words, QStringView(name)) != files.words.end()) {
+            inputs.push_back({name, nullptr});
+            continue;
+        }
         if (name == u"-") {
             readers.push_back(std::make_unique<InputLines>(QStringList{u"-"_s}));
         } else {

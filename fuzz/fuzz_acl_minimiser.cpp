@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using netcalc::fuzz::first_match_permits;
     if (size == 0)
         return 0;
-    const Mode mode = Mode(data[0] % 4);
+    const Mode mode = Mode(data[0] % 5);
     std::vector<netcalc::address::AddressRange> given;
     std::uint32_t block = 0;
     for (std::size_t at = 1; at + 8 <= size && given.size() < 64; at += 8) {
@@ -65,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(answer.checked);
     for (const std::uint32_t probe : probes)
         CHECK_EQ(first_match_permits(answer.lines, probe), set.contains(probe));
-    if (mode == Mode::fewest)
+    if (mode == Mode::fewest || mode == Mode::contiguous_deny)
         CHECK(answer.lines.size() <= set.blocks().size());
+    if (mode == Mode::deny_first)
+        CHECK(answer.lines.size() <= minimise(set.ranges(), Mode::contiguous_deny).lines.size());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "calculators/address_input.h"
 #include "calculators/ipv6/ipv6_design.h"
 #include "calculators/ipv6/ipv6_names.h"
+#include "core/address/address_range.h"
 #include "core/address/uint128.h"
 #include "core/ipv6/address_facts.h"
 #include "core/ipv6/interface_id.h"
@@ -43,10 +44,10 @@ QString embedded_text(const std::optional<ipv6::EmbeddedIpv4>& embedded)
     if (!embedded)
         return u"无"_s;
     if (embedded->kind == u"teredo") {
-        return u"Teredo：客户端 "_s + ipv6::ipv4_text(embedded->ipv4) + u"，服务器 "_s
-            + ipv6::ipv4_text(embedded->server) + u"，端口 "_s + QString::number(embedded->port);
+        return u"Teredo：客户端 "_s + address::dotted(embedded->ipv4) + u"，服务器 "_s
+            + address::dotted(embedded->server) + u"，端口 "_s + QString::number(embedded->port);
     }
-    return embedded->kind_name + u"："_s + ipv6::ipv4_text(embedded->ipv4);
+    return embedded->kind_name + u"："_s + address::dotted(embedded->ipv4);
 }
 
 // A reason broken into lines of about `room` characters, after a "、" or

@@ -1,30 +1,57 @@
 #include "core/address/address_items.h"
 
 #include "core/address/item_scanner.h"
+#include "core/ipv6/address6.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::address {
 
-notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out)
+namespace {
+
+// The one reading of both: `out6` null for a list of IPv4 only.
+notation::Parsed<ItemLine> read_items(QStringView line, std::vector<AddressRange>& out, std::vector<Range<V6>>* out6)
 {
     const std::size_t start = out.size();
+    const std::size_t start6 = out6 ? out6->size() : 0;
+    const auto refuse = [&](QString reason) {
+        out.resize(start);
+        if (out6)
+            out6->resize(start6);
+        return notation::refused(std::move(reason));
+    };
     ItemScanner scanner(line);
     ItemLine result;
     Item item;
     while (scanner.next(item)) {
-        if (item.kind == Item::Kind::bad) {
-            out.resize(start);
-            return notation::refused(std::move(item.reason));
-        }
+        if (item.kind == Item::Kind::bad)
+            return refuse(std::move(item.reason));
+        if (item.family == 6 && !out6)
+            return refuse(u"此列表只取 IPv4 地址：%1"_s.arg(scanner.written(item).toString()));
         if (item.has_host_bits()) {
-            result.notes.append(u"%1 含主机位，按 %2/%3 计"_s.arg(
-                scanner.written(item).toString(), dotted(item.range.first)).arg(item.prefix_length));
+            const QString network = item.family == 4 ? cidr_text(item.block()) : ipv6::block_text(item.block6());
+            result.notes.append(u"%1 含主机位，按 %2 计"_s.arg(scanner.written(item).toString(), network));
         }
-        out.push_back(item.range);
+        if (item.family == 4)
+            out.push_back(item.range);
+        else
+            out6->push_back(item.range6);
         ++result.items;
     }
     return result;
+}
+
+} // namespace
+
+notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out)
+{
+    return read_items(line, out, nullptr);
+}
+
+notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out,
+    std::vector<Range<V6>>& out6)
+{
+    return read_items(line, out, &out6);
 }
 
 void ItemReader::add_line(QStringView line)

@@ -22,9 +22,15 @@ struct ItemLine
     QStringList notes;      // what was read differently from how it was written
 };
 
-// Reads one line, appending its ranges to `out`. A bad line appends
-// nothing: its reason names the first part that could not be read.
+// Reads one line of a list that takes IPv4 only, appending its ranges to
+// `out`. A bad line appends nothing: its reason names the first part that
+// could not be read (an IPv6 item among them).
 notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out);
+
+// Reads one line of a list that takes both families, appending each
+// family's ranges to its own list. A bad line appends nothing.
+notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressRange>& out,
+    std::vector<Range<V6>>& out6);
 
 // A bad line: its number (from 1), its text and why it was not used.
 struct BadLine

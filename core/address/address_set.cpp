@@ -6,39 +6,67 @@
 namespace netcalc::address {
 namespace {
 
-bool by_first(const AddressRange& a, const AddressRange& b) { return a.first < b.first; }
+template <class F>
+bool by_first(const Range<F>& a, const Range<F>& b)
+{
+    return a.first < b.first;
+}
 
-// Sorts by first address: a least-significant-digit radix sort in two
-// passes of 16 bits for long lists, linear where a comparison sort is not.
-void sort_by_first(std::vector<AddressRange>::iterator begin, std::vector<AddressRange>::iterator end)
+// The highest address of the family.
+template <class F>
+constexpr typename F::Bits top_address()
+{
+    return typename F::Bits(~typename F::Bits(0));
+}
+
+// A range starting at `first`, no lower than the start of a range ending at
+// `last`, overlaps or touches it.
+template <class F>
+bool joins(typename F::Bits first, typename F::Bits last)
+{
+    return first == 0 || typename F::Bits(first - 1) <= last;
+}
+
+int trailing_zeros(std::uint32_t value) { return std::countr_zero(value); }
+int trailing_zeros(Uint128 value)
+{
+    const auto low = std::uint64_t(value);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(std::uint64_t(value >> 64));
+}
+
+// Sorts by first address: for long IPv4 lists a least-significant-digit
+// radix sort in two passes of 16 bits, linear where a comparison sort is not.
+template <class F>
+void sort_by_first(typename std::vector<Range<F>>::iterator begin, typename std::vector<Range<F>>::iterator end)
 {
     const std::size_t size = std::size_t(end - begin);
-    if (size < 4096) {
-        std::sort(begin, end, by_first);
+    if (F::width != 32 || size < 4096) {
+        std::sort(begin, end, by_first<F>);
         return;
     }
-    std::vector<AddressRange> buffer(size);
-    AddressRange* from = &*begin;
-    AddressRange* to = buffer.data();
+    std::vector<Range<F>> buffer(size);
+    Range<F>* from = &*begin;
+    Range<F>* to = buffer.data();
     for (int shift = 0; shift < 32; shift += 16) {
         std::vector<std::size_t> start(65537, 0);
         for (std::size_t i = 0; i < size; ++i)
-            ++start[((from[i].first >> shift) & 0xFFFFu) + 1];
+            ++start[std::size_t((from[i].first >> shift) & 0xFFFFu) + 1];
         for (std::size_t d = 1; d < start.size(); ++d)
             start[d] += start[d - 1];
         for (std::size_t i = 0; i < size; ++i)
-            to[start[(from[i].first >> shift) & 0xFFFFu]++] = from[i];
+            to[start[std::size_t((from[i].first >> shift) & 0xFFFFu)]++] = from[i];
         std::swap(from, to);
     }
     // Two passes leave the sorted list where it started.
 }
 
 // Joins overlapping or adjacent ranges of a sorted list in place.
-void coalesce(std::vector<AddressRange>& ranges)
+template <class F>
+void coalesce(std::vector<Range<F>>& ranges)
 {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        if (kept != 0 && AddressCount(ranges[i].first) <= AddressCount(ranges[kept - 1].last) + 1) {
+        if (kept != 0 && joins<F>(ranges[i].first, ranges[kept - 1].last)) {
             ranges[kept - 1].last = std::max(ranges[kept - 1].last, ranges[i].last);
             continue;
         }
@@ -47,16 +75,11 @@ void coalesce(std::vector<AddressRange>& ranges)
     ranges.resize(kept);
 }
 
-void normalise(std::vector<AddressRange>& ranges)
-{
-    sort_by_first(ranges.begin(), ranges.end());
-    coalesce(ranges);
-}
-
 // Appends to a sorted list, joining a range that touches the last one.
-void append_range(std::vector<AddressRange>& out, AddressRange range)
+template <class F>
+void append_range(std::vector<Range<F>>& out, Range<F> range)
 {
-    if (!out.empty() && AddressCount(range.first) <= AddressCount(out.back().last) + 1) {
+    if (!out.empty() && joins<F>(range.first, out.back().last)) {
         out.back().last = std::max(out.back().last, range.last);
         return;
     }
@@ -65,26 +88,33 @@ void append_range(std::vector<AddressRange>& out, AddressRange range)
 
 } // namespace
 
-AddressSet AddressSet::from_ranges(std::vector<AddressRange> ranges)
+template <class F>
+Set<F> Set<F>::from_ranges(std::vector<Range<F>> ranges)
 {
-    normalise(ranges);
-    AddressSet set;
+    sort_by_first<F>(ranges.begin(), ranges.end());
+    coalesce(ranges);
+    Set set;
     set.ranges_ = std::move(ranges);
     return set;
 }
 
-AddressSet AddressSet::from_blocks(const std::vector<CidrBlock>& blocks)
+template <class F>
+Set<F> Set<F>::from_blocks(const std::vector<Block<F>>& blocks)
 {
-    std::vector<AddressRange> ranges;
+    std::vector<Range<F>> ranges;
     ranges.reserve(blocks.size());
-    for (const CidrBlock& block : blocks)
+    for (const Block<F>& block : blocks)
         ranges.push_back(block.range());
     return from_ranges(std::move(ranges));
 }
 
-AddressCount AddressSet::address_count() const
+template <class F>
+typename F::Count Set<F>::address_count() const
 {
-    return address::address_count(ranges_);
+    typename F::Count count = 0;
+    for (const Range<F>& range : ranges_)
+        count += typename F::Count(range.last - range.first) + 1;
+    return count;
 }
 
 AddressCount address_count(std::span<const AddressRange> ranges)
@@ -95,16 +125,29 @@ AddressCount address_count(std::span<const AddressRange> ranges)
     return count;
 }
 
-bool AddressSet::contains(Address address) const
+template <class F>
+QString count_text_of(std::span<const Range<F>> ranges)
+{
+    if (ranges.size() == 1 && ranges[0].first == 0 && ranges[0].last == top_address<F>())
+        return power_of_two_text(F::width);
+    Uint128 count = 0;
+    for (const Range<F>& range : ranges)
+        count += Uint128(range.last - range.first) + 1;
+    return decimal_text(count);
+}
+
+template <class F>
+bool Set<F>::contains(Bits address) const
 {
     const auto after = std::upper_bound(ranges_.begin(), ranges_.end(), address,
-        [](Address a, const AddressRange& range) { return a < range.first; });
+        [](Bits a, const Range<F>& range) { return a < range.first; });
     return after != ranges_.begin() && address <= std::prev(after)->last;
 }
 
-AddressSet AddressSet::united(const AddressSet& other) const
+template <class F>
+Set<F> Set<F>::united(const Set& other) const
 {
-    AddressSet out;
+    Set out;
     out.ranges_.reserve(ranges_.size() + other.ranges_.size());
     auto a = ranges_.begin();
     auto b = other.ranges_.begin();
@@ -115,14 +158,15 @@ AddressSet AddressSet::united(const AddressSet& other) const
     return out;
 }
 
-AddressSet AddressSet::intersected(const AddressSet& other) const
+template <class F>
+Set<F> Set<F>::intersected(const Set& other) const
 {
-    AddressSet out;
+    Set out;
     auto a = ranges_.begin();
     auto b = other.ranges_.begin();
     while (a != ranges_.end() && b != other.ranges_.end()) {
-        const Address first = std::max(a->first, b->first);
-        const Address last = std::min(a->last, b->last);
+        const Bits first = std::max(a->first, b->first);
+        const Bits last = std::min(a->last, b->last);
         if (first <= last)
             out.ranges_.push_back({first, last});
         if (a->last < b->last)
@@ -133,78 +177,108 @@ AddressSet AddressSet::intersected(const AddressSet& other) const
     return out;
 }
 
-AddressSet AddressSet::complement() const
+template <class F>
+Set<F> Set<F>::complement() const
 {
-    AddressSet out;
-    AddressCount next = 0;
-    for (const AddressRange& range : ranges_) {
+    Set out;
+    Bits next = 0;
+    bool beyond_top = false; // the last range ended at the highest address
+    for (const Range<F>& range : ranges_) {
         if (range.first > next)
-            out.ranges_.push_back({Address(next), Address(range.first - 1)});
-        next = AddressCount(range.last) + 1;
+            out.ranges_.push_back({next, Bits(range.first - 1)});
+        beyond_top = range.last == top_address<F>();
+        next = Bits(range.last + 1);
     }
-    if (next < whole_space)
-        out.ranges_.push_back({Address(next), 0xFFFFFFFFu});
+    if (!beyond_top)
+        out.ranges_.push_back({next, top_address<F>()});
     return out;
 }
 
-AddressSet AddressSet::minus(const AddressSet& other) const
+template <class F>
+Set<F> Set<F>::minus(const Set& other) const
 {
     return intersected(other.complement());
 }
 
-std::vector<CidrBlock> AddressSet::blocks() const
+template <class F>
+Set<F> Set<F>::symmetric_difference(const Set& other) const
 {
-    return fewest_blocks(ranges_);
+    return minus(other).united(other.minus(*this));
 }
 
-std::vector<CidrBlock> fewest_blocks(std::span<const AddressRange> ranges)
+template <class F>
+std::vector<Block<F>> Set<F>::blocks() const
 {
-    std::vector<CidrBlock> out;
+    return fewest_blocks(std::span<const Range<F>>(ranges_));
+}
+
+template <class F>
+std::vector<Block<F>> fewest_blocks_of(std::span<const Range<F>> ranges)
+{
+    std::vector<Block<F>> out;
     out.reserve(ranges.size());
-    for (const AddressRange& range : ranges)
+    for (const Range<F>& range : ranges)
         append_blocks(range, out);
     return out;
 }
 
-void append_blocks(AddressRange range, std::vector<CidrBlock>& out)
+template <class F>
+void append_blocks_of(Range<F> range, std::vector<Block<F>>& out)
 {
-    AddressCount first = range.first;
-    const AddressCount end = AddressCount(range.last) + 1;
-    while (first < end) {
+    using Bits = typename F::Bits;
+    Bits first = range.first;
+    for (;;) {
         // The largest block aligned at `first` that still ends inside.
-        int host_bits = first == 0 ? 32 : std::countr_zero(first);
-        while (host_bits > 0 && first + (AddressCount(1) << host_bits) > end)
+        int host_bits = first == 0 ? F::width : trailing_zeros(first);
+        while (host_bits > 0 && Bits(first | ~netmask_of<F>(F::width - host_bits)) > range.last)
             --host_bits;
-        out.push_back({Address(first), 32 - host_bits});
-        first += AddressCount(1) << host_bits;
+        const Block<F> block{first, F::width - host_bits};
+        out.push_back(block);
+        if (block.last() == range.last)
+            return;
+        first = Bits(block.last() + 1);
     }
 }
 
-void AddressSetBuilder::add(AddressRange range)
+template <class F>
+void SetBuilder<F>::add(Range<F> range)
 {
     ranges_.push_back(range);
     if (ranges_.size() - merged_ > std::max<std::size_t>(merged_, 1u << 16))
         compact();
 }
 
-void AddressSetBuilder::compact()
+template <class F>
+void SetBuilder<F>::compact()
 {
     // The first merged_ ranges are sorted already: sort the rest and merge.
     const auto middle = ranges_.begin() + std::ptrdiff_t(merged_);
-    sort_by_first(middle, ranges_.end());
-    std::inplace_merge(ranges_.begin(), middle, ranges_.end(), by_first);
+    sort_by_first<F>(middle, ranges_.end());
+    std::inplace_merge(ranges_.begin(), middle, ranges_.end(), by_first<F>);
     coalesce(ranges_);
     merged_ = ranges_.size();
 }
 
-AddressSet AddressSetBuilder::build()
+template <class F>
+Set<F> SetBuilder<F>::build()
 {
     compact();
-    AddressSet set;
+    Set<F> set;
     set.ranges_ = std::move(ranges_);
     ranges_.clear();
     merged_ = 0;
     return set;
 }
+
+template class Set<V4>;
+template class Set<V6>;
+template class SetBuilder<V4>;
+template class SetBuilder<V6>;
+void append_blocks(Range<V4> range, std::vector<Block<V4>>& out) { append_blocks_of(range, out); }
+void append_blocks(Range<V6> range, std::vector<Block<V6>>& out) { append_blocks_of(range, out); }
+QString count_text(std::span<const Range<V4>> ranges) { return count_text_of(ranges); }
+QString count_text(std::span<const Range<V6>> ranges) { return count_text_of(ranges); }
+std::vector<Block<V4>> fewest_blocks(std::span<const Range<V4>> ranges) { return fewest_blocks_of(ranges); }
+std::vector<Block<V6>> fewest_blocks(std::span<const Range<V6>> ranges) { return fewest_blocks_of(ranges); }
 
 } // namespace netcalc::address

@@ -1,5 +1,6 @@
 #include "core/address/item_scanner.h"
 
+#include "core/ipv6/address6.h"
 #include "core/notation/address_characters.h"
 #include "core/notation/blanks.h"
 
@@ -25,6 +26,9 @@ char16_t folded_char(QChar c)
 
 // A wildcard's one bits all trail its zero bits (0.0.255.255).
 bool is_contiguous_wildcard(Address wildcard) { return (wildcard & (wildcard + 1)) == 0; }
+
+// A colon, ASCII or full width, makes an item IPv6.
+bool is_ipv6_text(QStringView text) { return text.contains(u':') || text.contains(u'\uFF1A'); }
 
 } // namespace
 
@@ -120,6 +124,8 @@ qsizetype ItemScanner::read_item(qsizetype i, Item& item)
             make_bad(item, ItemFault::host_without_address, u"host 后面缺少地址"_s);
             return i + 1;
         }
+        if (is_ipv6_text(folded(tokens_[i + 1])))
+            return read_ipv6_host(i + 1, item);
         const std::optional<Address> address = read_dotted(folded(tokens_[i + 1]));
         if (!address) {
             make_bad(item, ItemFault::not_an_address, u"不是 IPv4 地址：%1"_s.arg(written(i + 1, i + 1)));
@@ -133,6 +139,8 @@ qsizetype ItemScanner::read_item(qsizetype i, Item& item)
         make_bad(item, ItemFault::range_without_start, u"范围缺少起点：%1"_s.arg(written(i, i)));
         return i + 1;
     }
+    if (is_ipv6_text(text))
+        return read_ipv6(i, item);
     const qsizetype slash = text.indexOf(u'/');
     if (slash >= 0)
         return read_cidr(i, slash, item);
@@ -222,6 +230,10 @@ qsizetype ItemScanner::read_range(qsizetype i, Address first, Item& item)
         return i + 2;
     }
     const QStringView end = folded(tokens_[i + 2]);
+    if (is_ipv6_text(end)) {
+        make_bad(item, ItemFault::families_mixed, u"范围的两端不是同一种地址：%1"_s.arg(written(i, i + 2)));
+        return i + 3;
+    }
     std::optional<Address> last = read_dotted(end);
     if (!last && end.size() >= 1 && end.size() <= 3) {
         unsigned octet = 0;
@@ -243,6 +255,79 @@ qsizetype ItemScanner::read_range(qsizetype i, Address first, Item& item)
     }
     item.kind = Item::Kind::range;
     item.range = {first, *last};
+    return i + 3;
+}
+
+// An IPv6 address alone, after "host" or as the end of a range.
+qsizetype ItemScanner::read_ipv6_host(qsizetype i, Item& item)
+{
+    const notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(written(i, i), 128);
+    if (!read) {
+        make_bad(item, ItemFault::ipv6_unreadable, read.reason());
+        return i + 1;
+    }
+    if (!read->zone.isEmpty()) {
+        make_bad(item, ItemFault::ipv6_zone, u"地址列表中的地址不带区域标识：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    if (read->length_given) {
+        make_bad(item, ItemFault::not_an_address, u"不是单个地址：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    item.kind = Item::Kind::host;
+    item.family = 6;
+    item.range6 = {read->address, read->address};
+    item.prefix_length = 128;
+    return i + 1;
+}
+
+// An IPv6 host, block or range starting at token i.
+qsizetype ItemScanner::read_ipv6(qsizetype i, Item& item)
+{
+    const notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(written(i, i), 128);
+    if (!read) {
+        make_bad(item, ItemFault::ipv6_unreadable, read.reason());
+        return i + 1;
+    }
+    if (!read->zone.isEmpty()) {
+        make_bad(item, ItemFault::ipv6_zone, u"地址列表中的地址不带区域标识：%1"_s.arg(written(i, i)));
+        return i + 1;
+    }
+    item.family = 6;
+    if (read->length_given) {
+        const Uint128 network = ipv6::network_of(read->address, read->length);
+        item.kind = Item::Kind::block;
+        item.range6 = {network, ipv6::last_of(read->address, read->length)};
+        item.prefix_length = read->length;
+        item.written_address6 = read->address;
+        return i + 1;
+    }
+    const bool range = continues(i + 1) && tokens_[i + 1].length == 1 && is_dash(folded(tokens_[i + 1])[0].unicode());
+    if (!range) {
+        item.kind = Item::Kind::host;
+        item.range6 = {read->address, read->address};
+        item.prefix_length = 128;
+        return i + 1;
+    }
+    if (!continues(i + 2)) {
+        make_bad(item, ItemFault::range_without_end, u"范围缺少终点：%1"_s.arg(written(i, i + 1)));
+        return i + 2;
+    }
+    if (!is_ipv6_text(folded(tokens_[i + 2]))) {
+        make_bad(item, ItemFault::families_mixed, u"范围的两端不是同一种地址：%1"_s.arg(written(i, i + 2)));
+        return i + 3;
+    }
+    const notation::Parsed<ipv6::AddressInput> end = ipv6::read_address6(written(i + 2, i + 2), 128);
+    if (!end || !end->zone.isEmpty() || end->length_given) {
+        make_bad(item, ItemFault::range_end_unreadable, u"范围的终点无法识别：%1"_s.arg(written(i, i + 2)));
+        return i + 3;
+    }
+    if (end->address < read->address) {
+        make_bad(item, ItemFault::range_end_below_start, u"范围的终点小于起点：%1"_s.arg(written(i, i + 2)));
+        return i + 3;
+    }
+    item.kind = Item::Kind::range;
+    item.range6 = {read->address, end->address};
     return i + 3;
 }
 

@@ -19,7 +19,10 @@ namespace netcalc::address {
 //                             and access lists write it)
 //   10.1.1.10-10.1.1.200      a range           10.1.1.10 - 10.1.1.200
 //   10.1.1.10-200             a range within the last octet
-//   any                       every address
+//   any                       every IPv4 address
+//   2001:db8::1               an IPv6 host      host 2001:db8::1
+//   2001:db8::/32             an IPv6 block     ::/0 (every IPv6 address)
+//   2001:db8::1-2001:db8::ff  an IPv6 range
 //
 // Items are separated by blanks, commas or semicolons (ASCII or full
 // width, and "、"); "#" starts a comment to the end of the line. A netmask
@@ -29,7 +32,10 @@ namespace netcalc::address {
 // other that is no netmask is a host of its own, except in a list of
 // blocks, where it is a mask and bad. A netmask 0.0.0.0 makes a block only
 // after 0.0.0.0 (the whole space). Full-width digits,
-// the Chinese full stops and the full-width solidus read as ASCII.
+// the Chinese full stops and the full-width solidus read as ASCII. An item
+// with a colon is IPv6, read by the one IPv6 reader (core/ipv6/address6.h,
+// which folds its own full-width forms); IPv6 has no netmask or wildcard
+// forms, no zone in a list and no short range end.
 
 // Why an item could not be read.
 enum class ItemFault {
@@ -44,15 +50,21 @@ enum class ItemFault {
     range_without_end,        // "10.0.0.1 -"
     range_end_unreadable,     // "10.0.0.1-x"
     range_end_below_start,    // "10.0.0.9-10.0.0.1"
+    ipv6_unreadable,          // "2001:db8::g", "2001:db8::/129"
+    ipv6_zone,                // "fe80::1%eth0"
+    families_mixed,           // "10.0.0.1-2001:db8::1"
 };
 
 // One item as read.
 struct Item {
     enum class Kind { host, block, range, any, bad };
     Kind kind = Kind::bad;
-    AddressRange range;            // the addresses it stands for (not for bad)
-    int prefix_length = 32;        // a block's
+    int family = 4;                // 4 or 6: which of the two ranges below it fills
+    AddressRange range;            // the IPv4 addresses it stands for (not for bad)
+    Range<V6> range6;              // the IPv6 addresses it stands for
+    int prefix_length = 32;        // a block's (up to 128 for IPv6)
     Address written_address = 0;   // a block's address as written, host bits and all
+    Uint128 written_address6 = 0;  // the same for an IPv6 block
     ItemFault fault = ItemFault::none;
     Address mask = 0;              // the mask or wildcard of a contiguity fault
     QString reason;                // a bad item's reason, in the item lists' words
@@ -60,8 +72,12 @@ struct Item {
     qsizetype length = 0;
 
     CidrBlock block() const { return {range.first, prefix_length}; }
+    Block<V6> block6() const { return {range6.first, prefix_length}; }
     // A block written with host bits set stands for its network.
-    bool has_host_bits() const { return kind == Kind::block && written_address != range.first; }
+    bool has_host_bits() const
+    {
+        return kind == Kind::block && (family == 4 ? written_address != range.first : written_address6 != range6.first);
+    }
 };
 
 // Reads a line's items one at a time, left to right.
@@ -95,6 +111,8 @@ private:
     qsizetype read_cidr(qsizetype i, qsizetype slash, Item& item);
     qsizetype read_range(qsizetype i, Address first, Item& item);
     qsizetype read_after_address(qsizetype i, Address address, Item& item);
+    qsizetype read_ipv6(qsizetype i, Item& item);
+    qsizetype read_ipv6_host(qsizetype i, Item& item);
     void make_block(Item& item, Address address, int length);
     void make_bad(Item& item, ItemFault fault, QString reason);
 

@@ -1,5 +1,6 @@
 #include "core/ipv6/address6.h"
 
+#include "core/address/address_range.h"
 #include "core/notation/address_characters.h"
 #include "core/notation/line_note.h"
 
@@ -14,30 +15,6 @@ namespace {
 constexpr char16_t fullwidth_first = u'\uFF01'; // "！", full-width "!"
 constexpr char16_t fullwidth_last = u'\uFF5E';  // "～", full-width "~"
 constexpr char hex_digits[] = "0123456789abcdef";
-
-// A dotted IPv4 address as an IPv6 address's last 32 bits: four parts of
-// one to three digits, 0 to 255, no leading zeros.
-std::optional<quint32> read_dotted_tail(QStringView text)
-{
-    quint32 value = 0;
-    int parts = 0;
-    qsizetype i = 0;
-    while (true) {
-        const qsizetype start = i;
-        int part = 0;
-        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && i - start < 4)
-            part = part * 10 + (text[i++].unicode() - u'0');
-        const qsizetype digits = i - start;
-        if (digits == 0 || digits > 3 || part > 255 || (digits > 1 && text[start] == u'0'))
-            return std::nullopt;
-        value = value << 8 | quint32(part);
-        if (++parts == 4)
-            return i == text.size() ? std::optional<quint32>(value) : std::nullopt;
-        if (i == text.size() || text[i] != u'.')
-            return std::nullopt;
-        ++i;
-    }
-}
 
 // The groups written on one side of "::" (or the whole address without
 // one). `starts_text`/`ends_text`: the side begins or ends the address, so
@@ -68,7 +45,7 @@ std::optional<QString> read_side(QStringView side, bool starts_text, bool ends_t
         if (element.contains(u'.')) {
             if (!last || !ends_text)
                 return u"点分的 IPv4 部分只能在地址最后"_s;
-            const std::optional<quint32> tail = read_dotted_tail(element);
+            const std::optional<quint32> tail = read_strict_dotted(element);
             if (!tail)
                 return u"IPv4 部分 "_s + notation::quoted_excerpt(element) + u" 不是有效的点分地址（四段 0 到 255，不带前导零）"_s;
             if (out.count + 2 > 8)
@@ -290,7 +267,7 @@ QString canonical_text(Uint128 address, bool dotted_mapped)
     if (mapped) {
         if (!text.endsWith(u':'))
             text += u':';
-        text += ipv4_text(quint32(address));
+        text += address::dotted(quint32(address));
     }
     return text;
 }
@@ -337,10 +314,13 @@ QString count_of_64s_text(int length)
     return address::power_of_two_text(64 - length);
 }
 
-QString ipv4_text(quint32 value)
+std::optional<quint32> read_strict_dotted(QStringView text)
 {
-    return QString::number(value >> 24) + u'.' + QString::number(value >> 16 & 0xFF) + u'.'
-        + QString::number(value >> 8 & 0xFF) + u'.' + QString::number(value & 0xFF);
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'0' && (i == 0 || text[i - 1] == u'.') && text[i + 1] != u'.')
+            return std::nullopt; // a part with a leading zero
+    }
+    return address::read_dotted(text);
 }
 
 } // namespace netcalc::ipv6

@@ -30,6 +30,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace netcalc::ipv6 {
 
@@ -105,7 +106,9 @@ QString address_count_text(int length);
 // The number of /64s in a block of `length` bits, 64 or less.
 QString count_of_64s_text(int length);
 
-// The address of a 32-bit IPv4 value, dotted.
-QString ipv4_text(quint32 value);
+// A dotted IPv4 address as IPv6 texts write one (an address's last 32
+// bits, an address to embed): address::read_dotted's four parts of 0 to
+// 255, none with a leading zero. Callers fold first.
+std::optional<quint32> read_strict_dotted(QStringView text);
 
 } // namespace netcalc::ipv6

@@ -83,26 +83,11 @@ std::optional<quint32> nat64_ipv4(const Block6& prefix, Uint128 address)
 notation::Parsed<quint32> read_ipv4(QStringView given)
 {
     const QString text = folded_ipv6_text(given.trimmed());
-    quint32 value = 0;
-    qsizetype i = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (i == text.size() || text[i] != u'.')
-                return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址"_s);
-            ++i;
-        }
-        const qsizetype start = i;
-        int number = 0;
-        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && i - start < 4)
-            number = number * 10 + (text[i++].unicode() - u'0');
-        const qsizetype digits = i - start;
-        if (digits == 0 || digits > 3 || number > 255 || (digits > 1 && text[start] == u'0'))
-            return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址（四段 0 到 255，不带前导零）"_s);
-        value = value << 8 | quint32(number);
-    }
-    if (i != text.size())
+    if (const std::optional<quint32> value = read_strict_dotted(text))
+        return *value;
+    if (text.count(u'.') != 3)
         return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址"_s);
-    return value;
+    return notation::refused(notation::quoted_excerpt(given) + u"：不是点分的 IPv4 地址（四段 0 到 255，不带前导零）"_s);
 }
 
 } // namespace netcalc::ipv6

@@ -208,8 +208,10 @@ Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> re
     order.reserve(requirements.size());
     std::vector<std::optional<int>> needed(requirements.size());
     for (std::size_t i = 0; i < requirements.size(); ++i) {
-        needed[i] = needed_prefix_length(
-            hosts_with_growth(requirements[i].hosts, options.growth_percent), options.point_to_point);
+        needed[i] = requirements[i].prefix_length ? requirements[i].prefix_length
+                                                  : needed_prefix_length(hosts_with_growth(requirements[i].hosts,
+                                                                             options.growth_percent),
+                                                        options.point_to_point);
         if (needed[i])
             order.push_back(quint64(*needed[i]) << 32 | quint64(i));
     }

@@ -67,7 +67,8 @@ struct HostRange {
 };
 HostRange host_range(address::CidrBlock block);
 
-// Places the requirements largest first (ties in input order), each at the
+// Sizes each requirement by its hosts (or its explicit prefix length) and
+// places the requirements largest first (ties in input order), each at the
 // lowest address of the pool aligned to its size that is still free, the
 // pool's blocks taken in the order given. Those that fit nowhere are left
 // out and listed; all others are still placed. `pool` must not overlap

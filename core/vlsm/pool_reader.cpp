@@ -47,6 +47,10 @@ public:
         address::Item item;
         while (scanner.next(item)) {
             const QString quoted = notation::quoted_excerpt(scanner.written(item));
+            if (item.family == 6) {
+                problem(line, quoted + u" 是 IPv6 地址，地址池只取 IPv4 地址块"_s);
+                continue;
+            }
             switch (item.kind) {
             case address::Item::Kind::block:
                 take(line, scanner.written(item).toString(), item.written_address, item.prefix_length);

@@ -123,7 +123,7 @@ private:
             problem(line, has_digit(folded_count) ? count.problem : u"缺少主机数"_s);
             return;
         }
-        input_.requirements.push_back({u"子网 %1"_s.arg(++unnamed_), count.hosts, line});
+        input_.requirements.push_back({u"子网 %1"_s.arg(++unnamed_), count.hosts, line, {}});
     }
 
     void add(int line, QStringView name, QStringView folded_count)
@@ -133,7 +133,7 @@ private:
             problem(line, count.problem);
             return;
         }
-        input_.requirements.push_back({name.toString(), count.hosts, line});
+        input_.requirements.push_back({name.toString(), count.hosts, line, {}});
     }
 
     void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }

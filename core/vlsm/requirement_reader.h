@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace netcalc::vlsm {
@@ -14,6 +15,8 @@ struct Requirement {
     QString name;
     quint32 hosts = 0; // 1..max_requirement_hosts
     int line = 0;      // where it was written, 1-based
+    // A size given outright: the block's prefix length, `hosts` then unused.
+    std::optional<int> prefix_length;
 
     friend bool operator==(const Requirement&, const Requirement&) = default;
 };

@@ -474,7 +474,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tip");
-        QTest::newRow("whole") << u"192.168.10.0/26"_s << false;
+        // Short enough to fit the column in any font, Wine's included.
+        QTest::newRow("whole") << u"10.0.0.0/8"_s << false;
         QTest::newRow("cut off") << u"192.168.100.0/24, 192.168.101.0/24, 192.168.102.0/24"_s << true;
     }
 

@@ -127,7 +127,11 @@ private slots:
             auto* picture = window->require<QWidget>(netcalc::element_name(menu::pictures, i));
             const QImage image = picture->grab().toImage();
             const double steepness = edge_steepness(image);
-            QVERIFY2(steepness >= design_steepness,
+            // The moving packet is drawn smoothed wherever it happens to
+            // be, so a picture drawn at its own pixels may fall a hair
+            // short of the design's figure; an enlarged one falls by its
+            // enlargement, a third or more at these sizes.
+            QVERIFY2(steepness >= design_steepness * 0.98,
                 qPrintable(u"edges %1 grey levels a pixel, at design size %2"_s.arg(steepness).arg(
                     design_steepness)));
         }

@@ -248,9 +248,9 @@ private slots:
         for (int round = 0; round < 6; ++round) {
             const std::vector<bool> in = random_window_set(random, std::size_t(size), runs, longest);
             const RangeList target = ranges_of_bitmap(base, in);
-            int counts[3] = {};
+            int counts[4] = {};
             int mode_index = 0;
-            for (const Mode mode : {Mode::contiguous, Mode::fewest, Mode::deny_first}) {
+            for (const Mode mode : {Mode::contiguous, Mode::fewest, Mode::deny_first, Mode::contiguous_deny}) {
                 const AclAnswer answer = minimise(target, mode);
                 QCOMPARE(difference_in_window(answer.lines, base, in), QString());
                 QVERIFY(answer.checked);
@@ -259,6 +259,8 @@ private slots:
             }
             QVERIFY2(counts[1] <= counts[0], qPrintable(u"fewest %1 > contiguous %2"_s.arg(counts[1]).arg(counts[0])));
             QVERIFY2(counts[2] <= counts[1], qPrintable(u"deny %1 > fewest %2"_s.arg(counts[2]).arg(counts[1])));
+            QVERIFY2(counts[3] <= counts[0], qPrintable(u"contiguous-deny %1 > contiguous %2"_s.arg(counts[3]).arg(counts[0])));
+            QVERIFY2(counts[2] <= counts[3], qPrintable(u"deny %1 > contiguous-deny %2"_s.arg(counts[2]).arg(counts[3])));
 
             // The single line holds the set, and the extras are the rest of what it matches.
             const AclAnswer single = minimise(target, Mode::single);

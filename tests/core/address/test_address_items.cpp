@@ -1,4 +1,5 @@
 #include "core/address/address_items.h"
+#include "core/ipv6/address6.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -12,6 +13,14 @@ QString text_of(const std::vector<netcalc::address::AddressRange>& ranges)
     QStringList texts;
     for (const netcalc::address::AddressRange& range : ranges)
         texts.append(netcalc::address::range_text(range));
+    return texts.join(u' ');
+}
+
+QString text_of(const std::vector<netcalc::address::Range<netcalc::address::V6>>& ranges)
+{
+    QStringList texts;
+    for (const auto& range : ranges)
+        texts.append(netcalc::ipv6::canonical_text(range.first) + u'-' + netcalc::ipv6::canonical_text(range.last));
     return texts.join(u' ');
 }
 
@@ -85,6 +94,86 @@ private slots:
         QVERIFY2(result, qPrintable(result ? QString() : result.reason()));
         QCOMPARE(text_of(out), ranges);
         QCOMPARE(result->notes.join(u'|'), notes);
+    }
+
+    // A list of both families: each item goes to its family's ranges.
+    void both_families_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<QString>("ranges6");
+        QTest::addColumn<QString>("notes");
+
+        QTest::newRow("IPv6 host") << u"2001:DB8::1"_s << u""_s << u"2001:db8::1-2001:db8::1"_s << u""_s;
+        QTest::newRow("host keyword") << u"host 2001:db8::1"_s << u""_s << u"2001:db8::1-2001:db8::1"_s << u""_s;
+        QTest::newRow("prefix") << u"2001:db8::/32"_s << u""_s << u"2001:db8::-2001:db8:ffff:ffff:ffff:ffff:ffff:ffff"_s
+                                << u""_s;
+        QTest::newRow("whole IPv6 space") << u"::/0"_s << u""_s << u"::-ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"_s
+                                          << u""_s;
+        QTest::newRow("prefix with host bits") << u"2001:db8::1/64"_s << u""_s
+                                               << u"2001:db8::-2001:db8::ffff:ffff:ffff:ffff"_s
+                                               << u"2001:db8::1/64 含主机位，按 2001:db8::/64 计"_s;
+        QTest::newRow("range") << u"2001:db8::1 - 2001:db8::ff"_s << u""_s << u"2001:db8::1-2001:db8::ff"_s << u""_s;
+        QTest::newRow("mixed on a line") << u"10.0.0.1, 2001:db8::1; any ::1"_s
+                                         << u"10.0.0.1-10.0.0.1 0.0.0.0-255.255.255.255"_s
+                                         << u"2001:db8::1-2001:db8::1 ::1-::1"_s << u""_s;
+        QTest::newRow("full-width forms") << u"２００１：ＤＢ８：：／３２"_s << u""_s
+                                          << u"2001:db8::-2001:db8:ffff:ffff:ffff:ffff:ffff:ffff"_s << u""_s;
+        QTest::newRow("IPv4 tail") << u"::ffff:10.0.0.1"_s << u""_s << u"::ffff:10.0.0.1-::ffff:10.0.0.1"_s << u""_s;
+    }
+
+    void both_families()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, ranges);
+        QFETCH(QString, ranges6);
+        QFETCH(QString, notes);
+        std::vector<netcalc::address::AddressRange> out;
+        std::vector<netcalc::address::Range<netcalc::address::V6>> out6;
+        const auto result = netcalc::address::read_item_line(line, out, out6);
+        QVERIFY2(result, qPrintable(result ? QString() : result.reason()));
+        QCOMPARE(text_of(out), ranges);
+        QCOMPARE(text_of(out6), ranges6);
+        QCOMPARE(result->notes.join(u'|'), notes);
+    }
+
+    // IPv6 lines that cannot be read, in a list of both families; and any
+    // IPv6 item in a list that takes IPv4 only. Nothing of the line is used.
+    void bad_ipv6_lines_data()
+    {
+        QTest::addColumn<bool>("both");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("IPv4 only") << false << u"10.0.0.1 2001:db8::/32"_s << u"此列表只取 IPv4 地址：2001:db8::/32"_s;
+        QTest::newRow("IPv4 only, host") << false << u"host ::1"_s << u"此列表只取 IPv4 地址：host ::1"_s;
+        QTest::newRow("bad group") << true << u"2001:db8::g"_s << u""_s;
+        QTest::newRow("length above 128") << true << u"2001:db8::/129"_s << u""_s;
+        QTest::newRow("zone") << true << u"fe80::1%eth0"_s << u"地址列表中的地址不带区域标识：fe80::1%eth0"_s;
+        QTest::newRow("families mixed in a range") << true << u"10.0.0.1-2001:db8::1"_s
+                                                   << u"范围的两端不是同一种地址：10.0.0.1-2001:db8::1"_s;
+        QTest::newRow("mixed the other way") << true << u"::1-10.0.0.1"_s << u"范围的两端不是同一种地址：::1-10.0.0.1"_s;
+        QTest::newRow("range backwards") << true << u"::9-::1"_s << u"范围的终点小于起点：::9-::1"_s;
+        QTest::newRow("range end a prefix") << true << u"::1-::9/64"_s << u"范围的终点无法识别：::1-::9/64"_s;
+        QTest::newRow("host of a prefix") << true << u"host ::/0"_s << u"不是单个地址：::/0"_s;
+    }
+
+    void bad_ipv6_lines()
+    {
+        QFETCH(bool, both);
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        std::vector<netcalc::address::AddressRange> out{{1, 1}};
+        std::vector<netcalc::address::Range<netcalc::address::V6>> out6{{1, 1}};
+        const auto result = both ? netcalc::address::read_item_line(line, out, out6)
+                                 : netcalc::address::read_item_line(line, out);
+        QVERIFY(!result);
+        if (reason.isEmpty()) // the IPv6 reader's own words, quoting the item
+            QVERIFY2(result.reason().contains(line), qPrintable(result.reason()));
+        else
+            QCOMPARE(result.reason(), reason);
+        QCOMPARE(out.size(), std::size_t(1));
+        QCOMPARE(out6.size(), std::size_t(1));
     }
 
     // Every way a line can be bad, and the reason it gets; nothing of a

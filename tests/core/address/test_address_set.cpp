@@ -11,6 +11,7 @@ using netcalc::address::AddressRange;
 using netcalc::address::AddressSet;
 
 Q_DECLARE_METATYPE(std::vector<address::AddressRange>)
+Q_DECLARE_METATYPE(std::vector<address::Range<address::V6>>)
 
 namespace {
 
@@ -147,6 +148,83 @@ private slots:
         QCOMPARE(text_of(complement_blocks), complement);
         QCOMPARE(set.complement().complement(), set);
         QCOMPARE(set.united(set.complement()).address_count(), quint64(1) << 32);
+    }
+
+    // The same operations for IPv6, on a 512-address space at the bottom of
+    // the family and at its top, where 128-bit arithmetic would wrap.
+    void ipv6_operations_match_a_bitmap_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("top");
+        QTest::newRow("bottom, short ranges") << 11u << false;
+        QTest::newRow("top, short ranges") << 12u << true;
+        QTest::newRow("top, more") << 13u << true;
+    }
+
+    void ipv6_operations_match_a_bitmap()
+    {
+        using R6 = address::Range<address::V6>;
+        using Set6 = address::AddressSet6;
+        QFETCH(quint32, seed);
+        QFETCH(bool, top);
+        const address::Uint128 base = top ? ~address::Uint128(0) - (space - 1) : 0;
+        const auto shifted = [&](const std::vector<address::AddressRange>& ranges) {
+            std::vector<R6> out;
+            for (const auto& r : ranges)
+                out.push_back({base + r.first, base + r.last});
+            return out;
+        };
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 50; ++round) {
+            const auto a_ranges = random_ranges(random, 40, 1 + int(random.bounded(30u)));
+            const auto b_ranges = random_ranges(random, 25, 1 + int(random.bounded(30u)));
+            const Bitmap a_bits = bitmap_of(a_ranges);
+            const Bitmap b_bits = bitmap_of(b_ranges);
+            const Set6 a = Set6::from_ranges(shifted(a_ranges));
+            const Set6 b = Set6::from_ranges(shifted(b_ranges));
+            const Set6 small_space = Set6::from_ranges({{base, base + (space - 1)}});
+            QCOMPARE(a.ranges(), shifted(ranges_of(a_bits)));
+            QCOMPARE(a.united(b).ranges(), shifted(ranges_of(a_bits | b_bits)));
+            QCOMPARE(a.intersected(b).ranges(), shifted(ranges_of(a_bits & b_bits)));
+            QCOMPARE(a.minus(b).ranges(), shifted(ranges_of(a_bits & ~b_bits)));
+            QCOMPARE(a.symmetric_difference(b).ranges(), shifted(ranges_of(a_bits ^ b_bits)));
+            QCOMPARE(a.complement().intersected(small_space).ranges(), shifted(ranges_of(~a_bits)));
+            QCOMPARE(address::count_text(std::span(a.ranges())), QString::number(a_bits.count()));
+            QCOMPARE(Set6::from_blocks(a.blocks()), a);
+            for (const auto& block : a.blocks()) // each block aligned and inside
+                QVERIFY(block.network == (block.network & address::netmask_of<address::V6>(block.prefix_length)));
+        }
+    }
+
+    // The whole IPv6 space and its ends: 2^128 only as text.
+    void ipv6_ends_data()
+    {
+        using R6 = address::Range<address::V6>;
+        const address::Uint128 top = ~address::Uint128(0);
+        QTest::addColumn<std::vector<R6>>("ranges");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("complement_blocks");
+        QTest::newRow("whole space") << std::vector<R6>{{0, top}} << u"340282366920938463463374607431768211456"_s << 1 << 0;
+        QTest::newRow("two halves join") << std::vector<R6>{{address::Uint128(1) << 127, top}, {0, (address::Uint128(1) << 127) - 1}}
+                                         << u"340282366920938463463374607431768211456"_s << 1 << 0;
+        QTest::newRow("all but the ends") << std::vector<R6>{{1, top - 1}} << u"340282366920938463463374607431768211454"_s
+                                          << 254 << 2;
+        QTest::newRow("empty") << std::vector<R6>{} << u"0"_s << 0 << 1;
+    }
+
+    void ipv6_ends()
+    {
+        using R6 = address::Range<address::V6>;
+        QFETCH(std::vector<R6>, ranges);
+        QFETCH(QString, count);
+        QFETCH(int, blocks);
+        QFETCH(int, complement_blocks);
+        const address::AddressSet6 set = address::AddressSet6::from_ranges(ranges);
+        QCOMPARE(address::count_text(std::span(set.ranges())), count);
+        QCOMPARE(int(set.blocks().size()), blocks);
+        QCOMPARE(int(set.complement().blocks().size()), complement_blocks);
+        QCOMPARE(set.complement().complement(), set);
     }
 
     // The builder merges as it goes; what it builds is the plain union.

@@ -2,6 +2,7 @@
 // network-specific prefixes built both ways against RFC 6052 §2.4's table,
 // compared by value (its /64 row is not written in canonical text).
 
+#include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
 #include "core/ipv6/embedded_ipv4.h"
 #include "tests/support/test_locale.h"
@@ -74,9 +75,9 @@ private slots:
         if (!embedded)
             return;
         QCOMPARE(embedded->kind.toString(), kind);
-        QCOMPARE(netcalc::ipv6::ipv4_text(embedded->ipv4), ipv4);
+        QCOMPARE(netcalc::address::dotted(embedded->ipv4), ipv4);
         if (!server.isEmpty()) {
-            QCOMPARE(netcalc::ipv6::ipv4_text(embedded->server), server);
+            QCOMPARE(netcalc::address::dotted(embedded->server), server);
             QCOMPARE(int(embedded->port), port);
         }
     }
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(netcalc::ipv6::nat64_address(block, ::ipv4(ipv4)) == address(ipv6));
         const std::optional<quint32> back = netcalc::ipv6::nat64_ipv4(block, address(ipv6));
         QVERIFY(back.has_value());
-        QCOMPARE(netcalc::ipv6::ipv4_text(*back), ipv4);
+        QCOMPARE(netcalc::address::dotted(*back), ipv4);
     }
 
     void nat64_refusals()
@@ -139,7 +140,7 @@ private slots:
         const netcalc::notation::Parsed<quint32> value = netcalc::ipv6::read_ipv4(given);
         QCOMPARE(value.ok(), read);
         if (read)
-            QCOMPARE(netcalc::ipv6::ipv4_text(value.value()), u"192.0.2.1"_s);
+            QCOMPARE(netcalc::address::dotted(value.value()), u"192.0.2.1"_s);
     }
 };
 

@@ -5,6 +5,7 @@
 // that is not installed skips its rows. (Debian 12's Python writes an
 // IPv4-mapped address in hex, so mapped addresses are compared by value.)
 
+#include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
 #include "core/ipv6/embedded_ipv4.h"
 #include "core/ipv6/interface_id.h"
@@ -100,7 +101,7 @@ QString random_address_text(QRandomGenerator& random)
         (gap_start >= 0 && i >= gap_end ? tail : head).append(hex_group(groups[i], padded, upper));
     }
     if (dotted) {
-        const QString v4 = netcalc::ipv6::ipv4_text(quint32(groups[6]) << 16 | groups[7]);
+        const QString v4 = netcalc::address::dotted(quint32(groups[6]) << 16 | groups[7]);
         (gap_start >= 0 ? tail : head).append(v4);
     }
     if (gap_start < 0)
@@ -321,12 +322,12 @@ for line in sys.stdin.read().split():
         const auto ours = netcalc::ipv6::embedded_ipv4((netcalc::ipv6::read_plain_address6(address)).value());
         QVERIFY(ours.has_value());
         if (ours->kind == u"teredo") {
-            QCOMPARE(netcalc::ipv6::ipv4_text(ours->ipv4), sources.value(u"TEREDO-CLIENT"_s));
-            QCOMPARE(netcalc::ipv6::ipv4_text(ours->server), sources.value(u"TEREDO-SERVER"_s));
+            QCOMPARE(netcalc::address::dotted(ours->ipv4), sources.value(u"TEREDO-CLIENT"_s));
+            QCOMPARE(netcalc::address::dotted(ours->server), sources.value(u"TEREDO-SERVER"_s));
             QCOMPARE(QString::number(ours->port), port);
         } else {
             const QString kind = ours->kind == u"6to4" ? u"6TO4"_s : u"ISATAP"_s;
-            QCOMPARE(netcalc::ipv6::ipv4_text(ours->ipv4), sources.value(kind));
+            QCOMPARE(netcalc::address::dotted(ours->ipv4), sources.value(kind));
         }
     }
 };

@@ -1,0 +1,259 @@
+#include "core/vlsm/tree_reader.h"
+
+#include "core/address/family.h"
+#include "core/notation/blanks.h"
+#include "core/vlsm/requirement_reader.h"
+#include "core/vlsm/text_folding.h"
+
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace netcalc::vlsm {
+namespace {
+
+bool separates_tree_fields(QChar c)
+{
+    return notation::is_blank(c) || c == u'=' || c == u',' || c == u':';
+}
+
+// Columns of leading spaces and tabs, a tab to the next multiple of four.
+int indentation_of(QStringView line)
+{
+    int columns = 0;
+    for (const QChar c : line) {
+        if (c == u' ' || c == QChar(0x3000))
+            ++columns;
+        else if (c == u'\t')
+            columns = columns / 4 * 4 + 4;
+        else
+            break;
+    }
+    return columns;
+}
+
+bool all_digits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool has_any_digit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A size as written: a count, "/LENGTH" or a dotted mask; or the reason it
+// is none; or nothing at all when the text is no size (a name).
+struct SizeField {
+    bool is_size = false;
+    address::Uint128 count = 0;
+    std::optional<int> prefix_length;
+    QString problem;
+};
+
+SizeField read_size(QStringView folded, int width)
+{
+    SizeField size;
+    if (folded.startsWith(u'/')) {
+        size.is_size = true;
+        const QStringView digits = folded.sliced(1);
+        if (!all_digits(digits) || digits.size() > 3 || digits.toInt() > width)
+            size.problem = u"前缀长度 %1 超出 0–%2"_s.arg(folded.toString()).arg(width);
+        else
+            size.prefix_length = digits.toInt();
+        return size;
+    }
+    if (folded.contains(u'.') && has_any_digit(folded)) {
+        size.is_size = true;
+        if (width == 128) {
+            size.problem = u"IPv6 地址池的需求不能写点分掩码 %1，应写 /64 网络数或 /前缀长度"_s.arg(folded.toString());
+            return size;
+        }
+        const QStringList parts = folded.toString().split(u'.');
+        std::uint32_t mask = 0;
+        bool good = parts.size() == 4;
+        for (const QString& part : parts) {
+            good = good && all_digits(part) && part.size() <= 3 && part.toInt() <= 255;
+            mask = mask << 8 | std::uint32_t(part.toInt());
+        }
+        const std::optional<int> length = good ? address::prefix_length_of(mask) : std::nullopt;
+        if (!length)
+            size.problem = u"%1 不是连续的子网掩码"_s.arg(folded.toString());
+        else
+            size.prefix_length = *length;
+        return size;
+    }
+    if (!has_any_digit(folded))
+        return size;
+    size.is_size = true;
+    if (!all_digits(folded)) {
+        size.problem = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
+        return size;
+    }
+    const std::optional<address::Uint128> value = folded.size() <= 39 ? address::read_decimal(folded) : std::nullopt;
+    const address::Uint128 most = width == 32 ? address::Uint128(max_requirement_hosts) : address::Uint128(1) << 64;
+    if (!value || *value > most) {
+        size.problem = width == 32 ? u"主机数超过 IPv4 地址空间的上限 %1"_s.arg(max_requirement_hosts)
+                                   : u"/64 网络数超过 IPv6 地址空间的上限 2^64"_s;
+    } else if (*value == 0) {
+        size.problem = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
+    } else {
+        size.count = *value;
+    }
+    return size;
+}
+
+class TreeParser
+{
+public:
+    explicit TreeParser(int width) : width_(width) {}
+
+    TreeInput take()
+    {
+        // A name nothing is planned in and that has no size is a problem;
+        // having no children, it leaves the list without renumbering a parent.
+        std::vector<bool> has_child(input_.requirements.size(), false);
+        for (const TreeRequirement& r : input_.requirements) {
+            if (r.parent)
+                has_child[*r.parent] = true;
+        }
+        std::vector<std::size_t> new_index(input_.requirements.size());
+        std::vector<TreeRequirement> kept;
+        for (std::size_t i = 0; i < input_.requirements.size(); ++i) {
+            TreeRequirement& r = input_.requirements[i];
+            if (!has_child[i] && !r.prefix_length && r.count == 0) {
+                if (!sized_problem_[i])
+                    problem(r.line, width_ == 32 ? u"缺少主机数"_s : u"缺少 /64 网络数或 /前缀长度"_s);
+                continue;
+            }
+            new_index[i] = kept.size();
+            if (r.parent)
+                r.parent = new_index[*r.parent];
+            kept.push_back(std::move(r));
+        }
+        input_.requirements = std::move(kept);
+        std::stable_sort(input_.problems.begin(), input_.problems.end(),
+            [](const notation::LineNote& a, const notation::LineNote& b) { return a.line < b.line; });
+        return std::move(input_);
+    }
+
+    void read_line(int line, QStringView raw)
+    {
+        const QStringView written = notation::trimmed_blanks(raw);
+        if (written.isEmpty())
+            return;
+        const int indent = indentation_of(raw);
+        while (!stack_.empty() && stack_.back().first >= indent)
+            stack_.pop_back();
+        const std::optional<std::size_t> under = stack_.empty() ? std::nullopt : std::optional(stack_.back().second);
+
+        const QString folded = folded_planner_text(written);
+        qsizetype separator = folded.size();
+        while (separator > 0 && !separates_tree_fields(folded[separator - 1]))
+            --separator;
+        SizeField size = read_size(QStringView(folded).sliced(separator), width_);
+        QStringView name;
+        if (size.is_size) {
+            qsizetype end = separator;
+            while (end > 0 && separates_tree_fields(folded[end - 1]))
+                --end;
+            name = notation::trimmed_blanks(written.first(end));
+        } else {
+            qsizetype end = written.size();
+            while (end > 0 && separates_tree_fields(folded[end - 1]))
+                --end;
+            name = written.first(end);
+        }
+        if (!size.problem.isEmpty()) {
+            problem(line, size.problem);
+            return;
+        }
+        std::optional<std::size_t> parent = under;
+        QStringList names;
+        if (name.isEmpty())
+            names.append(u"子网 %1"_s.arg(++unnamed_));
+        else
+            names = name.toString().split(u'/');
+        for (QString& each : names) {
+            each = notation::trimmed_blanks(each).toString();
+            if (each.isEmpty()) {
+                problem(line, u"路径 %1 中有空的名称"_s.arg(name.toString()));
+                return;
+            }
+        }
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const bool last = k + 1 == names.size();
+            const QString path = parent ? input_.requirements[*parent].path + u'/' + names[k] : names[k];
+            const auto found = index_.constFind(path);
+            if (found != index_.constEnd()) {
+                parent = *found;
+                if (!last)
+                    continue;
+                TreeRequirement& known = input_.requirements[*found];
+                if (size.is_size && (known.prefix_length || known.count != 0)) {
+                    problem(line, u"名称 %1 重复"_s.arg(path));
+                    return;
+                }
+                if (size.is_size) {
+                    known.prefix_length = size.prefix_length;
+                    known.count = size.count;
+                    known.line = line;
+                }
+                break;
+            }
+            TreeRequirement made;
+            made.path = path;
+            made.name = names[k];
+            made.parent = parent;
+            made.level = parent ? input_.requirements[*parent].level + 1 : 0;
+            made.line = line;
+            if (last) {
+                made.prefix_length = size.prefix_length;
+                made.count = size.count;
+            }
+            parent = input_.requirements.size();
+            index_.insert(path, *parent);
+            input_.requirements.push_back(std::move(made));
+            sized_problem_.push_back(false);
+        }
+        stack_.emplace_back(indent, *parent);
+    }
+
+private:
+    void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
+
+    int width_;
+    TreeInput input_;
+    QHash<QString, std::size_t> index_;             // path, index
+    std::vector<std::pair<int, std::size_t>> stack_; // indentation, index of the lines above
+    std::vector<bool> sized_problem_;
+    int unnamed_ = 0;
+};
+
+} // namespace
+
+TreeInput read_tree_requirements(QStringView text, int width, const work::StopToken& stop)
+{
+    TreeParser parser(width);
+    notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
+    return parser.take();
+}
+
+bool is_flat_requirement_text(QStringView text)
+{
+    std::optional<int> indent;
+    bool flat = true;
+    notation::for_each_line(text, [&](int, QStringView line) {
+        if (notation::trimmed_blanks(line).isEmpty())
+            return;
+        const int columns = indentation_of(line);
+        if (indent && *indent != columns)
+            flat = false;
+        indent = columns;
+        if (folded_planner_text(line).contains(u'/'))
+            flat = false;
+    });
+    return flat;
+}
+
+} // namespace netcalc::vlsm
