@@ -217,7 +217,7 @@ int run_files(const Subcommand& command, FileInputs files, const Request& reques
             }));
             opened.push_back(std::move(file));
         }
-        inputs.push_back({name, readers.back().get()});
+        inputs.push_back({name, readers.back().get(), name == u"-" ? -1 : opened.back()->size()});
     }
     return files.run(inputs, request.settings, streams);
 }
