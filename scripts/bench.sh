@@ -9,7 +9,8 @@
 # "1 2") names the scale factors. Arguments go to the driver: group names
 # (startup keystroke resize list long-lists vlsm pure) run only those groups;
 # cli alone runs only the command line's figures, which otherwise come first,
-# and summarise alone only the summarisation figures, which come next.
+# summarise alone only the summarisation figures, which come next, and sets
+# alone only the set operations' figures, which follow them.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -60,6 +61,13 @@ if [ $# -eq 0 ] || [[ " $* " == *" summarise "* ]]; then
     echo
     bash "$root/bench/summarise_figures.sh" "$build"
     [ "$*" != summarise ] || exit 0
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" sets "* ]]; then
+    echo
+    echo "Set operations"
+    echo
+    bash "$root/bench/sets_figures.sh" "$build"
+    [ "$*" != sets ] || exit 0
 fi
 for scale in $scales; do
     echo
