@@ -110,6 +110,7 @@ struct StreamedInput {
 struct NamedInput {
     QString name;         // as given; "-" is the standard input
     InputLines* lines;    // valid during run; null for one of FileInputs::words
+    qint64 size = -1;     // the file's size in bytes, -1 for the standard input or a word
 };
 struct FileInputs {
     int (*run)(std::span<NamedInput> inputs, const Settings& settings, Streams& streams);
