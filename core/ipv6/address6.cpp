@@ -168,10 +168,7 @@ QChar folded_ipv6_char(QChar c)
 
 QString folded_ipv6_text(QStringView text)
 {
-    QString folded(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        folded[i] = folded_ipv6_char(text[i]);
-    return folded;
+    return notation::folded_each(text, folded_ipv6_char);
 }
 
 notation::Parsed<AddressInput> read_address6(QStringView given, int default_length)
