@@ -10,6 +10,7 @@
 #include "core/sets/set_text.h"
 
 #include <array>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,18 +121,31 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
             format = row.format;
     }
 
-    std::vector<sets::SetList> lists;
+    // The lists are read at the same time, each on a thread of its own:
+    // reading is most of the work, and the two readers share nothing.
+    std::vector<NamedInput*> files;
+    for (NamedInput& input : inputs) {
+        if (input.lines)
+            files.push_back(&input);
+    }
+    std::vector<sets::SetList> lists(files.size());
+    const auto read = [&](std::size_t i) {
+        sets::SetListReader reader;
+        while (const auto line = files[i]->lines->next())
+            reader.add_line(*line);
+        lists[i] = reader.take();
+    };
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < files.size(); ++i)
+            readers.emplace_back(read, i);
+        read(0);
+    }
     std::vector<InputBadLines> bad_inputs;
     qint64 bad_count = 0;
-    for (NamedInput& input : inputs) {
-        if (!input.lines)
-            continue;
-        sets::SetListReader reader;
-        while (const auto line = input.lines->next())
-            reader.add_line(*line);
-        lists.push_back(reader.take());
-        bad_inputs.push_back({input.name, merged_bad_lines(lists.back().bad_lines, input.lines->too_long())});
-        bad_count += lists.back().bad_line_count + input.lines->too_long_count();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        bad_inputs.push_back({files[i]->name, merged_bad_lines(lists[i].bad_lines, files[i]->lines->too_long())});
+        bad_count += lists[i].bad_line_count + files[i]->lines->too_long_count();
     }
     const sets::SetList none;
     const sets::SetList& b = lists.size() > 1 ? lists[1] : none;
@@ -157,9 +171,7 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         });
         streams.out.write(text);
     } else {
-        const QStringList lines = sets::format_blocks(blocks_of(result.v4), blocks_of(result.v6), format, name);
-        if (!lines.isEmpty())
-            streams.out.write(QString(lines.join(u'\n') + u'\n'));
+        streams.out.write(sets::formatted_text(blocks_of(result.v4), blocks_of(result.v6), format, name));
     }
     for (const InputBadLines& input : bad_inputs) {
         for (const address::BadLine& bad : input.lines) {
