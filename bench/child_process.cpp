@@ -1,5 +1,7 @@
 #include "bench/child_process.h"
 
+#include "bench/samples.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -66,6 +68,61 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
     else
         run.failure = failure_of(status);
     return run;
+}
+
+pid_t spawn_quietly(std::vector<std::string> command, const std::string& input)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        child = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+std::optional<double> timed_run(std::vector<std::string> command, const std::string& input)
+{
+    pid_t child = 0;
+    int status = 0;
+    const double ns = time_once([&] {
+        child = spawn_quietly(std::move(command), input);
+        if (child != 0)
+            waitpid(child, &status, 0);
+    });
+    if (child == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return ns;
+}
+
+void measure_pair(Figure& figure, const std::vector<std::string>& ours, const std::vector<std::string>& peer,
+    int rounds, const std::string& input, bool warm_up)
+{
+    Samples mine;
+    Samples theirs;
+    if (warm_up) {
+        (void)timed_run(ours, input);
+        (void)timed_run(peer, input);
+    }
+    for (int round = 0; round < rounds; ++round) {
+        if (const auto run = timed_run(ours, input))
+            mine.add(*run);
+        if (const auto run = timed_run(peer, input))
+            theirs.add(*run);
+    }
+    if (mine.empty() || theirs.empty()) {
+        figure.missing = "a run failed";
+        return;
+    }
+    figure.measured = mine.median();
+    figure.floor = theirs.median();
 }
 
 } // namespace netcalc::bench

@@ -8,52 +8,12 @@
 #include <fcntl.h>
 #include <optional>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace netcalc::bench {
 namespace {
-
-// Runs a command to its end, its standard input from `input` (or
-// /dev/null), its output and errors to /dev/null: the wall-clock time from
-// the spawn to the end.
-// Starts a command with its standard input from `input` and its output
-// and errors to /dev/null: its process id, or 0 when it could not start.
-pid_t spawn_quietly(std::vector<std::string> command, const std::string& input)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        child = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    return child;
-}
-
-std::optional<double> timed_run(std::vector<std::string> command, const std::string& input = "/dev/null")
-{
-    pid_t child = 0;
-    int status = 0;
-    const double ns = time_once([&] {
-        child = spawn_quietly(std::move(command), input);
-        if (child != 0)
-            waitpid(child, &status, 0);
-    });
-    if (child == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return ns;
-}
 
 bool runs(const std::string& program)
 {
@@ -128,28 +88,6 @@ std::optional<double> peak_memory(std::vector<std::string> command, const std::s
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || peak_kib == 0)
         return std::nullopt;
     return double(peak_kib) * 1024.0;
-}
-
-// Medians of the two commands, run in turns.
-void measure_pair(Figure& figure, const std::vector<std::string>& ours, const std::vector<std::string>& peer,
-    int rounds, const std::string& input = "/dev/null")
-{
-    Samples mine;
-    Samples theirs;
-    (void)timed_run(ours, input); // warms the page cache
-    (void)timed_run(peer, input);
-    for (int round = 0; round < rounds; ++round) {
-        if (const auto run = timed_run(ours, input))
-            mine.add(*run);
-        if (const auto run = timed_run(peer, input))
-            theirs.add(*run);
-    }
-    if (mine.empty() || theirs.empty()) {
-        figure.missing = "a run failed";
-        return;
-    }
-    figure.measured = mine.median();
-    figure.floor = theirs.median();
 }
 
 } // namespace

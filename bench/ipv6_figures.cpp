@@ -1,71 +1,16 @@
 #include "bench/ipv6_figures.h"
 
+#include "bench/child_process.h"
 #include "bench/samples.h"
 #include "core/ipv6/subnet_split.h"
 
 #include <fcntl.h>
-#include <optional>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace netcalc::bench {
 namespace {
-
-// The wall-clock time of a command run to its end, its standard input
-// from `input`, its output and errors to /dev/null; none when it failed.
-std::optional<double> ipv6_timed_run(std::vector<std::string> command, const std::string& input = "/dev/null")
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    const double ns = time_once([&] {
-        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            child = 0;
-        else
-            waitpid(child, &status, 0);
-    });
-    posix_spawn_file_actions_destroy(&actions);
-    if (child == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return ns;
-}
-
-// Medians of the two commands, run in turns after one run each.
-void ipv6_measure_pair(Figure& figure, const std::vector<std::string>& ours, const std::vector<std::string>& peer,
-    int rounds, const std::string& input = "/dev/null")
-{
-    Samples mine;
-    Samples theirs;
-    if (rounds > 1) {
-        (void)ipv6_timed_run(ours, input);
-        (void)ipv6_timed_run(peer, input);
-    }
-    for (int round = 0; round < rounds; ++round) {
-        if (const auto run = ipv6_timed_run(ours, input))
-            mine.add(*run);
-        if (const auto run = ipv6_timed_run(peer, input))
-            theirs.add(*run);
-    }
-    if (mine.empty() || theirs.empty()) {
-        figure.missing = "a run failed";
-        return;
-    }
-    figure.measured = mine.median();
-    figure.floor = theirs.median();
-}
 
 // Seeded ADDRESS/LENGTH lines, a quarter of them in 2001:db8::/32, written
 // to a temporary file: its path, empty when it could not be written.
@@ -124,7 +69,8 @@ std::vector<Figure> ipv6_figures(const std::filesystem::path& program, int calls
     std::vector<Figure> figures;
 
     Figure call{.name = "ipv6, one call, whole process, vs one subnet call", .goal = Goal::RatioAtMost, .goal_value = 1.1};
-    ipv6_measure_pair(call, {toolkit, "ipv6", "2001:db8:1:2::77/64"}, {toolkit, "subnet", "192.168.1.77/26"}, calls);
+    measure_pair(call, {toolkit, "ipv6", "2001:db8:1:2::77/64"}, {toolkit, "subnet", "192.168.1.77/26"}, calls, "/dev/null",
+        calls > 1);
     figures.push_back(call);
 
     const std::string count = std::to_string(lines);
@@ -134,10 +80,10 @@ std::vector<Figure> ipv6_figures(const std::filesystem::path& program, int calls
     const std::string batch = write_ipv6_batch(lines);
     if (batch.empty())
         python.missing = "no temporary file";
-    else if (!ipv6_timed_run({"python3", "-c", "import ipaddress"}))
+    else if (!timed_run({"python3", "-c", "import ipaddress"}))
         python.missing = "no python3";
     else // Python takes a minute and a half: one run each.
-        ipv6_measure_pair(python, {toolkit, "ipv6", "--json", "-"}, {"python3", IPV4_IPV6_IPADDRESS_BATCH}, 1, batch);
+        measure_pair(python, {toolkit, "ipv6", "--json", "-"}, {"python3", IPV4_IPV6_IPADDRESS_BATCH}, 1, batch, false);
     if (!batch.empty())
         unlink(batch.c_str());
     figures.push_back(python);

@@ -18,10 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::cli {
 namespace {
 
-// This file's readers still give the value or the reason as a variant.
-template <typename Value>
-using Parsed = std::variant<Value, QString>;
-
 using ipv6::Uint128;
 
 constexpr int default_page = 20;

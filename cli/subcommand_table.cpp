@@ -4,6 +4,7 @@
 #include "cli/decimal_command.h"
 #include "cli/ipv6_command.h"
 #include "cli/route_diff_command.h"
+#include "cli/sets_command.h"
 #include "cli/subnet_command.h"
 #include "cli/summarise_command.h"
 #include "cli/vlsm_command.h"
@@ -25,6 +26,7 @@ std::span<const Subcommand* const> subcommands()
         &acl_command(),
         &ipv6_command(),
         &route_diff_command(),
+        &sets_command(),
     };
     return table;
 }

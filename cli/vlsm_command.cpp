@@ -2,6 +2,7 @@
 
 #include "cli/operands.h"
 #include "cli/result_writer.h"
+#include "core/notation/number_text.h"
 #include "core/vlsm/plan_cells.h"
 #include "core/vlsm/plan_csv.h"
 #include "core/vlsm/plan_report.h"
@@ -55,8 +56,8 @@ std::optional<QString> block_fault(const QString& item, const QString* next, boo
         if (mask.isEmpty())
             return quoted(item) + u"：“/”后缺少掩码长度"_s;
         if (!mask.contains(u'.')) {
-            const bool digits = mask.size() <= 2 && std::ranges::all_of(mask, [](QChar c) { return c >= u'0' && c <= u'9'; });
-            if (!digits || mask.toInt() > 32)
+            const std::optional<quint64> length = notation::read_digits(mask, 2);
+            if (!length || *length > 32)
                 return quoted(item) + u"：掩码长度 %1 超出 0–32"_s.arg(quoted(mask));
             return std::nullopt;
         }

@@ -41,7 +41,8 @@ struct PrefixLine {
 // lowers that count. Only the trie's branching nodes and blocks are stored;
 // the runs of one-child nodes between them (up to the family's width long)
 // are walked, never a 2^k of anything, so the work is in proportion to the
-// number of blocks times at most the width.
+// number of blocks times at most the width, with a binary search among the
+// blocks at each branching node.
 template <class F>
 std::vector<PrefixLine<F>> fewest_prefix_lines(std::span<const address::Block<F>> blocks);
 
