@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <map>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #endif

@@ -7,6 +7,8 @@
 #include "core/vlsm/pool_reader.h"
 #include "core/vlsm/tree_reader.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::vlsm {
