@@ -119,8 +119,10 @@ void TestSetsCommand::usage_errors_data()
     QTest::addColumn<QString>("first_err_line");
     QTest::newRow("no operator") << QStringList{u"a.txt"_s, u"b.txt"_s}
                                  << u"ipv4-toolkit：应为“A 运算 B”，运算为 or、and、minus 或 xor"_s;
+    QTest::newRow("an unknown operator") << QStringList{u"a.txt"_s, u"plus"_s, u"b.txt"_s}
+                                         << u"ipv4-toolkit：“plus” 应为 or、and、minus、xor 之一"_s;
     QTest::newRow("an operator first") << QStringList{u"or"_s, u"a.txt"_s, u"b.txt"_s}
-                                       << u"ipv4-toolkit：应为“A 运算 B”，运算为 or、and、minus 或 xor"_s;
+                                       << u"ipv4-toolkit：“a.txt” 应为 or、and、minus、xor 之一"_s;
     QTest::newRow("--not with two lists") << QStringList{u"--not"_s, u"a.txt"_s, u"b.txt"_s}
                                           << u"ipv4-toolkit：--not 只取一个列表：ipv4-toolkit sets --not A"_s;
     QTest::newRow("an unknown format") << QStringList{u"a.txt"_s, u"or"_s, u"b.txt"_s, u"--format"_s, u"xml"_s}
