@@ -190,6 +190,15 @@ int run_files(const Subcommand& command, FileInputs files, const Request& reques
         return streams.refuse(operand_count_complaint(command, given));
     if (request.operands.count(u"-"_s) > 1)
         return streams.refuse(u"标准输入（“-”）只能作为一个输入"_s);
+    // Between two inputs stands one of the words.
+    for (qsizetype i = 1; !files.words.empty() && i + 1 < given; i += 2) {
+        if (std::ranges::find(files.words, QStringView(request.operands[i])) == files.words.end()) {
+            QStringList words;
+            for (const QStringView word : files.words)
+                words.append(word.toString());
+            return streams.refuse(u"%1 应为 %2 之一"_s.arg(quoted(request.operands[i]), words.join(u'、')));
+        }
+    }
     std::vector<std::unique_ptr<QFile>> opened;
     std::vector<std::unique_ptr<InputLines>> readers;
     std::vector<NamedInput> inputs;

@@ -10,6 +10,7 @@
 #include "core/sets/set_text.h"
 
 #include <array>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,6 +46,7 @@ constexpr auto format_words = keywords_of(format_rows);
 
 constexpr Flag flags[] = {
     {.name = u"not", .description = u"只给一个列表 A：求 A 以外的全部地址（A 所含的每一族各自求补）"},
+    {.name = u"overlaps", .description = u"不写结果，改为列出 A 与 B 中有共同地址的行，一对一行"},
     {.name = u"format", .description = u"结果的写法（缺省 lines：一行一个地址块）", .value_name = u"格式",
         .values = format_words},
     {.name = u"name", .description = u"cisco、huawei、h3c 格式中地址组的名称（缺省 RESULT）", .value_name = u"名称"},
@@ -120,26 +122,43 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
             format = row.format;
     }
 
-    std::vector<sets::SetList> lists;
+    // The lists are read at the same time, each on a thread of its own:
+    // reading is most of the work, and the two readers share nothing.
+    std::vector<NamedInput*> files;
+    for (NamedInput& input : inputs) {
+        if (input.lines)
+            files.push_back(&input);
+    }
+    std::vector<sets::SetList> lists(files.size());
+    const auto read = [&](std::size_t i) {
+        sets::SetListReader reader;
+        while (const auto line = files[i]->lines->next())
+            reader.add_line(*line);
+        lists[i] = reader.take();
+    };
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < files.size(); ++i)
+            readers.emplace_back(read, i);
+        read(0);
+    }
     std::vector<InputBadLines> bad_inputs;
     qint64 bad_count = 0;
-    for (NamedInput& input : inputs) {
-        if (!input.lines)
-            continue;
-        sets::SetListReader reader;
-        while (const auto line = input.lines->next())
-            reader.add_line(*line);
-        lists.push_back(reader.take());
-        bad_inputs.push_back({input.name, merged_bad_lines(lists.back().bad_lines, input.lines->too_long())});
-        bad_count += lists.back().bad_line_count + input.lines->too_long_count();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        bad_inputs.push_back({files[i]->name, merged_bad_lines(lists[i].bad_lines, files[i]->lines->too_long())});
+        bad_count += lists[i].bad_line_count + files[i]->lines->too_long_count();
     }
     const sets::SetList none;
     const sets::SetList& b = lists.size() > 1 ? lists[1] : none;
     const sets::SetResult result = sets::compute(*operation, lists[0], b);
 
+    const bool list_overlaps = settings.has(u"overlaps");
+    if (list_overlaps && complement)
+        return streams.refuse(u"--overlaps 需要两个列表：ipv4-toolkit sets A 运算 B --overlaps"_s);
+    const std::vector<sets::Overlap> overlaps = complement || !(settings.json || list_overlaps)
+        ? std::vector<sets::Overlap>{}
+        : sets::overlapping_lines(lists[0], b);
     if (settings.json) {
-        const std::vector<sets::Overlap> overlaps = complement ? std::vector<sets::Overlap>{}
-                                                               : sets::overlapping_lines(lists[0], b);
         QByteArray text;
         ResultWriter results(text, true);
         results.json_object([&](JsonWriter& json) {
@@ -156,10 +175,15 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
             write_bad_lines(json, bad_inputs);
         });
         streams.out.write(text);
+    } else if (list_overlaps) {
+        QString text;
+        for (const sets::Overlap& overlap : overlaps) {
+            text += u"%1 第 %2 行与 %3 第 %4 行有共同地址\n"_s.arg(input_name(files[0]->name)).arg(overlap.a_line)
+                        .arg(input_name(files[1]->name)).arg(overlap.b_line);
+        }
+        streams.out.write(text);
     } else {
-        const QStringList lines = sets::format_blocks(blocks_of(result.v4), blocks_of(result.v6), format, name);
-        if (!lines.isEmpty())
-            streams.out.write(QString(lines.join(u'\n') + u'\n'));
+        streams.out.write(sets::formatted_text(blocks_of(result.v4), blocks_of(result.v6), format, name));
     }
     for (const InputBadLines& input : bad_inputs) {
         for (const address::BadLine& bad : input.lines) {

@@ -305,7 +305,7 @@ struct TableReader::State {
     {
         drop_pathless();
         std::visit([&]<class F>(const address::Block<F>& block) {
-            Route<F> route;
+            Route<F>& route = routes<F>().emplace_back();
             route.prefix = block;
             route.protocol = std::move(protocol);
             if (distance) {
@@ -313,7 +313,6 @@ struct TableReader::State {
                 route.metric = distance->second;
             }
             route.line = number;
-            routes<F>().push_back(std::move(route));
             if constexpr (F::width == 32) {
                 table.has_v4 = true;
                 last = Last::v4;
@@ -809,9 +808,29 @@ void sort_and_join(std::vector<Route<F>>& routes)
             return a.length < b.length;
         return a.index < b.index;
     };
-    // A device prints its table in order: then nothing is sorted.
-    if (!std::ranges::is_sorted(keys, less))
+    // A device prints its table in order: then nothing is sorted. An IPv4
+    // table's 40 bits of network and length are sorted by radix, five
+    // stable passes of a byte, the input's order kept among equal prefixes.
+    if (std::ranges::is_sorted(keys, less)) {
+    } else if constexpr (F::width == 32) {
+        std::vector<Key> other(keys.size());
+        for (int pass = 0; pass < 5; ++pass) {
+            const auto digit = [pass](const Key& key) {
+                const std::uint64_t value = std::uint64_t(key.network) << 8 | std::uint64_t(key.length);
+                return std::size_t(value >> (8 * pass) & 0xff);
+            };
+            std::array<std::size_t, 257> start{};
+            for (const Key& key : keys)
+                ++start[digit(key) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d)
+                start[d] += start[d - 1];
+            for (const Key& key : keys)
+                other[start[digit(key)]++] = key;
+            keys.swap(other);
+        }
+    } else {
         std::ranges::sort(keys, less);
+    }
     std::vector<Route<F>> sorted;
     sorted.reserve(routes.size());
     for (const Key& key : keys) {

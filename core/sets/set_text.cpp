@@ -2,6 +2,9 @@
 
 #include "core/ipv6/address6.h"
 
+#include <string>
+#include <string_view>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::sets {
@@ -82,7 +85,59 @@ QStringList h3c_groups(const std::vector<address::CidrBlock>& v4, const std::vec
     return lines;
 }
 
+// Appends "P/L" of each block, `separator` between them.
+void append_cidr_texts(std::string& out, const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6,
+    std::string_view separator)
+{
+    bool first = true;
+    for (const address::CidrBlock& block : v4) {
+        if (!first)
+            out.append(separator);
+        first = false;
+        address::append_dotted(out, block.network);
+        out.push_back('/');
+        if (block.prefix_length >= 10)
+            out.push_back(char('0' + block.prefix_length / 10));
+        out.push_back(char('0' + block.prefix_length % 10));
+    }
+    for (const Block6& block : v6) {
+        if (!first)
+            out.append(separator);
+        first = false;
+        out.append(ipv6::block_text(block).toStdString());
+    }
+}
+
 } // namespace
+
+QByteArray formatted_text(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, Format format,
+    const QString& name)
+{
+    std::string out;
+    switch (format) {
+    case Format::lines:
+        out.reserve((v4.size() + v6.size()) * 19);
+        append_cidr_texts(out, v4, v6, "\n");
+        if (!out.empty())
+            out.push_back('\n');
+        break;
+    case Format::comma:
+        append_cidr_texts(out, v4, v6, ",");
+        if (!out.empty())
+            out.push_back('\n');
+        break;
+    case Format::wireguard:
+        out = "AllowedIPs = ";
+        append_cidr_texts(out, v4, v6, ", ");
+        out.push_back('\n');
+        break;
+    default: {
+        const QStringList lines = format_blocks(v4, v6, format, name);
+        return lines.isEmpty() ? QByteArray() : QString(lines.join(u'\n') + u'\n').toUtf8();
+    }
+    }
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
 
 QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, Format format,
     const QString& name)

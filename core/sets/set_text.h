@@ -2,6 +2,7 @@
 
 #include "core/address/address_set.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,6 +23,12 @@ enum class Format {
 // object groups are named `name`. Lines without line ends; nothing for two
 // empty lists, except the WireGuard line, which is always written.
 QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::vector<address::Block<address::V6>>& v6,
+    Format format, const QString& name);
+
+// The same as UTF-8 text, each line ended by "\n": what a command writes.
+// One block a line, the comma list and the WireGuard line are written
+// straight to bytes, for results of millions of blocks.
+QByteArray formatted_text(const std::vector<address::CidrBlock>& v4, const std::vector<address::Block<address::V6>>& v6,
     Format format, const QString& name);
 
 } // namespace netcalc::sets

@@ -274,6 +274,9 @@ private slots:
         const auto v4 = result.v4 ? result.v4->blocks() : std::vector<address::CidrBlock>{};
         const auto v6 = result.v6 ? result.v6->blocks() : std::vector<address::Block<address::V6>>{};
         QCOMPARE(sets::format_blocks(v4, v6, sets::Format(format), u"SERVERS"_s).join(u'\n'), text);
+        // The bytes a command writes: the same lines, each ended.
+        QCOMPARE(QString::fromUtf8(sets::formatted_text(v4, v6, sets::Format(format), u"SERVERS"_s)),
+            text.isEmpty() ? QString() : text + u'\n');
     }
 };
 
