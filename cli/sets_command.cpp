@@ -46,6 +46,7 @@ constexpr auto format_words = keywords_of(format_rows);
 
 constexpr Flag flags[] = {
     {.name = u"not", .description = u"只给一个列表 A：求 A 以外的全部地址（A 所含的每一族各自求补）"},
+    {.name = u"overlaps", .description = u"不写结果，改为列出 A 与 B 中有共同地址的行，一对一行"},
     {.name = u"format", .description = u"结果的写法（缺省 lines：一行一个地址块）", .value_name = u"格式",
         .values = format_words},
     {.name = u"name", .description = u"cisco、huawei、h3c 格式中地址组的名称（缺省 RESULT）", .value_name = u"名称"},
@@ -151,9 +152,13 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     const sets::SetList& b = lists.size() > 1 ? lists[1] : none;
     const sets::SetResult result = sets::compute(*operation, lists[0], b);
 
+    const bool list_overlaps = settings.has(u"overlaps");
+    if (list_overlaps && complement)
+        return streams.refuse(u"--overlaps 需要两个列表：ipv4-toolkit sets A 运算 B --overlaps"_s);
+    const std::vector<sets::Overlap> overlaps = complement || !(settings.json || list_overlaps)
+        ? std::vector<sets::Overlap>{}
+        : sets::overlapping_lines(lists[0], b);
     if (settings.json) {
-        const std::vector<sets::Overlap> overlaps = complement ? std::vector<sets::Overlap>{}
-                                                               : sets::overlapping_lines(lists[0], b);
         QByteArray text;
         ResultWriter results(text, true);
         results.json_object([&](JsonWriter& json) {
@@ -169,6 +174,13 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
             json.end_array();
             write_bad_lines(json, bad_inputs);
         });
+        streams.out.write(text);
+    } else if (list_overlaps) {
+        QString text;
+        for (const sets::Overlap& overlap : overlaps) {
+            text += u"%1 第 %2 行与 %3 第 %4 行有共同地址\n"_s.arg(input_name(files[0]->name)).arg(overlap.a_line)
+                        .arg(input_name(files[1]->name)).arg(overlap.b_line);
+        }
         streams.out.write(text);
     } else {
         streams.out.write(sets::formatted_text(blocks_of(result.v4), blocks_of(result.v6), format, name));

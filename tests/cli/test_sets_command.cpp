@@ -90,6 +90,11 @@ void TestSetsCommand::answers_data()
            uR"("addresses":"340282366920938463463374607431768211456"},"overlaps":[{"a_line":1,"b_line":2}],"bad_lines":[]})"
            "\n"_s
         << QString();
+    QTest::newRow("the overlapping lines as text")
+        << QStringList{u"a.txt"_s, u"and"_s, u"-"_s, u"--overlaps"_s} << "10.0.1.9\n::1\n10.0.0.0/23\n"_ba << 0
+        << u"a.txt 第 1 行与 标准输入 第 3 行有共同地址\na.txt 第 2 行与 标准输入 第 1 行有共同地址\n"
+           "a.txt 第 2 行与 标准输入 第 3 行有共同地址\n"_s
+        << QString();
     QTest::newRow("a Huawei address set named")
         << QStringList{u"a.txt"_s, u"minus"_s, u"b.txt"_s, u"--format"_s, u"huawei"_s, u"--name"_s, u"REST"_s}
         << QByteArray() << 1
@@ -125,6 +130,8 @@ void TestSetsCommand::usage_errors_data()
                                        << u"ipv4-toolkit：“a.txt” 应为 or、and、minus、xor 之一"_s;
     QTest::newRow("--not with two lists") << QStringList{u"--not"_s, u"a.txt"_s, u"b.txt"_s}
                                           << u"ipv4-toolkit：--not 只取一个列表：ipv4-toolkit sets --not A"_s;
+    QTest::newRow("--overlaps without B") << QStringList{u"--not"_s, u"a.txt"_s, u"--overlaps"_s}
+                                          << u"ipv4-toolkit：--overlaps 需要两个列表：ipv4-toolkit sets A 运算 B --overlaps"_s;
     QTest::newRow("an unknown format") << QStringList{u"a.txt"_s, u"or"_s, u"b.txt"_s, u"--format"_s, u"xml"_s}
                                        << QString();
     QTest::newRow("the standard input twice") << QStringList{u"-"_s, u"or"_s, u"-"_s}
