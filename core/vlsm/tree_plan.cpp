@@ -136,7 +136,10 @@ void append_tree_blocks(Uint128 first, Uint128 last, int width, std::vector<Tree
 {
     const Uint128 top = low_ones(width);
     for (;;) {
-        int bits = first == 0 ? width : std::min(width, int(std::countr_zero(first)));
+        // The most trailing zero bits `first` has, up to the width.
+        int bits = 0;
+        while (bits < width && ((first >> bits) & 1) == 0)
+            ++bits;
         while (bits > 0 && (low_ones(bits) > last - first))
             --bits;
         out.push_back({first, width - bits});
