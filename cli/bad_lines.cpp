@@ -1,8 +1,24 @@
 #include "cli/bad_lines.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace netcalc::cli {
+namespace {
+
+// One bad line's object, the file it is in first when one is named.
+void write_bad_line(JsonWriter& json, const address::BadLine& bad, std::optional<QStringView> file = std::nullopt)
+{
+    json.begin_object();
+    if (file)
+        json.text(u"file", *file);
+    json.number(u"line", bad.line);
+    json.text(u"text", bad.text);
+    json.text(u"reason", bad.reason);
+    json.end_object();
+}
+
+} // namespace
 
 std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine> refused, std::span<const address::BadLine> too_long)
 {
@@ -15,13 +31,8 @@ std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine>
 void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines)
 {
     json.begin_array(u"bad_lines");
-    for (const address::BadLine& bad : lines) {
-        json.begin_object();
-        json.number(u"line", bad.line);
-        json.text(u"text", bad.text);
-        json.text(u"reason", bad.reason);
-        json.end_object();
-    }
+    for (const address::BadLine& bad : lines)
+        write_bad_line(json, bad);
     json.end_array();
 }
 
@@ -29,14 +40,8 @@ void write_bad_lines(JsonWriter& json, std::span<const InputBadLines> inputs)
 {
     json.begin_array(u"bad_lines");
     for (const InputBadLines& input : inputs) {
-        for (const address::BadLine& bad : input.lines) {
-            json.begin_object();
-            json.text(u"file", input.file);
-            json.number(u"line", bad.line);
-            json.text(u"text", bad.text);
-            json.text(u"reason", bad.reason);
-            json.end_object();
-        }
+        for (const address::BadLine& bad : input.lines)
+            write_bad_line(json, bad, input.file);
     }
     json.end_array();
 }

@@ -18,27 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::cli {
 namespace {
 
-// This file's readers still give the value or the reason as a variant.
-template <typename Value>
-using Parsed = std::variant<Value, QString>;
-
 using ipv6::Uint128;
 
 constexpr int default_page = 20;
-
-QString yes_no(std::optional<bool> value)
-{
-    return !value ? u"不适用"_s : *value ? u"是"_s : u"否"_s;
-}
-
-QString embedded_text(const ipv6::EmbeddedIpv4& embedded)
-{
-    if (embedded.kind == u"teredo") {
-        return u"Teredo：客户端 "_s + address::dotted(embedded.ipv4) + u"，服务器 "_s
-            + address::dotted(embedded.server) + u"，端口 "_s + QString::number(embedded.port);
-    }
-    return embedded.kind_name + u"："_s + address::dotted(embedded.ipv4);
-}
 
 void write_address_text(const ipv6::AddressFacts& facts, ResultWriter& out)
 {
@@ -67,10 +49,10 @@ void write_address_text(const ipv6::AddressFacts& facts, ResultWriter& out)
         {u"类型", facts.type},
         {u"类型地址块", facts.type_block},
         {u"类型 RFC", facts.type_rfc},
-        {u"全球可达", yes_no(facts.globally_reachable)},
+        {u"全球可达", ipv6::reachable_text(facts.globally_reachable)},
     });
     if (facts.embedded_ipv4)
-        rows.push_back({u"内嵌 IPv4", embedded_text(*facts.embedded_ipv4)});
+        rows.push_back({u"内嵌 IPv4", ipv6::embedded_ipv4_text(*facts.embedded_ipv4)});
     out.text_block(labelled_lines(rows));
 }
 

@@ -84,6 +84,8 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     qint64 bad_count = 0;
     for (NamedInput& input : inputs) {
         route_table::TableReader reader;
+        if (input.size > 0)
+            reader.expect_bytes(input.size);
         while (const auto line = input.lines->next())
             reader.add_line(*line);
         tables.push_back(reader.finish());

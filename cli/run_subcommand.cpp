@@ -6,6 +6,7 @@
 #include "cli/result_writer.h"
 #include "cli/terminal_stream.h"
 #include "cli/text_table.h"
+#include "core/notation/number_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,9 +64,8 @@ std::optional<QString> value_fault(const Flag& flag, QStringView typed, const QS
     if (!flag.values.empty() && std::ranges::find(flag.values, value) == flag.values.end())
         return u"%1 应为 %2："_s.arg(typed, listed_words(flag.values)) + quoted(value);
     if (flag.range.given()) {
-        const bool digits = !value.isEmpty() && value.size() <= 18
-            && std::ranges::all_of(value, [](QChar c) { return c >= u'0' && c <= u'9'; });
-        const qint64 number = digits ? value.toLongLong() : -1;
+        const std::optional<quint64> digits = notation::read_digits(value, 18);
+        const qint64 number = digits ? qint64(*digits) : -1;
         if (number < flag.range.least || number > flag.range.most)
             return u"%1 应为 %2 到 %3 的整数："_s.arg(typed).arg(flag.range.least).arg(flag.range.most) + quoted(value);
     }
@@ -190,10 +190,23 @@ int run_files(const Subcommand& command, FileInputs files, const Request& reques
         return streams.refuse(operand_count_complaint(command, given));
     if (request.operands.count(u"-"_s) > 1)
         return streams.refuse(u"标准输入（“-”）只能作为一个输入"_s);
+    // Between two inputs stands one of the words.
+    for (qsizetype i = 1; !files.words.empty() && i + 1 < given; i += 2) {
+        if (std::ranges::find(files.words, QStringView(request.operands[i])) == files.words.end()) {
+            QStringList words;
+            for (const QStringView word : files.words)
+                words.append(word.toString());
+            return streams.refuse(u"%1 应为 %2 之一"_s.arg(quoted(request.operands[i]), words.join(u'、')));
+        }
+    }
     std::vector<std::unique_ptr<QFile>> opened;
     std::vector<std::unique_ptr<InputLines>> readers;
     std::vector<NamedInput> inputs;
     for (const QString& name : request.operands) {
+        if (std::ranges::find(files.words, QStringView(name)) != files.words.end()) {
+            inputs.push_back({name, nullptr});
+            continue;
+        }
         if (name == u"-") {
             readers.push_back(std::make_unique<InputLines>(QStringList{u"-"_s}));
         } else {
@@ -213,7 +226,7 @@ int run_files(const Subcommand& command, FileInputs files, const Request& reques
             }));
             opened.push_back(std::move(file));
         }
-        inputs.push_back({name, readers.back().get()});
+        inputs.push_back({name, readers.back().get(), name == u"-" ? -1 : opened.back()->size()});
     }
     return files.run(inputs, request.settings, streams);
 }

@@ -109,10 +109,15 @@ struct StreamedInput {
 // its input's name.
 struct NamedInput {
     QString name;         // as given; "-" is the standard input
-    InputLines* lines;    // valid during run
+    InputLines* lines;    // valid during run; null for one of FileInputs::words
+    qint64 size = -1;     // the file's size in bytes, -1 for the standard input or a word
 };
 struct FileInputs {
     int (*run)(std::span<NamedInput> inputs, const Settings& settings, Streams& streams);
+    // Words that may stand between the inputs (sets: A or B): an operand
+    // that is one of them is opened as no file and reaches `run` with no
+    // lines.
+    std::span<const QStringView> words = {};
 };
 using InputMode = std::variant<EachInput, WholeInput, StreamedInput, FileInputs>;
 

@@ -5,6 +5,7 @@
 #include "cli/ipv6_command.h"
 #include "cli/prefix_list_command.h"
 #include "cli/route_diff_command.h"
+#include "cli/sets_command.h"
 #include "cli/subnet_command.h"
 #include "cli/summarise_command.h"
 #include "cli/vlsm_command.h"
@@ -27,6 +28,7 @@ std::span<const Subcommand* const> subcommands()
         &ipv6_command(),
         &route_diff_command(),
         &prefix_list_command(),
+        &sets_command(),
     };
     return table;
 }

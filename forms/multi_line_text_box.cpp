@@ -1,5 +1,7 @@
 #include "forms/multi_line_text_box.h"
 
+#include "forms/frame_pixels.h"
+
 #include "forms/focus_mark.h"
 
 #include <QApplication>
@@ -238,17 +240,8 @@ void MultiLineTextBox::resizeEvent(QResizeEvent* event)
 
 void MultiLineTextBox::keep_viewport_off_frame()
 {
-    // At a fractional scale factor a one-pixel frame line lands on a
-    // fraction of a device pixel, and the styles draw it on the device
-    // row that starts inside the box's last logical pixel row; the
-    // viewport's background, rounded outwards to whole device pixels,
-    // then covers that row, and the box loses its bottom and right
-    // borders. A logical pixel less of viewport at those two sides
-    // leaves the frame's row to the frame.
-    const qreal ratio = devicePixelRatioF();
-    const int gap = frameShape() != QFrame::NoFrame && ratio != std::floor(ratio) ? 1 : 0;
-    if (viewportMargins() != QMargins(0, 0, gap, gap))
-        setViewportMargins(0, 0, gap, gap);
+    if (const QMargins margins = viewport_margins_off_frame(*this); viewportMargins() != margins)
+        setViewportMargins(margins);
 }
 
 } // namespace netcalc

@@ -51,6 +51,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The viewport off the frame's last device rows (forms/frame_pixels.h).
     void keep_viewport_off_frame();
 
     // What a held text's keys and menu ("复制全部", "粘贴", "清除") do.

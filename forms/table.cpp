@@ -1,5 +1,7 @@
 #include "forms/table.h"
 
+#include "forms/frame_pixels.h"
+
 #include "forms/focus_mark.h"
 
 #include <QAction>
@@ -282,6 +284,13 @@ void Table::changeEvent(QEvent* event)
         fit_row_height();
 }
 
+void Table::updateGeometries()
+{
+    // The headers take their room first, as viewport margins of their own.
+    QTableView::updateGeometries();
+    keep_viewport_off_frame();
+}
+
 void Table::fit_row_height()
 {
     verticalHeader()->setMinimumSectionSize(1);
@@ -309,6 +318,17 @@ void Table::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
     viewport()->update();
+}
+
+void Table::keep_viewport_off_frame()
+{
+    const QMargins gap = viewport_margins_off_frame(*this);
+    QMargins margins = viewportMargins();
+    if (margins.right() == gap.right() && margins.bottom() == gap.bottom())
+        return;
+    margins.setRight(gap.right());
+    margins.setBottom(gap.bottom());
+    setViewportMargins(margins);
 }
 
 } // namespace netcalc

@@ -52,6 +52,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
     // With the focus and no current cell to show it (an empty table), the
     // viewport gets the toolkit's focus mark.
@@ -60,6 +61,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The viewport off the frame's last device rows (forms/frame_pixels.h),
+    // beside the headers' own margins.
+    void keep_viewport_off_frame();
+
     void share_width();
 
     // Rows are as high as the font needs, and the font follows the layout.

@@ -9,7 +9,9 @@
 # "1 2") names the scale factors. Arguments go to the driver: group names
 # (startup keystroke resize list long-lists vlsm pure) run only those groups;
 # cli alone runs only the command line's figures, which otherwise come first,
-# and summarise alone only the summarisation figures, which come next.
+# summarise alone only the summarisation figures, which come next,
+# route-diff alone only the route-table diff's figure, after them, and sets
+# alone only the set operations' figures, which follow.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -60,6 +62,20 @@ if [ $# -eq 0 ] || [[ " $* " == *" summarise "* ]]; then
     echo
     bash "$root/bench/summarise_figures.sh" "$build"
     [ "$*" != summarise ] || exit 0
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" route-diff "* ]]; then
+    echo
+    echo "Route-table diff"
+    echo
+    bash "$root/bench/route_diff_figures.sh" "$build"
+    [ "$*" != route-diff ] || exit 0
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" sets "* ]]; then
+    echo
+    echo "Set operations"
+    echo
+    bash "$root/bench/sets_figures.sh" "$build"
+    [ "$*" != sets ] || exit 0
 fi
 for scale in $scales; do
     echo

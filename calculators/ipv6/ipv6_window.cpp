@@ -3,7 +3,6 @@
 #include "calculators/address_input.h"
 #include "calculators/ipv6/ipv6_design.h"
 #include "calculators/ipv6/ipv6_names.h"
-#include "core/address/address_range.h"
 #include "core/address/uint128.h"
 #include "core/ipv6/address_facts.h"
 #include "core/ipv6/interface_id.h"
@@ -33,22 +32,6 @@ constexpr QStringView address_results[] = {names::compressed, names::expanded, n
     names::type, names::type_block, names::type_rfc, names::reachable, names::embedded};
 constexpr QStringView mac_results[] = {names::halves, names::inserted, names::inverted, names::interface_id,
     names::link_local, names::mac_address, names::solicited_node, names::multicast_mac};
-
-QString yes_no(std::optional<bool> value)
-{
-    return !value ? u"不适用"_s : *value ? u"是"_s : u"否"_s;
-}
-
-QString embedded_text(const std::optional<ipv6::EmbeddedIpv4>& embedded)
-{
-    if (!embedded)
-        return u"无"_s;
-    if (embedded->kind == u"teredo") {
-        return u"Teredo：客户端 "_s + address::dotted(embedded->ipv4) + u"，服务器 "_s
-            + address::dotted(embedded->server) + u"，端口 "_s + QString::number(embedded->port);
-    }
-    return embedded->kind_name + u"："_s + address::dotted(embedded->ipv4);
-}
 
 // A reason broken into lines of about `room` characters, after a "、" or
 // "，" or before a "（", so that a long one stays within its label.
@@ -214,8 +197,8 @@ void Ipv6Window::show_address()
     require<Label>(names::type)->setText(facts.type);
     require<Label>(names::type_block)->setText(facts.type_block);
     require<Label>(names::type_rfc)->setText(facts.type_rfc);
-    require<Label>(names::reachable)->setText(yes_no(facts.globally_reachable));
-    require<Label>(names::embedded)->setText(embedded_text(facts.embedded_ipv4));
+    require<Label>(names::reachable)->setText(ipv6::reachable_text(facts.globally_reachable));
+    require<Label>(names::embedded)->setText(facts.embedded_ipv4 ? ipv6::embedded_ipv4_text(*facts.embedded_ipv4) : u"无"_s);
     show_mac();
     update_split();
 }

@@ -3,6 +3,7 @@
 #include "core/acl/first_match.h"
 #include "core/notation/address_characters.h"
 #include "core/notation/blanks.h"
+#include "core/notation/number_text.h"
 
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,9 +14,7 @@ namespace {
 
 bool is_number(QStringView token)
 {
-    if (token.isEmpty() || token.size() > 10)
-        return false;
-    return std::all_of(token.begin(), token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return notation::read_digits(token, 10).has_value();
 }
 
 // A netmask as the address items read one: contiguous ones, at least one.

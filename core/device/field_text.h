@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/notation/address_characters.h"
+#include "core/notation/number_text.h"
 
 #include <QString>
 #include <QStringView>
@@ -25,17 +26,10 @@ inline QString folded_field(QStringView text)
 // and lies in [least, most]; nothing otherwise (a sign, a blank, a letter).
 inline std::optional<std::uint32_t> number_in(QStringView text, std::uint32_t least, std::uint32_t most)
 {
-    if (text.isEmpty() || text.size() > 10)
+    const std::optional<quint64> value = notation::read_digits(text, 10);
+    if (!value || *value < least || *value > most)
         return std::nullopt;
-    std::uint64_t value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + std::uint64_t(c.unicode() - u'0');
-    }
-    if (value < least || value > most)
-        return std::nullopt;
-    return std::uint32_t(value);
+    return std::uint32_t(*value);
 }
 
 // True when `name` (already folded) is one word a device takes as a name:

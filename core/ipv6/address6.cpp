@@ -3,6 +3,7 @@
 #include "core/address/address_range.h"
 #include "core/notation/address_characters.h"
 #include "core/notation/line_note.h"
+#include "core/notation/number_text.h"
 
 #include <array>
 #include <optional>
@@ -104,17 +105,10 @@ std::optional<QString> read_groups(QStringView text, Uint128& value)
 
 std::optional<int> read_length(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 3)
+    const std::optional<quint64> length = notation::read_digits(text, 3);
+    if (!length || *length > 128)
         return std::nullopt;
-    int length = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        length = length * 10 + (c.unicode() - u'0');
-    }
-    if (length > 128)
-        return std::nullopt;
-    return length;
+    return int(*length);
 }
 
 bool is_zone_char(QChar c)
@@ -174,10 +168,7 @@ QChar folded_ipv6_char(QChar c)
 
 QString folded_ipv6_text(QStringView text)
 {
-    QString folded(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        folded[i] = folded_ipv6_char(text[i]);
-    return folded;
+    return notation::folded_each(text, folded_ipv6_char);
 }
 
 notation::Parsed<AddressInput> read_address6(QStringView given, int default_length)

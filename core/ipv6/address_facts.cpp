@@ -3,6 +3,8 @@
 #include "core/ipv6/address_types.h"
 #include "core/ipv6/reverse_dns.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace netcalc::ipv6 {
 
 AddressFacts address_facts(const AddressInput& input)
@@ -31,6 +33,11 @@ AddressFacts address_facts(const AddressInput& input)
     facts.globally_reachable = type.globally_reachable;
     facts.embedded_ipv4 = embedded_ipv4(address);
     return facts;
+}
+
+QString reachable_text(std::optional<bool> globally_reachable)
+{
+    return !globally_reachable ? u"不适用"_s : *globally_reachable ? u"是"_s : u"否"_s;
 }
 
 } // namespace netcalc::ipv6

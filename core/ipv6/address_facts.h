@@ -34,4 +34,8 @@ struct AddressFacts {
 
 AddressFacts address_facts(const AddressInput& input);
 
+// A globally_reachable value as it is shown: "是", "否", or "不适用" where
+// the registry gives none for the block.
+QString reachable_text(std::optional<bool> globally_reachable);
+
 } // namespace netcalc::ipv6

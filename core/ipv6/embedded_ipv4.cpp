@@ -1,5 +1,6 @@
 #include "core/ipv6/embedded_ipv4.h"
 
+#include "core/address/address_range.h"
 #include "core/notation/line_note.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,6 +79,15 @@ std::optional<quint32> nat64_ipv4(const Block6& prefix, Uint128 address)
     const quint32 high = quint32(address >> 64) & low_bits(before);
     const quint32 low = quint32(address >> (56 - after)) & low_bits(after);
     return before == 0 ? low : high << after | low;
+}
+
+QString embedded_ipv4_text(const EmbeddedIpv4& embedded)
+{
+    if (embedded.kind == u"teredo") {
+        return u"Teredo：客户端 "_s + address::dotted(embedded.ipv4) + u"，服务器 "_s + address::dotted(embedded.server)
+            + u"，端口 "_s + QString::number(embedded.port);
+    }
+    return embedded.kind_name + u"："_s + address::dotted(embedded.ipv4);
 }
 
 notation::Parsed<quint32> read_ipv4(QStringView given)

@@ -23,6 +23,11 @@ struct EmbeddedIpv4 {
 // 200:5efe:V4 in the last 64 bits of a unicast address). None otherwise.
 std::optional<EmbeddedIpv4> embedded_ipv4(Uint128 address);
 
+// The embedded address as the calculator and the ipv6 subcommand show it:
+// "IPv4 映射：192.0.2.1", or for Teredo
+// "Teredo：客户端 192.0.2.45，服务器 65.54.227.120，端口 40000".
+QString embedded_ipv4_text(const EmbeddedIpv4& embedded);
+
 // The lengths a NAT64 prefix may have: 32, 40, 48, 56, 64 or 96.
 bool is_nat64_length(int length);
 

@@ -26,10 +26,7 @@ QChar folded_address_char(QChar c)
 
 QString folded_address_text(QStringView text)
 {
-    QString folded(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        folded[i] = folded_address_char(text[i]);
-    return folded;
+    return folded_each(text, folded_address_char);
 }
 
 } // namespace netcalc::notation

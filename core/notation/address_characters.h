@@ -23,4 +23,15 @@ QChar folded_address_char(QChar c);
 // never changes, so a cursor position in `text` stays valid in the result.
 QString folded_address_text(QStringView text);
 
+// `text` with every character replaced by `fold(character)`, one for one:
+// the length stays, as folded_address_text's does.
+template <class Fold>
+QString folded_each(QStringView text, Fold fold)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        folded[i] = fold(text[i]);
+    return folded;
+}
+
 } // namespace netcalc::notation

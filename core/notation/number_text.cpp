@@ -17,6 +17,19 @@ bool is_leading_blank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' ||
 
 } // namespace
 
+std::optional<quint64> read_digits(QStringView text, int most_digits)
+{
+    if (text.isEmpty() || text.size() > most_digits)
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : text) {
+        if (!is_digit(c))
+            return std::nullopt;
+        value = value * 10 + quint64(c.unicode() - u'0');
+    }
+    return value;
+}
+
 double numeric_value(QStringView text)
 {
     qsizetype pos = 0;

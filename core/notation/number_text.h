@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace netcalc::notation {
 
@@ -11,6 +12,11 @@ namespace netcalc::notation {
 // not begin with a number, and the empty text, give 0. "inf" and "nan" are
 // not numbers. Magnitudes beyond a double's range give an infinity.
 double numeric_value(QStringView text);
+
+// A strict whole number: one to `most_digits` ASCII digits (leading zeros
+// count as digits), nothing else; none otherwise. Callers fold full-width
+// digits first and check the range they take. `most_digits` is at most 19.
+std::optional<quint64> read_digits(QStringView text, int most_digits);
 
 // A computed number as the boxes and captions show it: digits only for a
 // whole number, "-" for a negative one, no group separators or blanks, at

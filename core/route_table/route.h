@@ -48,7 +48,7 @@ struct Route {
     bool same_as(const Route& other) const
     {
         return protocol == other.protocol && preference == other.preference && metric == other.metric
-            && next_hop_key(next_hops) == next_hop_key(other.next_hops);
+            && (next_hops == other.next_hops || next_hop_key(next_hops) == next_hop_key(other.next_hops));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/route_table/route_diff.h"
 
 #include "core/address/address_range.h"
+#include "core/address/address_set.h"
 #include "core/ipv6/address6.h"
 
 #include <QHash>
@@ -11,16 +12,6 @@ namespace {
 
 using address::V4;
 using address::V6;
-
-// The trailing zero bits of `value` (the width for zero).
-int trailing_zeros(std::uint32_t value) { return std::countr_zero(value); }
-int trailing_zeros(address::Uint128 value)
-{
-    const auto low = std::uint64_t(value);
-    if (low != 0)
-        return std::countr_zero(low);
-    return 64 + std::countr_zero(std::uint64_t(value >> 64));
-}
 
 // The next-hop lists of both tables as small numbers, equal lists equal
 // numbers; 0 is "no route". Equal is next_hop_key's equal; each table's
@@ -121,7 +112,7 @@ void traffic(std::span<const Route<F>> before, std::span<const Route<F>> after, 
         const std::uint32_t to = is[j].hops;
         if (from != 0 && from != to) {
             blocks.clear();
-            append_range_blocks<F>(first, last, blocks);
+            address::append_blocks(address::Range<F>{first, last}, blocks);
             auto& list = to == 0 ? diff.lost : diff.moved;
             for (const auto& block : blocks)
                 list.push_back({block, hop_sets.list(from, 0), to == 0 ? QStringList() : hop_sets.list(to, 1)});
@@ -151,25 +142,6 @@ QString next_hop_key(const QStringList& hops)
     return keys.join(u'\n');
 }
 
-template <class F>
-void append_range_blocks(typename F::Bits first, typename F::Bits last, std::vector<address::Block<F>>& out)
-{
-    using Bits = typename F::Bits;
-    while (true) {
-        int host = first == 0 ? F::width : trailing_zeros(first);
-        while (host > 0 && Bits(first | ~address::netmask_of<F>(F::width - host)) > last)
-            --host;
-        const address::Block<F> block{first, F::width - host};
-        out.push_back(block);
-        const Bits block_last = block.last();
-        if (block_last >= last)
-            return;
-        first = block_last + 1;
-    }
-}
-
-template void append_range_blocks<V4>(V4::Bits, V4::Bits, std::vector<address::Block<V4>>&);
-template void append_range_blocks<V6>(V6::Bits, V6::Bits, std::vector<address::Block<V6>>&);
 
 template <class F>
 FamilyDiff<F> diff_routes(std::span<const Route<F>> before, std::span<const Route<F>> after)

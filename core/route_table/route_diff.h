@@ -66,8 +66,5 @@ QString address_count_text(const address::Block<F>& block)
     return address::power_of_two_text(block.host_bits());
 }
 
-// Appends the fewest CIDR blocks that make up first..last, lowest first.
-template <class F>
-void append_range_blocks(typename F::Bits first, typename F::Bits last, std::vector<address::Block<F>>& out);
 
 } // namespace netcalc::route_table

@@ -3,8 +3,10 @@
 #include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <variant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -267,11 +269,11 @@ struct TableReader::State {
     enum class Last { none, v4, v6 } last = Last::none;
     bool awaiting_path = false;
     QString awaiting_text; // that line
-    // A "Key : value" block being read.
+    // A "Key : value" block being read, its values as written (no member
+    // initialisers: the enclosing class is incomplete where they would be read).
     struct Entry {
-        qint64 line = 0;
+        qint64 line;
         QString text;
-        std::optional<AnyPrefix> prefix;
         QString destination;
         QString length;
         QString next_hop;
@@ -303,7 +305,7 @@ struct TableReader::State {
     {
         drop_pathless();
         std::visit([&]<class F>(const address::Block<F>& block) {
-            Route<F> route;
+            Route<F>& route = routes<F>().emplace_back();
             route.prefix = block;
             route.protocol = std::move(protocol);
             if (distance) {
@@ -311,7 +313,6 @@ struct TableReader::State {
                 route.metric = distance->second;
             }
             route.line = number;
-            routes<F>().push_back(std::move(route));
             if constexpr (F::width == 32) {
                 table.has_v4 = true;
                 last = Last::v4;
@@ -323,14 +324,44 @@ struct TableReader::State {
         awaiting_path = false;
     }
 
+    // The next hops' addresses read last, as written and as printed: a
+    // table of a million routes has a few next hops, read once each.
+    struct ReadHop {
+        QString written;
+        std::optional<QString> text;
+    };
+    std::array<ReadHop, 16> read_hops;
+    std::size_t next_read_hop = 0;
+
+    std::optional<QString> hop_address(QStringView written)
+    {
+        for (const ReadHop& hop : read_hops) {
+            if (!hop.written.isNull() && hop.written == written)
+                return hop.text;
+        }
+        ReadHop& slot = read_hops[next_read_hop++ % read_hops.size()];
+        slot.written = written.toString();
+        slot.text = address_text(written);
+        return slot.text;
+    }
+
+    // One list for each next hop seen alone, shared by every route that has
+    // only it: a table of a million routes has a few next hops.
+    QHash<QString, QStringList> single_hops;
+
     void add_hop(const QString& hop)
     {
-        if (hop.isEmpty())
+        if (hop.isEmpty() || last == Last::none)
             return;
-        if (last == Last::v4)
-            table.v4.back().next_hops.append(hop);
-        else if (last == Last::v6)
-            table.v6.back().next_hops.append(hop);
+        QStringList& hops = last == Last::v4 ? table.v4.back().next_hops : table.v6.back().next_hops;
+        if (!hops.isEmpty()) {
+            hops.append(hop);
+            return;
+        }
+        auto shared = single_hops.constFind(hop);
+        if (shared == single_hops.cend())
+            shared = single_hops.insert(hop, QStringList{hop});
+        hops = *shared;
     }
 
     bool last_has_hops() const
@@ -420,15 +451,26 @@ void TableReader::State::read_line(QStringView line)
 
 bool TableReader::State::read_header(QStringView line, const Words& words)
 {
+    // A line that begins with a digit is a route, or Cisco's "10.0.0.0/8 is
+    // subnetted" header: the other headers are not looked for.
+    const bool digit_first = line[0].isDigit();
     // The command itself, with or without the device's prompt.
     static constexpr QStringView commands[] = {u"display ipv6 routing-table", u"show ipv6 route",
         u"display ip routing-table", u"show ip route"};
+    // Only a line with a prompt ("<HUAWEI>", "[HUAWEI]", "Router#") or
+    // beginning with the command can be one: the others are not searched.
+    const bool may_be_command = !digit_first && (line[0] == u'<' || line[0] == u'[' || starts_with(line, u"display")
+        || starts_with(line, u"show") || line.contains(u'#') || line.contains(u'>'));
     for (const QStringView command : commands) {
-        if (line.contains(command, Qt::CaseInsensitive)) {
+        if (may_be_command && line.contains(command, Qt::CaseInsensitive)) {
             (command.contains(u"ipv6") ? table.has_v6 : table.has_v4) = true;
             tell(command.startsWith(u"show") ? Format::cisco : Format::unknown);
             return true;
         }
+    }
+    if (digit_first && !(words.size() >= 3 && words[1] == u"is")) {
+        in_legend = false;
+        return false;
     }
     if (starts_with(line, u"Codes:")) {
         in_legend = true;
@@ -448,13 +490,13 @@ bool TableReader::State::read_header(QStringView line, const Words& words)
         tell(Format::cisco);
         return true;
     }
-    if (line.contains(u"is subnetted") || line.contains(u"is variably subnetted")) {
+    if (words.size() >= 3 && words[1] == u"is" && (words[2].startsWith(u"subnetted") || words[2] == u"variably")) {
         // "10.0.0.0/24 is subnetted, 2 subnets": the length of the lines below
         // that give none; a variably subnetted network's lines give theirs.
         const auto prefix = read_prefix(words[0]);
         if (!prefix || !std::holds_alternative<address::Block<V4>>(*prefix))
             return false;
-        if (line.contains(u"variably")) {
+        if (words[2] == u"variably") {
             subnetted_network.reset();
         } else {
             const auto major = read_prefix(words[0].first(words[0].indexOf(u'/')), -1);
@@ -530,8 +572,9 @@ bool TableReader::State::read_key_values(QStringView line, const Words& words)
         entry->line = number;
         entry->text = line.toString();
     }
-    for (const auto& [key, value] : pairs) {
-        const auto is = [&](QStringView name) { return key.compare(name, Qt::CaseInsensitive) == 0; };
+    for (const auto& pair : pairs) {
+        const QString& value = pair.second;
+        const auto is = [&](QStringView name) { return pair.first.compare(name, Qt::CaseInsensitive) == 0; };
         if (is(u"Destination"))
             entry->destination = value;
         else if (is(u"PrefixLength") || is(u"Mask"))
@@ -629,7 +672,7 @@ bool TableReader::State::read_cisco(QStringView line, const Words& words)
     if (codes.isEmpty() || at >= words.size())
         return false;
     std::optional<AnyPrefix> prefix = read_prefix(words[at], -1);
-    if (prefix && !words[at].contains(u'/') && subnetted_network) {
+    if (prefix && !words[at].contains(u'/') && subnetted_network && std::holds_alternative<address::Block<V4>>(*prefix)) {
         // A subnet of the "is subnetted" network above: its length.
         const auto& classful = std::get<0>(*prefix);
         if ((classful.network & address::netmask_of<V4>(subnetted_network->prefix_length)) == subnetted_network->network)
@@ -685,9 +728,9 @@ bool TableReader::State::read_vrp_row(QStringView line, const Words& words)
     if (!preference || !cost)
         return false;
     qsizetype hop_at = at + 3;
-    if (!address_text(words[hop_at]) && hop_at + 1 < words.size())
+    if (!hop_address(words[hop_at]) && hop_at + 1 < words.size())
         ++hop_at; // the flags column
-    const auto hop = address_text(words[hop_at]);
+    const auto hop = hop_address(words[hop_at]);
     if (!hop) {
         bad(line, u"下一跳不是地址：“%1”"_s.arg(words[hop_at]));
         return true;
@@ -723,7 +766,7 @@ bool TableReader::State::read_plain(QStringView line, const Words& words)
             break;
         if (i == 1 && words[i] == u"via")
             continue;
-        if (const auto address = address_text(words[i]))
+        if (const auto address = hop_address(words[i]))
             hops.append(*address);
         else if (looks_like_interface(words[i]))
             hops.append(words[i].toString());
@@ -746,31 +789,74 @@ namespace {
 template <class F>
 void sort_and_join(std::vector<Route<F>>& routes)
 {
-    std::ranges::stable_sort(routes, [](const Route<F>& a, const Route<F>& b) {
-        if (a.prefix.network != b.prefix.network)
-            return a.prefix.network < b.prefix.network;
-        return a.prefix.prefix_length < b.prefix.prefix_length;
-    });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < routes.size(); ++i) {
-        if (kept > 0 && routes[kept - 1].prefix == routes[i].prefix) {
-            routes[kept - 1].next_hops.append(routes[i].next_hops);
+    // The keys sorted, not the routes: a route is large. Lines are
+    // distinct and in input order, so the order is the input's among equal
+    // prefixes.
+    struct Key {
+        typename F::Bits network;
+        int length;
+        std::uint32_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(routes.size());
+    for (std::size_t i = 0; i < routes.size(); ++i)
+        keys.push_back({routes[i].prefix.network, routes[i].prefix.prefix_length, std::uint32_t(i)});
+    auto less = [](const Key& a, const Key& b) {
+        if (a.network != b.network)
+            return a.network < b.network;
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.index < b.index;
+    };
+    // A device prints its table in order: then nothing is sorted. An IPv4
+    // table's 40 bits of network and length are sorted by radix, five
+    // stable passes of a byte, the input's order kept among equal prefixes.
+    if (std::ranges::is_sorted(keys, less)) {
+    } else if constexpr (F::width == 32) {
+        std::vector<Key> other(keys.size());
+        for (int pass = 0; pass < 5; ++pass) {
+            const auto digit = [pass](const Key& key) {
+                const std::uint64_t value = std::uint64_t(key.network) << 8 | std::uint64_t(key.length);
+                return std::size_t(value >> (8 * pass) & 0xff);
+            };
+            std::array<std::size_t, 257> start{};
+            for (const Key& key : keys)
+                ++start[digit(key) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d)
+                start[d] += start[d - 1];
+            for (const Key& key : keys)
+                other[start[digit(key)]++] = key;
+            keys.swap(other);
+        }
+    } else {
+        std::ranges::sort(keys, less);
+    }
+    std::vector<Route<F>> sorted;
+    sorted.reserve(routes.size());
+    for (const Key& key : keys) {
+        Route<F>& route = routes[key.index];
+        if (!sorted.empty() && sorted.back().prefix == route.prefix) {
+            sorted.back().next_hops.append(route.next_hops);
             continue;
         }
-        if (kept != i)
-            routes[kept] = std::move(routes[i]);
-        ++kept;
+        sorted.push_back(std::move(route));
     }
-    routes.resize(kept);
-    for (Route<F>& route : routes) {
+    for (Route<F>& route : sorted) {
         if (route.next_hops.size() > 1) {
             route.next_hops.sort();
             route.next_hops.removeDuplicates();
         }
     }
+    routes = std::move(sorted);
 }
 
 } // namespace
+
+void TableReader::expect_bytes(qint64 bytes)
+{
+    // A route's line is 20 to 80 bytes; the IPv4 routes are most of a table.
+    m->table.v4.reserve(std::size_t(std::clamp<qint64>(bytes / 24, 0, 4'000'000)));
+}
 
 Table TableReader::finish()
 {

@@ -42,6 +42,10 @@ public:
     // The format told so far (unknown until a line tells it).
     Format format() const;
 
+    // Room for about `bytes` of input (a file's size), so that a table of
+    // a million routes is not copied as it grows.
+    void expect_bytes(qint64 bytes);
+
     // The routes read, sorted, and the bad lines in order; the reader is
     // spent afterwards.
     Table finish();

@@ -1,6 +1,7 @@
 #include "core/vlsm/requirement_reader.h"
 
 #include "core/notation/blanks.h"
+#include "core/notation/parsed.h"
 #include "core/vlsm/text_folding.h"
 
 #include <QStringList>
@@ -16,20 +17,15 @@ bool separates_fields(QChar c)
 }
 
 // The host count of a folded cell, or the reason it is none.
-struct HostCount {
-    quint32 hosts = 0;
-    QString problem;
-};
-
-HostCount read_host_count(QStringView folded)
+notation::Parsed<quint32> read_host_count(QStringView folded)
 {
     if (folded.isEmpty())
-        return {0, u"缺少主机数"_s};
+        return notation::refused(u"缺少主机数"_s);
     quint64 value = 0;
     bool too_large = false;
     for (const QChar c : folded) {
         if (c < u'0' || c > u'9')
-            return {0, u"主机数必须是正整数"_s};
+            return notation::refused(u"主机数必须是正整数"_s);
         value = value * 10 + quint64(c.unicode() - u'0');
         if (value > max_requirement_hosts) {
             too_large = true;
@@ -37,10 +33,10 @@ HostCount read_host_count(QStringView folded)
         }
     }
     if (too_large)
-        return {0, u"主机数超过 IPv4 地址空间的上限 %1"_s.arg(max_requirement_hosts)};
+        return notation::refused(u"主机数超过 IPv4 地址空间的上限 %1"_s.arg(max_requirement_hosts));
     if (value == 0)
-        return {0, u"主机数必须是正整数"_s};
-    return {quint32(value), {}};
+        return notation::refused(u"主机数必须是正整数"_s);
+    return quint32(value);
 }
 
 bool has_digit(QStringView folded)
@@ -117,23 +113,23 @@ private:
 
     void read_bare(int line, QStringView folded_count)
     {
-        const HostCount count = read_host_count(folded_count);
-        if (!count.problem.isEmpty()) {
+        const notation::Parsed<quint32> count = read_host_count(folded_count);
+        if (!count) {
             // A word alone is a name whose count was left out.
-            problem(line, has_digit(folded_count) ? count.problem : u"缺少主机数"_s);
+            problem(line, has_digit(folded_count) ? count.reason() : u"缺少主机数"_s);
             return;
         }
-        input_.requirements.push_back({u"子网 %1"_s.arg(++unnamed_), count.hosts, line, {}});
+        input_.requirements.push_back({u"子网 %1"_s.arg(++unnamed_), *count, line, {}});
     }
 
     void add(int line, QStringView name, QStringView folded_count)
     {
-        const HostCount count = read_host_count(folded_count);
-        if (!count.problem.isEmpty()) {
-            problem(line, count.problem);
+        const notation::Parsed<quint32> count = read_host_count(folded_count);
+        if (!count) {
+            problem(line, count.reason());
             return;
         }
-        input_.requirements.push_back({name.toString(), count.hosts, line, {}});
+        input_.requirements.push_back({name.toString(), *count, line, {}});
     }
 
     void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }

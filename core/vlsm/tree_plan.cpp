@@ -136,7 +136,10 @@ void append_tree_blocks(Uint128 first, Uint128 last, int width, std::vector<Tree
 {
     const Uint128 top = low_ones(width);
     for (;;) {
-        int bits = first == 0 ? width : std::min(width, int(std::countr_zero(first)));
+        // The most trailing zero bits `first` has, up to the width.
+        int bits = 0;
+        while (bits < width && ((first >> bits) & 1) == 0)
+            ++bits;
         while (bits > 0 && (low_ones(bits) > last - first))
             --bits;
         out.push_back({first, width - bits});
@@ -285,6 +288,22 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     plan.pool = std::move(pool);
     plan.requirements = std::move(requirements);
 
+    complete_tree_plan(plan);
+    return plan;
+}
+
+std::vector<std::optional<std::size_t>> subnet_of_requirement(const TreePlan& plan)
+{
+    std::vector<std::optional<std::size_t>> of(plan.requirements.size());
+    for (std::size_t s = 0; s < plan.subnets.size(); ++s)
+        of[plan.subnets[s].requirement] = s;
+    return of;
+}
+
+void complete_tree_plan(TreePlan& plan)
+{
+    const int width = plan.width;
+    const std::vector<std::optional<std::size_t>> of = subnet_of_requirement(plan);
     // How far each block can double: the block of each shorter length that
     // holds it must stay inside its parent (the pool's merged blocks at
     // the top) and hold no sibling.
@@ -307,7 +326,7 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
             [&](std::size_t a, std::size_t b) { return plan.subnets[a].block.network < plan.subnets[b].block.network; });
         std::vector<std::pair<Uint128, Uint128>> inside;
         if (parent) {
-            const TreeBlock& block = *placed[*parent];
+            const TreeBlock& block = plan.subnets[*of[*parent]].block;
             inside.emplace_back(block.network, last_address(block, width));
         } else {
             inside = merged;
@@ -329,15 +348,7 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
             subnet.can_double = doubled;
         }
     }
-    return plan;
-}
-
-std::vector<std::optional<std::size_t>> subnet_of_requirement(const TreePlan& plan)
-{
-    std::vector<std::optional<std::size_t>> of(plan.requirements.size());
-    for (std::size_t s = 0; s < plan.subnets.size(); ++s)
-        of[plan.subnets[s].requirement] = s;
-    return of;
+    plan.free = free_within(plan, std::nullopt);
 }
 
 std::vector<TreeBlock> free_within(const TreePlan& plan, std::optional<std::size_t> index)

@@ -96,6 +96,10 @@ std::optional<int> own_prefix_length(const TreeRequirement& requirement, int wid
 TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<TreeRequirement> requirements,
     TreeOptions options);
 
+// Works out each subnet's can_double and the plan's free space from its
+// pool and subnets (each parent's block placed, the rest as given).
+void complete_tree_plan(TreePlan& plan);
+
 // What the children of subnets[index] (or the top level, for none) leave
 // free in it, the fewest blocks, lowest first.
 std::vector<TreeBlock> free_within(const TreePlan& plan, std::optional<std::size_t> index);

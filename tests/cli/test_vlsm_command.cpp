@@ -5,6 +5,7 @@
 #include "tests/cli/program_run.h"
 #include "tests/support/test_locale.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,6 +32,68 @@ private slots:
             u"ipv4-toolkit：需求第 3 行：主机数必须是正整数\n"
             u"ipv4-toolkit：“big” 需要 /28，剩余最大空闲块为 /31\n"_s);
         QCOMPARE(run.status, 1);
+    }
+
+    // Counted by hand: twelve /64s and a /60 make a /59, nibble-aligned a
+    // /56 of 2^72 addresses; the pool's free count 2^80 - 2^72, and the
+    // free blocks and zones as Python's ipaddress gives them
+    // (address_exclude, reverse_pointer).
+    void ipv6_tree_json_line()
+    {
+        const Run run = run_program({u"vlsm"_s, u"--json"_s, u"2001:db8::/48"_s, u"北京/销售部=12"_s, u"北京/人事部=/60"_s});
+        QCOMPARE(run.out,
+            uR"({"pool":["2001:db8::/48"],"subnets":[{"name":"北京","path":"北京","parent":null,"level":0,"hosts":null,"usable":"4722366482869645213696","network":"2001:db8::","prefix_length":56,"mask":"ffff:ffff:ffff:ff00::","wildcard":"::ff:ffff:ffff:ffff:ffff","first_host":"2001:db8::","last_host":"2001:db8:0:ff:ffff:ffff:ffff:ffff","broadcast":null,"unaligned_prefix_length":59,"can_double":8,"count_64":"256","reverse_zones":["0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"]},{"name":"销售部","path":"北京/销售部","parent":"北京","level":1,"hosts":"12","usable":"295147905179352825856","network":"2001:db8::","prefix_length":60,"mask":"ffff:ffff:ffff:fff0::","wildcard":"::f:ffff:ffff:ffff:ffff","first_host":"2001:db8::","last_host":"2001:db8:0:f:ffff:ffff:ffff:ffff","broadcast":null,"unaligned_prefix_length":60,"can_double":0,"count_64":"16","reverse_zones":["0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"]},{"name":"人事部","path":"北京/人事部","parent":"北京","level":1,"hosts":null,"usable":"295147905179352825856","network":"2001:db8:0:10::","prefix_length":60,"mask":"ffff:ffff:ffff:fff0::","wildcard":"::f:ffff:ffff:ffff:ffff","first_host":"2001:db8:0:10::","last_host":"2001:db8:0:1f:ffff:ffff:ffff:ffff","broadcast":null,"unaligned_prefix_length":60,"can_double":0,"count_64":"16","reverse_zones":["1.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"]}],"free":["2001:db8:0:100::/56","2001:db8:0:200::/55","2001:db8:0:400::/54","2001:db8:0:800::/53","2001:db8:0:1000::/52","2001:db8:0:2000::/51","2001:db8:0:4000::/50","2001:db8:0:8000::/49"],"addresses_allocated":"4722366482869645213696","addresses_free":"1204203453131759529492480","unplaced":[],"pool_notes":[],"pool_problems":[],"requirement_problems":[]})"
+            "\n"_s);
+        QCOMPARE(run.status, 0);
+    }
+
+    // A plan's CSV read back by --check gives the same CSV; a sheet with
+    // faults gives each on the standard error with its line and status 1.
+    void check_reads_a_sheet_back_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("overlap, GBK tab sheet")
+            << QByteArray("\xc3\xfb\xb3\xc6\t\xd7\xd3\xcd\xf8\nA\t10.0.0.0/25\nB\t10.0.0.64/26\n")
+            << QStringList{u"10.0.0.0/24"_s} << 1 << u"ipv4-toolkit：第 3 行：10.0.0.64/26 与第 2 行的 10.0.0.0/25 重叠\n"_s;
+        QTest::newRow("misaligned in an IPv6 pool unless --no-align")
+            << QByteArray("名称,子网\nA,2001:db8::/62\n") << QStringList{u"2001:db8::/48"_s} << 1
+            << u"ipv4-toolkit：第 2 行：2001:db8::/62 不在半字节边界上（前缀长度应为 4 的倍数）\n"_s;
+        QTest::newRow("clean with --no-align") << QByteArray("名称,子网\nA,2001:db8::/62\n")
+                                               << QStringList{u"--no-align"_s, u"2001:db8::/48"_s} << 0 << QString();
+    }
+
+    void check_reads_a_sheet_back()
+    {
+        QFETCH(QByteArray, sheet);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"plan.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sheet) == sheet.size());
+        file.close();
+        const Run run = run_program(QStringList{u"vlsm"_s, u"--check"_s, file.fileName()} + arguments);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.status, status);
+    }
+
+    void check_round_trip()
+    {
+        const QStringList plan{u"vlsm"_s, u"--csv"_s, u"--sparse"_s, u"2001:db8::/32"_s, u"华北/北京=/48"_s,
+            u"华北/北京/销售部=12"_s, u"华北/北京/人事部=/60"_s, u"华北/天津/仓库=300"_s, u"华南=/40"_s};
+        const Run first = run_program(plan);
+        QCOMPARE(first.status, 0);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"plan.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(first.raw_out) == first.raw_out.size());
+        file.close();
+        const Run again = run_program({u"vlsm"_s, u"--check"_s, file.fileName(), u"--csv"_s, u"2001:db8::/32"_s});
+        QCOMPARE(again.err, QString());
+        QCOMPARE(again.status, 0);
+        QCOMPARE(again.raw_out, first.raw_out);
     }
 
     void runs_data()
@@ -83,6 +146,16 @@ private slots:
             << 1 << header + u"a,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3\n"
                              u"b,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7\n"_s
             << u"ipv4-toolkit：标准输入第 2 行：超过 4096 字节\n"_s;
+        QTest::newRow("a dotted mask in an IPv6 pool is a bad line")
+            << QStringList{u"vlsm"_s, u"2001:db8::/48"_s, u"机房=255.255.255.0"_s, u"a=1"_s} << QByteArray() << 1
+            << u"地址池：2001:db8::/48\n"_s << u""_s;
+        QTest::newRow("explicit sizes in an IPv4 pool, octet alignment")
+            << QStringList{u"vlsm"_s, u"--csv"_s, u"--align"_s, u"10.0.0.0/16"_s, u"机房=/26"_s, u"办公/一楼=30"_s} << QByteArray() << 0
+            << u"层级,路径,名称,子网,需求,地址数,可原地扩大次数\n0,机房,机房,10.0.0.0/24,/26,256,0\n0,办公,办公,10.0.1.0/24,,256,0\n1,办公/一楼,一楼,10.0.1.0/24,30,256,0\n"_s
+            << u""_s;
+        QTest::newRow("--align with --no-align")
+            << QStringList{u"vlsm"_s, u"--align"_s, u"--no-align"_s, u"10.0.0.0/24"_s, u"a=1"_s} << QByteArray() << 2
+            << u""_s << u"ipv4-toolkit：--align 与 --no-align 只能选一个\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
         QTest::newRow("JSON and CSV at once")
             << QStringList{u"vlsm"_s, u"--json"_s, u"--csv"_s, u"10.0.0.0/24"_s, u"1"_s} << QByteArray() << 2 << u""_s
             << u"ipv4-toolkit：--json 与 --csv 只能选一个\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;

@@ -2,6 +2,7 @@
 // is given (QT_SCALE_FACTOR, or QT_FONT_DPI over 96): CTest runs it at
 // every scale from 1 to 2 in quarter steps.
 #include "calculators/window_names.h"
+#include "forms/simple_controls.h"
 #include "tests/support/test_desktop.h"
 #include "tests/support/test_locale.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <cmath>
@@ -63,7 +65,17 @@ bool is_border(QColor pixel, QColor fill, QColor around)
 QStringList broken_sides(const QImage& image, const QWidget& box)
 {
     const qreal scale = image.devicePixelRatio();
-    const QRectF area(QPointF(box.mapTo(box.window(), QPoint())) * scale, QSizeF(box.size()) * scale);
+    // A frame draws its edge around its frame rectangle: a captioned one
+    // starts half a line down, where the caption's middle is.
+    const auto* frame = qobject_cast<const QFrame*>(&box);
+    const QRect drawn = frame && !qobject_cast<const QAbstractScrollArea*>(&box) ? frame->frameRect() : box.rect();
+    const QRectF area(QPointF(box.mapTo(box.window(), drawn.topLeft())) * scale, QSizeF(drawn.size()) * scale);
+    // The caption stands in a gap of the top edge, a character in from the
+    // left: the edge must be whole from there on.
+    const auto* captioned = qobject_cast<const netcalc::Frame*>(&box);
+    const qreal caption_end = captioned && !captioned->caption().isEmpty()
+        ? (box.fontMetrics().horizontalAdvance(captioned->caption()) + 3 * box.fontMetrics().averageCharWidth()) * scale
+        : 0;
     const QColor fill = fill_of(box);
     const QColor around = box.parentWidget()->palette().color(QPalette::Window);
     const int band = int(std::ceil(scale));
@@ -84,14 +96,21 @@ QStringList broken_sides(const QImage& image, const QWidget& box)
         }
         return false;
     };
+    // A scroll bar, where one shows, stands on the frame's last device
+    // rows at a fractional scale as the style draws it: only the sides and
+    // the stretch of the bottom it leaves are the frame's to keep whole.
+    const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(&box);
+    const bool bar_on_right = scrolled && scrolled->verticalScrollBar()->isVisible();
+    const qreal bottom_end
+        = bar_on_right ? area.right() - scrolled->verticalScrollBar()->width() * scale : area.right();
     QStringList broken;
-    if (!side_is_whole(true, int(std::floor(area.top())), 1, area.left(), area.right()))
+    if (!side_is_whole(true, int(std::floor(area.top())), 1, area.left() + caption_end, area.right()))
         broken.append(u"top"_s);
-    if (!side_is_whole(true, int(std::ceil(area.bottom())) - 1, -1, area.left(), area.right()))
+    if (!side_is_whole(true, int(std::ceil(area.bottom())) - 1, -1, area.left(), bottom_end))
         broken.append(u"bottom"_s);
     if (!side_is_whole(false, int(std::floor(area.left())), 1, area.top(), area.bottom()))
         broken.append(u"left"_s);
-    if (!side_is_whole(false, int(std::ceil(area.right())) - 1, -1, area.top(), area.bottom()))
+    if (!bar_on_right && !side_is_whole(false, int(std::ceil(area.right())) - 1, -1, area.top(), area.bottom()))
         broken.append(u"right"_s);
     return broken;
 }
@@ -112,8 +131,7 @@ private slots:
     void every_box_keeps_its_border_all_around_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString& window : {netcalc::window_names::menu, netcalc::window_names::subnetter,
-                 netcalc::window_names::mask_checker, netcalc::window_names::decimal})
+        for (const QString& window : netcalc::test::every_window_name())
             QTest::newRow(qPrintable(window)) << window;
     }
 

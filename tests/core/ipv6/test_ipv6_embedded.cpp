@@ -82,6 +82,25 @@ private slots:
         }
     }
 
+    // What the calculator and the subcommand show: the kind's name and the
+    // address, Teredo's client, server and port spelt out.
+    void shown_text_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("mapped") << u"::ffff:192.0.2.1"_s << u"IPv4 映射：192.0.2.1"_s;
+        QTest::newRow("Teredo") << u"2001:0000:4136:e378:8000:63bf:3fff:fdd2"_s
+                                << u"Teredo：客户端 192.0.2.45，服务器 65.54.227.120，端口 40000"_s;
+    }
+    void shown_text()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        const auto embedded = netcalc::ipv6::embedded_ipv4(address(given));
+        QVERIFY(embedded);
+        QCOMPARE(netcalc::ipv6::embedded_ipv4_text(*embedded), shown);
+    }
+
     void nat64_data()
     {
         QTest::addColumn<QString>("prefix");

@@ -14,6 +14,37 @@ class TestNumberText : public QObject
 private slots:
     void initTestCase() { netcalc::test::pin_locale(); }
 
+    // Digits only, as many as the reader allows: no sign, no blank, no
+    // full-width digit (folding is the caller's), leading zeros counted.
+    void read_digits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("most_digits");
+        QTest::addColumn<qint64>("expected"); // -1: none
+
+        QTest::newRow("empty") << u""_s << 3 << qint64(-1);
+        QTest::newRow("zero") << u"0"_s << 3 << qint64(0);
+        QTest::newRow("as many digits as allowed") << u"128"_s << 3 << qint64(128);
+        QTest::newRow("a leading zero is a digit too") << u"0128"_s << 3 << qint64(-1);
+        QTest::newRow("leading zeros within the count") << u"007"_s << 3 << qint64(7);
+        QTest::newRow("sign") << u"+5"_s << 3 << qint64(-1);
+        QTest::newRow("blank") << u"5 "_s << 3 << qint64(-1);
+        QTest::newRow("letter after digits") << u"12a"_s << 3 << qint64(-1);
+        QTest::newRow("full-width digit") << u"１"_s << 3 << qint64(-1);
+        QTest::newRow("eighteen digits") << u"999999999999999999"_s << 18 << qint64(999999999999999999);
+    }
+
+    void read_digits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, most_digits);
+        QFETCH(qint64, expected);
+        const std::optional<quint64> value = netcalc::notation::read_digits(text, most_digits);
+        QCOMPARE(value.has_value(), expected >= 0);
+        if (value)
+            QCOMPARE(qint64(*value), expected);
+    }
+
     void numeric_value_data()
     {
         QTest::addColumn<QString>("text");

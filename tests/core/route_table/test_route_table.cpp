@@ -76,6 +76,7 @@ private slots:
     void traffic_matches_brute_force_v6();
     void default_route_is_a_route();
     void a_gateway_is_its_address();
+    void an_ipv6_host_below_a_subnetted_network();
 };
 
 void TestRouteTable::reads_each_format_data()
@@ -346,6 +347,17 @@ void TestRouteTable::a_gateway_is_its_address()
     QCOMPARE(moved.v4->moved.size(), 1u);
     QCOMPARE(moved.v4->moved[0].before, QStringList{u"10.0.0.1 Vlanif10"_s});
     QCOMPARE(moved.v4->moved[0].after, QStringList{u"10.0.0.5 Vlan10"_s});
+}
+
+void TestRouteTable::an_ipv6_host_below_a_subnetted_network()
+{
+    // The subnetted network's length is for its IPv4 subnets only (a fuzzer
+    // found this one).
+    const Table table = read_table(u"      172.16.0.0/24 is subnetted, 2 subnets\n"
+                                   "C        172.16.1.0 is directly connected, Gi0/0\n"
+                                   "S        2001:db8::1 [1/0] via 2001:db8::2\n"_s);
+    QCOMPARE(routes_text(table.v4), u"172.16.1.0/24 Gi0/0 C - -"_s);
+    QCOMPARE(routes_text(table.v6), u"2001:db8::1/128 2001:db8::2 S 1 0"_s);
 }
 
 QTEST_GUILESS_MAIN(TestRouteTable)

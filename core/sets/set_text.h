@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/address/address_set.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace netcalc::sets {
+
+// How a result's blocks are written out.
+enum class Format {
+    lines,     // one block a line: "10.0.0.0/8"
+    comma,     // one line: "10.0.0.0/8,192.168.0.0/16"
+    wireguard, // "AllowedIPs = 10.0.0.0/8, 2001:db8::/32"
+    cisco,     // Cisco object-group network with network-object lines
+    huawei,    // Huawei ip address-set NAME type object
+    h3c,       // H3C Comware object-group ip address / ipv6 address
+};
+
+// The fewest blocks of each family (IPv4 first), written as `format`; the
+// object groups are named `name`. Lines without line ends; nothing for two
+// empty lists, except the WireGuard line, which is always written.
+QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::vector<address::Block<address::V6>>& v6,
+    Format format, const QString& name);
+
+// The same as UTF-8 text, each line ended by "\n": what a command writes.
+// One block a line, the comma list and the WireGuard line are written
+// straight to bytes, for results of millions of blocks.
+QByteArray formatted_text(const std::vector<address::CidrBlock>& v4, const std::vector<address::Block<address::V6>>& v6,
+    Format format, const QString& name);
+
+} // namespace netcalc::sets

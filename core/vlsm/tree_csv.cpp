@@ -1,0 +1,355 @@
+#include "core/vlsm/tree_csv.h"
+
+#include "core/ipv6/address6.h"
+#include "core/notation/blanks.h"
+#include "core/vlsm/pool_reader.h"
+#include "core/vlsm/tree_planner.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <map>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace netcalc::vlsm {
+namespace {
+
+QString tree_csv_field(QString text)
+{
+    if (!text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@'))
+        text.prepend(u'\'');
+    if (!(text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')))
+        return text;
+    text.replace(u'"', u"\"\""_s);
+    return u'"' + text + u'"';
+}
+
+// The fields of one line, split at `separator` outside quotes.
+QStringList split_sheet_line(QStringView line, QChar separator)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == separator) {
+            fields.append(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.append(field);
+    for (QString& each : fields) {
+        each = notation::trimmed_blanks(each).toString();
+        // A formula-safe cell's quote mark.
+        if (each.size() > 1 && each[0] == u'\''
+            && (each[1] == u'=' || each[1] == u'+' || each[1] == u'-' || each[1] == u'@'))
+            each.remove(0, 1);
+    }
+    return fields;
+}
+
+qsizetype column_of(const QStringList& titles, std::initializer_list<QStringView> names)
+{
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        for (const QStringView name : names) {
+            if (titles[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+struct SheetRow {
+    int line = 0;
+    QString path;
+    TreeBlock block;
+    QString asked;
+};
+
+bool inside(const TreeBlock& inner, const TreeBlock& outer, int width)
+{
+    return outer.network <= inner.network && last_address(inner, width) <= last_address(outer, width);
+}
+
+} // namespace
+
+QStringList tree_csv_titles(int width)
+{
+    return {u"层级"_s, u"路径"_s, u"名称"_s, u"子网"_s, u"需求"_s, width == 128 ? u"/64 数"_s : u"地址数"_s,
+        u"可原地扩大次数"_s};
+}
+
+QString tree_plan_csv(const TreePlan& plan)
+{
+    QString csv(1, QChar(0xfeff));
+    const auto row = [&](const QStringList& cells) {
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                csv += u',';
+            csv += tree_csv_field(cells[i]);
+        }
+        csv += u"\r\n"_s;
+    };
+    row(tree_csv_titles(plan.width));
+    for (const TreeSubnet& subnet : plan.subnets) {
+        const TreeRequirement& r = plan.requirements[subnet.requirement];
+        const QString asked = r.prefix_length ? u"/%1"_s.arg(*r.prefix_length)
+            : r.count != 0                    ? address::decimal_text(r.count)
+                                              : QString();
+        row({QString::number(r.level), r.path, r.name, tree_block_text(subnet.block, plan.width), asked,
+            block_count_text(plan.width, subnet.block.prefix_length, plan.width == 128),
+            QString::number(subnet.can_double)});
+    }
+    return csv;
+}
+
+QString sheet_text(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder gbk("GBK");
+    if (gbk.isValid())
+        return gbk.decode(bytes);
+#ifdef Q_OS_WIN
+    const int size = MultiByteToWideChar(936, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    QString wide(size, Qt::Uninitialized);
+    if (size > 0)
+        MultiByteToWideChar(936, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<wchar_t*>(wide.data()), size);
+    return wide;
+#else
+    return QString::fromLatin1(bytes);
+#endif
+}
+
+CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock> pool, bool align)
+{
+    CheckedPlan checked;
+    const auto fault = [&](int line, QString reason) { checked.faults.push_back({line, std::move(reason)}); };
+    QStringView body = text;
+    if (body.startsWith(QChar(0xfeff)))
+        body = body.sliced(1);
+    std::vector<std::pair<int, QStringView>> lines;
+    notation::for_each_line(body, [&](int line, QStringView written) { lines.emplace_back(line, written); });
+    if (lines.empty()) {
+        fault(1, u"表格为空"_s);
+        return checked;
+    }
+    const QChar separator = lines[0].second.contains(u'\t') ? u'\t' : u',';
+    const QStringList titles = split_sheet_line(lines[0].second, separator);
+    const qsizetype path_column = column_of(titles, {u"路径", u"path"});
+    const qsizetype name_column = column_of(titles, {u"名称", u"名字", u"name"});
+    const qsizetype level_column = column_of(titles, {u"层级", u"level"});
+    const qsizetype block_column
+        = column_of(titles, {u"子网", u"前缀", u"地址块", u"网段", u"网络", u"prefix", u"subnet", u"network", u"cidr", u"block"});
+    const qsizetype asked_column = column_of(titles, {u"需求", u"requirement"});
+    if ((path_column < 0 && name_column < 0) || block_column < 0) {
+        fault(1, u"缺少名称列或地址块列（标题行应有“名称”或“路径”，以及“子网”）"_s);
+        return checked;
+    }
+
+    std::vector<SheetRow> rows;
+    QSet<QString> failed; // paths of rows with a fault
+    std::vector<std::pair<int, QString>> level_stack; // level, path of the rows above
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const int line = lines[k].first;
+        if (notation::trimmed_blanks(lines[k].second).isEmpty())
+            continue;
+        const QStringList cells = split_sheet_line(lines[k].second, separator);
+        const auto cell = [&](qsizetype column) { return column >= 0 && column < cells.size() ? cells[column] : QString(); };
+        QString path = path_column >= 0 ? cell(path_column) : cell(name_column);
+        if (path.isEmpty() && name_column >= 0)
+            path = cell(name_column);
+        if (path.isEmpty()) {
+            fault(line, u"缺少名称"_s);
+            continue;
+        }
+        if (path_column < 0 && level_column >= 0) {
+            const int level = cell(level_column).toInt();
+            while (!level_stack.empty() && level_stack.back().first >= level)
+                level_stack.pop_back();
+            if (!level_stack.empty())
+                path = level_stack.back().second + u'/' + path;
+            level_stack.emplace_back(level, path);
+        }
+        const QString written = cell(block_column);
+        TreeBlock block;
+        bool host_bits = false;
+        if (width == 128) {
+            const auto parsed = ipv6::read_address6(written);
+            if (!parsed || !parsed->length_given) {
+                fault(line, parsed ? u"%1 缺少前缀长度"_s.arg(notation::quoted_excerpt(written)) : parsed.reason());
+                failed.insert(path);
+            continue;
+            }
+            block = {ipv6::network_of(parsed->address, parsed->length), parsed->length};
+            host_bits = block.network != parsed->address;
+        } else {
+            const PoolInput read = read_pool(written);
+            if (read.blocks.size() != 1 || !read.problems.empty() || written.contains(u':')) {
+                fault(line, read.problems.empty() ? u"无法读取地址块 %1"_s.arg(notation::quoted_excerpt(written))
+                                                  : read.problems.front().text);
+                failed.insert(path);
+            continue;
+            }
+            block = {read.blocks[0].network, read.blocks[0].prefix_length};
+            host_bits = !read.adjustments.empty();
+        }
+        if (host_bits) {
+            fault(line, u"%1 的主机位不为零（网络地址应为 %2）"_s.arg(written, tree_block_text(block, width)));
+            failed.insert(path);
+            continue;
+        }
+        if (align && block.prefix_length % alignment_step(width) != 0) {
+            fault(line, width == 128 ? u"%1 不在半字节边界上（前缀长度应为 4 的倍数）"_s.arg(written)
+                                     : u"%1 不在字节边界上（前缀长度应为 8 的倍数）"_s.arg(written));
+            failed.insert(path);
+            continue;
+        }
+        rows.push_back({line, path, block, cell(asked_column)});
+    }
+
+    // The tree: each row's parent is the row of its path's first part.
+    QHash<QString, std::size_t> by_path;
+    std::vector<std::optional<std::size_t>> parent(rows.size());
+    std::vector<bool> good(rows.size(), true);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SheetRow& row = rows[i];
+        if (const auto seen = by_path.constFind(row.path); seen != by_path.constEnd()) {
+            fault(row.line, u"名称 %1 重复（第 %2 行已有）"_s.arg(row.path).arg(rows[*seen].line));
+            good[i] = false;
+            continue;
+        }
+        const qsizetype slash = row.path.lastIndexOf(u'/');
+        if (slash >= 0) {
+            const auto up = by_path.constFind(row.path.first(slash));
+            if (up == by_path.constEnd() && failed.contains(row.path.first(slash))) {
+                // Its parent's own fault says it.
+                failed.insert(row.path);
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+            if (up == by_path.constEnd()) {
+                fault(row.line, u"上级 %1 不在表中（应写在它的下级之前）"_s.arg(row.path.first(slash)));
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+            parent[i] = *up;
+            const TreeBlock& outer = rows[*up].block;
+            if (row.block.prefix_length < outer.prefix_length) {
+                fault(row.line, u"%1 比上级 %2 的 %3 还大"_s.arg(tree_block_text(row.block, width), rows[*up].path,
+                                     tree_block_text(outer, width)));
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+            if (!inside(row.block, outer, width)) {
+                fault(row.line, u"%1 不在上级 %2 的 %3 内"_s.arg(tree_block_text(row.block, width), rows[*up].path,
+                                     tree_block_text(outer, width)));
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+        } else {
+            // Inside the pool: every address covered by its blocks.
+            address::Uint128 at = row.block.network;
+            bool covered = false;
+            for (;;) {
+                const auto holder = std::find_if(pool.begin(), pool.end(), [&](const TreeBlock& p) {
+                    return p.network <= at && at <= last_address(p, width);
+                });
+                if (holder == pool.end())
+                    break;
+                if (last_address(*holder, width) >= last_address(row.block, width)) {
+                    covered = true;
+                    break;
+                }
+                at = last_address(*holder, width) + 1;
+            }
+            if (!covered) {
+                fault(row.line, u"%1 不在地址池内"_s.arg(tree_block_text(row.block, width)));
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+        }
+        by_path.insert(row.path, i);
+    }
+    // Siblings apart: by parent, sorted by network, each against the one before.
+    std::map<std::optional<std::size_t>, std::vector<std::size_t>> siblings;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (good[i])
+            siblings[parent[i]].push_back(i);
+    }
+    for (auto& [up, group] : siblings) {
+        std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+            return rows[a].block.network < rows[b].block.network;
+        });
+        std::optional<std::size_t> reach; // the row reaching furthest so far
+        for (const std::size_t i : group) {
+            if (reach && rows[i].block.network <= last_address(rows[*reach].block, width)) {
+                const bool same = rows[i].block == rows[*reach].block;
+                const std::size_t later = rows[i].line > rows[*reach].line ? i : *reach;
+                const std::size_t earlier = later == i ? *reach : i;
+                fault(rows[later].line, same ? u"%1 与第 %2 行重复"_s.arg(tree_block_text(rows[later].block, width)).arg(rows[earlier].line)
+                                             : u"%1 与第 %2 行的 %3 重叠"_s.arg(tree_block_text(rows[later].block, width))
+                                                   .arg(rows[earlier].line)
+                                                   .arg(tree_block_text(rows[earlier].block, width)));
+                if (last_address(rows[i].block, width) <= last_address(rows[*reach].block, width))
+                    continue;
+            }
+            reach = i;
+        }
+    }
+    std::stable_sort(checked.faults.begin(), checked.faults.end(),
+        [](const notation::LineNote& a, const notation::LineNote& b) { return a.line < b.line; });
+    if (!checked.faults.empty())
+        return checked;
+
+    TreePlan& plan = checked.plan;
+    plan.width = width;
+    plan.pool = std::move(pool);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        TreeRequirement r;
+        r.path = rows[i].path;
+        r.name = r.path.section(u'/', -1);
+        r.parent = parent[i];
+        r.level = parent[i] ? plan.requirements[*parent[i]].level + 1 : 0;
+        r.line = rows[i].line;
+        if (rows[i].asked.startsWith(u'/'))
+            r.prefix_length = rows[i].asked.sliced(1).toInt();
+        else if (const auto count = address::read_decimal(rows[i].asked))
+            r.count = *count;
+        plan.requirements.push_back(r);
+        plan.subnets.push_back({i, rows[i].block, rows[i].block.prefix_length, 0});
+    }
+    complete_tree_plan(plan);
+    return checked;
+}
+
+} // namespace netcalc::vlsm

@@ -1,0 +1,184 @@
+#include "core/vlsm/tree_planner.h"
+
+#include "core/address/address_range.h"
+#include "core/ipv6/address6.h"
+#include "core/notation/blanks.h"
+#include "core/vlsm/plan_report.h"
+#include "core/vlsm/pool_reader.h"
+#include "core/vlsm/tree_reader.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace netcalc::vlsm {
+namespace {
+
+bool separates_pool6_items(QChar c)
+{
+    return notation::is_blank(c) || c == u',' || c == u'，' || c == u';' || c == u'；' || c == u'、';
+}
+
+QString placement_name(Placement placement)
+{
+    return placement == Placement::sparse ? u"稀疏分配（RFC 3531 最左位次序，留出原地扩大的余地）"_s
+                                          : u"紧凑分配（从大到小，放在最低地址）"_s;
+}
+
+} // namespace
+
+int pool_width(QStringView pool_text)
+{
+    return pool_text.contains(u':') || pool_text.contains(u'：') ? 128 : 32;
+}
+
+void read_pool6(QStringView text, std::vector<TreeBlock>& blocks, std::vector<notation::LineNote>& problems,
+    std::vector<notation::LineNote>& adjustments)
+{
+    notation::for_each_line(text, [&](int line, QStringView written) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= written.size(); ++i) {
+            if (i < written.size() && !separates_pool6_items(written[i]))
+                continue;
+            const QStringView item = written.sliced(start, i - start);
+            start = i + 1;
+            if (item.isEmpty())
+                continue;
+            const auto parsed = ipv6::read_address6(item);
+            if (!parsed) {
+                problems.push_back({line, parsed.reason()});
+                continue;
+            }
+            if (!parsed->length_given) {
+                problems.push_back({line, u"%1 缺少前缀长度"_s.arg(notation::quoted_excerpt(item))});
+                continue;
+            }
+            const TreeBlock block{ipv6::network_of(parsed->address, parsed->length), parsed->length};
+            if (block.network != parsed->address)
+                adjustments.push_back({line, u"%1 有主机位，按 %2 计"_s.arg(notation::quoted_excerpt(item),
+                                                 ipv6::block_text({block.network, block.prefix_length}))});
+            const bool overlaps = std::any_of(blocks.begin(), blocks.end(), [&](const TreeBlock& other) {
+                return block.network <= last_address(other, 128) && other.network <= last_address(block, 128);
+            });
+            if (overlaps) {
+                problems.push_back({line, u"%1 与前面的地址块重叠"_s.arg(tree_block_text(block, 128))});
+                continue;
+            }
+            blocks.push_back(block);
+        }
+    });
+}
+
+TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView requirement_text, TreeOptions options)
+{
+    TreePlannerResult result;
+    const int width = pool_width(pool_text);
+    std::vector<TreeBlock> pool;
+    if (width == 128) {
+        read_pool6(pool_text, pool, result.pool_problems, result.pool_adjustments);
+    } else {
+        PoolInput input = read_pool(pool_text);
+        for (const address::CidrBlock& block : input.blocks)
+            pool.push_back({block.network, block.prefix_length});
+        result.pool_problems = std::move(input.problems);
+        result.pool_adjustments = std::move(input.adjustments);
+    }
+    TreeInput requirements = read_tree_requirements(requirement_text, width);
+    result.requirement_problems = std::move(requirements.problems);
+    result.plan = make_tree_plan(width, std::move(pool), std::move(requirements.requirements), options);
+    return result;
+}
+
+QString block_count_text(int width, int length, bool in_64s)
+{
+    if (in_64s)
+        return length > 64 ? u"0"_s : address::power_of_two_text(64 - length);
+    return address::power_of_two_text(width - length);
+}
+
+QString tree_block_text(const TreeBlock& block, int width)
+{
+    if (width == 128)
+        return ipv6::block_text({block.network, block.prefix_length});
+    return address::cidr_text({quint32(block.network), block.prefix_length});
+}
+
+QStringList tree_report_lines(const TreePlannerResult& result)
+{
+    const TreePlan& plan = result.plan;
+    const int width = plan.width;
+    const bool v6 = width == 128;
+    QStringList lines;
+    QStringList pool;
+    for (const TreeBlock& block : plan.pool)
+        pool.append(tree_block_text(block, width));
+    lines.append(u"地址池：%1"_s.arg(pool.join(u", "_s)));
+    lines.append(u"分配方式：%1"_s.arg(placement_name(plan.options.placement)));
+    lines.append(plan.options.align ? (v6 ? u"对齐：前缀长度取 4 的倍数（半字节，每块一个反向区域）"_s
+                                          : u"对齐：前缀长度取 8 的倍数（整字节）"_s)
+                                    : u"对齐：不对齐"_s);
+    lines.append(QString());
+    // Name column as wide as the widest indented name.
+    std::vector<QString> names;
+    int name_width = 0;
+    int block_width = 0;
+    for (const TreeSubnet& subnet : plan.subnets)
+        block_width = std::max(block_width, int(tree_block_text(subnet.block, width).size()));
+    for (const TreeSubnet& subnet : plan.subnets) {
+        const TreeRequirement& r = plan.requirements[subnet.requirement];
+        names.push_back(QString(2 * r.level, u' ') + r.name);
+        name_width = std::max(name_width, display_width(names.back()));
+    }
+    for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
+        const TreeSubnet& subnet = plan.subnets[s];
+        QString line = names[s] + QString(name_width - display_width(names[s]) + 2, u' ');
+        line += tree_block_text(subnet.block, width).leftJustified(block_width);
+        line += v6 ? u"  %1 个 /64"_s.arg(block_count_text(width, subnet.block.prefix_length, true))
+                   : u"  %1 个地址"_s.arg(block_count_text(width, subnet.block.prefix_length, false));
+        line += u"  可原地扩大 %1 次"_s.arg(subnet.can_double);
+        if (subnet.unaligned_length != subnet.block.prefix_length)
+            line += u"  （对齐前 /%1）"_s.arg(subnet.unaligned_length);
+        lines.append(line);
+    }
+    lines.append(QString());
+    QStringList free;
+    for (const TreeBlock& block : plan.free)
+        free.append(tree_block_text(block, width));
+    lines.append(u"地址池空闲：%1"_s.arg(free.isEmpty() ? u"无"_s : free.join(u", "_s)));
+    // Counted in addresses for IPv4 and in /64s for IPv6.
+    const auto units = [&](int length) {
+        const int bits = v6 ? 64 - length : width - length;
+        return bits < 0 ? address::Uint128(0) : bits >= 128 ? ~address::Uint128(0) : address::Uint128(1) << bits;
+    };
+    address::Uint128 allocated = 0, cost = 0;
+    std::vector<bool> has_child(plan.requirements.size(), false);
+    for (const TreeSubnet& subnet : plan.subnets) {
+        const auto& parent = plan.requirements[subnet.requirement].parent;
+        if (parent)
+            has_child[*parent] = true;
+        else
+            allocated += units(subnet.block.prefix_length);
+    }
+    for (const TreeSubnet& subnet : plan.subnets) {
+        if (!has_child[subnet.requirement])
+            cost += units(subnet.block.prefix_length) - units(subnet.unaligned_length);
+    }
+    const QString unit = v6 ? u"个 /64"_s : u"个地址"_s;
+    lines.append(u"已分配：%1 %2"_s.arg(address::decimal_text(allocated), unit));
+    if (plan.options.align)
+        lines.append(u"对齐多占：%1 %2"_s.arg(address::decimal_text(cost), unit));
+    for (const TreeUnplaced& left : plan.unplaced) {
+        const TreeRequirement& r = plan.requirements[left.requirement];
+        lines.append(left.needed_prefix_length ? u"未分配：%1（需要 /%2）"_s.arg(r.path).arg(*left.needed_prefix_length)
+                                               : u"未分配：%1（超出地址空间）"_s.arg(r.path));
+    }
+    for (const QString& note : notation::line_note_texts(result.pool_adjustments))
+        lines.append(u"地址池"_s + note);
+    for (const QString& note : notation::line_note_texts(result.pool_problems))
+        lines.append(u"地址池"_s + note);
+    for (const QString& note : notation::line_note_texts(result.requirement_problems))
+        lines.append(u"需求"_s + note);
+    return lines;
+}
+
+} // namespace netcalc::vlsm

@@ -1,0 +1,144 @@
+// A tree plan's sheet: written and read back, random plans of both
+// families give themselves again byte for byte; each fault a sheet can
+// have is found on its row (the file's line), in UTF-8 with or without a
+// byte order mark and in GBK, comma or tab separated.
+
+#include "core/vlsm/tree_csv.h"
+#include "core/vlsm/tree_planner.h"
+#include "tests/support/test_locale.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace Qt::Literals::StringLiterals;
+using netcalc::vlsm::TreeBlock;
+
+namespace {
+
+// A random requirement text: paths two or three names deep, counts and
+// explicit lengths.
+QString random_requirements(std::mt19937& random, int width)
+{
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    QStringList lines;
+    const int regions = pick(1, 3);
+    for (int r = 0; r < regions; ++r) {
+        const int sites = pick(1, 3);
+        for (int s = 0; s < sites; ++s) {
+            const int lans = pick(1, 4);
+            for (int l = 0; l < lans; ++l) {
+                const QString size = pick(0, 3) == 0 ? u"/%1"_s.arg(width == 128 ? pick(56, 64) : pick(26, 30))
+                                                     : QString::number(pick(1, width == 128 ? 40 : 60));
+                lines.append(u"区%1/站点-%2/网 %3=%4"_s.arg(r).arg(s).arg(l).arg(size));
+            }
+        }
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class TestVlsmTreeCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { netcalc::test::pin_locale(); }
+
+    void random_plans_come_back_byte_for_byte_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sparse");
+        QTest::newRow("IPv4 packed") << 32 << false;
+        QTest::newRow("IPv4 sparse") << 32 << true;
+        QTest::newRow("IPv6 packed") << 128 << false;
+        QTest::newRow("IPv6 sparse") << 128 << true;
+    }
+
+    void random_plans_come_back_byte_for_byte()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sparse);
+        std::mt19937 random(7u + unsigned(width) + (sparse ? 1 : 0));
+        const QString pool = width == 128 ? u"2001:db8::/40"_s : u"10.0.0.0/20"_s;
+        for (int trial = 0; trial < 60; ++trial) {
+            netcalc::vlsm::TreeOptions options;
+            options.align = width == 128;
+            options.placement = sparse ? netcalc::vlsm::Placement::sparse : netcalc::vlsm::Placement::packed;
+            const auto result = netcalc::vlsm::plan_tree_from_text(pool, random_requirements(random, width), options);
+            QVERIFY(result.requirement_problems.empty());
+            const QString csv = netcalc::vlsm::tree_plan_csv(result.plan);
+            const auto checked = netcalc::vlsm::check_plan_sheet(csv, width, result.plan.pool, options.align);
+            QCOMPARE(netcalc::notation::line_note_texts(checked.faults), QStringList());
+            QCOMPARE(netcalc::vlsm::tree_plan_csv(checked.plan), csv);
+            QCOMPARE(checked.plan.free, result.plan.free);
+        }
+    }
+
+    void faults_are_found_on_their_rows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("outside the pool, UTF-8 with BOM, comma")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("\xEF\xBB\xBF名称,子网\r\nA,10.0.0.0/25\r\nB,10.0.1.0/25\r\n")
+            << QStringList{u"第 3 行：10.0.1.0/25 不在地址池内"_s};
+        QTest::newRow("outside its parent, tab")
+            << 32 << u"10.0.0.0/16"_s << QByteArray("路径\t子网\nA\t10.0.0.0/24\nA/x\t10.0.1.0/26\n")
+            << QStringList{u"第 3 行：10.0.1.0/26 不在上级 A 的 10.0.0.0/24 内"_s};
+        QTest::newRow("a child larger than its parent")
+            << 128 << u"2001:db8::/32"_s << QByteArray("路径,子网\n北京,2001:db8::/48\n北京/销售部,2001:db8::/44\n")
+            << QStringList{u"第 3 行：2001:db8::/44 比上级 北京 的 2001:db8::/48 还大"_s};
+        QTest::newRow("overlap and duplicate, a blank line counted")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("名称,子网\nA,10.0.0.0/25\n\nB,10.0.0.64/26\nC,10.0.0.128/25\nD,10.0.0.128/25\n")
+            << QStringList{u"第 4 行：10.0.0.64/26 与第 2 行的 10.0.0.0/25 重叠"_s, u"第 6 行：10.0.0.128/25 与第 5 行重复"_s};
+        QTest::newRow("a name twice")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("名称,子网\nA,10.0.0.0/25\nA,10.0.0.128/25\n")
+            << QStringList{u"第 3 行：名称 A 重复（第 2 行已有）"_s};
+        QTest::newRow("misaligned IPv6, host bits set in either family")
+            << 128 << u"2001:db8::/32"_s << QByteArray("名称,子网\nA,2001:db8::/62\nB,2001:db8:0:1::1/64\n")
+            << QStringList{u"第 2 行：2001:db8::/62 不在半字节边界上（前缀长度应为 4 的倍数）"_s,
+                   u"第 3 行：2001:db8:0:1::1/64 的主机位不为零（网络地址应为 2001:db8:0:1::/64）"_s};
+        QTest::newRow("host bits set, IPv4")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("名称,子网\nA,10.0.0.1/25\n")
+            << QStringList{u"第 2 行：10.0.0.1/25 的主机位不为零（网络地址应为 10.0.0.0/25）"_s};
+        QTest::newRow("a parent missing; a faulty parent's children unsaid")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("路径,子网\nA/x,10.0.0.0/26\nB,10.9.0.0/25\nB/y,10.9.0.0/26\n")
+            << QStringList{u"第 2 行：上级 A 不在表中（应写在它的下级之前）"_s, u"第 3 行：10.9.0.0/25 不在地址池内"_s};
+        // "名称,子网 / 销售部,…" in GBK, overlapping.
+        QTest::newRow("GBK, comma")
+            << 32 << u"10.0.0.0/24"_s
+            << QByteArray("\xc3\xfb\xb3\xc6,\xd7\xd3\xcd\xf8\n\xcf\xfa\xca\xdb\xb2\xbf,10.0.0.0/24\nB,10.0.0.0/25\n")
+            << QStringList{u"第 3 行：10.0.0.0/25 与第 2 行的 10.0.0.0/24 重叠"_s};
+        QTest::newRow("GBK, tab, clean") << 32 << u"10.0.0.0/24"_s
+                                         << QByteArray("\xc3\xfb\xb3\xc6\t\xd7\xd3\xcd\xf8\n\xcf\xfa\xca\xdb\xb2\xbf\t10.0.0.0/25\n")
+                                         << QStringList{};
+        QTest::newRow("no block column") << 32 << u"10.0.0.0/24"_s << QByteArray("名称,主机数\nA,12\n")
+                                         << QStringList{u"第 1 行：缺少名称列或地址块列（标题行应有“名称”或“路径”，以及“子网”）"_s};
+    }
+
+    void faults_are_found_on_their_rows()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, pool);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, faults);
+        const auto read = netcalc::vlsm::plan_tree_from_text(pool, QString(), {});
+        const auto checked = netcalc::vlsm::check_plan_sheet(netcalc::vlsm::sheet_text(bytes), width, read.plan.pool, width == 128);
+        QCOMPARE(netcalc::notation::line_note_texts(checked.faults), faults);
+    }
+
+    void a_clean_gbk_sheet_reads_its_names()
+    {
+        const QByteArray bytes("\xc3\xfb\xb3\xc6\t\xd7\xd3\xcd\xf8\n\xcf\xfa\xca\xdb\xb2\xbf\t10.0.0.0/25\n");
+        const auto checked = netcalc::vlsm::check_plan_sheet(netcalc::vlsm::sheet_text(bytes), 32, {{0x0A000000u, 24}}, false);
+        QCOMPARE(checked.plan.requirements.size(), std::size_t(1));
+        QCOMPARE(checked.plan.requirements[0].name, u"销售部"_s);
+        QCOMPARE(checked.plan.free, (std::vector<TreeBlock>{{0x0A000080u, 25}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVlsmTreeCsv)
+#include "test_vlsm_tree_csv.moc"
