@@ -201,23 +201,31 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
             // The smallest block holding every child's block: their sum,
             // each a power of two, rounded up to one.
             Uint128 sum = 0;
+            bool whole = false; // the sum is 2^128, the whole IPv6 space
             bool too_large = false;
             for (const std::size_t child : children[i]) {
                 if (!length[child])
                     continue;
                 const int bits = width - *length[child];
-                if (bits == 128) {
-                    too_large = children[i].size() > 1;
-                    sum = ~Uint128(0);
-                    continue;
+                if (whole || (bits == 128 && sum != 0)) {
+                    too_large = true;
+                } else if (bits == 128) {
+                    whole = true;
+                } else {
+                    const Uint128 add = Uint128(1) << bits;
+                    if (sum <= ~Uint128(0) - add)
+                        sum += add;
+                    else if (sum == ~Uint128(0) - add + 1)
+                        whole = true, sum = 0;
+                    else
+                        too_large = true;
                 }
-                const Uint128 add = Uint128(1) << bits;
-                too_large = too_large || sum > ~Uint128(0) - add;
-                sum += add;
             }
-            if (sum == ~Uint128(0) && !too_large)
-                own = 0;
-            else if (sum != 0 && !too_large && bits_for(sum) <= width)
+            if (too_large)
+                own = std::nullopt;
+            else if (whole)
+                own = width == 128 ? std::optional<int>(0) : std::nullopt;
+            else if (sum != 0 && bits_for(sum) <= width)
                 own = width - bits_for(sum);
         }
         if (!own)

@@ -469,6 +469,19 @@ private slots:
         check_invariants(plan);
     }
 
+    // Two halves of the IPv6 space make a parent of all of it, 2^128
+    // addresses, which no 128-bit count holds.
+    void a_parent_of_the_whole_ipv6_space()
+    {
+        const auto input = netcalc::vlsm::read_tree_requirements(u"x/y=/1\nx/z=/1"_s, 128);
+        const TreePlan plan = netcalc::vlsm::make_tree_plan(128, {block6(u"::/0"_s)}, input.requirements, {});
+        QStringList got;
+        for (const auto& subnet : plan.subnets)
+            got.append(text_of(subnet.block, 128));
+        QCOMPARE(got, (QStringList{u"::/0"_s, u"::/1"_s, u"8000::/1"_s}));
+        QVERIFY(plan.free.empty());
+    }
+
     // Python's ipaddress: each parent less its children
     // (address_exclude, collapse_addresses) is the plan's free space.
     void free_space_agrees_with_python()
