@@ -26,6 +26,10 @@ public:
     // The next line, or nothing at the end.
     std::optional<QString> next();
 
+    // True when the lines come from a stream (the standard input, a file),
+    // not from the operands.
+    bool reads_a_stream() const { return m_from_input; }
+
     // The lines too long to read, in order: at most `listed_limit` listed,
     // too_long_count() counts them all.
     static constexpr std::size_t listed_limit = 10000;

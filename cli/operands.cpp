@@ -2,6 +2,7 @@
 
 #include "cli/streams.h"
 #include "core/notation/address_characters.h"
+#include "core/notation/number_text.h"
 
 #include <QStringList>
 
@@ -25,15 +26,6 @@ bool is_digit(QChar c)
 bool all_digits(QStringView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), is_digit);
-}
-
-// A part's decimal value; the caller has checked it holds 1 to 10 digits.
-std::uint64_t digits_value(QStringView digits)
-{
-    std::uint64_t value = 0;
-    for (const QChar c : digits)
-        value = value * 10 + std::uint64_t(c.unicode() - u'0');
-    return value;
 }
 
 QString complaint(QStringView operand, const QString& what)
@@ -90,13 +82,14 @@ static std::optional<QString> address_fault(QStringView text, Octets& octets)
             return u"第 %1 段为空"_s.arg(part + 1);
         if (!all_digits(written))
             return u"第 %1 段 %2 不是十进制数"_s.arg(part + 1).arg(quoted(written));
-        if (written.size() > 3 || digits_value(written.left(10)) > 255)
+        const std::optional<quint64> octet = notation::read_digits(written, 3);
+        if (!octet || *octet > 255)
             return u"第 %1 段 %2 超出 0–255"_s.arg(part + 1).arg(written.left(longest_quote));
         // inet_aton reads a leading zero as octal (010 is 8), others as
         // decimal: an answer either way would be a guess.
         if (written.size() > 1 && written[0] == u'0')
             return u"第 %1 段 %2 有前导 0（有的程序按八进制读），请去掉"_s.arg(part + 1).arg(written);
-        octets[std::size_t(part)] = int(digits_value(written));
+        octets[std::size_t(part)] = int(*octet);
         if (end == text.size() && part < 3)
             return u"只有 %1 段，IPv4 地址应有 4 段"_s.arg(part + 1);
         start = end + 1;
@@ -128,9 +121,10 @@ Parsed<AddressAndLength> parse_address_and_length(QStringView text)
         return notation::refused(complaint(text, u"“/”后缺少掩码长度"_s));
     if (!all_digits(length))
         return notation::refused(complaint(text, u"掩码长度 %1 不是十进制数"_s.arg(quoted(length))));
-    if (length.size() > 2 || digits_value(length) < 1 || digits_value(length) > 32)
+    const std::optional<quint64> length_value = notation::read_digits(length, 2);
+    if (!length_value || *length_value < 1 || *length_value > 32)
         return notation::refused(complaint(text, u"掩码长度 %1 超出 1–32"_s.arg(length.left(longest_quote))));
-    parsed.length = int(digits_value(length));
+    parsed.length = int(*length_value);
     return parsed;
 }
 
@@ -162,9 +156,10 @@ Parsed<std::uint32_t> parse_decimal(QStringView text)
     while (first + 1 < text.size() && text[first] == u'0')
         ++first;
     const QStringView significant = text.sliced(first);
-    if (significant.size() > 10 || digits_value(significant) > 4294967295u)
+    const std::optional<quint64> value = notation::read_digits(significant, 10);
+    if (!value || *value > 4294967295u)
         return notation::refused(complaint(text, u"超出 0–4294967295"_s));
-    return std::uint32_t(digits_value(significant));
+    return std::uint32_t(*value);
 }
 
 } // namespace netcalc::cli

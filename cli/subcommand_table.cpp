@@ -3,6 +3,7 @@
 #include "cli/acl_command.h"
 #include "cli/decimal_command.h"
 #include "cli/ipv6_command.h"
+#include "cli/prefix_list_command.h"
 #include "cli/route_diff_command.h"
 #include "cli/sets_command.h"
 #include "cli/subnet_command.h"
@@ -26,6 +27,7 @@ std::span<const Subcommand* const> subcommands()
         &acl_command(),
         &ipv6_command(),
         &route_diff_command(),
+        &prefix_list_command(),
         &sets_command(),
     };
     return table;

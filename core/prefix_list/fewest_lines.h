@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/prefix_list/prefix_list_line.h"
+
+#include <span>
+#include <vector>
+
+namespace netcalc::prefix_list {
+
+// A prefix list that permits exactly a set of routes, how close to the
+// fewest lines it is, and whether its own reading agreed.
+template <class F>
+struct PrefixListAnswer {
+    std::vector<PrefixListLine<F>> lines;
+    // No first-match prefix list permitting exactly the routes has fewer
+    // lines than this.
+    int lower_bound = 0;
+    // lines.size() == lower_bound: no list is shorter.
+    bool proven_minimal = false;
+    // permits_exactly read the lines back and found the routes, no more.
+    bool checked = false;
+};
+
+// The routes sorted by length, then address, each once; host bits past a
+// route's length are cleared.
+template <class F>
+std::vector<address::Block<F>> sorted_routes(std::vector<address::Block<F>> routes);
+
+// First-match prefix lines that permit exactly `routes` (sorted_routes)
+// and no other route of any length.
+//
+// A line matches routes of one length only inside its length range, so the
+// routes of each length are a problem of their own: for the routes all of
+// length L, a line matches the /L blocks inside its prefix or none of
+// them, and the fewest lines are the fewest permit/deny prefix lines that
+// match exactly the union of those blocks (acl::fewest_prefix_lines, exact
+// by ORTC), each written for length L alone. Consecutive lengths whose
+// routes cover the same addresses share those lines, written for the run
+// of lengths. The list is the runs' lines one run after another (no line
+// of one run matches a route of another's lengths, so their order does
+// not matter), and its lower bound the largest run's count: a list for all
+// the routes, read at one length, is a list for that length's routes with
+// no more lines. With one run the answer is proven the fewest.
+//
+// `known`, when given, is a list already permitting exactly the routes (a
+// pasted list being shortened): where its lines that decide some route
+// are fewer than those found, they are the answer, in their order.
+template <class F>
+PrefixListAnswer<F> fewest_lines(
+    std::span<const address::Block<F>> routes, std::span<const PrefixListLine<F>> known = {});
+
+extern template std::vector<address::Block<address::V4>> sorted_routes<address::V4>(
+    std::vector<address::Block<address::V4>>);
+extern template std::vector<address::Block<address::V6>> sorted_routes<address::V6>(
+    std::vector<address::Block<address::V6>>);
+extern template PrefixListAnswer<address::V4> fewest_lines<address::V4>(
+    std::span<const address::Block<address::V4>>, std::span<const PrefixListLine<address::V4>>);
+extern template PrefixListAnswer<address::V6> fewest_lines<address::V6>(
+    std::span<const address::Block<address::V6>>, std::span<const PrefixListLine<address::V6>>);
+
+} // namespace netcalc::prefix_list
