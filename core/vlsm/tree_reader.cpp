@@ -261,7 +261,8 @@ bool is_flat_requirement_text(QStringView text)
         if (indent && *indent != columns)
             flat = false;
         indent = columns;
-        if (folded_planner_text(line).contains(u'/'))
+        // A slash as typed or full-width, as folded_planner_text reads it.
+        if (line.contains(u'/') || line.contains(u'\uFF0F'))
             flat = false;
     });
     return flat;
