@@ -11,7 +11,8 @@
 # cli alone runs only the command line's figures, which otherwise come first,
 # summarise alone only the summarisation figures, which come next,
 # route-diff alone only the route-table diff's figure, after them, and sets
-# alone only the set operations' figures, which follow.
+# alone only the set operations' figures, which follow, and vlsm-tree alone
+# only the tree planner's, after them.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -76,6 +77,13 @@ if [ $# -eq 0 ] || [[ " $* " == *" sets "* ]]; then
     echo
     bash "$root/bench/sets_figures.sh" "$build"
     [ "$*" != sets ] || exit 0
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" vlsm-tree "* ]]; then
+    echo
+    echo "VLSM trees"
+    echo
+    bash "$root/bench/vlsm_tree_figures.sh" "$build"
+    [ "$*" != vlsm-tree ] || exit 0
 fi
 for scale in $scales; do
     echo

@@ -1,6 +1,7 @@
 #include "calculators/vlsm/plan_job.h"
 
 #include "calculators/job_stop_token.h"
+#include "core/notation/number_text.h"
 #include "forms/job_runner.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,14 +10,10 @@ namespace netcalc {
 
 std::pair<int, QString> typed_growth(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = !trimmed.isEmpty() && trimmed.size() <= 4;
-    for (const QChar c : trimmed)
-        ok = ok && c >= u'0' && c <= u'9';
-    const int percent = ok ? trimmed.toInt() : -1;
-    if (percent < 0 || percent > vlsm::max_growth_percent)
+    const std::optional<quint64> percent = notation::read_digits(text.trimmed(), 4);
+    if (!percent || *percent > quint64(vlsm::max_growth_percent))
         return {0, u"预留增长的百分比必须是 0 到 %1 的整数，按 0 计算"_s.arg(vlsm::max_growth_percent)};
-    return {percent, {}};
+    return {int(*percent), {}};
 }
 
 PlanOutcome compute_plan_outcome(const PlanInputs& inputs, const JobContext& job)

@@ -122,8 +122,13 @@ QStringList tree_report_lines(const TreePlannerResult& result)
     std::vector<QString> names;
     int name_width = 0;
     int block_width = 0;
-    for (const TreeSubnet& subnet : plan.subnets)
-        block_width = std::max(block_width, int(tree_block_text(subnet.block, width).size()));
+    std::vector<QString> blocks;
+    blocks.reserve(plan.subnets.size());
+    names.reserve(plan.subnets.size());
+    for (const TreeSubnet& subnet : plan.subnets) {
+        blocks.push_back(tree_block_text(subnet.block, width));
+        block_width = std::max(block_width, int(blocks.back().size()));
+    }
     for (const TreeSubnet& subnet : plan.subnets) {
         const TreeRequirement& r = plan.requirements[subnet.requirement];
         names.push_back(QString(2 * r.level, u' ') + r.name);
@@ -132,7 +137,7 @@ QStringList tree_report_lines(const TreePlannerResult& result)
     for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
         const TreeSubnet& subnet = plan.subnets[s];
         QString line = names[s] + QString(name_width - display_width(names[s]) + 2, u' ');
-        line += tree_block_text(subnet.block, width).leftJustified(block_width);
+        line += blocks[s].leftJustified(block_width);
         line += v6 ? u"  %1 个 /64"_s.arg(block_count_text(width, subnet.block.prefix_length, true))
                    : u"  %1 个地址"_s.arg(block_count_text(width, subnet.block.prefix_length, false));
         line += u"  可原地扩大 %1 次"_s.arg(subnet.can_double);

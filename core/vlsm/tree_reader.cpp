@@ -110,6 +110,14 @@ class TreeParser
 public:
     explicit TreeParser(int width) : width_(width) {}
 
+    // Room for about `lines` requirements.
+    void reserve(std::size_t lines)
+    {
+        input_.requirements.reserve(lines);
+        sized_problem_.reserve(lines);
+        index_.reserve(qsizetype(lines));
+    }
+
     TreeInput take()
     {
         // A name nothing is planned in and that has no size is a problem;
@@ -237,6 +245,7 @@ private:
 TreeInput read_tree_requirements(QStringView text, int width, const work::StopToken& stop)
 {
     TreeParser parser(width);
+    parser.reserve(std::size_t(text.count(u'\n')) + 1);
     notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
     return parser.take();
 }
@@ -252,7 +261,8 @@ bool is_flat_requirement_text(QStringView text)
         if (indent && *indent != columns)
             flat = false;
         indent = columns;
-        if (folded_planner_text(line).contains(u'/'))
+        // A slash as typed or full-width, as folded_planner_text reads it.
+        if (line.contains(u'/') || line.contains(u'\uFF0F'))
             flat = false;
     });
     return flat;

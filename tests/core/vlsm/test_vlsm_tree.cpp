@@ -358,6 +358,7 @@ private slots:
         QTest::newRow("all indented alike") << u"  销售部 60\n  人事部 25"_s << true;
         QTest::newRow("indented deeper") << u"北京\n  销售部 60"_s << false;
         QTest::newRow("a path") << u"北京/销售部 60"_s << false;
+        QTest::newRow("a path, full-width slash") << u"北京／销售部 60"_s << false;
         QTest::newRow("an explicit size") << u"机房 /26"_s << false;
     }
 
