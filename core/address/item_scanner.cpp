@@ -258,18 +258,26 @@ qsizetype ItemScanner::read_range(qsizetype i, Address first, Item& item)
     return i + 3;
 }
 
-// An IPv6 address alone, after "host" or as the end of a range.
-qsizetype ItemScanner::read_ipv6_host(qsizetype i, Item& item)
+std::optional<ipv6::AddressInput> ItemScanner::read_ipv6_address(qsizetype i, Item& item)
 {
-    const notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(written(i, i), 128);
+    notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(written(i, i), 128);
     if (!read) {
         make_bad(item, ItemFault::ipv6_unreadable, read.reason());
-        return i + 1;
+        return std::nullopt;
     }
     if (!read->zone.isEmpty()) {
         make_bad(item, ItemFault::ipv6_zone, u"地址列表中的地址不带区域标识：%1"_s.arg(written(i, i)));
-        return i + 1;
+        return std::nullopt;
     }
+    return std::move(read).value();
+}
+
+// An IPv6 address alone, after "host" or as the end of a range.
+qsizetype ItemScanner::read_ipv6_host(qsizetype i, Item& item)
+{
+    const std::optional<ipv6::AddressInput> read = read_ipv6_address(i, item);
+    if (!read)
+        return i + 1;
     if (read->length_given) {
         make_bad(item, ItemFault::not_an_address, u"不是单个地址：%1"_s.arg(written(i, i)));
         return i + 1;
@@ -284,15 +292,9 @@ qsizetype ItemScanner::read_ipv6_host(qsizetype i, Item& item)
 // An IPv6 host, block or range starting at token i.
 qsizetype ItemScanner::read_ipv6(qsizetype i, Item& item)
 {
-    const notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(written(i, i), 128);
-    if (!read) {
-        make_bad(item, ItemFault::ipv6_unreadable, read.reason());
+    const std::optional<ipv6::AddressInput> read = read_ipv6_address(i, item);
+    if (!read)
         return i + 1;
-    }
-    if (!read->zone.isEmpty()) {
-        make_bad(item, ItemFault::ipv6_zone, u"地址列表中的地址不带区域标识：%1"_s.arg(written(i, i)));
-        return i + 1;
-    }
     item.family = 6;
     if (read->length_given) {
         const Uint128 network = ipv6::network_of(read->address, read->length);

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <optional>
+
+namespace netcalc::ipv6 {
+struct AddressInput;
+}
 
 namespace netcalc::address {
 
@@ -113,6 +118,9 @@ private:
     qsizetype read_after_address(qsizetype i, Address address, Item& item);
     qsizetype read_ipv6(qsizetype i, Item& item);
     qsizetype read_ipv6_host(qsizetype i, Item& item);
+    // The IPv6 address of token i; none, with `item` made bad, when it is
+    // unreadable or names a zone.
+    std::optional<ipv6::AddressInput> read_ipv6_address(qsizetype i, Item& item);
     void make_block(Item& item, Address address, int length);
     void make_bad(Item& item, ItemFault fault, QString reason);
 
