@@ -45,22 +45,22 @@ public:
     using Bits = typename F::Bits;
     using Block = address::Block<F>;
 
-    explicit PrefixTable(std::span<const Block> blocks) : m_blocks(blocks) {}
+    explicit PrefixTable(std::span<const Block> blocks) : blocks_(blocks) {}
 
     std::vector<PrefixLine<F>> lines()
     {
-        if (m_blocks.empty())
+        if (blocks_.empty())
             return {};
-        m_nodes.reserve(2 * m_blocks.size());
-        const int root = build(0, m_blocks.size());
+        nodes_.reserve(2 * blocks_.size());
+        const int root = build(0, blocks_.size());
         // Deny comes from above the whole space: the list's implicit last line.
         place(root, 0, deny_index);
-        std::sort(m_lines.begin(), m_lines.end(), [](const PrefixLine<F>& a, const PrefixLine<F>& b) {
+        std::sort(lines_.begin(), lines_.end(), [](const PrefixLine<F>& a, const PrefixLine<F>& b) {
             if (a.block.prefix_length != b.block.prefix_length)
                 return a.block.prefix_length > b.block.prefix_length;
             return a.block.network < b.block.network;
         });
-        return std::move(m_lines);
+        return std::move(lines_);
     }
 
 private:
@@ -106,28 +106,28 @@ private:
     // The costs seen from `depth`, the top of the run above node `index`.
     LineCosts seen_from(int index, int depth) const
     {
-        return above_run(m_nodes[std::size_t(index)].costs, m_nodes[std::size_t(index)].length - depth);
+        return above_run(nodes_[std::size_t(index)].costs, nodes_[std::size_t(index)].length - depth);
     }
 
     // The node of the blocks [first, last), its costs worked out.
     int build(std::size_t first, std::size_t last)
     {
-        const int index = int(m_nodes.size());
-        m_nodes.push_back({});
+        const int index = int(nodes_.size());
+        nodes_.push_back({});
         if (last - first == 1) {
-            m_nodes[std::size_t(index)] = {m_blocks[first].network, m_blocks[first].prefix_length, -1, -1, permitted_leaf};
+            nodes_[std::size_t(index)] = {blocks_[first].network, blocks_[first].prefix_length, -1, -1, permitted_leaf};
             return index;
         }
         // Disjoint blocks part at a depth above both ends' lengths.
-        const int depth = common_length(m_blocks[first].network, m_blocks[last - 1].network);
+        const int depth = common_length(blocks_[first].network, blocks_[last - 1].network);
         const Bits bit = bit_at(depth);
-        const auto middle = std::partition_point(m_blocks.begin() + std::ptrdiff_t(first),
-            m_blocks.begin() + std::ptrdiff_t(last), [bit](const Block& block) { return (block.network & bit) == 0; });
-        const std::size_t split = std::size_t(middle - m_blocks.begin());
+        const auto middle = std::partition_point(blocks_.begin() + std::ptrdiff_t(first),
+            blocks_.begin() + std::ptrdiff_t(last), [bit](const Block& block) { return (block.network & bit) == 0; });
+        const std::size_t split = std::size_t(middle - blocks_.begin());
         const int left = build(first, split);
         const int right = build(split, last);
         const LineCosts costs = costs_of_pair(seen_from(left, depth + 1), seen_from(right, depth + 1));
-        m_nodes[std::size_t(index)] = {block_at(m_blocks[first].network, depth).network, depth, left, right, costs};
+        nodes_[std::size_t(index)] = {block_at(blocks_[first].network, depth).network, depth, left, right, costs};
         return index;
     }
 
@@ -135,36 +135,36 @@ private:
     // `inherited` coming from above.
     void place(int index, int depth, int inherited)
     {
-        const Node node = m_nodes[std::size_t(index)];
+        const Node node = nodes_[std::size_t(index)];
         // The run's nodes from the top: each has the path's next node and a
         // denied block beside it.
         for (int d = depth; d < node.length; ++d) {
             const LineCosts below = seen_from(index, d + 1);
             if (takes_line(below, denied_leaf, inherited)) {
                 inherited = 1 - inherited;
-                m_lines.push_back({action_at(inherited), block_at(node.prefix, d)});
+                lines_.push_back({action_at(inherited), block_at(node.prefix, d)});
             }
             if (inherited == permit_index)
-                m_lines.push_back({Action::deny, block_at(Bits(node.prefix ^ bit_at(d)), d + 1)});
+                lines_.push_back({Action::deny, block_at(Bits(node.prefix ^ bit_at(d)), d + 1)});
         }
         if (node.left < 0) {
             if (inherited == deny_index)
-                m_lines.push_back({Action::permit, block_at(node.prefix, node.length)});
+                lines_.push_back({Action::permit, block_at(node.prefix, node.length)});
             return;
         }
         const LineCosts left = seen_from(node.left, node.length + 1);
         const LineCosts right = seen_from(node.right, node.length + 1);
         if (takes_line(left, right, inherited)) {
             inherited = 1 - inherited;
-            m_lines.push_back({action_at(inherited), block_at(node.prefix, node.length)});
+            lines_.push_back({action_at(inherited), block_at(node.prefix, node.length)});
         }
         place(node.left, node.length + 1, inherited);
         place(node.right, node.length + 1, inherited);
     }
 
-    std::span<const Block> m_blocks;
-    std::vector<Node> m_nodes;
-    std::vector<PrefixLine<F>> m_lines;
+    std::span<const Block> blocks_;
+    std::vector<Node> nodes_;
+    std::vector<PrefixLine<F>> lines_;
 };
 
 } // namespace

@@ -22,22 +22,22 @@ public:
     std::uint32_t id_of(const QStringList& hops, int table)
     {
         const QString key = hops.size() == 1 && !hops[0].contains(u' ') ? hops[0] : next_hop_key(hops);
-        auto found = m_ids.constFind(key);
-        if (found == m_ids.cend()) {
-            found = m_ids.insert(key, std::uint32_t(m_lists[0].size() + 1));
-            m_lists[0].emplace_back();
-            m_lists[1].emplace_back();
+        auto found = ids_.constFind(key);
+        if (found == ids_.cend()) {
+            found = ids_.insert(key, std::uint32_t(lists_[0].size() + 1));
+            lists_[0].emplace_back();
+            lists_[1].emplace_back();
         }
-        QStringList& text = m_lists[table][*found - 1];
+        QStringList& text = lists_[table][*found - 1];
         if (text.isEmpty())
             text = hops;
         return *found;
     }
-    const QStringList& list(std::uint32_t id, int table) const { return m_lists[table][id - 1]; }
+    const QStringList& list(std::uint32_t id, int table) const { return lists_[table][id - 1]; }
 
 private:
-    QHash<QString, std::uint32_t> m_ids;
-    std::vector<QStringList> m_lists[2];
+    QHash<QString, std::uint32_t> ids_;
+    std::vector<QStringList> lists_[2];
 };
 
 // A run of addresses from one past the previous run's last (0 for the
