@@ -2,6 +2,8 @@
 
 #include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
+#include "core/notation/number_text.h"
+#include "core/notation/parsed.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -34,18 +36,13 @@ Words words_of(QStringView line)
     return words;
 }
 
-// A whole number of ASCII digits (at most 18), or no value.
+// A whole number of ASCII digits (at most 18, so that it fits a qint64),
+// or no value.
 std::optional<qint64> whole_number(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 18)
-        return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    if (const auto value = notation::read_digits(text, 18))
+        return qint64(*value);
+    return std::nullopt;
 }
 
 using AnyPrefix = std::variant<address::Block<V4>, address::Block<V6>>;
@@ -198,7 +195,7 @@ struct CiscoPath {
 // Reads "[AD/M] via HOP, AGE, IF", "is directly connected, IF",
 // "via IF, directly connected", "via ADDRESS, IF", "[AD/M]"; gives the
 // reason when it is none of these.
-std::variant<CiscoPath, QString> read_cisco_path(QStringView text)
+notation::Parsed<CiscoPath> read_cisco_path(QStringView text)
 {
     CiscoPath path;
     const QList<QStringView> items = text.split(u',');
@@ -212,19 +209,19 @@ std::variant<CiscoPath, QString> read_cisco_path(QStringView text)
             if (at < words.size() && words[at].startsWith(u'[')) {
                 path.distance = bracketed_distance(words[at]);
                 if (!path.distance)
-                    return u"管理距离/度量值应写成 [数/数]：“%1”"_s.arg(words[at]);
+                    return notation::refused(u"管理距离/度量值应写成 [数/数]：“%1”"_s.arg(words[at]));
                 ++at;
             }
             if (at < words.size() && words[at] == u"via") {
                 ++at;
                 if (at >= words.size())
-                    return u"“via”之后缺少下一跳"_s;
+                    return notation::refused(u"“via”之后缺少下一跳"_s);
                 if (const auto hop = address_text(words[at]))
                     address = *hop;
                 else if (looks_like_interface(words[at]))
                     interface = words[at].toString();
                 else
-                    return u"下一跳不是地址也不是接口：“%1”"_s.arg(words[at]);
+                    return notation::refused(u"下一跳不是地址也不是接口：“%1”"_s.arg(words[at]));
                 ++at;
                 named = true;
             } else if (at + 2 < words.size() && words[at] == u"is" && words[at + 1] == u"directly"
@@ -233,7 +230,7 @@ std::variant<CiscoPath, QString> read_cisco_path(QStringView text)
                 named = true;
             }
             if (at != words.size())
-                return u"读不懂“%1”"_s.arg(items[i].trimmed());
+                return notation::refused(u"读不懂“%1”"_s.arg(items[i].trimmed()));
             continue;
         }
         const QStringView item = items[i].trimmed();
@@ -243,12 +240,12 @@ std::variant<CiscoPath, QString> read_cisco_path(QStringView text)
             interface = item.toString();
             continue;
         }
-        return u"读不懂“%1”"_s.arg(item);
+        return notation::refused(u"读不懂“%1”"_s.arg(item));
     }
     if (!named && !path.distance)
-        return u"不是路由，也不是前一条路由的下一跳"_s;
+        return notation::refused(u"不是路由，也不是前一条路由的下一跳"_s);
     if (named && address.isEmpty() && interface.isEmpty())
-        return u"直连路由缺少出接口"_s;
+        return notation::refused(u"直连路由缺少出接口"_s);
     path.hop = hop_text(address, interface);
     return path;
 }
@@ -638,15 +635,15 @@ bool TableReader::State::read_cisco(QStringView line, const Words& words)
         if (format != Format::cisco)
             return false;
         const auto path = read_cisco_path(line.trimmed());
-        if (const QString* reason = std::get_if<QString>(&path)) {
-            bad(line, *reason);
+        if (!path) {
+            bad(line, path.reason());
             return true;
         }
         if (last == Last::none) {
             bad(line, u"续行之前没有路由"_s);
             return true;
         }
-        const CiscoPath& read = std::get<CiscoPath>(path);
+        const CiscoPath& read = *path;
         if (awaiting_path && read.distance) {
             auto set = [&](auto& route) {
                 route.preference = read.distance->first;
@@ -686,13 +683,13 @@ bool TableReader::State::read_cisco(QStringView line, const Words& words)
     CiscoPath path;
     if (!tail.isEmpty()) {
         auto read = read_cisco_path(tail);
-        if (const QString* reason = std::get_if<QString>(&read)) {
+        if (!read) {
             if (format != Format::cisco)
                 return false;
-            bad(line, *reason);
+            bad(line, read.reason());
             return true;
         }
-        path = std::get<CiscoPath>(read);
+        path = std::move(read).value();
     }
     tell(Format::cisco);
     codes.removeAll(QString());
