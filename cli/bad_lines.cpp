@@ -1,7 +1,12 @@
 #include "cli/bad_lines.h"
 
+#include "cli/operands.h"
+#include "cli/streams.h"
+
 #include <algorithm>
 #include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::cli {
 namespace {
@@ -44,6 +49,21 @@ void write_bad_lines(JsonWriter& json, std::span<const InputBadLines> inputs)
             write_bad_line(json, bad, input.file);
     }
     json.end_array();
+}
+
+QString input_name(const QString& operand)
+{
+    return operand == u"-" ? u"标准输入"_s : operand;
+}
+
+void complain_about_bad_lines(Streams& streams, std::span<const InputBadLines> inputs)
+{
+    for (const InputBadLines& input : inputs) {
+        for (const address::BadLine& bad : input.lines) {
+            streams.complain_about_file_line(input_name(input.file), bad.line,
+                bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text.trimmed()) + u"："_s + bad.reason));
+        }
+    }
 }
 
 } // namespace netcalc::cli

@@ -71,12 +71,6 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
     json.end_object();
 }
 
-// The name a message gives an input: its file, or the standard input.
-QString input_name(const QString& operand)
-{
-    return operand == u"-" ? u"标准输入"_s : operand;
-}
-
 int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams)
 {
     std::vector<route_table::Table> tables;
@@ -105,12 +99,7 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     } else {
         streams.out.write(QString(route_table::diff_report_lines(diff).join(u'\n') + u'\n'));
     }
-    for (const InputBadLines& input : bad_inputs) {
-        for (const address::BadLine& bad : input.lines) {
-            streams.complain_about_file_line(input_name(input.file), bad.line,
-                bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text.trimmed()) + u"："_s + bad.reason));
-        }
-    }
+    complain_about_bad_lines(streams, bad_inputs);
     return bad_count > 0 ? some_lines_bad : all_computed;
 }
 

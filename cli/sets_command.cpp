@@ -52,12 +52,6 @@ constexpr Flag flags[] = {
     {.name = u"name", .description = u"cisco、huawei、h3c 格式中地址组的名称（缺省 RESULT）", .value_name = u"名称"},
 };
 
-// The name a message gives an input: its file, or the standard input.
-QString input_name(const QString& operand)
-{
-    return operand == u"-" ? u"标准输入"_s : operand;
-}
-
 template <class F>
 void write_family(JsonWriter& json, QStringView key, const std::optional<address::Set<F>>& set)
 {
@@ -185,12 +179,7 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     } else {
         streams.out.write(sets::formatted_text(blocks_of(result.v4), blocks_of(result.v6), format, name));
     }
-    for (const InputBadLines& input : bad_inputs) {
-        for (const address::BadLine& bad : input.lines) {
-            streams.complain_about_file_line(input_name(input.file), bad.line,
-                bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text.trimmed()) + u"："_s + bad.reason));
-        }
-    }
+    complain_about_bad_lines(streams, bad_inputs);
     return bad_count > 0 ? some_lines_bad : all_computed;
 }
 
