@@ -218,6 +218,14 @@ private slots:
         QTest::newRow("two lengths over the same addresses") << QStringList{u"10.0.0.0/25"_s, u"10.0.0.128/25"_s, u"10.0.0.0/26"_s,
             u"10.0.0.64/26"_s, u"10.0.0.128/26"_s, u"10.0.0.192/26"_s}
             << QStringList{u"ip prefix-list L seq 5 permit 10.0.0.0/24 ge 25 le 26"_s};
+        QStringList two_lengths_but_one;
+        for (int i = 0; i < 256; ++i) {
+            two_lengths_but_one << u"10.0.%1.0/24"_s.arg(i) << u"10.0.%1.0/25"_s.arg(i);
+            if (i != 9)
+                two_lengths_but_one << u"10.0.%1.128/25"_s.arg(i);
+        }
+        QTest::newRow("one length's lines for the run, after what they get wrong") << two_lengths_but_one
+            << QStringList{u"ip prefix-list L seq 5 deny 10.0.9.128/25"_s, u"ip prefix-list L seq 10 permit 10.0.0.0/16 ge 24 le 25"_s};
         QTest::newRow("one route") << QStringList{u"192.0.2.0/24"_s} << QStringList{u"ip prefix-list L seq 5 permit 192.0.2.0/24"_s};
     }
     void examples()
