@@ -179,7 +179,10 @@ int run_once(const Subcommand& command, Compute compute, const Request& request,
 bool has_complete_input(const Subcommand& command, const Request& request)
 {
     return std::ranges::any_of(command.flags,
-        [&](const Flag& flag) { return flag.complete_input && request.settings.has(flag.name); });
+        [&](const Flag& flag) {
+            return flag.complete_input
+                && (request.settings.has(flag.name) || request.settings.value(flag.name).has_value());
+        });
 }
 
 // Opens the inputs the operands name and runs `files` on them.
@@ -245,7 +248,9 @@ int run_request(const Subcommand& command, const Request& request, Streams& stre
         if (dash)
             operands.removeLast();
         QStringList complaints;
-        if (dash || (operands.size() <= command.least_operands && !standard_input_is_terminal()))
+        if (dash
+            || (operands.size() <= command.least_operands && !standard_input_is_terminal()
+                && !has_complete_input(command, request)))
             complaints = append_input_lines(operands);
         return run_once(command, whole->compute, request, operands, complaints, streams);
     }

@@ -38,9 +38,10 @@ struct Flag {
     NumberRange range = {};
     // An older spelling still read, never shown ("commands" for "syntax").
     QStringView old_name = {};
-    // A switch that is a whole input by itself (ipv6 --ula): given without
-    // operands it is computed once, never read as a batch from the standard
-    // input, so a script or cron job gets its answer too.
+    // An option whose operands are the whole input (ipv6 --ula, vlsm
+    // --check FILE POOL): given, the standard input is never read as a
+    // batch or appended to the operands, so a script or cron job whose
+    // standard input is no terminal gets the answer a terminal does.
     bool complete_input = false;
 };
 

@@ -31,7 +31,7 @@ constexpr Flag flags[] = {
     {u"align", u"对齐：前缀长度取 4 的倍数（IPv6，默认）或 8 的倍数（IPv4）"},
     {u"no-align", u"不对齐（IPv6 默认对齐）"},
     {.name = u"check", .description = u"检查一份已有的规划表（本程序导出的 CSV，或有名称列和地址块列的表格）是否落在地址池内、有无重叠等",
-        .value_name = u"文件"},
+        .value_name = u"文件", .complete_input = true},
 };
 
 bool is_pool_separator(QChar c)

@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(run.status, status);
     }
 
+    // A script's standard input is no terminal and may hold anything:
+    // --check reads the sheet and the pool it is given, never that input.
+    void check_leaves_a_piped_standard_input_alone()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"plan.csv"_s));
+        const QByteArray sheet("名称,子网\nA,10.0.0.0/25\n");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sheet) == sheet.size());
+        file.close();
+        const Run run = run_program({u"vlsm"_s, u"--check"_s, file.fileName(), u"10.0.0.0/24"_s}, "B=10\n");
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+    }
+
     void check_round_trip()
     {
         const QStringList plan{u"vlsm"_s, u"--csv"_s, u"--sparse"_s, u"2001:db8::/32"_s, u"华北/北京=/48"_s,
