@@ -321,14 +321,19 @@ private slots:
         QCOMPARE(read, route);
     }
 
-    // The commands as the vendors' references write them: Cisco IOS IP
-    // Routing: BGP Command Reference, "ip prefix-list" and "ipv6
-    // prefix-list" (seq, ge, le); Huawei CX320 Switch Module V100R001
-    // Command Reference, "ip ip-prefix" (index, greater-equal,
-    // less-equal) and "ip ipv6-prefix"; HP MSR Router Series Layer 3 - IP
-    // Routing Command Reference (V7), "ip prefix-list" and "ipv6
-    // prefix-list" for Comware 7; H3C S7500E Series Switches manual, "ip
-    // ip-prefix" and "ip ipv6-prefix" for Comware 5.
+    // The commands as the vendors' references write them: for Cisco, the
+    // "Cisco 300 Series Command Line Interface Reference Guide"
+    // (OL-32830-01), IPv6 Prefix List Commands: "ipv6 prefix-list NAME
+    // [seq N] permit|deny P/L [ge G] [le L]", an exact match without ge
+    // or le, ge greater than the prefix length (so none is written when
+    // the range starts at it), and IOS's "ip prefix-list" the same for
+    // IPv4; Huawei "CX320 Switch Module V100R001 Command Reference", "ip
+    // ip-prefix NAME [index N] permit|deny A L [greater-equal G]
+    // [less-equal L]" (and "ip ipv6-prefix"); "HP MSR Router Series Layer
+    // 3 - IP Routing Command Reference (V7)", "ipv6 prefix-list NAME
+    // [index N] ... greater-equal ... less-equal" (and "ip prefix-list")
+    // for Comware 7; the H3C S7500E Series Switches manual, "ip ip-prefix"
+    // and "ip ipv6-prefix" for Comware 5.
     void device_commands_data()
     {
         QTest::addColumn<int>("vendor");
