@@ -54,38 +54,94 @@ std::vector<PrefixListLine<F>> deciding_lines(std::span<const PrefixListLine<F>>
     return lines;
 }
 
+// The routes of one length, as the fewest blocks covering their addresses.
+template <class F>
+struct LengthCover {
+    int length;
+    std::vector<address::Block<F>> blocks;
+};
+
+// Lines for a run of consecutive lengths: each stretch of lengths covering
+// the same addresses gets the fewest lines for them, scoped to its lengths.
+// `lower_bound` rises to the largest stretch's count.
+template <class F>
+std::vector<PrefixListLine<F>> stretches_of_one_cover(std::span<const LengthCover<F>> run, int& lower_bound)
+{
+    std::vector<PrefixListLine<F>> out;
+    std::size_t first = 0;
+    while (first < run.size()) {
+        std::size_t last = first;
+        while (last + 1 < run.size() && run[last + 1].blocks == run[first].blocks)
+            ++last;
+        const auto lines = acl::fewest_prefix_lines<F>(run[first].blocks);
+        for (const acl::PrefixLine<F>& line : lines)
+            out.push_back(scoped_line<F>(line.action, line.block, run[first].length, run[last].length));
+        lower_bound = std::max(lower_bound, int(lines.size()));
+        first = last + 1;
+    }
+    return out;
+}
+
+// Lines for a run of consecutive lengths sharing the fewest lines of one
+// length, `base`, scoped to the whole run; before them, for each other
+// length, the blocks those lines get wrong at that length, permitted or
+// denied for that length alone.
+template <class F>
+std::vector<PrefixListLine<F>> shared_with_corrections(std::span<const LengthCover<F>> run, std::size_t base)
+{
+    std::vector<PrefixListLine<F>> shared;
+    for (const acl::PrefixLine<F>& line : acl::fewest_prefix_lines<F>(run[base].blocks))
+        shared.push_back(scoped_line<F>(line.action, line.block, run.front().length, run.back().length));
+    ListDecisions<F> decisions(shared);
+    std::vector<PrefixListLine<F>> out;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (i == base)
+            continue;
+        const int length = run[i].length;
+        address::SetBuilder<F> builder;
+        for (const DecidedRange<F>& range : decisions.ranges(length))
+            if (shared[*range.line].action == Action::permit)
+                builder.add({range.first, range.last});
+        const address::Set<F> given = builder.build();
+        const address::Set<F> wanted = address::Set<F>::from_blocks(run[i].blocks);
+        for (const address::Block<F>& block : wanted.minus(given).blocks())
+            out.push_back(scoped_line<F>(Action::permit, block, length, length));
+        for (const address::Block<F>& block : given.minus(wanted).blocks())
+            out.push_back(scoped_line<F>(Action::deny, block, length, length));
+    }
+    out.insert(out.end(), shared.begin(), shared.end());
+    return out;
+}
+
 template <class F>
 PrefixListAnswer<F> fewest_lines(std::span<const address::Block<F>> routes, std::span<const PrefixListLine<F>> known)
 {
     PrefixListAnswer<F> answer;
-    std::size_t start = 0;
-    int run_first = -1;
-    int run_last = -1;
-    std::vector<address::Block<F>> run_blocks;
-    const auto write_run = [&] {
-        if (run_first < 0)
-            return;
-        const auto lines = acl::fewest_prefix_lines<F>(run_blocks);
-        for (const acl::PrefixLine<F>& line : lines)
-            answer.lines.push_back(scoped_line<F>(line.action, line.block, run_first, run_last));
-        answer.lower_bound = std::max(answer.lower_bound, int(lines.size()));
-    };
-    while (start < routes.size()) {
+    std::vector<LengthCover<F>> covers;
+    for (std::size_t start = 0; start < routes.size();) {
         const int length = routes[start].prefix_length;
         std::size_t end = start;
         while (end < routes.size() && routes[end].prefix_length == length)
             ++end;
-        std::vector<address::Block<F>> blocks = covered_blocks<F>(routes.subspan(start, end - start));
-        if (run_first >= 0 && run_last + 1 == length && blocks == run_blocks) {
-            run_last = length;
-        } else {
-            write_run();
-            run_first = run_last = length;
-            run_blocks = std::move(blocks);
-        }
+        covers.push_back({length, covered_blocks<F>(routes.subspan(start, end - start))});
         start = end;
     }
-    write_run();
+    // Runs of consecutive lengths: no line of one run matches a route of
+    // another's, so each run's lines are chosen on their own.
+    for (std::size_t first = 0; first < covers.size();) {
+        std::size_t end = first + 1;
+        while (end < covers.size() && covers[end].length == covers[end - 1].length + 1)
+            ++end;
+        const std::span<const LengthCover<F>> run(covers.data() + first, end - first);
+        std::vector<PrefixListLine<F>> best = stretches_of_one_cover<F>(run, answer.lower_bound);
+        for (std::size_t base = 0; run.size() > 1 && base < run.size(); ++base) {
+            auto lines = shared_with_corrections<F>(run, base);
+            if (lines.size() < best.size())
+                best = std::move(lines);
+        }
+        answer.lines.insert(answer.lines.end(), best.begin(), best.end());
+        first = end;
+    }
     if (!known.empty()) {
         auto lines = deciding_lines(known);
         if (lines.size() < answer.lines.size())

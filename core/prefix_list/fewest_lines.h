@@ -34,13 +34,18 @@ std::vector<address::Block<F>> sorted_routes(std::vector<address::Block<F>> rout
 // length L, a line matches the /L blocks inside its prefix or none of
 // them, and the fewest lines are the fewest permit/deny prefix lines that
 // match exactly the union of those blocks (acl::fewest_prefix_lines, exact
-// by ORTC), each written for length L alone. Consecutive lengths whose
-// routes cover the same addresses share those lines, written for the run
-// of lengths. The list is the runs' lines one run after another (no line
-// of one run matches a route of another's lengths, so their order does
-// not matter), and its lower bound the largest run's count: a list for all
-// the routes, read at one length, is a list for that length's routes with
-// no more lines. With one run the answer is proven the fewest.
+// by ORTC), each written for length L alone. Lengths that follow one
+// another make a run (no line of one run matches a route of another's
+// lengths, so runs are solved on their own, their lines one run after
+// another); in a run the shorter of two kinds of list is taken: each
+// stretch of lengths whose routes cover the same addresses with those
+// lines, written for the stretch; or the lines of one length written for
+// the whole run, after the blocks they get wrong at each other length,
+// permitted or denied for that length alone (every length of the run
+// tried). The lower bound is the largest count for one length: a list for
+// all the routes, read at one length, is a list for that length's routes
+// with no more lines. Where the answer has that many lines it is proven
+// the fewest, as it always is for routes of one length.
 //
 // `known`, when given, is a list already permitting exactly the routes (a
 // pasted list being shortened): where its lines that decide some route

@@ -218,6 +218,14 @@ private slots:
         QTest::newRow("two lengths over the same addresses") << QStringList{u"10.0.0.0/25"_s, u"10.0.0.128/25"_s, u"10.0.0.0/26"_s,
             u"10.0.0.64/26"_s, u"10.0.0.128/26"_s, u"10.0.0.192/26"_s}
             << QStringList{u"ip prefix-list L seq 5 permit 10.0.0.0/24 ge 25 le 26"_s};
+        QStringList two_lengths_but_one;
+        for (int i = 0; i < 256; ++i) {
+            two_lengths_but_one << u"10.0.%1.0/24"_s.arg(i) << u"10.0.%1.0/25"_s.arg(i);
+            if (i != 9)
+                two_lengths_but_one << u"10.0.%1.128/25"_s.arg(i);
+        }
+        QTest::newRow("one length's lines for the run, after what they get wrong") << two_lengths_but_one
+            << QStringList{u"ip prefix-list L seq 5 deny 10.0.9.128/25"_s, u"ip prefix-list L seq 10 permit 10.0.0.0/16 ge 24 le 25"_s};
         QTest::newRow("one route") << QStringList{u"192.0.2.0/24"_s} << QStringList{u"ip prefix-list L seq 5 permit 192.0.2.0/24"_s};
     }
     void examples()
@@ -313,14 +321,19 @@ private slots:
         QCOMPARE(read, route);
     }
 
-    // The commands as the vendors' references write them: Cisco IOS IP
-    // Routing: BGP Command Reference, "ip prefix-list" and "ipv6
-    // prefix-list" (seq, ge, le); Huawei CX320 Switch Module V100R001
-    // Command Reference, "ip ip-prefix" (index, greater-equal,
-    // less-equal) and "ip ipv6-prefix"; HP MSR Router Series Layer 3 - IP
-    // Routing Command Reference (V7), "ip prefix-list" and "ipv6
-    // prefix-list" for Comware 7; H3C S7500E Series Switches manual, "ip
-    // ip-prefix" and "ip ipv6-prefix" for Comware 5.
+    // The commands as the vendors' references write them: for Cisco, the
+    // "Cisco 300 Series Command Line Interface Reference Guide"
+    // (OL-32830-01), IPv6 Prefix List Commands: "ipv6 prefix-list NAME
+    // [seq N] permit|deny P/L [ge G] [le L]", an exact match without ge
+    // or le, ge greater than the prefix length (so none is written when
+    // the range starts at it), and IOS's "ip prefix-list" the same for
+    // IPv4; Huawei "CX320 Switch Module V100R001 Command Reference", "ip
+    // ip-prefix NAME [index N] permit|deny A L [greater-equal G]
+    // [less-equal L]" (and "ip ipv6-prefix"); "HP MSR Router Series Layer
+    // 3 - IP Routing Command Reference (V7)", "ipv6 prefix-list NAME
+    // [index N] ... greater-equal ... less-equal" (and "ip prefix-list")
+    // for Comware 7; the H3C S7500E Series Switches manual, "ip ip-prefix"
+    // and "ip ipv6-prefix" for Comware 5.
     void device_commands_data()
     {
         QTest::addColumn<int>("vendor");
