@@ -164,10 +164,15 @@ void ListReader::add_line(QStringView line)
         next += 2;
     }
     const std::span<const QStringView> rest(words.begin() + qsizetype(next), words.end());
-    const auto store = [&](auto& entries, quint64& last_sequence, const auto& read) {
+    const auto store = [&](auto& entries, QHash<quint64, std::size_t>& by_sequence, quint64& last_sequence,
+                           const auto& read) {
         const quint64 number = sequence.value_or(last_sequence + 1);
-        std::erase_if(entries, [&](const auto& entry) { return entry.sequence == number; });
-        entries.push_back({number, m_number, *read});
+        if (const auto found = by_sequence.constFind(number); found != by_sequence.cend()) {
+            entries[*found] = {number, m_number, *read};
+        } else {
+            by_sequence.insert(number, entries.size());
+            entries.push_back({number, m_number, *read});
+        }
         last_sequence = std::max(last_sequence, number);
         list_name = name;
     };
@@ -175,12 +180,12 @@ void ListReader::add_line(QStringView line)
         const auto read = pasted_line<address::V4>(rest);
         if (!read)
             return refuse(line, read.reason());
-        store(m_entries4, m_last_sequence4, read);
+        store(m_entries4, m_by_sequence4, m_last_sequence4, read);
     } else {
         const auto read = pasted_line<address::V6>(rest);
         if (!read)
             return refuse(line, read.reason());
-        store(m_entries6, m_last_sequence6, read);
+        store(m_entries6, m_by_sequence6, m_last_sequence6, read);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/address/address_items.h"
 #include "core/prefix_list/prefix_list_line.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -64,6 +65,8 @@ private:
     quint64 m_last_sequence6 = 0;
     std::vector<Entry<address::V4>> m_entries4;
     std::vector<Entry<address::V6>> m_entries6;
+    QHash<quint64, std::size_t> m_by_sequence4; // where each number's entry is
+    QHash<quint64, std::size_t> m_by_sequence6;
     std::vector<address::BadLine> m_bad_lines;
     qint64 m_bad_line_count = 0;
 };
