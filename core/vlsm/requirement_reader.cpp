@@ -11,11 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::vlsm {
 namespace {
 
-bool separates_fields(QChar c)
-{
-    return notation::is_blank(c) || c == u'=' || c == u',' || c == u':';
-}
-
 // The host count of a folded cell, or the reason it is none.
 notation::Parsed<quint32> read_host_count(QStringView folded)
 {
@@ -64,7 +59,7 @@ public:
             return;
         }
         qsizetype separator = folded.size();
-        while (separator > 0 && !separates_fields(folded[separator - 1]))
+        while (separator > 0 && !separates_planner_fields(folded[separator - 1]))
             --separator;
         if (separator == 0) {
             read_bare(line, folded);
@@ -106,7 +101,7 @@ private:
     static QStringView name_before(QStringView written, QStringView folded, qsizetype separator)
     {
         qsizetype end = separator;
-        while (end > 0 && separates_fields(folded[end - 1]))
+        while (end > 0 && separates_planner_fields(folded[end - 1]))
             --end;
         return notation::trimmed_blanks(written.first(end));
     }

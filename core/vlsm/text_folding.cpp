@@ -1,6 +1,7 @@
 #include "core/vlsm/text_folding.h"
 
 #include "core/notation/address_characters.h"
+#include "core/notation/blanks.h"
 
 namespace netcalc::vlsm {
 
@@ -17,6 +18,11 @@ QString folded_planner_text(QStringView text)
         }
     }
     return folded;
+}
+
+bool separates_planner_fields(QChar c)
+{
+    return notation::is_blank(c) || c == u'=' || c == u',' || c == u':';
 }
 
 } // namespace netcalc::vlsm

@@ -13,4 +13,8 @@ namespace netcalc::vlsm {
 // in ASCII. The length never changes.
 QString folded_planner_text(QStringView text);
 
+// Whether `c` of a folded line stands between a requirement's name and its
+// size: a blank, "=", "," or ":".
+bool separates_planner_fields(QChar c);
+
 } // namespace netcalc::vlsm

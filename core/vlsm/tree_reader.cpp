@@ -2,6 +2,8 @@
 
 #include "core/address/family.h"
 #include "core/notation/blanks.h"
+#include "core/notation/number_text.h"
+#include "core/notation/parsed.h"
 #include "core/vlsm/requirement_reader.h"
 #include "core/vlsm/text_folding.h"
 
@@ -13,11 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::vlsm {
 namespace {
-
-bool separates_tree_fields(QChar c)
-{
-    return notation::is_blank(c) || c == u'=' || c == u',' || c == u':';
-}
 
 // Columns of leading spaces and tabs, a tab to the next multiple of four.
 int indentation_of(QStringView line)
@@ -44,65 +41,56 @@ bool has_any_digit(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A size as written: a count, "/LENGTH" or a dotted mask; or the reason it
-// is none; or nothing at all when the text is no size (a name).
+// A size as written: a count, "/LENGTH" or a dotted mask.
 struct SizeField {
-    bool is_size = false;
     address::Uint128 count = 0;
     std::optional<int> prefix_length;
-    QString problem;
 };
 
-SizeField read_size(QStringView folded, int width)
+// The size a folded field writes; no value when the text is no size (a
+// name); or the reason a size is wrong.
+notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int width)
 {
     SizeField size;
     if (folded.startsWith(u'/')) {
-        size.is_size = true;
-        const QStringView digits = folded.sliced(1);
-        if (!all_digits(digits) || digits.size() > 3 || digits.toInt() > width)
-            size.problem = u"前缀长度 %1 超出 0–%2"_s.arg(folded.toString()).arg(width);
-        else
-            size.prefix_length = digits.toInt();
-        return size;
+        const auto length = notation::read_digits(folded.sliced(1), 3);
+        if (!length || *length > quint64(width))
+            return notation::refused(u"前缀长度 %1 超出 0–%2"_s.arg(folded.toString()).arg(width));
+        size.prefix_length = int(*length);
+        return std::optional(size);
     }
     if (folded.contains(u'.') && has_any_digit(folded)) {
-        size.is_size = true;
-        if (width == 128) {
-            size.problem = u"IPv6 地址池的需求不能写点分掩码 %1，应写 /64 网络数或 /前缀长度"_s.arg(folded.toString());
-            return size;
-        }
-        const QStringList parts = folded.toString().split(u'.');
+        if (width == 128)
+            return notation::refused(u"IPv6 地址池的需求不能写点分掩码 %1，应写 /64 网络数或 /前缀长度"_s.arg(folded.toString()));
+        const QList<QStringView> parts = folded.split(u'.');
         std::uint32_t mask = 0;
         bool good = parts.size() == 4;
-        for (const QString& part : parts) {
-            good = good && all_digits(part) && part.size() <= 3 && part.toInt() <= 255;
-            mask = mask << 8 | std::uint32_t(part.toInt());
+        for (const QStringView part : parts) {
+            const auto octet = notation::read_digits(part, 3);
+            good = good && octet && *octet <= 255;
+            mask = mask << 8 | std::uint32_t(octet.value_or(0));
         }
         const std::optional<int> length = good ? address::prefix_length_of(mask) : std::nullopt;
         if (!length)
-            size.problem = u"%1 不是连续的子网掩码"_s.arg(folded.toString());
-        else
-            size.prefix_length = *length;
-        return size;
+            return notation::refused(u"%1 不是连续的子网掩码"_s.arg(folded.toString()));
+        size.prefix_length = *length;
+        return std::optional(size);
     }
     if (!has_any_digit(folded))
-        return size;
-    size.is_size = true;
-    if (!all_digits(folded)) {
-        size.problem = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
-        return size;
-    }
+        return std::optional<SizeField>();
+    const QString not_positive = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
+    if (!all_digits(folded))
+        return notation::refused(not_positive);
     const std::optional<address::Uint128> value = folded.size() <= 39 ? address::read_decimal(folded) : std::nullopt;
     const address::Uint128 most = width == 32 ? address::Uint128(max_requirement_hosts) : address::Uint128(1) << 64;
     if (!value || *value > most) {
-        size.problem = width == 32 ? u"主机数超过 IPv4 地址空间的上限 %1"_s.arg(max_requirement_hosts)
-                                   : u"/64 网络数超过 IPv6 地址空间的上限 2^64"_s;
-    } else if (*value == 0) {
-        size.problem = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
-    } else {
-        size.count = *value;
+        return notation::refused(width == 32 ? u"主机数超过 IPv4 地址空间的上限 %1"_s.arg(max_requirement_hosts)
+                                             : u"/64 网络数超过 IPv6 地址空间的上限 2^64"_s);
     }
-    return size;
+    if (*value == 0)
+        return notation::refused(not_positive);
+    size.count = *value;
+    return std::optional(size);
 }
 
 class TreeParser
@@ -159,24 +147,25 @@ public:
 
         const QString folded = folded_planner_text(written);
         qsizetype separator = folded.size();
-        while (separator > 0 && !separates_tree_fields(folded[separator - 1]))
+        while (separator > 0 && !separates_planner_fields(folded[separator - 1]))
             --separator;
-        SizeField size = read_size(QStringView(folded).sliced(separator), width_);
+        const auto read = read_size(QStringView(folded).sliced(separator), width_);
+        if (!read) {
+            problem(line, read.reason());
+            return;
+        }
+        const std::optional<SizeField>& size = *read;
         QStringView name;
-        if (size.is_size) {
+        if (size) {
             qsizetype end = separator;
-            while (end > 0 && separates_tree_fields(folded[end - 1]))
+            while (end > 0 && separates_planner_fields(folded[end - 1]))
                 --end;
             name = notation::trimmed_blanks(written.first(end));
         } else {
             qsizetype end = written.size();
-            while (end > 0 && separates_tree_fields(folded[end - 1]))
+            while (end > 0 && separates_planner_fields(folded[end - 1]))
                 --end;
             name = written.first(end);
-        }
-        if (!size.problem.isEmpty()) {
-            problem(line, size.problem);
-            return;
         }
         std::optional<std::size_t> parent = under;
         QStringList names;
@@ -200,13 +189,13 @@ public:
                 if (!last)
                     continue;
                 TreeRequirement& known = input_.requirements[*found];
-                if (size.is_size && (known.prefix_length || known.count != 0)) {
+                if (size && (known.prefix_length || known.count != 0)) {
                     problem(line, u"名称 %1 重复"_s.arg(path));
                     return;
                 }
-                if (size.is_size) {
-                    known.prefix_length = size.prefix_length;
-                    known.count = size.count;
+                if (size) {
+                    known.prefix_length = size->prefix_length;
+                    known.count = size->count;
                     known.line = line;
                 }
                 break;
@@ -217,9 +206,9 @@ public:
             made.parent = parent;
             made.level = parent ? input_.requirements[*parent].level + 1 : 0;
             made.line = line;
-            if (last) {
-                made.prefix_length = size.prefix_length;
-                made.count = size.count;
+            if (last && size) {
+                made.prefix_length = size->prefix_length;
+                made.count = size->count;
             }
             parent = input_.requirements.size();
             index_.insert(path, *parent);
