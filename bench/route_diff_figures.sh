@@ -14,25 +14,10 @@ trap 'rm -rf "$work"' EXIT
 
 "$build/bench/ipv4-bench-route-tables" 1000000 200000 "$work/before.txt" "$work/after.txt"
 
-# best_seconds RUNS COMMAND...: the best of RUNS wall times of COMMAND, its
-# output thrown away.
-best_seconds() {
-    local runs=$1 best="" start end took
-    shift
-    for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        took=$(( end - start ))
-        if [[ -z $best || $took -lt $best ]]; then best=$took; fi
-    done
-    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
 printf '%-58s %9s %9s %7s  %s\n' "route-table diff" "time s" "floor s" "ratio" "goal"
-ours=$(best_seconds 3 "$program" route-diff "$work/before.txt" "$work/after.txt")
-floor=$(best_seconds 3 env LC_ALL=C sort -u "$work/before.txt" "$work/after.txt")
+ours=$(best_seconds 3 /dev/null "$program" route-diff "$work/before.txt" "$work/after.txt")
+floor=$(best_seconds 3 /dev/null env LC_ALL=C sort -u "$work/before.txt" "$work/after.txt")
 printf '%-58s %9s %9s %7s  %s\n' "1,000,000 IPv4 + 200,000 IPv6 routes, 1 % changed vs sort -u" \
     "$ours" "$floor" "$(ratio "$ours" "$floor")" "<= 2"

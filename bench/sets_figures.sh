@@ -15,27 +15,12 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/ipv4-bench-summarise-input" 1000000 19 >"$work/a.txt"
 "$build/bench/ipv4-bench-summarise-input" 1000000 23 >"$work/b.txt"
 
-# best_seconds RUNS COMMAND...: the best of RUNS wall times of COMMAND,
-# its output thrown away.
-best_seconds() {
-    local runs=$1 best="" start end took
-    shift
-    for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        took=$(( end - start ))
-        if [[ -z $best || $took -lt $best ]]; then best=$took; fi
-    done
-    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
 printf '%-58s %9s %9s %7s  %s\n' "set operations" "time s" "floor s" "ratio" "goal"
-floor=$(best_seconds 3 env LC_ALL=C sort -u "$work/a.txt" "$work/b.txt")
+floor=$(best_seconds 3 /dev/null env LC_ALL=C sort -u "$work/a.txt" "$work/b.txt")
 for operation in minus xor; do
-    ours=$(best_seconds 3 "$program" sets "$work/a.txt" "$operation" "$work/b.txt")
+    ours=$(best_seconds 3 /dev/null "$program" sets "$work/a.txt" "$operation" "$work/b.txt")
     printf '%-58s %9s %9s %7s  %s\n' "A $operation B, 2 x 1,000,000 lines vs sort -u of both" "$ours" "$floor" \
         "$(ratio "$ours" "$floor")" "<= 1"
 done

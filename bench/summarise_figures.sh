@@ -23,22 +23,7 @@ trap 'rm -rf "$work"' EXIT
 head -n 100000 "$work/million.txt" >"$work/hundred-thousand.txt"
 head -n 300000 "$work/million.txt" >"$work/three-hundred-thousand.txt"
 
-# best_seconds RUNS INPUT COMMAND...: the best of RUNS wall times of
-# COMMAND reading INPUT, its output thrown away.
-best_seconds() {
-    local runs=$1 input=$2 best="" start end took
-    shift 2
-    for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
-        "$@" <"$input" >/dev/null
-        end=$(date +%s%N)
-        took=$(( end - start ))
-        if [[ -z $best || $took -lt $best ]]; then best=$took; fi
-    done
-    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
 collapse='import ipaddress, sys
 nets = [ipaddress.ip_network(line.strip()) for line in sys.stdin if line.strip()]

@@ -17,22 +17,7 @@ awk 'BEGIN { for (r = 0; r < 100; ++r) for (s = 0; s < 40; ++s) for (l = 0; l < 
     printf "区%d/站%d/网%d=%d\n", r, s, l, 1 + (r * 7 + s * 3 + l) % 40 }' >"$work/requirements.txt"
 "$program" vlsm --csv 2001:db8::/24 <"$work/requirements.txt" >"$work/plan.csv"
 
-# best_seconds RUNS INPUT COMMAND...: the best of RUNS wall times of
-# COMMAND reading INPUT, its output thrown away.
-best_seconds() {
-    local runs=$1 input=$2 best="" start end took
-    shift 2
-    for _ in $(seq "$runs"); do
-        start=$(date +%s%N)
-        "$@" <"$input" >/dev/null
-        end=$(date +%s%N)
-        took=$(( end - start ))
-        if [[ -z $best || $took -lt $best ]]; then best=$took; fi
-    done
-    awk -v ns="$best" 'BEGIN { printf "%.3f", ns / 1e9 }'
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3g", a / b }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
 printf '%-58s %9s %9s %7s  %s\n' "VLSM trees" "time s" "floor s" "ratio" "goal"
 ours=$(best_seconds 3 "$work/requirements.txt" "$program" vlsm 2001:db8::/24)
