@@ -19,6 +19,8 @@ QString csv_field(QString text)
     return u'"' + quoted + u'"';
 }
 
+} // namespace
+
 void append_csv_row(QString& csv, const QStringList& cells)
 {
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -28,8 +30,6 @@ void append_csv_row(QString& csv, const QStringList& cells)
     }
     csv += u"\r\n"_s;
 }
-
-} // namespace
 
 QString plan_csv(const Plan& plan)
 {

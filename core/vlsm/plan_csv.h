@@ -3,6 +3,7 @@
 #include "core/vlsm/plan.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace netcalc::vlsm {
 
@@ -14,5 +15,10 @@ namespace netcalc::vlsm {
 // "+", "-" or "@" (a subnet's name, as typed) is written after a "'", so
 // that a spreadsheet shows it as text and never runs it as a formula.
 QString plan_csv(const Plan& plan);
+
+// Appends one row of such a file to `csv`: the cells separated by commas,
+// each quoted when it holds a comma, a quote or a line end and written
+// after a "'" when it begins with "=", "+", "-" or "@", then CR LF.
+void append_csv_row(QString& csv, const QStringList& cells);
 
 } // namespace netcalc::vlsm

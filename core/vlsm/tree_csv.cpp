@@ -2,6 +2,7 @@
 
 #include "core/ipv6/address6.h"
 #include "core/notation/blanks.h"
+#include "core/vlsm/plan_csv.h"
 #include "core/vlsm/pool_reader.h"
 #include "core/vlsm/tree_planner.h"
 
@@ -20,16 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::vlsm {
 namespace {
-
-QString tree_csv_field(QString text)
-{
-    if (!text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@'))
-        text.prepend(u'\'');
-    if (!(text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')))
-        return text;
-    text.replace(u'"', u"\"\""_s);
-    return u'"' + text + u'"';
-}
 
 // The fields of one line, split at `separator` outside quotes.
 QStringList split_sheet_line(QStringView line, QChar separator)
@@ -102,14 +93,7 @@ QStringList tree_csv_titles(int width)
 QString tree_plan_csv(const TreePlan& plan)
 {
     QString csv(1, QChar(0xfeff));
-    const auto row = [&](const QStringList& cells) {
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                csv += u',';
-            csv += tree_csv_field(cells[i]);
-        }
-        csv += u"\r\n"_s;
-    };
+    const auto row = [&](const QStringList& cells) { append_csv_row(csv, cells); };
     row(tree_csv_titles(plan.width));
     for (const TreeSubnet& subnet : plan.subnets) {
         const TreeRequirement& r = plan.requirements[subnet.requirement];
