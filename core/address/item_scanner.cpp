@@ -3,6 +3,7 @@
 #include "core/ipv6/address6.h"
 #include "core/notation/address_characters.h"
 #include "core/notation/blanks.h"
+#include "core/notation/number_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -209,17 +210,12 @@ qsizetype ItemScanner::read_cidr(qsizetype i, qsizetype slash, Item& item)
         make_block(item, *address, *length);
         return i + 1;
     }
-    bool ok = after.size() >= 1 && after.size() <= 2;
-    int length = 0;
-    for (const QChar c : after.left(2)) {
-        ok = ok && c >= u'0' && c <= u'9';
-        length = length * 10 + (c.unicode() - u'0');
-    }
-    if (!ok || length > 32) {
+    const std::optional<quint64> length = notation::read_digits(after, 2);
+    if (!length || *length > 32) {
         make_bad(item, ItemFault::prefix_length, u"掩码长度应为 0 到 32：%1"_s.arg(written(i, i)));
         return i + 1;
     }
-    make_block(item, *address, length);
+    make_block(item, *address, int(*length));
     return i + 1;
 }
 
@@ -235,15 +231,9 @@ qsizetype ItemScanner::read_range(qsizetype i, Address first, Item& item)
         return i + 3;
     }
     std::optional<Address> last = read_dotted(end);
-    if (!last && end.size() >= 1 && end.size() <= 3) {
-        unsigned octet = 0;
-        bool digits = true;
-        for (const QChar c : end) {
-            digits = digits && c >= u'0' && c <= u'9';
-            octet = octet * 10 + unsigned(c.unicode() - u'0');
-        }
-        if (digits && octet <= 255)
-            last = (first & 0xFFFFFF00u) | octet;
+    if (!last) {
+        if (const std::optional<quint64> octet = notation::read_digits(end, 3); octet && *octet <= 255)
+            last = (first & 0xFFFFFF00u) | Address(*octet);
     }
     if (!last) {
         make_bad(item, ItemFault::range_end_unreadable, u"范围的终点无法识别：%1"_s.arg(written(i, i + 2)));

@@ -1,6 +1,7 @@
 #include "core/notation/pasted_address.h"
 
 #include "core/notation/address_characters.h"
+#include "core/notation/number_text.h"
 
 namespace netcalc::notation {
 namespace {
@@ -27,12 +28,10 @@ std::optional<PastedAddress> read_pasted_address(QStringView pasted)
     const qsizetype slash = text.indexOf(u'/');
     if (slash >= 0) {
         const QStringView length = text.sliced(slash + 1);
-        if (length.size() > 2 || !all_ascii_digits(length))
+        const std::optional<quint64> value = read_digits(length, 2);
+        if (!value || *value < 1 || *value > 32)
             return std::nullopt;
-        const int value = length.toInt();
-        if (value < 1 || value > 32)
-            return std::nullopt;
-        address.mask_length = value;
+        address.mask_length = int(*value);
         text = text.first(slash);
     }
 
