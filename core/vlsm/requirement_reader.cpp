@@ -34,15 +34,6 @@ notation::Parsed<quint32> read_host_count(QStringView folded)
     return quint32(value);
 }
 
-bool has_digit(QStringView folded)
-{
-    for (const QChar c : folded) {
-        if (c >= u'0' && c <= u'9')
-            return true;
-    }
-    return false;
-}
-
 class RequirementParser
 {
 public:

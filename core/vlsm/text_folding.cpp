@@ -3,6 +3,8 @@
 #include "core/notation/address_characters.h"
 #include "core/notation/blanks.h"
 
+#include <algorithm>
+
 namespace netcalc::vlsm {
 
 QString folded_planner_text(QStringView text)
@@ -23,6 +25,11 @@ QString folded_planner_text(QStringView text)
 bool separates_planner_fields(QChar c)
 {
     return notation::is_blank(c) || c == u'=' || c == u',' || c == u':';
+}
+
+bool has_digit(QStringView folded)
+{
+    return std::any_of(folded.begin(), folded.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace netcalc::vlsm

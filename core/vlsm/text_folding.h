@@ -17,4 +17,8 @@ QString folded_planner_text(QStringView text);
 // size: a blank, "=", "," or ":".
 bool separates_planner_fields(QChar c);
 
+// Whether a folded field holds an ASCII digit anywhere (a size, perhaps a
+// wrong one, rather than a name).
+bool has_digit(QStringView folded);
+
 } // namespace netcalc::vlsm

@@ -36,11 +36,6 @@ bool all_digits(QStringView text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool has_any_digit(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // A size as written: a count, "/LENGTH" or a dotted mask.
 struct SizeField {
     address::Uint128 count = 0;
@@ -59,7 +54,7 @@ notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int wid
         size.prefix_length = int(*length);
         return std::optional(size);
     }
-    if (folded.contains(u'.') && has_any_digit(folded)) {
+    if (folded.contains(u'.') && has_digit(folded)) {
         if (width == 128)
             return notation::refused(u"IPv6 地址池的需求不能写点分掩码 %1，应写 /64 网络数或 /前缀长度"_s.arg(folded.toString()));
         const QList<QStringView> parts = folded.split(u'.');
@@ -76,7 +71,7 @@ notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int wid
         size.prefix_length = *length;
         return std::optional(size);
     }
-    if (!has_any_digit(folded))
+    if (!has_digit(folded))
         return std::optional<SizeField>();
     const QString not_positive = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
     if (!all_digits(folded))
