@@ -50,8 +50,8 @@ using AnyPrefix = std::variant<address::Block<V4>, address::Block<V6>>;
 // The prefix length after "/", checked against the family's width.
 std::optional<int> prefix_length(QStringView text, int width)
 {
-    const auto length = whole_number(text);
-    if (!length || *length > width || text.size() > 3)
+    const auto length = notation::read_digits(text, 3);
+    if (!length || *length > quint64(width))
         return std::nullopt;
     return int(*length);
 }
