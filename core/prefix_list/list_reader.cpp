@@ -3,6 +3,7 @@
 #include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
 #include "core/notation/address_characters.h"
+#include "core/notation/number_text.h"
 
 #include <algorithm>
 
@@ -14,15 +15,8 @@ namespace {
 // A decimal number of at most `most`, digits only.
 std::optional<quint64> pasted_number(QStringView text, quint64 most)
 {
-    if (text.isEmpty() || text.size() > 10)
-        return std::nullopt;
-    quint64 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + quint64(c.unicode() - u'0');
-    }
-    if (value > most)
+    const auto value = notation::read_digits(text, 10);
+    if (!value || *value > most)
         return std::nullopt;
     return value;
 }
@@ -122,14 +116,14 @@ QList<QStringView> command_words(QStringView text)
 
 void ListReader::refuse(QStringView line, QString reason)
 {
-    ++m_bad_line_count;
-    if (m_bad_lines.size() < listed_limit)
-        m_bad_lines.push_back({m_number, line.toString(), std::move(reason)});
+    ++bad_line_count_;
+    if (bad_lines_.size() < listed_limit)
+        bad_lines_.push_back({number_, line.toString(), std::move(reason)});
 }
 
 void ListReader::add_line(QStringView line)
 {
-    ++m_number;
+    ++number_;
     QString text = notation::folded_address_text(line.toString().normalized(QString::NormalizationForm_KC));
     text.replace(u'\t', u' ');
     const QString trimmed = text.trimmed();
@@ -150,7 +144,7 @@ void ListReader::add_line(QStringView line)
     if (words.size() < 3)
         return refuse(line, u"缺少前缀列表的名字"_s);
     const QString name = words[2].toString();
-    QString& list_name = family == 4 ? m_name4 : m_name6;
+    QString& list_name = family == 4 ? name4_ : name6_;
     if (!list_name.isEmpty() && list_name != name)
         return refuse(line, u"另一个前缀列表的行（%1）：只读第一个列表 %2"_s.arg(name, list_name));
     std::size_t next = 3;
@@ -168,10 +162,10 @@ void ListReader::add_line(QStringView line)
                            const auto& read) {
         const quint64 number = sequence.value_or(last_sequence + 1);
         if (const auto found = by_sequence.constFind(number); found != by_sequence.cend()) {
-            entries[*found] = {number, m_number, *read};
+            entries[*found] = {number, number_, *read};
         } else {
             by_sequence.insert(number, entries.size());
-            entries.push_back({number, m_number, *read});
+            entries.push_back({number, number_, *read});
         }
         last_sequence = std::max(last_sequence, number);
         list_name = name;
@@ -180,16 +174,16 @@ void ListReader::add_line(QStringView line)
         const auto read = pasted_line<address::V4>(rest);
         if (!read)
             return refuse(line, read.reason());
-        store(m_entries4, m_by_sequence4, m_last_sequence4, read);
+        store(entries4_, by_sequence4_, last_sequence4_, read);
     } else {
         const auto read = pasted_line<address::V6>(rest);
         if (!read)
             return refuse(line, read.reason());
-        store(m_entries6, m_by_sequence6, m_last_sequence6, read);
+        store(entries6_, by_sequence6_, last_sequence6_, read);
     }
 }
 
-PastedList<address::V4> ListReader::list4() const { return device_order(m_entries4); }
-PastedList<address::V6> ListReader::list6() const { return device_order(m_entries6); }
+PastedList<address::V4> ListReader::list4() const { return device_order(entries4_); }
+PastedList<address::V6> ListReader::list6() const { return device_order(entries6_); }
 
 } // namespace netcalc::prefix_list

@@ -41,12 +41,12 @@ public:
     PastedList<address::V4> list4() const;
     PastedList<address::V6> list6() const;
     // The names of the lists read (empty when that family had no line).
-    const QString& name4() const { return m_name4; }
-    const QString& name6() const { return m_name6; }
+    const QString& name4() const { return name4_; }
+    const QString& name6() const { return name6_; }
 
     static constexpr std::size_t listed_limit = 10000;
-    const std::vector<address::BadLine>& bad_lines() const { return m_bad_lines; }
-    qint64 bad_line_count() const { return m_bad_line_count; }
+    const std::vector<address::BadLine>& bad_lines() const { return bad_lines_; }
+    qint64 bad_line_count() const { return bad_line_count_; }
 
     template <class F>
     struct Entry {
@@ -58,17 +58,17 @@ public:
 private:
     void refuse(QStringView line, QString reason);
 
-    qint64 m_number = 0;
-    QString m_name4;
-    QString m_name6;
-    quint64 m_last_sequence4 = 0;
-    quint64 m_last_sequence6 = 0;
-    std::vector<Entry<address::V4>> m_entries4;
-    std::vector<Entry<address::V6>> m_entries6;
-    QHash<quint64, std::size_t> m_by_sequence4; // where each number's entry is
-    QHash<quint64, std::size_t> m_by_sequence6;
-    std::vector<address::BadLine> m_bad_lines;
-    qint64 m_bad_line_count = 0;
+    qint64 number_ = 0;
+    QString name4_;
+    QString name6_;
+    quint64 last_sequence4_ = 0;
+    quint64 last_sequence6_ = 0;
+    std::vector<Entry<address::V4>> entries4_;
+    std::vector<Entry<address::V6>> entries6_;
+    QHash<quint64, std::size_t> by_sequence4_; // where each number's entry is
+    QHash<quint64, std::size_t> by_sequence6_;
+    std::vector<address::BadLine> bad_lines_;
+    qint64 bad_line_count_ = 0;
 };
 
 } // namespace netcalc::prefix_list

@@ -98,16 +98,16 @@ typename F::Bits routes_in_less_one(typename F::Bits first, typename F::Bits las
 
 template <class F>
 ListDecisions<F>::ListDecisions(std::span<const PrefixListLine<F>> lines)
-    : m_lines(lines), m_by_length(F::width + 1)
+    : lines_(lines), by_length_(F::width + 1)
 {
 }
 
 template <class F>
 const std::vector<DecidedRange<F>>& ListDecisions<F>::ranges(int length)
 {
-    auto& slot = m_by_length[std::size_t(length)];
+    auto& slot = by_length_[std::size_t(length)];
     if (!slot)
-        slot = decided_ranges<F>(m_lines, length);
+        slot = decided_ranges<F>(lines_, length);
     return *slot;
 }
 
@@ -129,7 +129,7 @@ template <class F>
 bool ListDecisions<F>::permits(const address::Block<F>& route)
 {
     const auto line = deciding_line(route);
-    return line && m_lines[*line].action == Action::permit;
+    return line && lines_[*line].action == Action::permit;
 }
 
 template <class F>

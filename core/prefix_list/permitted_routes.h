@@ -42,8 +42,8 @@ public:
     const std::vector<DecidedRange<F>>& ranges(int length);
 
 private:
-    std::span<const PrefixListLine<F>> m_lines;
-    std::vector<std::optional<std::vector<DecidedRange<F>>>> m_by_length;
+    std::span<const PrefixListLine<F>> lines_;
+    std::vector<std::optional<std::vector<DecidedRange<F>>>> by_length_;
 };
 
 // Every route the list permits, by length then address, or nothing when

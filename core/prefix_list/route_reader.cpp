@@ -3,6 +3,7 @@
 #include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
 #include "core/notation/address_characters.h"
+#include "core/notation/number_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,31 +13,24 @@ namespace {
 // The prefix length after "/": one to three ASCII digits, at most `most`.
 std::optional<int> route_length(QStringView text, int most)
 {
-    if (text.isEmpty() || text.size() > 3)
+    const auto value = notation::read_digits(text, 3);
+    if (!value || *value > quint64(most))
         return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value > most)
-        return std::nullopt;
-    return value;
+    return int(*value);
 }
 
 } // namespace
 
 void RouteReader::refuse(QStringView line, QString reason)
 {
-    ++m_bad_line_count;
-    if (m_bad_lines.size() < listed_limit)
-        m_bad_lines.push_back({m_number, line.toString(), std::move(reason)});
+    ++bad_line_count_;
+    if (bad_lines_.size() < listed_limit)
+        bad_lines_.push_back({number_, line.toString(), std::move(reason)});
 }
 
 void RouteReader::add_line(QStringView line)
 {
-    ++m_number;
+    ++number_;
     const QString text = notation::folded_address_text(line.toString().normalized(QString::NormalizationForm_KC)).trimmed();
     if (text.isEmpty())
         return;
@@ -55,7 +49,7 @@ void RouteReader::add_line(QStringView line)
         const address::CidrBlock route{*address & address::netmask_of(*length), *length};
         if (route.network != *address)
             return refuse(line, u"前缀的主机位不全为零：应为 "_s + address::cidr_text(route));
-        m_routes4.push_back(route);
+        routes4_.push_back(route);
         return;
     }
     const auto address = ipv6::read_plain_address6(prefix);
@@ -67,7 +61,7 @@ void RouteReader::add_line(QStringView line)
     const ipv6::Block6 route = ipv6::block_of(*address, *length);
     if (route.network != *address)
         return refuse(line, u"前缀的主机位不全为零：应为 "_s + ipv6::block_text(route));
-    m_routes6.push_back(route);
+    routes6_.push_back(route);
 }
 
 } // namespace netcalc::prefix_list

@@ -21,21 +21,21 @@ public:
     void add_line(QStringView line);
 
     // The routes read, in the order given, repeats kept.
-    const std::vector<address::Block<address::V4>>& routes4() const { return m_routes4; }
-    const std::vector<address::Block<address::V6>>& routes6() const { return m_routes6; }
+    const std::vector<address::Block<address::V4>>& routes4() const { return routes4_; }
+    const std::vector<address::Block<address::V6>>& routes6() const { return routes6_; }
     // The lines refused, the first `listed_limit` listed, all counted.
     static constexpr std::size_t listed_limit = 10000;
-    const std::vector<address::BadLine>& bad_lines() const { return m_bad_lines; }
-    qint64 bad_line_count() const { return m_bad_line_count; }
+    const std::vector<address::BadLine>& bad_lines() const { return bad_lines_; }
+    qint64 bad_line_count() const { return bad_line_count_; }
 
 private:
     void refuse(QStringView line, QString reason);
 
-    qint64 m_number = 0;
-    std::vector<address::Block<address::V4>> m_routes4;
-    std::vector<address::Block<address::V6>> m_routes6;
-    std::vector<address::BadLine> m_bad_lines;
-    qint64 m_bad_line_count = 0;
+    qint64 number_ = 0;
+    std::vector<address::Block<address::V4>> routes4_;
+    std::vector<address::Block<address::V6>> routes6_;
+    std::vector<address::BadLine> bad_lines_;
+    qint64 bad_line_count_ = 0;
 };
 
 } // namespace netcalc::prefix_list
