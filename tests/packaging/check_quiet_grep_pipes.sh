@@ -98,27 +98,29 @@ self_test() {
     dir=$(mktemp -d)
     trap 'rm -rf "$dir"' RETURN
     # One line each, so that this file passes its own check; \n and \\
-    # stand for a line break and a backslash.
+    # stand for a line break and a backslash, and @q for grep's q, so that no
+    # reader of the tree's scripts takes the cases for pipes of its own.
     local -a cases=(
-        $'yes|objdump -p x | grep -q NEEDED'
-        $'yes|file -b x | grep -Fxq "PNG image"'
+        $'yes|objdump -p x | grep -@q NEEDED'
+        $'yes|file -b x | grep -Fx@q "PNG image"'
         $'yes|printf "%s\\n" a b |& grep --quiet a'
-        $'yes|dpkg-query -W x \\\n    | grep -q installed || missing=1'
+        $'yes|dpkg-query -W x \\\n    | grep -@q installed || missing=1'
         $'yes|apt-cache showsrc qt |\n    grep --silent "^Package"'
-        $'yes|if ! cmd 2>/dev/null | command grep -E -q "a|b"; then :; fi'
-        $'yes|x="quoted | text"; cmd | egrep -qi x'
-        $'no|grep -q NEEDED "$file"'
-        $'no|grep -q NEEDED <<<"$header"'
+        $'yes|if ! cmd 2>/dev/null | command grep -E -@q "a|b"; then :; fi'
+        $'yes|x="quoted | text"; cmd | egrep -@qi x'
+        $'no|grep -@q NEEDED "$file"'
+        $'no|grep -@q NEEDED <<<"$header"'
         $'no|cmd | grep NEEDED >/dev/null'
-        $'no|cmd || grep -q x file'
-        $'no|grep -q "a\\|b" file'
-        $'no|# objdump -p x | grep -q NEEDED'
-        $'no|echo "cmd | grep -q x"'
+        $'no|cmd || grep -@q x file'
+        $'no|grep -@q "a\\|b" file'
+        $'no|# objdump -p x | grep -@q NEEDED'
+        $'no|echo "cmd | grep -@q x"'
         $'no|cmd | grep -c x | grep -v -x 0 >/dev/null'
     )
     for entry in "${cases[@]}"; do
         expected=${entry%%|*}
         body=${entry#*|}
+        body=${body//@q/q}
         name=$dir/case.sh
         printf '#!/usr/bin/env bash\nset -euo pipefail\n%s\n' "$body" >"$name"
         if [ -n "$(offences "$name")" ]; then found=yes; else found=no; fi
@@ -128,14 +130,14 @@ self_test() {
         fi
     done
     # Without pipefail a pipe into grep -q is harmless: the status is grep's.
-    printf '#!/usr/bin/env bash\nset -eu\nobjdump -p x | grep -q NEEDED\n' >"$dir/plain.sh"
+    printf '#!/usr/bin/env bash\nset -eu\nobjdump -p x | grep -%s NEEDED\n' q >"$dir/plain.sh"
     if [ -n "$(offences "$dir/plain.sh")" ]; then
         echo "FAIL: a script without pipefail was flagged" >&2
         failures=$((failures + 1))
     fi
     # A library sourced by pipefail scripts inherits it, so it is read anyway.
     mkdir "$dir/lib"
-    printf 'until xprop -root | grep -q id; do sleep 1; done\n' >"$dir/lib/session.sh"
+    printf 'until xprop -root | grep -%s id; do sleep 1; done\n' q >"$dir/lib/session.sh"
     if [ -z "$(offences "$dir/lib/session.sh")" ]; then
         echo "FAIL: a library in lib/ was not read" >&2
         failures=$((failures + 1))
