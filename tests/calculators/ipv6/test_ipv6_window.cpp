@@ -5,7 +5,9 @@
 #include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -118,6 +120,23 @@ private slots:
         calculator.scroll_bar(names::length)->setValue(56);
         QCOMPARE(calculator.box(names::address)->text(), u"2001:db8:abcd::1/56"_s);
         QCOMPARE(calculator.shown(names::network), u"2001:db8:abcd::/56"_s);
+    }
+
+    // An input method in full-width mode commits the address in one piece,
+    // colons, letters, digits and the slash full width.
+    void the_address_box_takes_what_an_input_method_commits()
+    {
+        Ipv6Calculator calculator;
+        netcalc::TextBox* box = calculator.box(names::address);
+        box->setFocus();
+        box->selectAll();
+        QInputMethodEvent committed;
+        committed.setCommitString(u"２００１：ＤＢ８：ａｂｃｄ：：１／４８"_s);
+        QApplication::sendEvent(box, &committed);
+        QCOMPARE(calculator.shown(names::reason), QString());
+        QCOMPARE(calculator.shown(names::compressed), u"2001:db8:abcd::1"_s);
+        QCOMPARE(calculator.scroll_bar(names::length)->value(), 48);
+        QCOMPARE(calculator.shown(names::network), u"2001:db8:abcd::/48"_s);
     }
 
     void a_length_control_without_a_typed_length_leaves_the_box()
