@@ -4,6 +4,7 @@
 // subcommands. IPV4_PROGRAM is the program's path.
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -18,11 +19,16 @@ struct Run {
     QByteArray raw_out; // the standard output's bytes as written
 };
 
+// The program's path made whole before any test changes the current
+// directory: under Wine a path rooted without a drive is taken on the
+// current directory's drive, which a temporary directory moves to C:.
+inline const QString program_path = QFileInfo(QStringLiteral(IPV4_PROGRAM)).absoluteFilePath();
+
 // The real program (or `executable` running it) as a script runs it: no
 // display, a UTF-8 locale, the given text on its standard input (closed at
 // once, so a batch ends).
 inline Run run_program(const QStringList& arguments, const QByteArray& input = {},
-    const QString& executable = QStringLiteral(IPV4_PROGRAM))
+    const QString& executable = program_path)
 {
     using namespace Qt::Literals::StringLiterals;
     QProcess program;
