@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,6 +95,11 @@ struct PathStep {
     std::size_t parent;
     QStringView name;
     friend bool operator==(const PathStep&, const PathStep&) = default;
+};
+
+// An index into the requirements, none (TreeParser::top_) until set.
+struct ChildIndex {
+    std::size_t index = std::size_t(-1);
 };
 
 size_t qHash(const PathStep& step, size_t seed)
@@ -183,10 +189,9 @@ public:
         // The path's names, trimmed views of the line (a bare count's a
         // number of its own).
         names_.clear();
-        QString unnamed;
         if (name.isEmpty()) {
-            unnamed = u"子网 %1"_s.arg(++unnamed_);
-            names_.push_back(unnamed);
+            unnamed_.push_back(u"子网 %1"_s.arg(unnamed_.size() + 1));
+            names_.push_back(unnamed_.back());
         } else {
             qsizetype start = 0;
             for (qsizetype i = 0; i <= name.size(); ++i) {
@@ -203,7 +208,8 @@ public:
         }
         for (std::size_t k = 0; k < names_.size(); ++k) {
             const bool last = k + 1 == names_.size();
-            if (const std::optional<std::size_t> found = child_named(parent.value_or(top_), names_[k], k)) {
+            const std::size_t made_at = input_.requirements.size();
+            if (const std::optional<std::size_t> found = child_named(parent.value_or(top_), names_[k], k, made_at)) {
                 parent = *found;
                 if (!last)
                     continue;
@@ -229,14 +235,8 @@ public:
                 made.prefix_length = size->prefix_length;
                 made.count = size->count;
             }
-            const std::size_t made_at = input_.requirements.size();
             input_.requirements.push_back(std::move(made));
             sized_problem_.push_back(false);
-            // The key views the stored name, whose characters stay put
-            // when the list grows.
-            const PathStep step{parent.value_or(top_), input_.requirements.back().name};
-            index_.insert(step, made_at);
-            remember(k, step, made_at);
             parent = made_at;
         }
         stack_.emplace_back(indent, *parent);
@@ -246,20 +246,23 @@ private:
     void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
 
     // The index of `parent`'s child `name`, the `depth`th name of a path:
-    // the previous line's name at that depth when it is the same step (a
-    // list of paths repeats their parents line after line), else the index.
-    std::optional<std::size_t> child_named(std::size_t parent, QStringView name, std::size_t depth)
+    // the previous line's at that depth when it is the same step (a list of
+    // paths repeats their parents line after line), else the index's. None
+    // for a new child, which the index then holds as `next`, where the
+    // caller makes it.
+    std::optional<std::size_t> child_named(std::size_t parent, QStringView name, std::size_t depth, std::size_t next)
     {
         if (depth < last_path_.size() && last_path_[depth].first.parent == parent && last_path_[depth].first.name == name)
             return last_path_[depth].second;
-        const auto found = index_.constFind(PathStep{parent, name});
-        if (found == index_.constEnd())
-            return std::nullopt;
-        remember(depth, PathStep{parent, input_.requirements[*found].name}, *found);
-        return *found;
+        std::size_t& slot = index_[PathStep{parent, name}].index;
+        const bool made = slot == top_;
+        if (made)
+            slot = next;
+        remember(depth, PathStep{parent, name}, slot);
+        return made ? std::nullopt : std::optional(slot);
     }
 
-    // `step` (its name a view of the stored one) as the `depth`th of the path read last.
+    // `step` as the `depth`th of the path read last.
     void remember(std::size_t depth, const PathStep& step, std::size_t index)
     {
         last_path_.resize(depth);
@@ -269,13 +272,15 @@ private:
     int width_;
     TreeInput input_;
     static constexpr std::size_t top_ = std::size_t(-1); // the parent of the top level in index_
-    QHash<PathStep, std::size_t> index_;            // a parent's child by name, index
+    // A parent's child by name; the names view the text being read, or
+    // unnamed_ for a bare count's.
+    QHash<PathStep, ChildIndex> index_;
+    std::deque<QString> unnamed_;                   // "子网 1", "子网 2", …
     std::vector<QStringView> names_;                // the names of the line being read
     std::vector<std::pair<PathStep, std::size_t>> last_path_; // the steps of the path read last, their indices
     QString folded_;                                // that line folded
     std::vector<std::pair<int, std::size_t>> stack_; // indentation, index of the lines above
     std::vector<bool> sized_problem_;
-    int unnamed_ = 0;
 };
 
 } // namespace
