@@ -136,42 +136,46 @@ QString tree_report_text(const TreePlannerResult& result)
                                           : u"对齐：前缀长度取 8 的倍数（整字节）"_s)
                                     : u"对齐：不对齐"_s);
     add(u"");
-    // Name column as wide as the widest indented name; each block's text
-    // and name width worked out once, the rows written straight into the text.
-    std::vector<QString> blocks;
+    // Name column as wide as the widest indented name, block column as
+    // the widest block; the rows written straight into the text.
+    // Each block's text is made twice, for the column's width and for its
+    // row, rather than kept for every row.
     std::vector<int> name_widths;
-    blocks.reserve(plan.subnets.size());
     name_widths.reserve(plan.subnets.size());
     int name_width = 0;
     int block_width = 0;
-    for (const TreeSubnet& subnet : plan.subnets) {
-        const TreeRequirement& r = plan.requirements[subnet.requirement];
-        blocks.push_back(tree_block_text(subnet.block, width));
-        block_width = std::max(block_width, int(blocks.back().size()));
-        name_widths.push_back(2 * r.level + display_width(r.name));
-        name_width = std::max(name_width, name_widths.back());
-    }
     // A block's size depends on its length only: one text a length.
     std::array<QString, 129> counts;
     const QString count_unit = v6 ? u" 个 /64  可原地扩大 "_s : u" 个地址  可原地扩大 "_s;
-    text.reserve(text.size() + qsizetype(plan.subnets.size()) * (name_width + block_width + 40) + 4096);
-    for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
-        const TreeSubnet& subnet = plan.subnets[s];
+    const QString unaligned_before = u"  （对齐前 /"_s;
+    qsizetype rows_size = 0; // the rows' text but the padding and the block column
+    for (const TreeSubnet& subnet : plan.subnets) {
         const TreeRequirement& r = plan.requirements[subnet.requirement];
+        block_width = std::max(block_width, int(tree_block_text(subnet.block, width).size()));
+        name_widths.push_back(2 * r.level + display_width(r.name));
+        name_width = std::max(name_width, name_widths.back());
         QString& count = counts[std::size_t(subnet.block.prefix_length)];
         if (count.isEmpty())
             count = block_count_text(width, subnet.block.prefix_length, v6);
+        rows_size += 2 * r.level + r.name.size() + count.size() + count_unit.size() + 3 + 2 + 1
+            + (subnet.unaligned_length != subnet.block.prefix_length ? unaligned_before.size() + 3 + 1 : 0);
+    }
+    text.reserve(text.size() + rows_size + qsizetype(plan.subnets.size()) * (name_width + 2 + block_width + 2) + 4096);
+    for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
+        const TreeSubnet& subnet = plan.subnets[s];
+        const TreeRequirement& r = plan.requirements[subnet.requirement];
+        const QString block = tree_block_text(subnet.block, width);
         text.resize(text.size() + 2 * r.level, u' ');
         text += r.name;
         text.resize(text.size() + name_width - name_widths[s] + 2, u' ');
-        text += blocks[s];
-        text.resize(text.size() + block_width - blocks[s].size() + 2, u' ');
-        text += count;
+        text += block;
+        text.resize(text.size() + block_width - block.size() + 2, u' ');
+        text += counts[std::size_t(subnet.block.prefix_length)];
         text += count_unit;
         append_small_number(text, subnet.can_double);
         text += u" 次"_s;
         if (subnet.unaligned_length != subnet.block.prefix_length) {
-            text += u"  （对齐前 /"_s;
+            text += unaligned_before;
             append_small_number(text, subnet.unaligned_length);
             text += u'）';
         }

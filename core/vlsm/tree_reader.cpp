@@ -112,11 +112,12 @@ class TreeParser
 public:
     explicit TreeParser(int width) : width_(width) {}
 
-    // Room for about `lines` requirements.
-    void reserve(std::size_t lines)
+    // Room for `nodes` requirements at most, so the list never moves, and
+    // for about `lines` in the index.
+    void reserve(std::size_t nodes, std::size_t lines)
     {
-        input_.requirements.reserve(lines);
-        sized_problem_.reserve(lines);
+        input_.requirements.reserve(nodes);
+        sized_problem_.reserve(nodes);
         index_.reserve(qsizetype(lines));
     }
 
@@ -288,7 +289,10 @@ private:
 TreeInput read_tree_requirements(QStringView text, int width, const work::StopToken& stop)
 {
     TreeParser parser(width);
-    parser.reserve(std::size_t(text.count(u'\n')) + 1);
+    // A line makes at most one node and one more for each "/" of its path
+    // (room reserved and never used costs no memory).
+    const std::size_t lines = std::size_t(text.count(u'\n')) + 1;
+    parser.reserve(lines + std::size_t(text.count(u'/')), lines);
     notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
     return parser.take();
 }
