@@ -411,37 +411,60 @@ private slots:
     }
 
     // Each level of the tree is a band of the strip, the children inside
-    // their parent's segment; a child's segment selects its row.
+    // their parent's segment; a child's segment selects its row. Levels
+    // read "row:band", parents "child<parent".
+    void the_strip_shows_each_level_in_a_band_data()
+    {
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("requirements");
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<QString>("parents");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("IPv6, three levels")
+            << u"2001:db8::/32"_s << three_levels << u"0:0 5:0 1:1 4:1 2:2 3:2"_s << u"1<0 2<1 3<1 4<0"_s << 3
+            << u"按地址池的顺序：北京 2001:db8::/48；上海 2001:db8:1::/60；北京/一号楼 2001:db8::/56；"_s;
+        // B, sized by its two /27s, starts half way along.
+        QTest::newRow("IPv4, a parent in the middle")
+            << u"10.0.0.0/24"_s << u"A 100\nB\n  B1 20\n  B2 20"_s << u"0:0 1:0 2:1 3:1"_s << u"2<1 3<1"_s << 3
+            << u"按地址池的顺序：A 10.0.0.0/25；B 10.0.0.128/26；B/B1 10.0.0.128/27；B/B2 10.0.0.160/27。"_s;
+    }
+
     void the_strip_shows_each_level_in_a_band()
     {
+        QFETCH(QString, pool);
+        QFETCH(QString, requirements);
+        QFETCH(QString, levels);
+        QFETCH(QString, parents);
+        QFETCH(int, clicked);
+        QFETCH(QString, described);
         VlsmPlanner planner;
         netcalc::VlsmWindow* window = planner.window();
-        QVERIFY(planner.plan(u"2001:db8::/32"_s, three_levels));
+        QVERIFY(planner.plan(pool, requirements));
         auto* strip = window->findChild<netcalc::PoolStrip*>(names::strip.toString());
-        QCOMPARE(strip->band_count(), 3);
-        // Row of each block's parent: 一号楼 and 二号楼 in 北京, the /60s in 一号楼.
-        const std::map<int, int> parent_of{{1, 0}, {2, 1}, {3, 1}, {4, 0}};
         std::map<int, netcalc::PoolStrip::Segment> by_row;
-        QStringList levels;
+        QStringList shown;
+        int deepest = 0;
         for (const auto& segment : strip->segments()) {
             if (segment.row < 0)
                 continue;
             by_row[segment.row] = segment;
-            levels.append(u"%1:%2"_s.arg(segment.row).arg(segment.level));
+            shown.append(u"%1:%2"_s.arg(segment.row).arg(segment.level));
+            deepest = std::max(deepest, segment.level);
         }
-        QCOMPARE(levels.join(u' '), u"0:0 5:0 1:1 4:1 2:2 3:2"_s);
-        for (const auto& [row, parent] : parent_of) {
-            const auto& child = by_row.at(row);
-            const auto& holder = by_row.at(parent);
+        QCOMPARE(shown.join(u' '), levels);
+        QCOMPARE(strip->band_count(), deepest + 1);
+        for (const QString& pair : parents.split(u' ')) {
+            const auto& child = by_row.at(pair.section(u'<', 0, 0).toInt());
+            const auto& holder = by_row.at(pair.section(u'<', 1, 1).toInt());
             QVERIFY2(child.first >= holder.first - 1e-12 && child.first + child.width <= holder.first + holder.width + 1e-12,
-                qPrintable(u"row %1 outside row %2"_s.arg(row).arg(parent)));
+                qPrintable(pair));
             QVERIFY(strip->segment_rect(child).top() >= strip->segment_rect(holder).bottom() - 0.5);
         }
         auto* table = window->require<netcalc::Table>(names::subnets);
-        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->segment_rect(by_row.at(3)).center().toPoint());
-        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 3);
-        QVERIFY2(strip->accessibleDescription().startsWith(u"按地址池的顺序：北京 2001:db8::/48；上海 2001:db8:1::/60；北京/一号楼 2001:db8::/56；"_s),
-            qPrintable(strip->accessibleDescription()));
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->segment_rect(by_row.at(clicked)).center().toPoint());
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), clicked);
+        QVERIFY2(strip->accessibleDescription().startsWith(described), qPrintable(strip->accessibleDescription()));
     }
 
     // Exported and read back, the plan is the same: its table, and its
