@@ -9,6 +9,7 @@
 #include "core/route_table/table_reader.h"
 
 #include <functional>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,18 +85,28 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
 
 int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams)
 {
-    std::vector<route_table::Table> tables;
+    // The two tables are read at the same time, each on a thread of its
+    // own: reading is most of the work, and the two readers share nothing.
+    std::vector<route_table::Table> tables(inputs.size());
+    const auto read = [&](std::size_t i) {
+        route_table::TableReader reader;
+        if (inputs[i].size > 0)
+            reader.expect_bytes(inputs[i].size);
+        while (const auto line = inputs[i].lines->next())
+            reader.add_line(*line);
+        tables[i] = reader.finish();
+    };
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < inputs.size(); ++i)
+            readers.emplace_back(read, i);
+        read(0);
+    }
     std::vector<InputBadLines> bad_inputs;
     qint64 bad_count = 0;
-    for (NamedInput& input : inputs) {
-        route_table::TableReader reader;
-        if (input.size > 0)
-            reader.expect_bytes(input.size);
-        while (const auto line = input.lines->next())
-            reader.add_line(*line);
-        tables.push_back(reader.finish());
-        bad_inputs.push_back({input.name, merged_bad_lines(tables.back().bad_lines, input.lines->too_long())});
-        bad_count += qint64(tables.back().bad_lines.size()) + input.lines->too_long_count();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        bad_inputs.push_back({inputs[i].name, merged_bad_lines(tables[i].bad_lines, inputs[i].lines->too_long())});
+        bad_count += qint64(tables[i].bad_lines.size()) + inputs[i].lines->too_long_count();
     }
     const route_table::TableDiff diff = route_table::diff_tables(std::move(tables[0]), std::move(tables[1]));
     if (settings.json) {
