@@ -107,9 +107,15 @@ private:
 template <class F>
 QString route_text(const Route<F>& route)
 {
-    QString text = prefix_text(route.prefix);
+    return prefix_text(route.prefix) + (route.next_hops.isEmpty() ? u""_s : u" "_s) + route_facts_text(route);
+}
+
+template <class F>
+QString route_facts_text(const Route<F>& route)
+{
+    QString text;
     if (!route.next_hops.isEmpty())
-        text += u" 经 "_s + route.next_hops.join(u'、');
+        text += u"经 "_s + route.next_hops.join(u'、');
     QStringList facts;
     if (!route.protocol.isEmpty())
         facts.append(route.protocol);
@@ -124,6 +130,8 @@ QString route_text(const Route<F>& route)
 
 template QString route_text<address::V4>(const Route<address::V4>&);
 template QString route_text<address::V6>(const Route<address::V6>&);
+template QString route_facts_text<address::V4>(const Route<address::V4>&);
+template QString route_facts_text<address::V6>(const Route<address::V6>&);
 
 void write_diff_report(const TableDiff& diff, const std::function<void(QStringView line)>& line)
 {

@@ -13,6 +13,12 @@ namespace netcalc::route_table {
 template <class F>
 QString route_text(const Route<F>& route);
 
+// The same without the prefix: "经 192.0.2.1（OSPF，优先级 10，开销 2）",
+// what a table cell beside the prefix shows; empty when the table gave
+// nothing but the prefix.
+template <class F>
+QString route_facts_text(const Route<F>& route);
+
 // The diff in Chinese, one family after the other (a family neither
 // table names left out): the routes added, removed and changed, then the
 // blocks whose traffic moved or was lost, before → after. Each line is

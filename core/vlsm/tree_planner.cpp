@@ -71,6 +71,12 @@ void read_pool6(QStringView text, std::vector<TreeBlock>& blocks, std::vector<no
 
 TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView requirement_text, TreeOptions options)
 {
+    return *plan_tree_from_text(pool_text, requirement_text, options, work::StopToken());
+}
+
+std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStringView requirement_text,
+    TreeOptions options, const work::StopToken& stop)
+{
     TreePlannerResult result;
     const int width = pool_width(pool_text);
     std::vector<TreeBlock> pool;
@@ -83,7 +89,9 @@ TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView require
         result.pool_problems = std::move(input.problems);
         result.pool_adjustments = std::move(input.adjustments);
     }
-    TreeInput requirements = read_tree_requirements(requirement_text, width);
+    TreeInput requirements = read_tree_requirements(requirement_text, width, stop);
+    if (stop.stop_requested())
+        return std::nullopt;
     result.requirement_problems = std::move(requirements.problems);
     result.plan = make_tree_plan(width, std::move(pool), std::move(requirements.requirements), options);
     return result;
