@@ -4,6 +4,8 @@
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/acl/acl_names.h"
 #include "calculators/acl/acl_window.h"
+#include "calculators/prefix_list/prefix_list_names.h"
+#include "calculators/prefix_list/prefix_list_window.h"
 #include "calculators/summarise/summarise_names.h"
 #include "calculators/summarise/summarise_window.h"
 #include "calculators/vlsm/vlsm_names.h"
@@ -360,6 +362,12 @@ netcalc::Table* typical_result(Window& window)
         return show(qobject_cast<netcalc::AclWindow*>(&window), netcalc::acl_names::input, netcalc::acl_names::lines,
             u"192.168.100.1-192.168.100.200\n10.100.200.17\n10.100.200.128/26\n172.16.255.254"_s);
     }
+    if (window.name() == windows::prefix_list) {
+        return show(qobject_cast<netcalc::PrefixListWindow*>(&window), netcalc::prefix_list_names::routes,
+            netcalc::prefix_list_names::result,
+            u"192.168.100.0/24\n192.168.101.0/24\n192.168.103.0/24\n172.16.8.0/22\n"
+            u"2001:db8:1234:5600::/64\n2001:db8:1234:5601::/64\n2001:db8:1234:5603::/64\n2001:db8:abcd:ef00::/56"_s);
+    }
     return nullptr;
 }
 
@@ -475,7 +483,8 @@ private slots:
         // Every cell of a typical result shows whole: the column weights
         // give each column the room its figures take.
         namespace windows = netcalc::window_names;
-        if (window == windows::vlsm || window == windows::summarise || window == windows::acl) {
+        if (window == windows::vlsm || window == windows::summarise || window == windows::acl
+            || window == windows::prefix_list) {
             const netcalc::Table* table = typical_result(*shown);
             QVERIFY(table);
             QVERIFY(table->model()->rowCount() > 1);
