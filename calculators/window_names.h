@@ -13,5 +13,6 @@ inline const QString vlsm = QStringLiteral("vlsm");
 inline const QString summarise = QStringLiteral("summarise");
 inline const QString acl = QStringLiteral("acl");
 inline const QString ipv6 = QStringLiteral("ipv6");
+inline const QString sets = QStringLiteral("sets");
 
 } // namespace netcalc::window_names

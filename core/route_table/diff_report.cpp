@@ -5,9 +5,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::route_table {
 namespace {
 
-QString hops_text(const QStringList& hops)
+template <class F>
+QString family_totals(QStringView family, const FamilyDiff<F>& diff)
 {
-    return hops.isEmpty() ? u"无下一跳"_s : hops.join(u'、');
+    return u"%1：新增 %2 条，删除 %3 条，变化 %4 条；改走别处 %5 块，失去路由 %6 块"_s.arg(family)
+        .arg(diff.added.size())
+        .arg(diff.removed.size())
+        .arg(diff.changed.size())
+        .arg(diff.moved.size())
+        .arg(diff.lost.size());
 }
 
 template <class F>
@@ -32,7 +38,7 @@ void append_family(QStringList& lines, QStringView family, const FamilyDiff<F>& 
         lines.append(list.empty() ? u"  %1：无"_s.arg(title) : u"  %1 %2 块："_s.arg(title).arg(list.size()));
         for (const TrafficBlock<F>& block : list) {
             lines.append(u"    %1（%2 个地址）：%3 → %4"_s.arg(prefix_text(block.block), address_count_text(block.block),
-                hops_text(block.before), lost ? u"无路由"_s : hops_text(block.after)));
+                next_hops_text(block.before), lost ? u"无路由"_s : next_hops_text(block.after)));
         }
     };
     blocks(u"流量改走别处"_s, diff.moved, false);
@@ -40,6 +46,23 @@ void append_family(QStringList& lines, QStringView family, const FamilyDiff<F>& 
 }
 
 } // namespace
+
+QString next_hops_text(const QStringList& hops)
+{
+    return hops.isEmpty() ? u"无下一跳"_s : hops.join(u'、');
+}
+
+QStringList diff_totals_lines(const TableDiff& diff)
+{
+    QStringList lines;
+    if (diff.v4)
+        lines.append(family_totals(u"IPv4", *diff.v4));
+    if (diff.v6)
+        lines.append(family_totals(u"IPv6", *diff.v6));
+    if (lines.isEmpty())
+        lines.append(u"两个输入中都没有路由。"_s);
+    return lines;
+}
 
 template <class F>
 QString route_text(const Route<F>& route)
