@@ -3,6 +3,8 @@
 #include "core/route_table/route_diff.h"
 
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 namespace netcalc::route_table {
 
@@ -27,7 +29,12 @@ QStringList diff_totals_lines(const TableDiff& diff);
 
 // The diff in Chinese, one family after the other (a family neither
 // table names left out): the routes added, removed and changed, then the
-// blocks whose traffic moved or was lost, before → after.
+// blocks whose traffic moved or was lost, before → after. Each line is
+// handed to `line` as it is written (no line end), and lives only for
+// the call: a diff of a million routes is written in constant memory.
+void write_diff_report(const TableDiff& diff, const std::function<void(QStringView line)>& line);
+
+// The same lines in a list.
 QStringList diff_report_lines(const TableDiff& diff);
 
 } // namespace netcalc::route_table
