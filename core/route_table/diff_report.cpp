@@ -5,9 +5,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::route_table {
 namespace {
 
-QString hops_text(const QStringList& hops)
+template <class F>
+QString family_totals(QStringView family, const FamilyDiff<F>& diff)
 {
-    return hops.isEmpty() ? u"无下一跳"_s : hops.join(u'、');
+    return u"%1：新增 %2 条，删除 %3 条，变化 %4 条；改走别处 %5 块，失去路由 %6 块"_s.arg(family)
+        .arg(diff.added.size())
+        .arg(diff.removed.size())
+        .arg(diff.changed.size())
+        .arg(diff.moved.size())
+        .arg(diff.lost.size());
 }
 
 // The text of the next hops of one block after another: the blocks of a
@@ -19,7 +25,7 @@ public:
     {
         if (!m_joined || hops != m_hops) {
             m_hops = hops;
-            m_text = hops_text(hops);
+            m_text = next_hops_text(hops);
             m_joined = true;
         }
         return m_text;
@@ -103,6 +109,23 @@ private:
 };
 
 } // namespace
+
+QString next_hops_text(const QStringList& hops)
+{
+    return hops.isEmpty() ? u"无下一跳"_s : hops.join(u'、');
+}
+
+QStringList diff_totals_lines(const TableDiff& diff)
+{
+    QStringList lines;
+    if (diff.v4)
+        lines.append(family_totals(u"IPv4", *diff.v4));
+    if (diff.v6)
+        lines.append(family_totals(u"IPv6", *diff.v6));
+    if (lines.isEmpty())
+        lines.append(u"两个输入中都没有路由。"_s);
+    return lines;
+}
 
 template <class F>
 QString route_text(const Route<F>& route)
