@@ -48,6 +48,7 @@ const ControlSpec controls[] = {
     later_button(1, names::open_summarise, u"路由汇总"),
     later_button(2, names::open_acl, u"ACL 生成器"),
     later_button(3, names::open_ipv6, u"IPv6 计算器"),
+    later_button(4, names::open_sets, u"集合与路由对比"),
     later_button(5, names::open_prefix_list, u"前缀列表生成器"),
     {.name = names::credit, .kind = K::Label, .left = 4440, .top = 2044, .width = 1215, .height = 251,
      .text = author_credit, .background = colours::white},
@@ -68,7 +69,7 @@ WindowDesign menu_design()
         .client_twips = {5730, client_height},
         .unload_list = {window_names::subnetter, window_names::decimal, window_names::mask_checker,
             window_names::vlsm, window_names::summarise, window_names::acl, window_names::ipv6,
-            window_names::prefix_list},
+            window_names::sets, window_names::prefix_list},
         .centred = true,
         .icon = window_icon(u"IP", QColor(0x2f, 0x6d, 0xb5)),
     };

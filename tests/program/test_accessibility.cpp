@@ -147,6 +147,19 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"txtPage"_s, u"子网列表"_s},
             {u"lblUla"_s, u"唯一本地前缀"_s},
         });
+    } else if (window == names::sets) {
+        spoken.insert({
+            {u"txtFirst"_s, u"列表 A"_s},
+            {u"txtSecond"_s, u"列表 B"_s},
+            {u"txtBad"_s, u"有错的行"_s},
+            {u"lblTotals"_s, u"结果合计"_s},
+            {u"tblResult"_s, u"结果"_s},
+            {u"tblDetail"_s, u"明细"_s},
+            {u"cboFormat"_s, u"结果的写法"_s},
+            {u"txtName"_s, u"地址组名称"_s},
+            {u"txtOutput"_s, u"写出的结果"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+        });
     } else if (window == names::prefix_list) {
         spoken.insert({
             {u"txtRoutes"_s, u"路由"_s},
@@ -312,6 +325,7 @@ private slots:
         QTest::newRow("route summarisation") << names::summarise;
         QTest::newRow("acl generator") << names::acl;
         QTest::newRow("ipv6 calculator") << names::ipv6;
+        QTest::newRow("set operations") << names::sets;
         QTest::newRow("prefix lists") << names::prefix_list;
     }
 

@@ -2,6 +2,7 @@
 
 #include "calculators/acl/acl_names.h"
 #include "calculators/ipv6/ipv6_names.h"
+#include "calculators/sets/sets_names.h"
 #include "calculators/prefix_list/prefix_list_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
@@ -51,6 +52,8 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == acl_names::exit;
     if (window.name() == names::ipv6)
         return button == ipv6_names::exit;
+    if (window.name() == names::sets)
+        return button == sets_names::exit;
     if (window.name() == names::prefix_list)
         return button == prefix_list_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;
@@ -332,8 +335,8 @@ void Monkey::paste_address()
 {
     Window* window = shown_window();
     if (!window || window->name() == names::menu || window->name() == names::acl || window->name() == names::ipv6
-        || window->name() == names::prefix_list)
-        return; // the generator, the IPv6 calculator and the prefix lists have no octet boxes: their boxes take pasted text
+        || window->name() == names::sets || window->name() == names::prefix_list)
+        return; // the generator, the IPv6 calculator, the sets and the prefix lists have no octet boxes: their boxes take pasted text
     const bool subnetter = window->name() == names::subnetter;
     const bool checker = window->name() == names::mask_checker;
     const QStringView array = subnetter ? subnetter_names::address

@@ -11,6 +11,8 @@
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_design.h"
 #include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/sets/sets_design.h"
+#include "calculators/sets/sets_names.h"
 #include "calculators/subnet/subnetter_design.h"
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/vlsm/vlsm_design.h"
@@ -87,6 +89,7 @@ private slots:
         QTest::newRow("summarise") << u"summarise"_s;
         QTest::newRow("acl") << u"acl"_s;
         QTest::newRow("ipv6") << u"ipv6"_s;
+        QTest::newRow("sets") << u"sets"_s;
         QTest::newRow("prefixlist") << u"prefixlist"_s;
     }
 
@@ -109,6 +112,8 @@ private slots:
                 netcalc::acl_names::exit},
             {netcalc::ipv6_design(), netcalc::ipv6_controls(), menu::open_ipv6, netcalc::ipv6_names::menu,
                 netcalc::ipv6_names::exit},
+            {netcalc::sets_design(), netcalc::sets_controls(), menu::open_sets, netcalc::sets_names::menu,
+                netcalc::sets_names::exit},
             {netcalc::prefix_list_design(), netcalc::prefix_list_controls(), menu::open_prefix_list,
                 netcalc::prefix_list_names::menu, netcalc::prefix_list_names::exit},
         };
