@@ -13,5 +13,7 @@ inline const QString vlsm = QStringLiteral("vlsm");
 inline const QString summarise = QStringLiteral("summarise");
 inline const QString acl = QStringLiteral("acl");
 inline const QString ipv6 = QStringLiteral("ipv6");
+inline const QString sets = QStringLiteral("sets");
+inline const QString prefix_list = QStringLiteral("prefixlist");
 
 } // namespace netcalc::window_names

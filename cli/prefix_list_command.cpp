@@ -11,6 +11,7 @@
 #include "core/prefix_list/list_text.h"
 #include "core/prefix_list/permitted_routes.h"
 #include "core/prefix_list/route_reader.h"
+#include "core/prefix_list/shortening.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +23,6 @@ namespace netcalc::cli {
 namespace {
 
 using namespace prefix_list;
-
-// --shorten lists at most this many routes before it shortens them.
-constexpr std::size_t most_routes_shortened = 1'000'000;
 
 struct ListRequest {
     std::optional<device::Dialect> dialect; // a syntax was asked for
@@ -190,8 +188,7 @@ void write_matches(const PastedList<F>& list, const std::vector<address::Block<F
             json->number(u"line", line);
             json->end_object();
         } else {
-            text += prefix_text(route) + u"  "_s + (permit ? u"permit"_s : u"deny"_s) + u"  "_s
-                + (line == 0 ? u"隐含的 deny"_s : u"第 %1 行"_s.arg(line)) + u'\n';
+            text += match_text(prefix_text(route), permit ? Action::permit : Action::deny, line) + u'\n';
         }
     }
 }
@@ -254,11 +251,10 @@ int run_shorten(InputLines& lines, const ListRequest& request, Streams& streams)
     const auto list_bad = merged_bad_lines(list->reader.bad_lines(), list->too_long);
     const auto list4 = list->reader.list4();
     const auto list6 = list->reader.list6();
-    const auto routes4 = permitted_routes<address::V4>(list4.lines, most_routes_shortened);
-    const auto routes6 = routes4 ? permitted_routes<address::V6>(list6.lines, most_routes_shortened - routes4->size()) : std::nullopt;
-    if (!routes4 || !routes6) {
+    const auto routes = routes_to_shorten(list4.lines, list6.lines);
+    if (!routes) {
         complain_about(list_bad, streams, *request.shorten);
-        streams.complain(u"列表允许的路由多于 %1 条，不缩短"_s.arg(most_routes_shortened));
+        streams.complain(too_many_to_shorten_text());
         return some_lines_bad;
     }
     const QString pasted_name = !list->reader.name4().isEmpty() ? list->reader.name4() : list->reader.name6();
@@ -266,7 +262,7 @@ int run_shorten(InputLines& lines, const ListRequest& request, Streams& streams)
         request.name_given || pasted_name.isEmpty() ? request.name : pasted_name);
     if (!name)
         return streams.refuse(QString(u"列表的名字不能用于所选语法，请用 --name 另给一个："_s + name.reason()));
-    const int status = write_answers(*routes4, *routes6, request, *name, list_bad, streams, list4.lines, list6.lines);
+    const int status = write_answers(routes->routes4, routes->routes6, request, *name, list_bad, streams, list4.lines, list6.lines);
     complain_about(list_bad, streams, *request.shorten);
     return status == all_computed && (!list_bad.empty() || list->too_long_count > 0) ? some_lines_bad : status;
 }

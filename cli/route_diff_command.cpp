@@ -8,6 +8,9 @@
 #include "core/route_table/diff_report.h"
 #include "core/route_table/table_reader.h"
 
+#include <functional>
+#include <thread>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::cli {
@@ -28,8 +31,11 @@ void write_route(JsonWriter& json, const Route<F>& route, QStringView key = {})
     json.end_object();
 }
 
+// One family's diff; `spill` is called after each route or block, so that
+// the caller can hand on what is written so far.
 template <class F>
-void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyDiff<F>>& diff)
+void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyDiff<F>>& diff,
+    const std::function<void()>& spill)
 {
     if (!diff) {
         json.null(key);
@@ -37,12 +43,16 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
     }
     json.begin_object(key);
     json.begin_array(u"added");
-    for (const Route<F>& route : diff->added)
+    for (const Route<F>& route : diff->added) {
         write_route(json, route);
+        spill();
+    }
     json.end_array();
     json.begin_array(u"removed");
-    for (const Route<F>& route : diff->removed)
+    for (const Route<F>& route : diff->removed) {
         write_route(json, route);
+        spill();
+    }
     json.end_array();
     json.begin_array(u"changed");
     for (const auto& change : diff->changed) {
@@ -51,6 +61,7 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
         write_route(json, change.before, u"before");
         write_route(json, change.after, u"after");
         json.end_object();
+        spill();
     }
     json.end_array();
     json.begin_object(u"traffic");
@@ -64,6 +75,7 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
             if (!lost)
                 json.texts(u"after", block.after);
             json.end_object();
+            spill();
         }
         json.end_array();
     }
@@ -73,31 +85,54 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
 
 int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams)
 {
-    std::vector<route_table::Table> tables;
+    // The two tables are read at the same time, each on a thread of its
+    // own: reading is most of the work, and the two readers share nothing.
+    std::vector<route_table::Table> tables(inputs.size());
+    const auto read = [&](std::size_t i) {
+        route_table::TableReader reader;
+        if (inputs[i].size > 0)
+            reader.expect_bytes(inputs[i].size);
+        while (const auto line = inputs[i].lines->next())
+            reader.add_line(*line);
+        tables[i] = reader.finish();
+    };
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < inputs.size(); ++i)
+            readers.emplace_back(read, i);
+        read(0);
+    }
     std::vector<InputBadLines> bad_inputs;
     qint64 bad_count = 0;
-    for (NamedInput& input : inputs) {
-        route_table::TableReader reader;
-        if (input.size > 0)
-            reader.expect_bytes(input.size);
-        while (const auto line = input.lines->next())
-            reader.add_line(*line);
-        tables.push_back(reader.finish());
-        bad_inputs.push_back({input.name, merged_bad_lines(tables.back().bad_lines, input.lines->too_long())});
-        bad_count += qint64(tables.back().bad_lines.size()) + input.lines->too_long_count();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        bad_inputs.push_back({inputs[i].name, merged_bad_lines(tables[i].bad_lines, inputs[i].lines->too_long())});
+        bad_count += qint64(tables[i].bad_lines.size()) + inputs[i].lines->too_long_count();
     }
-    const route_table::TableDiff diff = route_table::diff_tables(tables[0], tables[1]);
+    const route_table::TableDiff diff = route_table::diff_tables(std::move(tables[0]), std::move(tables[1]));
     if (settings.json) {
+        // The text written so far goes out whenever it passes 64 KiB: the
+        // JSON of a million removed routes is never held whole.
         QByteArray text;
+        const std::function<void()> spill = [&] {
+            if (text.size() >= 64 * 1024) {
+                streams.out.write(text);
+                text.resize(0);
+            }
+        };
         ResultWriter results(text, true);
         results.json_object([&](JsonWriter& json) {
-            write_family(json, u"ipv4", diff.v4);
-            write_family(json, u"ipv6", diff.v6);
+            write_family(json, u"ipv4", diff.v4, spill);
+            write_family(json, u"ipv6", diff.v6, spill);
             write_bad_lines(json, bad_inputs);
         });
         streams.out.write(text);
     } else {
-        streams.out.write(QString(route_table::diff_report_lines(diff).join(u'\n') + u'\n'));
+        // Line by line into the buffered output: the report of a million
+        // removed routes is never held whole.
+        route_table::write_diff_report(diff, [&](QStringView line) {
+            streams.out.write(line);
+            streams.out.write("\n", 1);
+        });
     }
     complain_about_bad_lines(streams, bad_inputs);
     return bad_count > 0 ? some_lines_bad : all_computed;

@@ -52,6 +52,10 @@ constexpr Flag flags[] = {
     {.name = u"name", .description = u"cisco、huawei、h3c 格式中地址组的名称（缺省 RESULT）", .value_name = u"名称"},
 };
 
+// The most pairs of overlapping lines listed: two lists of "any" would pair
+// every line of one with every line of the other.
+constexpr std::size_t most_overlaps = 100'000;
+
 template <class F>
 void write_family(JsonWriter& json, QStringView key, const std::optional<address::Set<F>>& set)
 {
@@ -149,9 +153,10 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     const bool list_overlaps = settings.has(u"overlaps");
     if (list_overlaps && complement)
         return streams.refuse(u"--overlaps 需要两个列表：ipv4-toolkit sets A 运算 B --overlaps"_s);
-    const std::vector<sets::Overlap> overlaps = complement || !(settings.json || list_overlaps)
-        ? std::vector<sets::Overlap>{}
-        : sets::overlapping_lines(lists[0], b);
+    const sets::OverlapList overlap_list = complement || !(settings.json || list_overlaps)
+        ? sets::OverlapList{}
+        : sets::overlapping_lines(lists[0], b, most_overlaps);
+    const std::vector<sets::Overlap>& overlaps = overlap_list.pairs;
     if (settings.json) {
         QByteArray text;
         ResultWriter results(text, true);
@@ -180,7 +185,11 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         streams.out.write(sets::formatted_text(blocks_of(result.v4), blocks_of(result.v6), format, name));
     }
     complain_about_bad_lines(streams, bad_inputs);
-    return bad_count > 0 ? some_lines_bad : all_computed;
+    if (overlap_list.cut) {
+        streams.complain(u"%1 与 %2 中有共同地址的行超过 %3 对，只列出了按地址先遇到的 %3 对"_s
+                .arg(input_name(files[0]->name), input_name(files[1]->name)).arg(most_overlaps));
+    }
+    return bad_count > 0 || overlap_list.cut ? some_lines_bad : all_computed;
 }
 
 } // namespace

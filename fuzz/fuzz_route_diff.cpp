@@ -1,8 +1,10 @@
 // Two tables (the input cut at its first form feed) and their diff: the
 // moved and lost blocks are in address order, disjoint, and each one's
 // first and last address get, by a brute-force longest match over both
-// tables, the next hops the block says before and after.
+// tables, the next hops the block says before and after; the diff of the
+// spent tables says what the diff of the kept ones says.
 
+#include "core/route_table/diff_report.h"
 #include "core/route_table/route_diff.h"
 #include "core/route_table/table_reader.h"
 #include "fuzz/fuzz_input.h"
@@ -74,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(diff.v6.has_value() == (before.has_v6 || after.has_v6));
     check_family(diff.v4, before.v4, after.v4);
     check_family(diff.v6, before.v6, after.v6);
+    CHECK(diff_report_lines(diff_tables(Table(before), Table(after))) == diff_report_lines(diff));
     return 0;
 }

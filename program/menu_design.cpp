@@ -21,9 +21,10 @@ const QString author_credit = u"By "_s + author_name;
 constexpr double later_rows_top = 2400;
 constexpr double later_row_pitch = 600;
 constexpr int later_per_row = 3;
-// One for each later_button row below: the VLSM planner, route
-// summarisation, the ACL generator, the IPv6 calculator.
-constexpr int later_calculators = 4;
+// The later places through the last one taken (later_button rows below):
+// the VLSM planner, route summarisation, the ACL generator, the IPv6
+// calculator, place 4, the prefix-list window.
+constexpr int later_calculators = 6;
 
 constexpr ControlSpec later_button(int place, QStringView name, QStringView text)
 {
@@ -47,6 +48,8 @@ const ControlSpec controls[] = {
     later_button(1, names::open_summarise, u"路由汇总"),
     later_button(2, names::open_acl, u"ACL 生成器"),
     later_button(3, names::open_ipv6, u"IPv6 计算器"),
+    later_button(4, names::open_sets, u"集合与路由对比"),
+    later_button(5, names::open_prefix_list, u"前缀列表生成器"),
     {.name = names::credit, .kind = K::Label, .left = 4440, .top = 2044, .width = 1215, .height = 251,
      .text = author_credit, .background = colours::white},
     {.name = names::pictures, .index = 1, .kind = K::Picture, .left = 4680, .top = 600, .width = 960,
@@ -65,7 +68,8 @@ WindowDesign menu_design()
         .caption = u"Marrowby -- "_s + maker_address + u" v1.3"_s,
         .client_twips = {5730, client_height},
         .unload_list = {window_names::subnetter, window_names::decimal, window_names::mask_checker,
-            window_names::vlsm, window_names::summarise, window_names::acl, window_names::ipv6},
+            window_names::vlsm, window_names::summarise, window_names::acl, window_names::ipv6,
+            window_names::sets, window_names::prefix_list},
         .centred = true,
         .icon = window_icon(u"IP", QColor(0x2f, 0x6d, 0xb5)),
     };

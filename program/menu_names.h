@@ -12,6 +12,8 @@ inline constexpr QStringView open_vlsm = u"Command4";         // "VLSM 子网规
 inline constexpr QStringView open_summarise = u"Command5";    // "路由汇总", in the second row
 inline constexpr QStringView open_acl = u"Command6";          // "ACL 生成器"
 inline constexpr QStringView open_ipv6 = u"Command7";         // "IPv6 计算器", in the third row
+inline constexpr QStringView open_sets = u"Command8";         // "集合与路由对比"
+inline constexpr QStringView open_prefix_list = u"Command9";  // "前缀列表生成器", third in the third row
 inline constexpr QStringView credit = u"Label1";
 inline constexpr QStringView pictures = u"Image1"; // Image1(0..1), left and right
 

@@ -23,6 +23,8 @@ MenuWindow::MenuWindow(WindowManager& manager) : Window(manager, menu_design())
         {menu_names::open_summarise, &window_names::summarise},
         {menu_names::open_acl, &window_names::acl},
         {menu_names::open_ipv6, &window_names::ipv6},
+        {menu_names::open_sets, &window_names::sets},
+        {menu_names::open_prefix_list, &window_names::prefix_list},
     };
     for (const auto& [button, window] : buttons) {
         const QString* target = window; // clang 14 cannot capture a structured binding

@@ -4,6 +4,8 @@
 #include "calculators/decimal/decimal_window.h"
 #include "calculators/ipv6/ipv6_window.h"
 #include "calculators/mask_checker/mask_checker_window.h"
+#include "calculators/sets/sets_window.h"
+#include "calculators/prefix_list/prefix_list_window.h"
 #include "calculators/subnet/subnetter_window.h"
 #include "calculators/vlsm/vlsm_window.h"
 #include "calculators/summarise/summarise_window.h"
@@ -24,6 +26,8 @@ void register_windows(WindowManager& manager)
     manager.register_window(window_names::vlsm, [](WindowManager& m) { return new VlsmWindow(m); });
     manager.register_window(window_names::summarise, [](WindowManager& m) { return new SummariseWindow(m); });
     manager.register_window(window_names::ipv6, [](WindowManager& m) { return new Ipv6Window(m); });
+    manager.register_window(window_names::sets, [](WindowManager& m) { return new SetsWindow(m); });
+    manager.register_window(window_names::prefix_list, [](WindowManager& m) { return new PrefixListWindow(m); });
     // The generator's lines open in the checker, which then shows the pair's
     // runs beside it. That checker's menu command goes back to the generator,
     // the window the user came from: the launcher's load would unload the

@@ -10,9 +10,10 @@
 # (startup keystroke resize list long-lists vlsm pure) run only those groups;
 # cli alone runs only the command line's figures, which otherwise come first,
 # summarise alone only the summarisation figures, which come next,
-# route-diff alone only the route-table diff's figure, after them, and sets
-# alone only the set operations' figures, which follow, and vlsm-tree alone
-# only the tree planner's, after them.
+# route-diff alone only the route-table diff's figure, after them, sets
+# alone only the set operations' figures, which follow, prefix-list alone
+# only the prefix lists' figures, after them, and vlsm-tree alone only the
+# tree planner's, after them.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -77,6 +78,13 @@ if [ $# -eq 0 ] || [[ " $* " == *" sets "* ]]; then
     echo
     bash "$root/bench/sets_figures.sh" "$build"
     [ "$*" != sets ] || exit 0
+fi
+if [ $# -eq 0 ] || [[ " $* " == *" prefix-list "* ]]; then
+    echo
+    echo "Prefix lists"
+    echo
+    bash "$root/bench/prefix_list_figures.sh" "$build"
+    [ "$*" != prefix-list ] || exit 0
 fi
 if [ $# -eq 0 ] || [[ " $* " == *" vlsm-tree "* ]]; then
     echo

@@ -16,7 +16,7 @@
 # planner on the dark scheme (dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
-# and the four newer calculators are captured once more as the Windows
+# and the five newer calculators are captured once more as the Windows
 # program draws them under Wine, in Simplified Chinese: wine-NAME.png.
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
@@ -98,6 +98,20 @@ fill_summarise() {
     sleep 1
 }
 
+# Routes of both families typed into the prefix lists' route box (which
+# has the focus) in place of its example, one of them unreadable, so the
+# deny lines, both families' commands and a bad line show.
+fill_prefixlist() {
+    local line
+    xdotool key ctrl+a
+    for line in 10.1.0.0/24 10.1.1.0/24 10.1.3.0/24 2001:db8:0:100::/64 2001:db8:0:101::/64 \
+        2001:db8:0:103::/64 router1; do
+        xdotool type --delay 2 "$line"
+        xdotool key Return
+    done
+    sleep 1
+}
+
 x_start_program "$program"
 menu=$(x_wait_only_window "$menu_title")
 capture_both_sizes "$menu" menu
@@ -105,6 +119,7 @@ capture_both_sizes "$menu" menu
 for calculator in $calculators; do
     window=$(open_from_menu "$calculator")
     [ "$calculator" != summarise ] || fill_summarise "$window"
+    [ "$calculator" != prefixlist ] || fill_prefixlist
     capture_both_sizes "$window" "$calculator"
     # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)
@@ -278,6 +293,6 @@ wine_capture() {
     timeout "$x_wait_seconds" wineserver --wait \
         || echo "the Windows program did not end on its exit button; stopped" >&2
 }
-for name in subnetter vlsm summarise acl ipv6; do
+for name in subnetter vlsm summarise acl ipv6 prefixlist; do
     wine_capture "$name"
 done

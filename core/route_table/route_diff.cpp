@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <bit>
+#include <type_traits>
 
 namespace netcalc::route_table {
 namespace {
@@ -94,29 +95,21 @@ std::vector<Run<F>> forwarding_runs(std::span<const Route<F>> routes, HopSets& h
     return runs;
 }
 
-template <class F>
-void traffic(std::span<const Route<F>> before, std::span<const Route<F>> after, FamilyDiff<F>& diff)
+// Calls `stretch(first, last, from, to)` for each stretch of addresses
+// whose next hops in `was` (`from`, not 0) differ from those in `is` (`to`,
+// 0 for none), in address order.
+template <class F, class Stretch>
+void changed_stretches(const std::vector<Run<F>>& was, const std::vector<Run<F>>& is, Stretch&& stretch)
 {
     using Bits = typename F::Bits;
     constexpr Bits top = ~Bits(0);
-    HopSets hop_sets;
-    const std::vector<Run<F>> was = forwarding_runs(before, hop_sets, 0);
-    const std::vector<Run<F>> is = forwarding_runs(after, hop_sets, 1);
     std::size_t i = 0;
     std::size_t j = 0;
     Bits first = 0;
-    std::vector<address::Block<F>> blocks;
     while (true) {
         const Bits last = std::min(was[i].last, is[j].last);
-        const std::uint32_t from = was[i].hops;
-        const std::uint32_t to = is[j].hops;
-        if (from != 0 && from != to) {
-            blocks.clear();
-            address::append_blocks(address::Range<F>{first, last}, blocks);
-            auto& list = to == 0 ? diff.lost : diff.moved;
-            for (const auto& block : blocks)
-                list.push_back({block, hop_sets.list(from, 0), to == 0 ? QStringList() : hop_sets.list(to, 1)});
-        }
+        if (was[i].hops != 0 && was[i].hops != is[j].hops)
+            stretch(first, last, was[i].hops, is[j].hops);
         if (last == top)
             break;
         first = last + 1;
@@ -124,6 +117,103 @@ void traffic(std::span<const Route<F>> before, std::span<const Route<F>> after, 
             ++i;
         if (is[j].last == last)
             ++j;
+    }
+}
+
+// Both tables as runs of longest-match next hops, numbered in one HopSets.
+template <class F>
+struct Forwarding {
+    HopSets hop_sets;
+    std::vector<Run<F>> was;
+    std::vector<Run<F>> is;
+};
+
+template <class F>
+Forwarding<F> forwarding(std::span<const Route<F>> before, std::span<const Route<F>> after)
+{
+    Forwarding<F> runs;
+    runs.was = forwarding_runs(before, runs.hop_sets, 0);
+    runs.is = forwarding_runs(after, runs.hop_sets, 1);
+    return runs;
+}
+
+// The blocks whose traffic moved or was lost, by the two tables' runs.
+template <class F>
+void traffic(const Forwarding<F>& runs, FamilyDiff<F>& diff)
+{
+    using Bits = typename F::Bits;
+    // The blocks counted first and then written into lists of their exact
+    // size: a table against an empty one loses millions of blocks, and a
+    // list grown by doubling would hold twice that for a while.
+    std::vector<address::Block<F>> blocks;
+    std::size_t moved = 0;
+    std::size_t lost = 0;
+    changed_stretches<F>(runs.was, runs.is, [&](Bits first, Bits last, std::uint32_t, std::uint32_t to) {
+        blocks.clear();
+        address::append_blocks(address::Range<F>{first, last}, blocks);
+        (to == 0 ? lost : moved) += blocks.size();
+    });
+    diff.moved.reserve(moved);
+    diff.lost.reserve(lost);
+    changed_stretches<F>(runs.was, runs.is, [&](Bits first, Bits last, std::uint32_t from, std::uint32_t to) {
+        blocks.clear();
+        address::append_blocks(address::Range<F>{first, last}, blocks);
+        auto& list = to == 0 ? diff.lost : diff.moved;
+        for (const auto& block : blocks)
+            list.push_back({block, runs.hop_sets.list(from, 0), to == 0 ? QStringList() : runs.hop_sets.list(to, 1)});
+    });
+}
+
+// Sorts the routes of both tables into added, removed and changed, by one
+// merge of the two sorted lists counted first, so that each list is
+// allocated once at its size. `R` is `const Route<F>` (the routes are
+// copied) or `Route<F>` (they are moved: the tables are spent).
+template <class F, class R>
+void compare_routes(std::span<R> before, std::span<R> after, FamilyDiff<F>& diff)
+{
+    auto less = [](const Route<F>& a, const Route<F>& b) {
+        if (a.prefix.network != b.prefix.network)
+            return a.prefix.network < b.prefix.network;
+        return a.prefix.prefix_length < b.prefix.prefix_length;
+    };
+    auto take = [](R& route) -> Route<F> {
+        if constexpr (std::is_const_v<R>)
+            return route;
+        else
+            return std::move(route);
+    };
+    for (const bool fill : {false, true}) {
+        std::size_t added = 0;
+        std::size_t removed = 0;
+        std::size_t changed = 0;
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < before.size() || j < after.size()) {
+            if (j == after.size() || (i < before.size() && less(before[i], after[j]))) {
+                if (fill)
+                    diff.removed.push_back(take(before[i]));
+                ++removed;
+                ++i;
+            } else if (i == before.size() || less(after[j], before[i])) {
+                if (fill)
+                    diff.added.push_back(take(after[j]));
+                ++added;
+                ++j;
+            } else {
+                if (!before[i].same_as(after[j])) {
+                    if (fill)
+                        diff.changed.push_back({take(before[i]), take(after[j])});
+                    ++changed;
+                }
+                ++i;
+                ++j;
+            }
+        }
+        if (!fill) {
+            diff.added.reserve(added);
+            diff.removed.reserve(removed);
+            diff.changed.reserve(changed);
+        }
     }
 }
 
@@ -147,26 +237,8 @@ template <class F>
 FamilyDiff<F> diff_routes(std::span<const Route<F>> before, std::span<const Route<F>> after)
 {
     FamilyDiff<F> diff;
-    auto less = [](const Route<F>& a, const Route<F>& b) {
-        if (a.prefix.network != b.prefix.network)
-            return a.prefix.network < b.prefix.network;
-        return a.prefix.prefix_length < b.prefix.prefix_length;
-    };
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < before.size() || j < after.size()) {
-        if (j == after.size() || (i < before.size() && less(before[i], after[j]))) {
-            diff.removed.push_back(before[i++]);
-        } else if (i == before.size() || less(after[j], before[i])) {
-            diff.added.push_back(after[j++]);
-        } else {
-            if (!before[i].same_as(after[j]))
-                diff.changed.push_back({before[i], after[j]});
-            ++i;
-            ++j;
-        }
-    }
-    traffic<F>(before, after, diff);
+    traffic<F>(forwarding<F>(before, after), diff);
+    compare_routes<F>(before, after, diff);
     return diff;
 }
 
@@ -180,6 +252,28 @@ TableDiff diff_tables(const Table& before, const Table& after)
         diff.v4 = diff_routes<V4>(before.v4, after.v4);
     if (before.has_v6 || after.has_v6)
         diff.v6 = diff_routes<V6>(before.v6, after.v6);
+    return diff;
+}
+
+TableDiff diff_tables(Table&& before, Table&& after)
+{
+    // The runs first, then the routes moved into the diff and the
+    // tables' lists freed, and only then the blocks, the largest part of
+    // a table diffed against an empty one.
+    auto spend = []<class F>(std::vector<Route<F>>& was, std::vector<Route<F>>& is) {
+        FamilyDiff<F> diff;
+        const Forwarding<F> runs = forwarding<F>(was, is);
+        compare_routes<F>(std::span(was), std::span(is), diff);
+        std::vector<Route<F>>().swap(was);
+        std::vector<Route<F>>().swap(is);
+        traffic<F>(runs, diff);
+        return diff;
+    };
+    TableDiff diff;
+    if (before.has_v4 || after.has_v4)
+        diff.v4 = spend(before.v4, after.v4);
+    if (before.has_v6 || after.has_v6)
+        diff.v6 = spend(before.v6, after.v6);
     return diff;
 }
 

@@ -54,6 +54,9 @@ template <class F>
 FamilyDiff<F> diff_routes(std::span<const Route<F>> before, std::span<const Route<F>> after);
 
 TableDiff diff_tables(const Table& before, const Table& after);
+// The same, the routes moved from the tables into the diff (a table of a
+// million removed routes is not held twice); the tables are spent.
+TableDiff diff_tables(Table&& before, Table&& after);
 
 // "10.1.0.0/16", "2001:db8::/32".
 QString prefix_text(const address::Block<address::V4>& block);

@@ -1,6 +1,7 @@
 #include "core/sets/set_operation.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace netcalc::sets {
 namespace {
@@ -50,9 +51,10 @@ bool starts_first(const LineRange<F>& x, const LineRange<F>& y)
 }
 
 // The sweep: items of both lists in order of their first address; each
-// meets exactly the other list's items still open at its start.
+// meets exactly the other list's items still open at its start. It stops
+// at a pair beyond `most` in `out`, and says whether it went to the end.
 template <class F>
-void sweep(std::vector<LineRange<F>> a, std::vector<LineRange<F>> b, std::vector<Overlap>& out)
+bool sweep(std::vector<LineRange<F>> a, std::vector<LineRange<F>> b, std::vector<Overlap>& out, std::size_t most)
 {
     std::sort(a.begin(), a.end(), starts_first<F>);
     std::sort(b.begin(), b.end(), starts_first<F>);
@@ -65,10 +67,14 @@ void sweep(std::vector<LineRange<F>> a, std::vector<LineRange<F>> b, std::vector
         const LineRange<F> item = from_a ? a[i++] : b[j++];
         std::vector<LineRange<F>>& others = from_a ? open_b : open_a;
         std::erase_if(others, [&](const LineRange<F>& o) { return o.range.last < item.range.first; });
-        for (const LineRange<F>& o : others)
+        for (const LineRange<F>& o : others) {
+            if (out.size() >= most)
+                return false;
             out.push_back(from_a ? Overlap{item.line, o.line} : Overlap{o.line, item.line});
+        }
         (from_a ? open_a : open_b).push_back(item);
     }
+    return true;
 }
 
 } // namespace
@@ -78,14 +84,19 @@ SetResult compute(Operation operation, const SetList& a, const SetList& b)
     return {family_result(operation, a.v4, b.v4), family_result(operation, a.v6, b.v6)};
 }
 
-std::vector<Overlap> overlapping_lines(const SetList& a, const SetList& b)
+OverlapList overlapping_lines(const SetList& a, const SetList& b, std::size_t most)
 {
-    std::vector<Overlap> out;
-    sweep(a.v4, b.v4, out);
-    sweep(a.v6, b.v6, out);
+    OverlapList list;
+    std::vector<Overlap>& out = list.pairs;
+    list.cut = !sweep(a.v4, b.v4, out, most) || !sweep(a.v6, b.v6, out, most);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    return list;
+}
+
+std::vector<Overlap> overlapping_lines(const SetList& a, const SetList& b)
+{
+    return overlapping_lines(a, b, std::numeric_limits<std::size_t>::max()).pairs;
 }
 
 } // namespace netcalc::sets

@@ -43,4 +43,14 @@ struct Overlap
 // items sorted by their first address: O(n log n) plus the pairs found.
 std::vector<Overlap> overlapping_lines(const SetList& a, const SetList& b);
 
+// The same, the sweep stopping once it has met `most` pairs: for a window,
+// where two lists of "any" would pair every line with every other. `cut`
+// says whether it stopped before the end (then `pairs` is a part of them).
+struct OverlapList
+{
+    std::vector<Overlap> pairs;
+    bool cut = false;
+};
+OverlapList overlapping_lines(const SetList& a, const SetList& b, std::size_t most);
+
 } // namespace netcalc::sets

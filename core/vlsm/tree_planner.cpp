@@ -69,23 +69,40 @@ void read_pool6(QStringView text, std::vector<TreeBlock>& blocks, std::vector<no
     });
 }
 
+TreePoolInput read_tree_pool(QStringView text)
+{
+    TreePoolInput pool;
+    pool.width = pool_width(text);
+    if (pool.width == 128) {
+        read_pool6(text, pool.blocks, pool.problems, pool.adjustments);
+        return pool;
+    }
+    PoolInput input = read_pool(text);
+    for (const address::CidrBlock& block : input.blocks)
+        pool.blocks.push_back({block.network, block.prefix_length});
+    pool.problems = std::move(input.problems);
+    pool.adjustments = std::move(input.adjustments);
+    return pool;
+}
+
 TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView requirement_text, TreeOptions options)
 {
+    return *plan_tree_from_text(pool_text, requirement_text, options, work::StopToken());
+}
+
+std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStringView requirement_text,
+    TreeOptions options, const work::StopToken& stop)
+{
     TreePlannerResult result;
-    const int width = pool_width(pool_text);
-    std::vector<TreeBlock> pool;
-    if (width == 128) {
-        read_pool6(pool_text, pool, result.pool_problems, result.pool_adjustments);
-    } else {
-        PoolInput input = read_pool(pool_text);
-        for (const address::CidrBlock& block : input.blocks)
-            pool.push_back({block.network, block.prefix_length});
-        result.pool_problems = std::move(input.problems);
-        result.pool_adjustments = std::move(input.adjustments);
-    }
-    TreeInput requirements = read_tree_requirements(requirement_text, width);
+    TreePoolInput pool = read_tree_pool(pool_text);
+    const int width = pool.width;
+    result.pool_problems = std::move(pool.problems);
+    result.pool_adjustments = std::move(pool.adjustments);
+    TreeInput requirements = read_tree_requirements(requirement_text, width, stop);
+    if (stop.stop_requested())
+        return std::nullopt;
     result.requirement_problems = std::move(requirements.problems);
-    result.plan = make_tree_plan(width, std::move(pool), std::move(requirements.requirements), options);
+    result.plan = make_tree_plan(width, std::move(pool.blocks), std::move(requirements.requirements), options);
     return result;
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/notation/line_note.h"
 #include "core/vlsm/tree_plan.h"
+#include "core/work/stop_token.h"
 
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace netcalc::vlsm {
 
@@ -31,9 +33,25 @@ int pool_width(QStringView pool_text);
 void read_pool6(QStringView text, std::vector<TreeBlock>& blocks, std::vector<notation::LineNote>& problems,
     std::vector<notation::LineNote>& adjustments);
 
+// A pool of either family as read from its text.
+struct TreePoolInput {
+    int width = 32; // as pool_width says
+    std::vector<TreeBlock> blocks;
+    std::vector<notation::LineNote> problems;
+    std::vector<notation::LineNote> adjustments; // blocks written with host bits set
+};
+
+// Reads a pool of the family pool_width finds: IPv4 as read_pool, IPv6 as
+// read_pool6.
+TreePoolInput read_tree_pool(QStringView text);
+
 // Reads the pool (either family, as pool_width says) and the tree of
 // requirements and plans them.
 TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView requirement_text, TreeOptions options);
+// The same for a window's background job: `stop` hears how far the reading
+// of the requirements is; once it asks to stop there is no plan.
+std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStringView requirement_text,
+    TreeOptions options, const work::StopToken& stop);
 
 // The plan as a text report: the pool and options, one line a block
 // (indented by level: name, block, size, doubling room), the free space at

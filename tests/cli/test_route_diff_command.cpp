@@ -23,6 +23,7 @@ private slots:
     void answers();
     void usage_errors_data();
     void usage_errors();
+    void text_report();
 
 private:
     QTemporaryDir m_dir;
@@ -129,6 +130,44 @@ void TestRouteDiffCommand::usage_errors()
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err.section(u'\n', 0, 0), first_err_line);
+}
+
+// The report without --json, line by line as it is written out: every
+// section of both families, an ECMP route's next hops joined, two moved
+// blocks of different next hops one after the other, a lost block.
+void TestRouteDiffCommand::text_report()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+    write(u"before.txt"_s, "O  10.1.0.0/16 [110/2] via 10.0.0.1, 00:05:43, Vlan10\n"
+                          "                [110/2] via 10.0.0.5, 00:05:43, Vlan20\n"
+                          "S 10.1.0.0/17 [1/0] via 10.0.0.9\n"
+                          "S 192.168.0.0/30 [1/0] via 10.0.0.9\n");
+    write(u"after.txt"_s, "10.1.0.0/16 10.0.0.2\n192.168.0.0/31 10.0.0.9\n2001:db8::/32 fe80::1\n");
+    const auto run = run_program({u"route-diff"_s, u"before.txt"_s, u"after.txt"_s});
+    QCOMPARE(run.out, u"IPv4：\n"
+                      "  新增路由 1 条：\n"
+                      "    + 192.168.0.0/31 经 10.0.0.9\n"
+                      "  删除路由 2 条：\n"
+                      "    - 10.1.0.0/17 经 10.0.0.9（S，优先级 1，开销 0）\n"
+                      "    - 192.168.0.0/30 经 10.0.0.9（S，优先级 1，开销 0）\n"
+                      "  变化的路由 1 条：\n"
+                      "    10.1.0.0/16 经 10.0.0.1 Vlan10、10.0.0.5 Vlan20（O，优先级 110，开销 2）\n"
+                      "    → 10.1.0.0/16 经 10.0.0.2\n"
+                      "  流量改走别处 2 块：\n"
+                      "    10.1.0.0/17（32768 个地址）：10.0.0.9 → 10.0.0.2\n"
+                      "    10.1.128.0/17（32768 个地址）：10.0.0.1 Vlan10、10.0.0.5 Vlan20 → 10.0.0.2\n"
+                      "  流量失去路由 1 块：\n"
+                      "    192.168.0.2/31（2 个地址）：10.0.0.9 → 无路由\n"
+                      "IPv6：\n"
+                      "  新增路由 1 条：\n"
+                      "    + 2001:db8::/32 经 fe80::1\n"
+                      "  删除路由：无\n"
+                      "  变化的路由：无\n"
+                      "  流量改走别处：无\n"
+                      "  流量失去路由：无\n"_s);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestRouteDiffCommand)

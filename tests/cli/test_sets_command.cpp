@@ -32,6 +32,7 @@ private slots:
     void answers();
     void usage_errors_data();
     void usage_errors();
+    void overlaps_of_every_line_with_every_line();
 
 private:
     QTemporaryDir m_dir;
@@ -149,6 +150,20 @@ void TestSetsCommand::usage_errors()
     QCOMPARE(run.out, QString());
     if (!first_err_line.isEmpty())
         QCOMPARE(run.err.section(u'\n', 0, 0), first_err_line);
+}
+
+// Two lists whose every line meets every line of the other: the pairs are
+// listed up to 100,000 and the cut is said, with status 1, instead of a
+// list that grows with the product of the lists' lengths.
+void TestSetsCommand::overlaps_of_every_line_with_every_line()
+{
+    write(u"any_a.txt"_s, QByteArray("any\n").repeated(317));
+    write(u"any_b.txt"_s, QByteArray("0.0.0.0/0\n").repeated(316)); // 100,172 pairs
+    const auto run = run_program({u"sets"_s, u"any_a.txt"_s, u"and"_s, u"any_b.txt"_s, u"--overlaps"_s});
+    QCOMPARE(run.out.count(u'\n'), 100'000);
+    QVERIFY(run.out.startsWith(u"any_a.txt 第 1 行与 any_b.txt 第 1 行有共同地址\n"_s));
+    QCOMPARE(run.err, u"ipv4-toolkit：any_a.txt 与 any_b.txt 中有共同地址的行超过 100000 对，只列出了按地址先遇到的 100000 对\n"_s);
+    QCOMPARE(run.status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSetsCommand)

@@ -162,6 +162,10 @@ private slots:
                 << screen << u"Command6"_s << window_names::acl << u"cmdMenu"_s;
             QTest::addRow("%s, ipv6 calculator", qPrintable(screen))
                 << screen << u"Command7"_s << window_names::ipv6 << u"cmdMenu"_s;
+            QTest::addRow("%s, set operations", qPrintable(screen))
+                << screen << u"Command8"_s << window_names::sets << u"cmdMenu"_s;
+            QTest::addRow("%s, prefix lists", qPrintable(screen))
+                << screen << u"Command9"_s << window_names::prefix_list << u"cmdMenu"_s;
         }
     }
 

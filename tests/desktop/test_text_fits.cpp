@@ -4,6 +4,10 @@
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/acl/acl_names.h"
 #include "calculators/acl/acl_window.h"
+#include "calculators/sets/sets_names.h"
+#include "calculators/sets/sets_window.h"
+#include "calculators/prefix_list/prefix_list_names.h"
+#include "calculators/prefix_list/prefix_list_window.h"
 #include "calculators/summarise/summarise_names.h"
 #include "calculators/summarise/summarise_window.h"
 #include "calculators/vlsm/vlsm_names.h"
@@ -360,6 +364,19 @@ netcalc::Table* typical_result(Window& window)
         return show(qobject_cast<netcalc::AclWindow*>(&window), netcalc::acl_names::input, netcalc::acl_names::lines,
             u"192.168.100.1-192.168.100.200\n10.100.200.17\n10.100.200.128/26\n172.16.255.254"_s);
     }
+    if (window.name() == windows::sets) {
+        // A firewall object of a /16 without a few servers, the ranges in
+        // the result table.
+        window.require<netcalc::MultiLineTextBox>(netcalc::sets_names::first)->setText(u"172.16.0.0/16"_s);
+        return show(qobject_cast<netcalc::SetsWindow*>(&window), netcalc::sets_names::second,
+            netcalc::sets_names::result, u"172.16.10.5\n172.16.20.0/24\n172.16.255.254"_s);
+    }
+    if (window.name() == windows::prefix_list) {
+        return show(qobject_cast<netcalc::PrefixListWindow*>(&window), netcalc::prefix_list_names::routes,
+            netcalc::prefix_list_names::result,
+            u"192.168.100.0/24\n192.168.101.0/24\n192.168.103.0/24\n172.16.8.0/22\n"
+            u"2001:db8:1234:5600::/64\n2001:db8:1234:5601::/64\n2001:db8:1234:5603::/64\n2001:db8:abcd:ef00::/56"_s);
+    }
     return nullptr;
 }
 
@@ -475,7 +492,8 @@ private slots:
         // Every cell of a typical result shows whole: the column weights
         // give each column the room its figures take.
         namespace windows = netcalc::window_names;
-        if (window == windows::vlsm || window == windows::summarise || window == windows::acl) {
+        if (window == windows::vlsm || window == windows::summarise || window == windows::acl
+            || window == windows::sets || window == windows::prefix_list) {
             const netcalc::Table* table = typical_result(*shown);
             QVERIFY(table);
             QVERIFY(table->model()->rowCount() > 1);

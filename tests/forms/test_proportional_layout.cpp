@@ -50,7 +50,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("controls");
-        QTest::newRow("menu") << netcalc::window_names::menu << 10;
+        QTest::newRow("menu") << netcalc::window_names::menu << 12;
         QTest::newRow("decimal converter") << netcalc::window_names::decimal << 17;
     }
 

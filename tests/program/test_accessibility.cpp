@@ -147,6 +147,31 @@ std::map<QString, QString> spoken_names(const QString& window)
             {u"txtPage"_s, u"子网列表"_s},
             {u"lblUla"_s, u"唯一本地前缀"_s},
         });
+    } else if (window == names::sets) {
+        spoken.insert({
+            {u"txtFirst"_s, u"列表 A"_s},
+            {u"txtSecond"_s, u"列表 B"_s},
+            {u"txtBad"_s, u"有错的行"_s},
+            {u"lblTotals"_s, u"结果合计"_s},
+            {u"tblResult"_s, u"结果"_s},
+            {u"tblDetail"_s, u"明细"_s},
+            {u"cboFormat"_s, u"结果的写法"_s},
+            {u"txtName"_s, u"地址组名称"_s},
+            {u"txtOutput"_s, u"写出的结果"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+        });
+    } else if (window == names::prefix_list) {
+        spoken.insert({
+            {u"txtRoutes"_s, u"路由"_s},
+            {u"txtList"_s, u"粘贴的前缀列表"_s},
+            {u"lblBadLines"_s, u"有错的行"_s},
+            {u"lblStatus"_s, u"结果说明"_s},
+            {u"prgWork"_s, u"计算进度"_s},
+            {u"tblResult"_s, u"前缀列表结果"_s},
+            {u"cboSyntax"_s, u"设备语法"_s},
+            {u"txtName"_s, u"前缀列表名字"_s},
+            {u"txtCommands"_s, u"设备命令"_s},
+        });
     }
     return spoken;
 }
@@ -300,6 +325,8 @@ private slots:
         QTest::newRow("route summarisation") << names::summarise;
         QTest::newRow("acl generator") << names::acl;
         QTest::newRow("ipv6 calculator") << names::ipv6;
+        QTest::newRow("set operations") << names::sets;
+        QTest::newRow("prefix lists") << names::prefix_list;
     }
 
     void every_control_speaks()

@@ -47,6 +47,8 @@ private slots:
             {"decimal converter", netcalc::window_names::decimal},
             {"acl generator", netcalc::window_names::acl},
             {"ipv6 calculator", netcalc::window_names::ipv6},
+            {"set operations", netcalc::window_names::sets},
+            {"prefix lists", netcalc::window_names::prefix_list},
         };
         const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {"Return", Qt::Key_Return, Qt::NoModifier},

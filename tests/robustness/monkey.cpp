@@ -2,6 +2,8 @@
 
 #include "calculators/acl/acl_names.h"
 #include "calculators/ipv6/ipv6_names.h"
+#include "calculators/sets/sets_names.h"
+#include "calculators/prefix_list/prefix_list_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
 #include "calculators/subnet/subnetter_names.h"
@@ -50,6 +52,10 @@ bool is_exit_button(const Window& window, const QString& button)
         return button == acl_names::exit;
     if (window.name() == names::ipv6)
         return button == ipv6_names::exit;
+    if (window.name() == names::sets)
+        return button == sets_names::exit;
+    if (window.name() == names::prefix_list)
+        return button == prefix_list_names::exit;
     return window.name() == names::decimal && button == decimal_names::exit;
 }
 
@@ -57,7 +63,7 @@ bool is_exit_button(const Window& window, const QString& button)
 // the window's own test drives it.
 bool opens_a_dialog(const Window& window, const QString& button)
 {
-    return window.name() == names::vlsm && button == vlsm_names::export_csv;
+    return window.name() == names::vlsm && (button == vlsm_names::export_csv || button == vlsm_names::import_csv);
 }
 
 template <class Widget>
@@ -328,8 +334,9 @@ QString Monkey::random_address(bool with_mask_length)
 void Monkey::paste_address()
 {
     Window* window = shown_window();
-    if (!window || window->name() == names::menu || window->name() == names::acl || window->name() == names::ipv6)
-        return; // the generator and the IPv6 calculator have no octet boxes: their boxes take pasted text
+    if (!window || window->name() == names::menu || window->name() == names::acl || window->name() == names::ipv6
+        || window->name() == names::sets || window->name() == names::prefix_list)
+        return; // the generator, the IPv6 calculator, the sets and the prefix lists have no octet boxes: their boxes take pasted text
     const bool subnetter = window->name() == names::subnetter;
     const bool checker = window->name() == names::mask_checker;
     const QStringView array = subnetter ? subnetter_names::address

@@ -1,5 +1,7 @@
 #include "calculators/acl/acl_names.h"
 #include "calculators/ipv6/ipv6_names.h"
+#include "calculators/sets/sets_names.h"
+#include "calculators/prefix_list/prefix_list_names.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/vlsm/vlsm_names.h"
 #include "calculators/mask_checker/mask_checker_names.h"
@@ -115,6 +117,9 @@ private slots:
             << netcalc::window_names::summarise << netcalc::summarise_names::exit.toString();
         QTest::newRow("acl generator") << netcalc::window_names::acl << netcalc::acl_names::exit.toString();
         QTest::newRow("ipv6 calculator") << netcalc::window_names::ipv6 << netcalc::ipv6_names::exit.toString();
+        QTest::newRow("set operations") << netcalc::window_names::sets << netcalc::sets_names::exit.toString();
+        QTest::newRow("prefix lists")
+            << netcalc::window_names::prefix_list << netcalc::prefix_list_names::exit.toString();
     }
 
     void the_exit_button_ends_the_program_after_random_actions()

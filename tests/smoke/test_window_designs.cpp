@@ -5,10 +5,14 @@
 #include "calculators/acl/acl_names.h"
 #include "calculators/ipv6/ipv6_design.h"
 #include "calculators/ipv6/ipv6_names.h"
+#include "calculators/prefix_list/prefix_list_design.h"
+#include "calculators/prefix_list/prefix_list_names.h"
 #include "calculators/decimal/decimal_design.h"
 #include "calculators/decimal/decimal_names.h"
 #include "calculators/mask_checker/mask_checker_design.h"
 #include "calculators/mask_checker/mask_checker_names.h"
+#include "calculators/sets/sets_design.h"
+#include "calculators/sets/sets_names.h"
 #include "calculators/subnet/subnetter_design.h"
 #include "calculators/subnet/subnetter_names.h"
 #include "calculators/vlsm/vlsm_design.h"
@@ -85,6 +89,8 @@ private slots:
         QTest::newRow("summarise") << u"summarise"_s;
         QTest::newRow("acl") << u"acl"_s;
         QTest::newRow("ipv6") << u"ipv6"_s;
+        QTest::newRow("sets") << u"sets"_s;
+        QTest::newRow("prefixlist") << u"prefixlist"_s;
     }
 
     void each_calculator_matches_its_copy()
@@ -106,6 +112,10 @@ private slots:
                 netcalc::acl_names::exit},
             {netcalc::ipv6_design(), netcalc::ipv6_controls(), menu::open_ipv6, netcalc::ipv6_names::menu,
                 netcalc::ipv6_names::exit},
+            {netcalc::sets_design(), netcalc::sets_controls(), menu::open_sets, netcalc::sets_names::menu,
+                netcalc::sets_names::exit},
+            {netcalc::prefix_list_design(), netcalc::prefix_list_controls(), menu::open_prefix_list,
+                netcalc::prefix_list_names::menu, netcalc::prefix_list_names::exit},
         };
         const auto found = std::find_if(std::begin(calculators), std::end(calculators),
             [&](const Calculator& c) { return c.design.name == window; });

@@ -20,10 +20,14 @@ acl_title='ACL 生成器  -- ipv4-toolkit'
 acl_client='9600 6960'
 ipv6_title='IPv6 计算器  -- ipv4-toolkit'
 ipv6_client='13200 8955'
+sets_title='地址集合与路由表对比  -- ipv4-toolkit'
+sets_client='13200 8655'
+prefixlist_title='前缀列表  -- ipv4-toolkit'
+prefixlist_client='10800 7455'
 
 # The calculators in the order of the menu's buttons, top to bottom, then
 # the rows below them from left to right.
-calculators='subnetter Form1 decimal1 vlsm summarise acl ipv6'
+calculators='subnetter Form1 decimal1 vlsm summarise acl ipv6 sets prefixlist'
 
 # The menu's button that opens each calculator.
 subnetter_opened_by='960 360 3615 495'   # Command3 "子网掩码计算器"
@@ -33,6 +37,8 @@ vlsm_opened_by='240 2400 1650 495'       # Command4 "VLSM 子网规划"
 summarise_opened_by='2040 2400 1650 495' # Command5 "路由汇总"
 acl_opened_by='3840 2400 1650 495'       # Command6 "ACL 生成器"
 ipv6_opened_by='240 3000 1650 495'       # Command7 "IPv6 计算器"
+sets_opened_by='2040 3000 1650 495'      # Command8 "集合与路由对比"
+prefixlist_opened_by='3840 3000 1650 495' # Command9 "前缀列表生成器"
 
 # Each calculator's buttons back to the menu and out of the program.
 subnetter_menu_button='5280 6120 1095 375'   # Command1 "菜单"
@@ -49,6 +55,10 @@ acl_menu_button='5640 6420 1815 375'         # cmdMenu "菜   单"
 acl_exit_button='7650 6420 1815 375'         # cmdExit "退   出"
 ipv6_menu_button='9240 8460 1815 375'        # cmdMenu "菜   单"
 ipv6_exit_button='11265 8460 1815 375'       # cmdExit "退   出"
+sets_menu_button='9240 8160 1815 375'        # cmdMenu "菜   单"
+sets_exit_button='11265 8160 1815 375'       # cmdExit "退   出"
+prefixlist_menu_button='6840 6960 1815 375'  # cmdMenu "菜   单"
+prefixlist_exit_button='8865 6960 1815 375'  # cmdExit "退   出"
 
 # The summarisation window's box for N and its option "最多", in the
 # window's twips (their frame's place added).

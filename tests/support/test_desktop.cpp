@@ -67,7 +67,8 @@ void TestDesktop::flush_deleted_windows()
 QStringList every_window_name()
 {
     return {window_names::menu, window_names::subnetter, window_names::mask_checker, window_names::decimal,
-        window_names::vlsm, window_names::summarise, window_names::acl, window_names::ipv6};
+        window_names::vlsm, window_names::summarise, window_names::acl, window_names::ipv6,
+        window_names::sets, window_names::prefix_list};
 }
 
 void add_rows_for_every_style_and_window()

@@ -12,6 +12,7 @@
 //   h3c_ipv6.txt     H3C Layer 3—IP Routing Command Reference, "display ipv6 routing-table"
 //                    (Comware 7)
 
+#include "core/route_table/diff_report.h"
 #include "core/route_table/route_diff.h"
 #include "core/route_table/table_reader.h"
 #include "tests/support/test_locale.h"
@@ -262,6 +263,8 @@ void traffic_against_brute_force(typename F::Bits base, bool v6)
         const std::vector<Route<F>>& was = routes_of<F>(before);
         const std::vector<Route<F>>& is = routes_of<F>(after);
         const FamilyDiff<F> diff = diff_routes<F>(was, is);
+        // The diff that moves the routes out of spent tables says the same.
+        QCOMPARE(diff_report_lines(diff_tables(Table(before), Table(after))), diff_report_lines(diff_tables(before, after)));
         // What the blocks say of each address of base/(width-8)…
         QHash<typename F::Bits, QString> said;
         auto collect = [&](const std::vector<TrafficBlock<F>>& blocks, bool lost) {
