@@ -2,7 +2,14 @@
 
 #include "calculators/job_stop_token.h"
 #include "core/notation/number_text.h"
+#include "core/vlsm/plan.h"
+#include "core/vlsm/requirement_reader.h"
+#include "core/vlsm/tree_csv.h"
+#include "core/vlsm/tree_reader.h"
 #include "forms/job_runner.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,10 +25,60 @@ std::pair<int, QString> typed_growth(const QString& text)
 
 PlanOutcome compute_plan_outcome(const PlanInputs& inputs, const JobContext& job)
 {
-    auto result = vlsm::plan_from_text(inputs.pool, inputs.requirements, inputs.options, stop_token_of(job));
+    const work::StopToken stop = stop_token_of(job);
+    std::optional<vlsm::TreePlannerResult> result;
+    if (vlsm::pool_width(inputs.pool) == 32 && vlsm::is_flat_requirement_text(inputs.requirements)) {
+        // A flat IPv4 list is read as the flat planner reads it, where a
+        // name may come twice (two links "链路 2"); its plan is a tree of
+        // one level.
+        vlsm::RequirementInput flat = vlsm::read_requirements(inputs.requirements, stop);
+        if (stop.stop_requested())
+            return {};
+        vlsm::TreePoolInput pool = vlsm::read_tree_pool(inputs.pool);
+        std::vector<vlsm::TreeRequirement> requirements;
+        requirements.reserve(flat.requirements.size());
+        for (vlsm::Requirement& each : flat.requirements)
+            requirements.push_back({each.name, each.name, std::nullopt, 0, each.prefix_length, each.hosts, each.line});
+        result.emplace();
+        result->pool_problems = std::move(pool.problems);
+        result->pool_adjustments = std::move(pool.adjustments);
+        result->requirement_problems = std::move(flat.problems);
+        result->plan = vlsm::make_tree_plan(32, std::move(pool.blocks), std::move(requirements), inputs.options);
+    } else {
+        result = vlsm::plan_tree_from_text(inputs.pool, inputs.requirements, inputs.options, stop);
+    }
     if (!result)
         return {};
-    return {std::make_shared<const vlsm::PlannerResult>(std::move(*result)), inputs.growth_problem};
+    return {std::make_shared<const vlsm::TreePlannerResult>(std::move(*result)), inputs.growth_problem, {}, {}, {}};
+}
+
+PlanOutcome check_sheet_outcome(const QString& path, const PlanInputs& inputs)
+{
+    PlanOutcome outcome;
+    outcome.sheet = QFileInfo(path).fileName();
+    vlsm::TreePoolInput pool = vlsm::read_tree_pool(inputs.pool);
+    if (pool.blocks.empty()) {
+        outcome.sheet_problem = u"请先在“地址池”中输入规划表所在的地址池"_s;
+        return outcome;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.sheet_problem = u"无法读取 %1：%2"_s.arg(path, file.errorString());
+        return outcome;
+    }
+    vlsm::CheckedPlan checked = vlsm::check_plan_sheet(
+        vlsm::sheet_text(file.readAll()), pool.width, std::move(pool.blocks), inputs.options.align);
+    if (!checked.faults.empty()) {
+        outcome.sheet_faults = std::move(checked.faults);
+        return outcome;
+    }
+    auto result = std::make_shared<vlsm::TreePlannerResult>();
+    result->pool_problems = std::move(pool.problems);
+    result->pool_adjustments = std::move(pool.adjustments);
+    result->plan = std::move(checked.plan);
+    result->plan.options.align = inputs.options.align;
+    outcome.result = std::move(result);
+    return outcome;
 }
 
 } // namespace netcalc

@@ -2,7 +2,7 @@
 
 #include "calculators/vlsm/plan_job.h"
 #include "calculators/vlsm/subnet_table_model.h"
-#include "core/vlsm/planner.h"
+#include "core/vlsm/tree_planner.h"
 #include "forms/job_runner.h"
 #include "forms/window.h"
 
@@ -13,14 +13,19 @@ namespace netcalc {
 
 class CheckBox;
 class CommandButton;
+class Label;
 class MultiLineTextBox;
 class PoolStrip;
 class Table;
 class TextBox;
 
-// The VLSM planner: a pool and the hosts each network needs in, the plan
-// out as a table, a strip picture of the pool and a summary in words,
-// recomputed off the GUI thread as the user types.
+// The VLSM planner: a pool of either family and a tree of what each
+// network needs in (hosts or /64s, or a prefix length; a line indented
+// under another, or a path "北京/销售部", is planned inside it), the plan out
+// as a table, a strip picture of the pool a band a level and a summary in
+// words, recomputed off the GUI thread as the user types; the plan
+// exported as a spreadsheet, and a spreadsheet read back and checked
+// against the pool.
 class VlsmWindow : public Window
 {
     Q_OBJECT
@@ -29,7 +34,7 @@ public:
     explicit VlsmWindow(WindowManager& manager);
 
     // The plan shown now; null before the first one arrives.
-    std::shared_ptr<const vlsm::PlannerResult> shown_result() const { return m_result; }
+    std::shared_ptr<const vlsm::TreePlannerResult> shown_result() const { return m_result; }
     PoolStrip* strip() const { return m_strip; }
 
 signals:
@@ -42,10 +47,17 @@ private:
     void plan_inputs();
     void show_outcome(const PlanOutcome& outcome);
     void show_none(const QString& message);
+    void clear_plan();
+    void follow_pool_family();
     void export_csv();
+    void import_csv();
     void send_report_to_editor();
 
     TextBox* m_pool = nullptr;
+    CheckBox* m_sparse = nullptr;
+    CheckBox* m_align = nullptr;
+    Label* m_requirements_caption = nullptr;
+    int m_width = 32; // the family of the pool typed, which the alignment box's caption and default follow
     CheckBox* m_point_to_point = nullptr;
     CheckBox* m_growth = nullptr;
     TextBox* m_growth_percent = nullptr;
@@ -57,7 +69,7 @@ private:
     // What acts on the plan shown, and is disabled while there is none.
     std::array<CommandButton*, 2> m_result_commands{};
     SubnetTableModel m_model;
-    std::shared_ptr<const vlsm::PlannerResult> m_result;
+    std::shared_ptr<const vlsm::TreePlannerResult> m_result;
     JobRunner m_jobs; // last: it stops its job before the rest goes
 };
 

@@ -33,6 +33,18 @@ int pool_width(QStringView pool_text);
 void read_pool6(QStringView text, std::vector<TreeBlock>& blocks, std::vector<notation::LineNote>& problems,
     std::vector<notation::LineNote>& adjustments);
 
+// A pool of either family as read from its text.
+struct TreePoolInput {
+    int width = 32; // as pool_width says
+    std::vector<TreeBlock> blocks;
+    std::vector<notation::LineNote> problems;
+    std::vector<notation::LineNote> adjustments; // blocks written with host bits set
+};
+
+// Reads a pool of the family pool_width finds: IPv4 as read_pool, IPv6 as
+// read_pool6.
+TreePoolInput read_tree_pool(QStringView text);
+
 // Reads the pool (either family, as pool_width says) and the tree of
 // requirements and plans them.
 TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView requirement_text, TreeOptions options);
@@ -46,6 +58,10 @@ std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStr
 // the top, the counts, what the alignment cost, what did not fit and every
 // bad line.
 QStringList tree_report_lines(const TreePlannerResult& result);
+
+// The same report as one text, each line ended by "\n": what the command
+// line prints.
+QString tree_report_text(const TreePlannerResult& result);
 
 // The addresses (IPv4) or /64 networks (IPv6, when `in_64s`) of a block of
 // `length`, in decimal: "256", "4096".

@@ -63,7 +63,7 @@ bool is_exit_button(const Window& window, const QString& button)
 // the window's own test drives it.
 bool opens_a_dialog(const Window& window, const QString& button)
 {
-    return window.name() == names::vlsm && button == vlsm_names::export_csv;
+    return window.name() == names::vlsm && (button == vlsm_names::export_csv || button == vlsm_names::import_csv);
 }
 
 template <class Widget>

@@ -7,7 +7,9 @@
 #include "forms/text_box.h"
 #include "program/menu_names.h"
 
+#include <QFileDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace netcalc::test {
 
@@ -32,6 +34,22 @@ QString VlsmPlanner::column_texts(int column) const
     for (int row = 0; row < model->rowCount(); ++row)
         texts.append(model->index(row, column).data().toString());
     return texts.join(u'|');
+}
+
+bool VlsmPlanner::click_choosing_file(QStringView button, const QString& dialog, const QString& path)
+{
+    bool answered = false;
+    // The dialog is modal: answer it once it is up.
+    QTimer::singleShot(0, m_window, [&] {
+        auto* shown = m_window->findChild<QFileDialog*>(dialog);
+        if (!shown)
+            return;
+        shown->selectFile(path);
+        static_cast<QDialog*>(shown)->accept(); // through the dialog, as its own button does
+        answered = true;
+    });
+    click(m_window, button);
+    return answered;
 }
 
 } // namespace netcalc::test

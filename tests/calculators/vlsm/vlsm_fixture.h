@@ -30,6 +30,10 @@ public:
     // Column `column` of every row of the table, joined by "|".
     QString column_texts(int column) const;
 
+    // Clicks `button`, whose modal file dialog `dialog` is answered with
+    // `path` once it is up; false when no such dialog came.
+    bool click_choosing_file(QStringView button, const QString& dialog, const QString& path);
+
     TestDesktop desktop;
 
 private:
