@@ -308,7 +308,7 @@ std::optional<QString> compute_tree(const QString& pool, const QString& requirem
     else if (settings.has(u"csv"))
         out.text_block(vlsm::tree_plan_csv(result.plan));
     else
-        out.text_block(QString(vlsm::tree_report_lines(result).join(u'\n') + u'\n'));
+        out.text_block(vlsm::tree_report_text(result));
     if (result.incomplete()) {
         const bool text = !out.json() && !settings.has(u"csv");
         out.incomplete(text ? QStringList() : tree_complaints_of(result));
@@ -341,20 +341,20 @@ std::optional<QString> compute_check(const QString& file_name, Operands operands
     if (!file.open(QIODevice::ReadOnly))
         return u"无法读取文件 %1：%2"_s.arg(quoted(file_name), file.errorString());
     const bool align = settings.has(u"align") || (width == 128 && !settings.has(u"no-align"));
-    const vlsm::CheckedPlan checked = vlsm::check_plan_sheet(vlsm::sheet_text(file.readAll()), width, blocks, align);
+    vlsm::CheckedPlan checked = vlsm::check_plan_sheet(vlsm::sheet_text(file.readAll()), width, blocks, align);
     if (!checked.faults.empty()) {
         out.incomplete(notation::line_note_texts(checked.faults));
         return std::nullopt;
     }
     vlsm::TreePlannerResult result;
-    result.plan = checked.plan;
+    result.plan = std::move(checked.plan);
     result.plan.options.align = align;
     if (out.json())
         write_tree_json(result, out);
     else if (settings.has(u"csv"))
         out.text_block(vlsm::tree_plan_csv(result.plan));
     else
-        out.text_block(QString(vlsm::tree_report_lines(result).join(u'\n') + u'\n'));
+        out.text_block(vlsm::tree_report_text(result));
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 // line read is well formed (no host bits past its prefix, prefix length <=
 // ge <= le <= width), the per-length decisions agree with the lines read
 // one by one at every line's shortest and longest route and their
-// neighbours, and the lines written as Cisco commands read back the same.
+// neighbours, and the lines written as the commands of every syntax (Cisco
+// IOS, Huawei VRP, H3C Comware 7 and 5) read back the same.
 
 #include "core/prefix_list/list_reader.h"
 #include "core/prefix_list/list_text.h"
@@ -49,15 +50,19 @@ void check_list(const PastedList<F>& list)
             }
         }
     }
-    ListReader again;
-    for (const QString& command : list_commands<F>(list.lines, {device::Vendor::cisco, device::ComwareRelease::comware7}, QStringLiteral("F")))
-        again.add_line(command);
-    CHECK(again.bad_line_count() == 0);
-    if (!list.lines.empty()) {
-        if constexpr (F::width == 32)
-            CHECK(again.list4().lines == list.lines);
-        else
-            CHECK(again.list6().lines == list.lines);
+    const device::Dialect dialects[] = {{device::Vendor::cisco}, {device::Vendor::huawei},
+        {device::Vendor::h3c, device::ComwareRelease::comware7}, {device::Vendor::h3c, device::ComwareRelease::comware5}};
+    for (const device::Dialect dialect : dialects) {
+        ListReader again;
+        for (const QString& command : list_commands<F>(list.lines, dialect, QStringLiteral("F")))
+            again.add_line(command);
+        CHECK(again.bad_line_count() == 0);
+        if (!list.lines.empty()) {
+            if constexpr (F::width == 32)
+                CHECK(again.list4().lines == list.lines);
+            else
+                CHECK(again.list6().lines == list.lines);
+        }
     }
 }
 

@@ -23,7 +23,7 @@ constexpr double later_row_pitch = 600;
 constexpr int later_per_row = 3;
 // The later places through the last one taken (later_button rows below):
 // the VLSM planner, route summarisation, the ACL generator, the IPv6
-// calculator, place 4, the prefix-list window.
+// calculator, the address sets and route-table diff, the prefix lists.
 constexpr int later_calculators = 6;
 
 constexpr ControlSpec later_button(int place, QStringView name, QStringView text)

@@ -3,7 +3,8 @@
 # X11 platform, reached the way a person reaches them, by clicking the menu's
 # buttons. Each window is captured at its design size (NAME.png, the ones
 # the README shows) and at 1.5 times that size (NAME-1.5x.png), to check the
-# captions and the layout when the controls are rescaled.
+# captions and the layout when the controls are rescaled; the set operations
+# window also with a route-table diff (sets-route-diff.png).
 #
 # Then, in OUTDIR/desktop/, the program as desktops other than the plain
 # one show it: a dark colour scheme (qt6ct's "darker"), the Adwaita style,
@@ -17,7 +18,7 @@
 # (dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
-# and the five newer calculators are captured once more as the Windows
+# and the six newer calculators are captured once more as the Windows
 # program draws them under Wine, in Simplified Chinese: wine-NAME.png.
 #
 # usage: scripts/screenshots.sh [OUTDIR [PROGRAM]]   (default docs/screenshots)
@@ -143,6 +144,50 @@ PLAN
     sleep 1
 }
 
+# The set operations window's own example (everything but the private
+# ranges) written as a WireGuard AllowedIPs line: the third format.
+fill_sets() {
+    local window=$1
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+    x_click_control "$window" $(design sets client) $(design sets format_box)
+    xdotool key Down Down Return
+    sleep 1
+}
+
+# type_lines TEXT: types each line of TEXT, Return after each but the last.
+type_lines() {
+    local line first=1
+    while IFS= read -r line; do
+        [ $first = 1 ] || xdotool key Return
+        first=0
+        xdotool type --delay 2 "$line"
+    done <<<"$1"
+}
+
+# A route-table diff: the job chosen, a Huawei table before and after a
+# change typed into the two boxes.
+fill_route_diff() {
+    local window=$1
+    # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
+    x_click_control "$window" $(design sets client) $(design sets diff_option)
+    # shellcheck disable=SC2046
+    x_click_control "$window" $(design sets client) $(design sets first_box)
+    type_lines '<HUAWEI> display ip routing-table
+Destination/Mask    Proto   Pre  Cost      Flags NextHop         Interface
+     172.16.0.0/16  Static  60   0          RD   10.1.1.254      Vlanif10
+       10.2.0.0/16  OSPF    10   2           D   10.1.1.2        Vlanif10
+                    OSPF    10   2           D   10.1.2.2        Vlanif20
+       10.3.0.0/16  OSPF    10   3           D   10.1.1.2        Vlanif10'
+    # shellcheck disable=SC2046
+    x_click_control "$window" $(design sets client) $(design sets second_box)
+    type_lines '<HUAWEI> display ip routing-table
+Destination/Mask    Proto   Pre  Cost      Flags NextHop         Interface
+       10.2.0.0/16  OSPF    10   2           D   10.1.1.2        Vlanif10
+       10.3.0.0/16  OSPF    10   3           D   10.1.1.2        Vlanif10
+       10.3.8.0/22  Static  60   0          RD   10.1.2.9        Vlanif20'
+    sleep 1
+}
+
 x_start_program "$program"
 menu=$(x_wait_only_window "$menu_title")
 capture_both_sizes "$menu" menu
@@ -152,7 +197,13 @@ for calculator in $calculators; do
     [ "$calculator" != summarise ] || fill_summarise "$window"
     [ "$calculator" != prefixlist ] || fill_prefixlist
     [ "$calculator" != vlsm ] || fill_vlsm
+    [ "$calculator" != sets ] || fill_sets "$window"
     capture_both_sizes "$window" "$calculator"
+    if [ "$calculator" = sets ]; then
+        scale_window "$window" sets 1
+        fill_route_diff "$window"
+        capture "$window" "$out/sets-route-diff.png"
+    fi
     # shellcheck disable=SC2046 # the design fields are numbers, split on purpose
     x_click_control "$window" $(design "$calculator" client) $(design "$calculator" menu_button)
 done
@@ -327,6 +378,6 @@ wine_capture() {
     timeout "$x_wait_seconds" wineserver --wait \
         || echo "the Windows program did not end on its exit button; stopped" >&2
 }
-for name in subnetter vlsm summarise acl ipv6 prefixlist; do
+for name in subnetter vlsm summarise acl ipv6 prefixlist sets; do
     wine_capture "$name"
 done

@@ -25,23 +25,24 @@ namespace names = prefix_list_names;
 
 const QString report_file = u"前缀列表.txt"_s;
 
-// The bad lines listed under the boxes: the first few of each box, and
-// how many more.
-void add_bad_lines(QStringList& lines, const BoxBadLines& bad, const QString& box)
+// A box's bad lines: the first `shown` of them, and how many there are
+// when that is more.
+void add_bad_lines(QStringList& lines, const BoxBadLines& bad, const QString& box, std::size_t shown)
 {
-    constexpr std::size_t shown = 2;
     for (std::size_t i = 0; i < std::min(shown, bad.lines.size()); ++i)
         lines << u"%1第 %2 行：%3"_s.arg(box).arg(bad.lines[i].line).arg(bad.lines[i].reason);
     if (bad.count > qint64(std::min(shown, bad.lines.size())))
         lines << u"……%1共 %2 行有错，未使用"_s.arg(box).arg(bad.count);
 }
 
-QString bad_lines_text(const PrefixListOutcome& outcome)
+// Both boxes' bad lines, the routes' first: a few under the boxes, every
+// one listed in the report.
+QStringList bad_lines_of(const PrefixListOutcome& outcome, std::size_t shown)
 {
     QStringList lines;
-    add_bad_lines(lines, outcome.route_bad_lines, u"路由"_s);
-    add_bad_lines(lines, outcome.list_bad_lines, u"列表"_s);
-    return lines.join(u'\n');
+    add_bad_lines(lines, outcome.route_bad_lines, u"路由"_s, shown);
+    add_bad_lines(lines, outcome.list_bad_lines, u"列表"_s, shown);
+    return lines;
 }
 
 // The list's lines as the chosen dialect's commands, IPv4's then IPv6's.
@@ -82,8 +83,15 @@ PrefixListWindow::PrefixListWindow(WindowManager& manager) : Window(manager, pre
         this, [this](const PrefixListOutcome& outcome) { show_outcome(outcome); },
         [this](const QString& message) { show_none(message); });
 
-    connect(m_routes, &QPlainTextEdit::textChanged, this, [this] { recompute(); });
-    connect(m_list, &QPlainTextEdit::textChanged, this, [this] { recompute(); });
+    // A box the chosen job does not read changes nothing shown.
+    connect(m_routes, &QPlainTextEdit::textChanged, this, [this] {
+        if (job() != PrefixListJob::shorten)
+            recompute();
+    });
+    connect(m_list, &QPlainTextEdit::textChanged, this, [this] {
+        if (job() != PrefixListJob::generate)
+            recompute();
+    });
     for (OptionButton* option : m_jobs_chosen)
         connect(option, &OptionButton::chosen, this, [this] { recompute(); });
     connect(m_syntax, &QComboBox::currentIndexChanged, this, [this] { show_commands(); });
@@ -124,7 +132,7 @@ void PrefixListWindow::show_outcome(const PrefixListOutcome& outcome)
         // The prefix is the widest, an IPv6 one most of all.
         m_table->set_column_weights({2, 3, 9, 2, 2});
     }
-    m_bad_lines->setText(bad_lines_text(outcome));
+    m_bad_lines->setText(bad_lines_of(outcome, 2).join(u'\n'));
     show_commands();
     emit resultShown();
 }
@@ -209,6 +217,8 @@ void PrefixListWindow::send_report_to_editor()
         if (!commands.isEmpty())
             lines << QString() << commands;
     }
+    if (const QStringList bad = bad_lines_of(outcome, std::size_t(-1)); !bad.isEmpty())
+        lines << QString() << u"有错的行（未使用）："_s << bad;
     const auto report = write_command_file(*this, report_file, lines);
     if (!report)
         return;

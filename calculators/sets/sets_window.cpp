@@ -25,7 +25,8 @@ namespace {
 namespace names = sets_names;
 using route_table::FamilyDiff;
 
-const QString report_file = u"集合.txt"_s;
+// Where each job's report goes.
+QString report_file(SetsJob job) { return job == SetsJob::sets ? u"集合.txt"_s : u"路由对比.txt"_s; }
 
 // What each job calls its inputs and its two tables, and the tables' columns.
 struct JobTexts {
@@ -364,10 +365,11 @@ void SetsWindow::send_report_to_editor()
         if (!bad.isEmpty())
             lines << QString() << u"有错的行（未使用）："_s << bad;
     }
-    const auto report = write_command_file(*this, report_file, lines);
+    const QString file = report_file(m_shown->job);
+    const auto report = write_command_file(*this, file, lines);
     if (!report)
         return;
-    open_command_file(*this, {u"notepad "_s + report_file, *report, ShellWindow::MaximisedWithFocus});
+    open_command_file(*this, {u"notepad "_s + file, *report, ShellWindow::MaximisedWithFocus});
 }
 
 } // namespace netcalc

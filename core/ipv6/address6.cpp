@@ -116,21 +116,62 @@ bool is_zone_char(QChar c)
     return c.isPrint() && !c.isSpace() && c != u'%';
 }
 
-void append_group(QString& text, quint16 group)
-{
-    bool started = false;
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        const int digit = group >> shift & 0xF;
-        if (digit != 0 || started || shift == 0) {
-            text += QLatin1Char(hex_digits[digit]);
-            started = true;
-        }
-    }
-}
-
 quint16 group_at(Uint128 address, int index)
 {
     return quint16(address >> (112 - 16 * index));
+}
+
+// Room for the longest RFC 5952 text, "ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255".
+constexpr int max_canonical_size = 45;
+
+// Writes the RFC 5952 text of `address` at `out` (room for
+// max_canonical_size characters), with a dotted IPv4 tail for an
+// IPv4-mapped address when `dotted_mapped`; returns how many it wrote.
+qsizetype write_canonical(Uint128 address, bool dotted_mapped, char16_t* out)
+{
+    const bool mapped = dotted_mapped && (address >> 32) == 0xFFFF;
+    const int groups = mapped ? 6 : 8;
+    // The longest run of zero groups, two or more, the first of equal runs.
+    int best_start = -1;
+    int best_length = 1;
+    for (int i = 0; i < groups;) {
+        if (group_at(address, i) != 0) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < groups && group_at(address, j) == 0)
+            ++j;
+        if (j - i > best_length) {
+            best_start = i;
+            best_length = j - i;
+        }
+        i = j;
+    }
+    char16_t* at = out;
+    for (int i = 0; i < groups; ++i) {
+        if (i == best_start) {
+            *at++ = u':';
+            *at++ = u':';
+            i += best_length - 1;
+            continue;
+        }
+        if (at != out && at[-1] != u':')
+            *at++ = u':';
+        const quint16 group = group_at(address, i);
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            const int digit = group >> shift & 0xF;
+            if (digit != 0 || shift == 0 || group >> shift > 0xF)
+                *at++ = char16_t(hex_digits[digit]);
+        }
+    }
+    if (mapped) {
+        if (at[-1] != u':')
+            *at++ = u':';
+        for (const QChar c : address::dotted(quint32(address)))
+            *at++ = c.unicode();
+    }
+    return at - out;
 }
 
 } // namespace
@@ -224,43 +265,8 @@ QString canonical_text(Uint128 address)
 
 QString canonical_text(Uint128 address, bool dotted_mapped)
 {
-    const bool mapped = dotted_mapped && (address >> 32) == 0xFFFF;
-    const int groups = mapped ? 6 : 8;
-    // The longest run of zero groups, two or more, the first of equal runs.
-    int best_start = -1;
-    int best_length = 1;
-    for (int i = 0; i < groups;) {
-        if (group_at(address, i) != 0) {
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j < groups && group_at(address, j) == 0)
-            ++j;
-        if (j - i > best_length) {
-            best_start = i;
-            best_length = j - i;
-        }
-        i = j;
-    }
-    QString text;
-    text.reserve(45);
-    for (int i = 0; i < groups; ++i) {
-        if (i == best_start) {
-            text += u"::"_s;
-            i += best_length - 1;
-            continue;
-        }
-        if (!text.isEmpty() && !text.endsWith(u':'))
-            text += u':';
-        append_group(text, group_at(address, i));
-    }
-    if (mapped) {
-        if (!text.endsWith(u':'))
-            text += u':';
-        text += address::dotted(quint32(address));
-    }
-    return text;
+    char16_t text[max_canonical_size];
+    return QString(reinterpret_cast<const QChar*>(text), write_canonical(address, dotted_mapped, text));
 }
 
 QString full_text(Uint128 address)
@@ -282,7 +288,17 @@ QString bits_text(Uint128 address)
 QString block_text(const Block6& block)
 {
     // A block of 96 bits or fewer has no IPv4 address to show in its tail.
-    return canonical_text(block.network, block.prefix_length > 96) + u'/' + QString::number(block.prefix_length);
+    if (block.prefix_length < 0 || block.prefix_length > 128)
+        return canonical_text(block.network, block.prefix_length > 96) + u'/' + QString::number(block.prefix_length);
+    char16_t text[max_canonical_size + 4];
+    qsizetype size = write_canonical(block.network, block.prefix_length > 96, text);
+    text[size++] = u'/';
+    if (block.prefix_length >= 100)
+        text[size++] = char16_t(u'0' + block.prefix_length / 100);
+    if (block.prefix_length >= 10)
+        text[size++] = char16_t(u'0' + block.prefix_length / 10 % 10);
+    text[size++] = char16_t(u'0' + block.prefix_length % 10);
+    return QString(reinterpret_cast<const QChar*>(text), size);
 }
 
 Uint128 network_of(Uint128 address, int length)

@@ -61,11 +61,40 @@ struct LengthCover {
     std::vector<address::Block<F>> blocks;
 };
 
+// For each length of a run, the fewest prefix lines for its routes and
+// their addresses as a set, each made once, when first asked for.
+template <class F>
+class RunLines
+{
+public:
+    explicit RunLines(std::span<const LengthCover<F>> run) : run_(run), lines_(run.size()), sets_(run.size()) { }
+
+    const std::vector<acl::PrefixLine<F>>& of(std::size_t i)
+    {
+        if (!lines_[i])
+            lines_[i] = acl::fewest_prefix_lines<F>(run_[i].blocks);
+        return *lines_[i];
+    }
+
+    const address::Set<F>& set_of(std::size_t i)
+    {
+        if (!sets_[i])
+            sets_[i] = address::Set<F>::from_blocks(run_[i].blocks);
+        return *sets_[i];
+    }
+
+private:
+    std::span<const LengthCover<F>> run_;
+    std::vector<std::optional<std::vector<acl::PrefixLine<F>>>> lines_;
+    std::vector<std::optional<address::Set<F>>> sets_;
+};
+
 // Lines for a run of consecutive lengths: each stretch of lengths covering
 // the same addresses gets the fewest lines for them, scoped to its lengths.
 // `lower_bound` rises to the largest stretch's count.
 template <class F>
-std::vector<PrefixListLine<F>> stretches_of_one_cover(std::span<const LengthCover<F>> run, int& lower_bound)
+std::vector<PrefixListLine<F>> stretches_of_one_cover(
+    std::span<const LengthCover<F>> run, RunLines<F>& fewest, int& lower_bound)
 {
     std::vector<PrefixListLine<F>> out;
     std::size_t first = 0;
@@ -73,7 +102,7 @@ std::vector<PrefixListLine<F>> stretches_of_one_cover(std::span<const LengthCove
         std::size_t last = first;
         while (last + 1 < run.size() && run[last + 1].blocks == run[first].blocks)
             ++last;
-        const auto lines = acl::fewest_prefix_lines<F>(run[first].blocks);
+        const auto& lines = fewest.of(first);
         for (const acl::PrefixLine<F>& line : lines)
             out.push_back(scoped_line<F>(line.action, line.block, run[first].length, run[last].length));
         lower_bound = std::max(lower_bound, int(lines.size()));
@@ -87,10 +116,11 @@ std::vector<PrefixListLine<F>> stretches_of_one_cover(std::span<const LengthCove
 // length, the blocks those lines get wrong at that length, permitted or
 // denied for that length alone.
 template <class F>
-std::vector<PrefixListLine<F>> shared_with_corrections(std::span<const LengthCover<F>> run, std::size_t base)
+std::vector<PrefixListLine<F>> shared_with_corrections(
+    std::span<const LengthCover<F>> run, RunLines<F>& fewest, std::size_t base)
 {
     std::vector<PrefixListLine<F>> shared;
-    for (const acl::PrefixLine<F>& line : acl::fewest_prefix_lines<F>(run[base].blocks))
+    for (const acl::PrefixLine<F>& line : fewest.of(base))
         shared.push_back(scoped_line<F>(line.action, line.block, run.front().length, run.back().length));
     ListDecisions<F> decisions(shared);
     std::vector<PrefixListLine<F>> out;
@@ -103,7 +133,7 @@ std::vector<PrefixListLine<F>> shared_with_corrections(std::span<const LengthCov
             if (shared[*range.line].action == Action::permit)
                 builder.add({range.first, range.last});
         const address::Set<F> given = builder.build();
-        const address::Set<F> wanted = address::Set<F>::from_blocks(run[i].blocks);
+        const address::Set<F>& wanted = fewest.set_of(i);
         for (const address::Block<F>& block : wanted.minus(given).blocks())
             out.push_back(scoped_line<F>(Action::permit, block, length, length));
         for (const address::Block<F>& block : given.minus(wanted).blocks())
@@ -133,9 +163,10 @@ PrefixListAnswer<F> fewest_lines(std::span<const address::Block<F>> routes, std:
         while (end < covers.size() && covers[end].length == covers[end - 1].length + 1)
             ++end;
         const std::span<const LengthCover<F>> run(covers.data() + first, end - first);
-        std::vector<PrefixListLine<F>> best = stretches_of_one_cover<F>(run, answer.lower_bound);
+        RunLines<F> fewest(run);
+        std::vector<PrefixListLine<F>> best = stretches_of_one_cover<F>(run, fewest, answer.lower_bound);
         for (std::size_t base = 0; run.size() > 1 && base < run.size(); ++base) {
-            auto lines = shared_with_corrections<F>(run, base);
+            auto lines = shared_with_corrections<F>(run, fewest, base);
             if (lines.size() < best.size())
                 best = std::move(lines);
         }

@@ -74,8 +74,14 @@ void append_table(QStringList& lines, const Plan& plan)
 int display_width(QStringView text)
 {
     int width = 0;
-    for (const char32_t c : text.toUcs4())
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
         width += is_wide(c) ? 2 : 1;
+    }
     return width;
 }
 

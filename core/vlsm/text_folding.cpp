@@ -7,18 +7,25 @@
 
 namespace netcalc::vlsm {
 
-QString folded_planner_text(QStringView text)
+void fold_planner_text(QStringView text, QString& folded)
 {
-    QString folded = notation::folded_address_text(text);
-    for (QChar& c : folded) {
+    folded.resize(text.size());
+    QChar* out = folded.data();
+    for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\uFF0F': c = u'/'; break;
-        case u'\uFF1D': c = u'='; break;
-        case u'\uFF0C': c = u','; break;
-        case u'\uFF1A': c = u':'; break;
-        default: break;
+        case u'\uFF0F': *out++ = u'/'; break;
+        case u'\uFF1D': *out++ = u'='; break;
+        case u'\uFF0C': *out++ = u','; break;
+        case u'\uFF1A': *out++ = u':'; break;
+        default: *out++ = notation::folded_address_char(c); break;
         }
     }
+}
+
+QString folded_planner_text(QStringView text)
+{
+    QString folded;
+    fold_planner_text(text, folded);
     return folded;
 }
 

@@ -13,6 +13,9 @@ namespace netcalc::vlsm {
 // in ASCII. The length never changes.
 QString folded_planner_text(QStringView text);
 
+// The same into `folded`, whose room is kept from line to line.
+void fold_planner_text(QStringView text, QString& folded);
+
 // Whether `c` of a folded line stands between a requirement's name and its
 // size: a blank, "=", "," or ":".
 bool separates_planner_fields(QChar c);

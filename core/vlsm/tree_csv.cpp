@@ -22,46 +22,63 @@ using namespace Qt::Literals::StringLiterals;
 namespace netcalc::vlsm {
 namespace {
 
-// The fields of one line, split at `separator` outside quotes.
-QStringList split_sheet_line(QStringView line, QChar separator)
+// The fields of one line, split at `separator` outside quotes, trimmed and
+// without a formula-safe cell's quote mark: views of the line, or of
+// `unquoted` for a quoted field (its room kept from line to line, never
+// moved while the views are used).
+void split_sheet_line(QStringView line, QChar separator, std::vector<QStringView>& fields, std::u16string& unquoted)
 {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
+    fields.clear();
+    unquoted.clear();
+    unquoted.reserve(std::size_t(line.size()));
+    const auto add = [&](QStringView field) {
+        field = notation::trimmed_blanks(field);
+        if (field.size() > 1 && field[0] == u'\''
+            && (field[1] == u'=' || field[1] == u'+' || field[1] == u'-' || field[1] == u'@'))
+            field = field.sliced(1);
+        fields.push_back(field);
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != separator && line[i] != u'"')
+            continue;
+        if (i < line.size() && line[i] == u'"') {
+            // A field with quotes: its characters, each pair of quotes
+            // inside the quoted part one, gathered in `unquoted`.
+            const std::size_t from = unquoted.size();
+            for (qsizetype k = start; k < i; ++k)
+                unquoted.push_back(line[k].unicode());
+            bool quoted = false;
+            for (; i < line.size(); ++i) {
+                const QChar c = line[i];
+                if (quoted) {
+                    if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+                        unquoted.push_back(u'"');
+                        ++i;
+                    } else if (c == u'"') {
+                        quoted = false;
+                    } else {
+                        unquoted.push_back(c.unicode());
+                    }
+                } else if (c == u'"') {
+                    quoted = true;
+                } else if (c == separator) {
+                    break;
+                } else {
+                    unquoted.push_back(c.unicode());
+                }
             }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == separator) {
-            fields.append(field);
-            field.clear();
+            add(QStringView(unquoted.data() + from, qsizetype(unquoted.size() - from)));
         } else {
-            field += c;
+            add(line.sliced(start, i - start));
         }
+        start = i + 1;
     }
-    fields.append(field);
-    for (QString& each : fields) {
-        each = notation::trimmed_blanks(each).toString();
-        // A formula-safe cell's quote mark.
-        if (each.size() > 1 && each[0] == u'\''
-            && (each[1] == u'=' || each[1] == u'+' || each[1] == u'-' || each[1] == u'@'))
-            each.remove(0, 1);
-    }
-    return fields;
 }
 
-qsizetype column_of(const QStringList& titles, std::initializer_list<QStringView> names)
+qsizetype column_of(const std::vector<QStringView>& titles, std::initializer_list<QStringView> names)
 {
-    for (qsizetype i = 0; i < titles.size(); ++i) {
+    for (qsizetype i = 0; i < qsizetype(titles.size()); ++i) {
         for (const QStringView name : names) {
             if (titles[i].compare(name, Qt::CaseInsensitive) == 0)
                 return i;
@@ -74,7 +91,8 @@ struct SheetRow {
     int line = 0;
     QString path;
     TreeBlock block;
-    QString asked;
+    std::optional<int> asked_length; // what was asked: "/60"
+    address::Uint128 asked_count = 0; // or "12"; neither for a parent sized by its children
 };
 
 bool inside(const TreeBlock& inner, const TreeBlock& outer, int width)
@@ -143,7 +161,9 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
         return checked;
     }
     const QChar separator = lines[0].second.contains(u'\t') ? u'\t' : u',';
-    const QStringList titles = split_sheet_line(lines[0].second, separator);
+    std::vector<QStringView> titles;
+    std::u16string title_room;
+    split_sheet_line(lines[0].second, separator, titles, title_room);
     const qsizetype path_column = column_of(titles, {u"路径", u"path"});
     const qsizetype name_column = column_of(titles, {u"名称", u"名字", u"name"});
     const qsizetype level_column = column_of(titles, {u"层级", u"level"});
@@ -158,15 +178,20 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
     std::vector<SheetRow> rows;
     QSet<QString> failed; // paths of rows with a fault
     std::vector<std::pair<int, QString>> level_stack; // level, path of the rows above
+    std::vector<QStringView> cells;
+    std::u16string cell_room;
+    rows.reserve(lines.size());
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const int line = lines[k].first;
         if (notation::trimmed_blanks(lines[k].second).isEmpty())
             continue;
-        const QStringList cells = split_sheet_line(lines[k].second, separator);
-        const auto cell = [&](qsizetype column) { return column >= 0 && column < cells.size() ? cells[column] : QString(); };
-        QString path = path_column >= 0 ? cell(path_column) : cell(name_column);
+        split_sheet_line(lines[k].second, separator, cells, cell_room);
+        const auto cell = [&](qsizetype column) {
+            return column >= 0 && column < qsizetype(cells.size()) ? cells[std::size_t(column)] : QStringView();
+        };
+        QString path = (path_column >= 0 ? cell(path_column) : cell(name_column)).toString();
         if (path.isEmpty() && name_column >= 0)
-            path = cell(name_column);
+            path = cell(name_column).toString();
         if (path.isEmpty()) {
             fault(line, u"缺少名称"_s);
             continue;
@@ -179,7 +204,7 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
                 path = level_stack.back().second + u'/' + path;
             level_stack.emplace_back(level, path);
         }
-        const QString written = cell(block_column);
+        const QStringView written = cell(block_column);
         TreeBlock block;
         bool host_bits = false;
         if (width == 128) {
@@ -213,11 +238,15 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
             failed.insert(path);
             continue;
         }
-        rows.push_back({line, path, block, cell(asked_column)});
+        SheetRow& row = rows.emplace_back(SheetRow{line, std::move(path), block, std::nullopt, 0});
+        if (const QStringView asked = cell(asked_column); asked.startsWith(u'/'))
+            row.asked_length = asked.sliced(1).toInt();
+        else if (const auto count = address::read_decimal(asked))
+            row.asked_count = *count;
     }
 
     // The tree: each row's parent is the row of its path's first part.
-    QHash<QString, std::size_t> by_path;
+    QHash<QStringView, std::size_t> by_path; // views of the rows' paths
     std::vector<std::optional<std::size_t>> parent(rows.size());
     std::vector<bool> good(rows.size(), true);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -229,8 +258,9 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
         }
         const qsizetype slash = row.path.lastIndexOf(u'/');
         if (slash >= 0) {
-            const auto up = by_path.constFind(row.path.first(slash));
-            if (up == by_path.constEnd() && failed.contains(row.path.first(slash))) {
+            const QStringView above = QStringView(row.path).first(slash);
+            const auto up = by_path.constFind(above);
+            if (up == by_path.constEnd() && failed.contains(above.toString())) {
                 // Its parent's own fault says it.
                 failed.insert(row.path);
                 good[i] = false;
@@ -238,7 +268,7 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
                 continue;
             }
             if (up == by_path.constEnd()) {
-                fault(row.line, u"上级 %1 不在表中（应写在它的下级之前）"_s.arg(row.path.first(slash)));
+                fault(row.line, u"上级 %1 不在表中（应写在它的下级之前）"_s.arg(above));
                 good[i] = false;
                 failed.insert(row.path);
                 continue;
@@ -321,14 +351,12 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
     for (std::size_t i = 0; i < rows.size(); ++i) {
         TreeRequirement r;
         r.path = rows[i].path;
-        r.name = r.path.section(u'/', -1);
+        r.name = r.path.sliced(r.path.lastIndexOf(u'/') + 1);
         r.parent = parent[i];
         r.level = parent[i] ? plan.requirements[*parent[i]].level + 1 : 0;
         r.line = rows[i].line;
-        if (rows[i].asked.startsWith(u'/'))
-            r.prefix_length = rows[i].asked.sliced(1).toInt();
-        else if (const auto count = address::read_decimal(rows[i].asked))
-            r.count = *count;
+        r.prefix_length = rows[i].asked_length;
+        r.count = rows[i].asked_count;
         plan.requirements.push_back(r);
         plan.subnets.push_back({i, rows[i].block, rows[i].block.prefix_length, 0});
     }

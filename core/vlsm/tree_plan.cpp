@@ -6,6 +6,7 @@
 #include <bit>
 #include <map>
 #include <numeric>
+#include <span>
 
 namespace netcalc::vlsm {
 namespace {
@@ -32,10 +33,11 @@ Uint128 reversed_bits(Uint128 value, int bits)
 // The fewest host bits whose block holds `count` units (count >= 1).
 int bits_for(Uint128 count)
 {
-    int bits = 0;
-    while (bits < 128 && (Uint128(1) << bits) < count)
-        ++bits;
-    return bits;
+    if (count <= 1)
+        return 0;
+    const Uint128 most = count - 1; // its bits' width is the answer
+    const quint64 high = quint64(most >> 64);
+    return high != 0 ? 64 + int(std::bit_width(high)) : int(std::bit_width(quint64(most)));
 }
 
 // One block the children of one parent (or the top level) are laid out in,
@@ -119,6 +121,30 @@ private:
     std::map<int, Uint128> next_slot_;     // per length, the next count to try
 };
 
+// Items 0..count-1 grouped by a key below `keys`, each group in item
+// order: a counting sort into one list.
+class GroupedItems
+{
+public:
+    template <class KeyOf>
+    GroupedItems(std::size_t count, std::size_t keys, KeyOf key_of) : start_(keys + 2, 0), items_(count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            ++start_[key_of(i) + 2];
+        for (std::size_t k = 2; k < start_.size(); ++k)
+            start_[k] += start_[k - 1];
+        for (std::size_t i = 0; i < count; ++i)
+            items_[start_[key_of(i) + 1]++] = i;
+    }
+
+    // The items of `key`.
+    std::span<std::size_t> of(std::size_t key) { return {items_.data() + start_[key], start_[key + 1] - start_[key]}; }
+
+private:
+    std::vector<std::size_t> start_; // where each key's items begin, then where the last ends
+    std::vector<std::size_t> items_;
+};
+
 // Largest first, ties in input order.
 void sort_largest_first(std::vector<std::size_t>& items, const std::vector<std::optional<int>>& length)
 {
@@ -182,14 +208,11 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     plan.width = width;
     plan.options = options;
     const std::size_t n = requirements.size();
-    std::vector<std::vector<std::size_t>> children(n);
-    std::vector<std::size_t> top;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (requirements[i].parent)
-            children[*requirements[i].parent].push_back(i);
-        else
-            top.push_back(i);
-    }
+    // Each requirement's children, and the top level's (as those of n),
+    // in input order.
+    GroupedItems children_of(n, n + 1, [&](std::size_t i) { return requirements[i].parent.value_or(n); });
+    const auto children = [&](std::size_t i) { return std::span<const std::size_t>(children_of.of(i)); };
+    const std::span<const std::size_t> top = children(n);
 
     // Sizes bottom up: children come after their parents.
     const int step = options.align ? alignment_step(width) : 1;
@@ -197,13 +220,13 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     std::vector<int> unaligned(n, 0);
     for (std::size_t i = n; i-- > 0;) {
         std::optional<int> own = own_prefix_length(requirements[i], width, options);
-        if (!own && !children[i].empty()) {
+        if (!own && !children(i).empty()) {
             // The smallest block holding every child's block: their sum,
             // each a power of two, rounded up to one.
             Uint128 sum = 0;
             bool whole = false; // the sum is 2^128, the whole IPv6 space
             bool too_large = false;
-            for (const std::size_t child : children[i]) {
+            for (const std::size_t child : children(i)) {
                 if (!length[child])
                     continue;
                 const int bits = width - *length[child];
@@ -235,8 +258,9 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     }
 
     std::vector<std::optional<TreeBlock>> placed(n);
+    plan.subnets.reserve(n);
     // The top level.
-    std::vector<std::size_t> order = top;
+    std::vector<std::size_t> order(top.begin(), top.end());
     std::erase_if(order, [&](std::size_t i) { return !length[i]; });
     sort_largest_first(order, length);
     if (width == 32 && options.placement == Placement::packed) {
@@ -275,7 +299,8 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
         if (!placed[i])
             continue;
         plan.subnets.push_back({i, *placed[i], unaligned[i], 0});
-        std::vector<std::size_t> kids = children[i];
+        const std::span<const std::size_t> of_i = children(i);
+        std::vector<std::size_t> kids(of_i.begin(), of_i.end());
         std::erase_if(kids, [&](std::size_t c) { return !length[c]; });
         sort_largest_first(kids, length);
         Slots in(*placed[i], width, options.placement);
@@ -315,9 +340,10 @@ void complete_tree_plan(TreePlan& plan)
     // How far each block can double: the block of each shorter length that
     // holds it must stay inside its parent (the pool's merged blocks at
     // the top) and hold no sibling.
-    std::map<std::optional<std::size_t>, std::vector<std::size_t>> siblings; // parent, indices into subnets
-    for (std::size_t s = 0; s < plan.subnets.size(); ++s)
-        siblings[plan.requirements[plan.subnets[s].requirement].parent].push_back(s);
+    // The subnets by parent requirement, the top level's as those of `top`.
+    const std::size_t top = plan.requirements.size();
+    GroupedItems siblings(plan.subnets.size(), top + 1,
+        [&](std::size_t s) { return plan.requirements[plan.subnets[s].requirement].parent.value_or(top); });
     std::vector<std::pair<Uint128, Uint128>> pool_runs;
     for (const TreeBlock& block : plan.pool)
         pool_runs.emplace_back(block.network, last_address(block, width));
@@ -329,12 +355,15 @@ void complete_tree_plan(TreePlan& plan)
         else
             merged.push_back(run);
     }
-    for (auto& [parent, group] : siblings) {
+    for (std::size_t parent = 0; parent <= top; ++parent) {
+        const std::span<std::size_t> group = siblings.of(parent);
+        if (group.empty())
+            continue;
         std::sort(group.begin(), group.end(),
             [&](std::size_t a, std::size_t b) { return plan.subnets[a].block.network < plan.subnets[b].block.network; });
         std::vector<std::pair<Uint128, Uint128>> inside;
-        if (parent) {
-            const TreeBlock& block = plan.subnets[*of[*parent]].block;
+        if (parent != top) {
+            const TreeBlock& block = plan.subnets[*of[parent]].block;
             inside.emplace_back(block.network, last_address(block, width));
         } else {
             inside = merged;

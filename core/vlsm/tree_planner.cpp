@@ -8,6 +8,7 @@
 #include "core/vlsm/tree_reader.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,6 +18,19 @@ namespace {
 bool separates_pool6_items(QChar c)
 {
     return notation::is_blank(c) || c == u',' || c == u'，' || c == u';' || c == u'；' || c == u'、';
+}
+
+// `value` (0 or more) in decimal digits at the end of `text`.
+void append_small_number(QString& text, int value)
+{
+    char16_t digits[12];
+    int size = 0;
+    do {
+        digits[size++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (size > 0)
+        text += QChar(digits[--size]);
 }
 
 QString placement_name(Placement placement)
@@ -120,53 +134,75 @@ QString tree_block_text(const TreeBlock& block, int width)
     return address::cidr_text({quint32(block.network), block.prefix_length});
 }
 
-QStringList tree_report_lines(const TreePlannerResult& result)
+QString tree_report_text(const TreePlannerResult& result)
 {
     const TreePlan& plan = result.plan;
     const int width = plan.width;
     const bool v6 = width == 128;
-    QStringList lines;
+    QString text;
+    const auto add = [&](QStringView line) {
+        text += line;
+        text += u'\n';
+    };
     QStringList pool;
     for (const TreeBlock& block : plan.pool)
         pool.append(tree_block_text(block, width));
-    lines.append(u"地址池：%1"_s.arg(pool.join(u", "_s)));
-    lines.append(u"分配方式：%1"_s.arg(placement_name(plan.options.placement)));
-    lines.append(plan.options.align ? (v6 ? u"对齐：前缀长度取 4 的倍数（半字节，每块一个反向区域）"_s
+    add(u"地址池：%1"_s.arg(pool.join(u", "_s)));
+    add(u"分配方式：%1"_s.arg(placement_name(plan.options.placement)));
+    add(plan.options.align ? (v6 ? u"对齐：前缀长度取 4 的倍数（半字节，每块一个反向区域）"_s
                                           : u"对齐：前缀长度取 8 的倍数（整字节）"_s)
                                     : u"对齐：不对齐"_s);
-    lines.append(QString());
-    // Name column as wide as the widest indented name.
-    std::vector<QString> names;
+    add(u"");
+    // Name column as wide as the widest indented name, block column as
+    // the widest block; the rows written straight into the text.
+    // Each block's text is made twice, for the column's width and for its
+    // row, rather than kept for every row.
+    std::vector<int> name_widths;
+    name_widths.reserve(plan.subnets.size());
     int name_width = 0;
     int block_width = 0;
-    std::vector<QString> blocks;
-    blocks.reserve(plan.subnets.size());
-    names.reserve(plan.subnets.size());
-    for (const TreeSubnet& subnet : plan.subnets) {
-        blocks.push_back(tree_block_text(subnet.block, width));
-        block_width = std::max(block_width, int(blocks.back().size()));
-    }
+    // A block's size depends on its length only: one text a length.
+    std::array<QString, 129> counts;
+    const QString count_unit = v6 ? u" 个 /64  可原地扩大 "_s : u" 个地址  可原地扩大 "_s;
+    const QString unaligned_before = u"  （对齐前 /"_s;
+    qsizetype rows_size = 0; // the rows' text but the padding and the block column
     for (const TreeSubnet& subnet : plan.subnets) {
         const TreeRequirement& r = plan.requirements[subnet.requirement];
-        names.push_back(QString(2 * r.level, u' ') + r.name);
-        name_width = std::max(name_width, display_width(names.back()));
+        block_width = std::max(block_width, int(tree_block_text(subnet.block, width).size()));
+        name_widths.push_back(2 * r.level + display_width(r.name));
+        name_width = std::max(name_width, name_widths.back());
+        QString& count = counts[std::size_t(subnet.block.prefix_length)];
+        if (count.isEmpty())
+            count = block_count_text(width, subnet.block.prefix_length, v6);
+        rows_size += 2 * r.level + r.name.size() + count.size() + count_unit.size() + 3 + 2 + 1
+            + (subnet.unaligned_length != subnet.block.prefix_length ? unaligned_before.size() + 3 + 1 : 0);
     }
+    text.reserve(text.size() + rows_size + qsizetype(plan.subnets.size()) * (name_width + 2 + block_width + 2) + 4096);
     for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
         const TreeSubnet& subnet = plan.subnets[s];
-        QString line = names[s] + QString(name_width - display_width(names[s]) + 2, u' ');
-        line += blocks[s].leftJustified(block_width);
-        line += v6 ? u"  %1 个 /64"_s.arg(block_count_text(width, subnet.block.prefix_length, true))
-                   : u"  %1 个地址"_s.arg(block_count_text(width, subnet.block.prefix_length, false));
-        line += u"  可原地扩大 %1 次"_s.arg(subnet.can_double);
-        if (subnet.unaligned_length != subnet.block.prefix_length)
-            line += u"  （对齐前 /%1）"_s.arg(subnet.unaligned_length);
-        lines.append(line);
+        const TreeRequirement& r = plan.requirements[subnet.requirement];
+        const QString block = tree_block_text(subnet.block, width);
+        text.resize(text.size() + 2 * r.level, u' ');
+        text += r.name;
+        text.resize(text.size() + name_width - name_widths[s] + 2, u' ');
+        text += block;
+        text.resize(text.size() + block_width - block.size() + 2, u' ');
+        text += counts[std::size_t(subnet.block.prefix_length)];
+        text += count_unit;
+        append_small_number(text, subnet.can_double);
+        text += u" 次"_s;
+        if (subnet.unaligned_length != subnet.block.prefix_length) {
+            text += unaligned_before;
+            append_small_number(text, subnet.unaligned_length);
+            text += u'）';
+        }
+        text += u'\n';
     }
-    lines.append(QString());
+    add(u"");
     QStringList free;
     for (const TreeBlock& block : plan.free)
         free.append(tree_block_text(block, width));
-    lines.append(u"地址池空闲：%1"_s.arg(free.isEmpty() ? u"无"_s : free.join(u", "_s)));
+    add(u"地址池空闲：%1"_s.arg(free.isEmpty() ? u"无"_s : free.join(u", "_s)));
     // Counted in addresses for IPv4 and in /64s for IPv6.
     const auto units = [&](int length) {
         const int bits = v6 ? 64 - length : width - length;
@@ -186,20 +222,27 @@ QStringList tree_report_lines(const TreePlannerResult& result)
             cost += units(subnet.block.prefix_length) - units(subnet.unaligned_length);
     }
     const QString unit = v6 ? u"个 /64"_s : u"个地址"_s;
-    lines.append(u"已分配：%1 %2"_s.arg(address::decimal_text(allocated), unit));
+    add(u"已分配：%1 %2"_s.arg(address::decimal_text(allocated), unit));
     if (plan.options.align)
-        lines.append(u"对齐多占：%1 %2"_s.arg(address::decimal_text(cost), unit));
+        add(u"对齐多占：%1 %2"_s.arg(address::decimal_text(cost), unit));
     for (const TreeUnplaced& left : plan.unplaced) {
         const TreeRequirement& r = plan.requirements[left.requirement];
-        lines.append(left.needed_prefix_length ? u"未分配：%1（需要 /%2）"_s.arg(r.path).arg(*left.needed_prefix_length)
+        add(left.needed_prefix_length ? u"未分配：%1（需要 /%2）"_s.arg(r.path).arg(*left.needed_prefix_length)
                                                : u"未分配：%1（超出地址空间）"_s.arg(r.path));
     }
     for (const QString& note : notation::line_note_texts(result.pool_adjustments))
-        lines.append(u"地址池"_s + note);
+        add(QString(u"地址池"_s + note));
     for (const QString& note : notation::line_note_texts(result.pool_problems))
-        lines.append(u"地址池"_s + note);
+        add(QString(u"地址池"_s + note));
     for (const QString& note : notation::line_note_texts(result.requirement_problems))
-        lines.append(u"需求"_s + note);
+        add(QString(u"需求"_s + note));
+    return text;
+}
+
+QStringList tree_report_lines(const TreePlannerResult& result)
+{
+    QStringList lines = tree_report_text(result).split(u'\n');
+    lines.removeLast(); // after the last line's end
     return lines;
 }
 

@@ -59,6 +59,10 @@ std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStr
 // bad line.
 QStringList tree_report_lines(const TreePlannerResult& result);
 
+// The same report as one text, each line ended by "\n": what the command
+// line prints.
+QString tree_report_text(const TreePlannerResult& result);
+
 // The addresses (IPv4) or /64 networks (IPv6, when `in_64s`) of a block of
 // `length`, in decimal: "256", "4096".
 QString block_count_text(int width, int length, bool in_64s);

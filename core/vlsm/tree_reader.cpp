@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -88,16 +89,35 @@ notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int wid
     return std::optional(size);
 }
 
+// One step of a path: the index of the parent (TreeParser::top_ at the
+// top) and a child's name.
+struct PathStep {
+    std::size_t parent;
+    QStringView name;
+    friend bool operator==(const PathStep&, const PathStep&) = default;
+};
+
+// An index into the requirements, none (TreeParser::top_) until set.
+struct ChildIndex {
+    std::size_t index = std::size_t(-1);
+};
+
+size_t qHash(const PathStep& step, size_t seed)
+{
+    return qHashMulti(seed, step.parent, step.name);
+}
+
 class TreeParser
 {
 public:
     explicit TreeParser(int width) : width_(width) {}
 
-    // Room for about `lines` requirements.
-    void reserve(std::size_t lines)
+    // Room for `nodes` requirements at most, so the list never moves, and
+    // for about `lines` in the index.
+    void reserve(std::size_t nodes, std::size_t lines)
     {
-        input_.requirements.reserve(lines);
-        sized_problem_.reserve(lines);
+        input_.requirements.reserve(nodes);
+        sized_problem_.reserve(nodes);
         index_.reserve(qsizetype(lines));
     }
 
@@ -110,8 +130,9 @@ public:
             if (r.parent)
                 has_child[*r.parent] = true;
         }
+        // Kept ones move down in place, so the list is never copied.
         std::vector<std::size_t> new_index(input_.requirements.size());
-        std::vector<TreeRequirement> kept;
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < input_.requirements.size(); ++i) {
             TreeRequirement& r = input_.requirements[i];
             if (!has_child[i] && !r.prefix_length && r.count == 0) {
@@ -119,12 +140,14 @@ public:
                     problem(r.line, width_ == 32 ? u"缺少主机数"_s : u"缺少 /64 网络数或 /前缀长度"_s);
                 continue;
             }
-            new_index[i] = kept.size();
+            new_index[i] = kept;
             if (r.parent)
                 r.parent = new_index[*r.parent];
-            kept.push_back(std::move(r));
+            if (kept != i)
+                input_.requirements[kept] = std::move(r);
+            ++kept;
         }
-        input_.requirements = std::move(kept);
+        input_.requirements.resize(kept);
         std::stable_sort(input_.problems.begin(), input_.problems.end(),
             [](const notation::LineNote& a, const notation::LineNote& b) { return a.line < b.line; });
         return std::move(input_);
@@ -140,7 +163,8 @@ public:
             stack_.pop_back();
         const std::optional<std::size_t> under = stack_.empty() ? std::nullopt : std::optional(stack_.back().second);
 
-        const QString folded = folded_planner_text(written);
+        fold_planner_text(written, folded_);
+        const QString& folded = folded_;
         qsizetype separator = folded.size();
         while (separator > 0 && !separates_planner_fields(folded[separator - 1]))
             --separator;
@@ -163,29 +187,36 @@ public:
             name = written.first(end);
         }
         std::optional<std::size_t> parent = under;
-        QStringList names;
-        if (name.isEmpty())
-            names.append(u"子网 %1"_s.arg(++unnamed_));
-        else
-            names = name.toString().split(u'/');
-        for (QString& each : names) {
-            each = notation::trimmed_blanks(each).toString();
-            if (each.isEmpty()) {
-                problem(line, u"路径 %1 中有空的名称"_s.arg(name.toString()));
-                return;
+        // The path's names, trimmed views of the line (a bare count's a
+        // number of its own).
+        names_.clear();
+        if (name.isEmpty()) {
+            unnamed_.push_back(u"子网 %1"_s.arg(unnamed_.size() + 1));
+            names_.push_back(unnamed_.back());
+        } else {
+            qsizetype start = 0;
+            for (qsizetype i = 0; i <= name.size(); ++i) {
+                if (i < name.size() && name[i] != u'/')
+                    continue;
+                const QStringView each = notation::trimmed_blanks(name.sliced(start, i - start));
+                if (each.isEmpty()) {
+                    problem(line, u"路径 %1 中有空的名称"_s.arg(name.toString()));
+                    return;
+                }
+                names_.push_back(each);
+                start = i + 1;
             }
         }
-        for (qsizetype k = 0; k < names.size(); ++k) {
-            const bool last = k + 1 == names.size();
-            const QString path = parent ? input_.requirements[*parent].path + u'/' + names[k] : names[k];
-            const auto found = index_.constFind(path);
-            if (found != index_.constEnd()) {
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            const bool last = k + 1 == names_.size();
+            const std::size_t made_at = input_.requirements.size();
+            if (const std::optional<std::size_t> found = child_named(parent.value_or(top_), names_[k], k, made_at)) {
                 parent = *found;
                 if (!last)
                     continue;
                 TreeRequirement& known = input_.requirements[*found];
                 if (size && (known.prefix_length || known.count != 0)) {
-                    problem(line, u"名称 %1 重复"_s.arg(path));
+                    problem(line, u"名称 %1 重复"_s.arg(known.path));
                     return;
                 }
                 if (size) {
@@ -196,8 +227,8 @@ public:
                 break;
             }
             TreeRequirement made;
-            made.path = path;
-            made.name = names[k];
+            made.name = names_[k].toString();
+            made.path = parent ? input_.requirements[*parent].path + u'/' + made.name : made.name;
             made.parent = parent;
             made.level = parent ? input_.requirements[*parent].level + 1 : 0;
             made.line = line;
@@ -205,10 +236,9 @@ public:
                 made.prefix_length = size->prefix_length;
                 made.count = size->count;
             }
-            parent = input_.requirements.size();
-            index_.insert(path, *parent);
             input_.requirements.push_back(std::move(made));
             sized_problem_.push_back(false);
+            parent = made_at;
         }
         stack_.emplace_back(indent, *parent);
     }
@@ -216,12 +246,42 @@ public:
 private:
     void problem(int line, QString text) { input_.problems.push_back({line, std::move(text)}); }
 
+    // The index of `parent`'s child `name`, the `depth`th name of a path:
+    // the previous line's at that depth when it is the same step (a list of
+    // paths repeats their parents line after line), else the index's. None
+    // for a new child, which the index then holds as `next`, where the
+    // caller makes it.
+    std::optional<std::size_t> child_named(std::size_t parent, QStringView name, std::size_t depth, std::size_t next)
+    {
+        if (depth < last_path_.size() && last_path_[depth].first.parent == parent && last_path_[depth].first.name == name)
+            return last_path_[depth].second;
+        std::size_t& slot = index_[PathStep{parent, name}].index;
+        const bool made = slot == top_;
+        if (made)
+            slot = next;
+        remember(depth, PathStep{parent, name}, slot);
+        return made ? std::nullopt : std::optional(slot);
+    }
+
+    // `step` as the `depth`th of the path read last.
+    void remember(std::size_t depth, const PathStep& step, std::size_t index)
+    {
+        last_path_.resize(depth);
+        last_path_.emplace_back(step, index);
+    }
+
     int width_;
     TreeInput input_;
-    QHash<QString, std::size_t> index_;             // path, index
+    static constexpr std::size_t top_ = std::size_t(-1); // the parent of the top level in index_
+    // A parent's child by name; the names view the text being read, or
+    // unnamed_ for a bare count's.
+    QHash<PathStep, ChildIndex> index_;
+    std::deque<QString> unnamed_;                   // "子网 1", "子网 2", …
+    std::vector<QStringView> names_;                // the names of the line being read
+    std::vector<std::pair<PathStep, std::size_t>> last_path_; // the steps of the path read last, their indices
+    QString folded_;                                // that line folded
     std::vector<std::pair<int, std::size_t>> stack_; // indentation, index of the lines above
     std::vector<bool> sized_problem_;
-    int unnamed_ = 0;
 };
 
 } // namespace
@@ -229,7 +289,10 @@ private:
 TreeInput read_tree_requirements(QStringView text, int width, const work::StopToken& stop)
 {
     TreeParser parser(width);
-    parser.reserve(std::size_t(text.count(u'\n')) + 1);
+    // A line makes at most one node and one more for each "/" of its path
+    // (room reserved and never used costs no memory).
+    const std::size_t lines = std::size_t(text.count(u'\n')) + 1;
+    parser.reserve(lines + std::size_t(text.count(u'/')), lines);
     notation::for_each_line(text, [&](int line, QStringView written) { parser.read_line(line, written); }, stop);
     return parser.take();
 }

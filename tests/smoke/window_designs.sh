@@ -65,6 +65,13 @@ prefixlist_exit_button='8865 6960 1815 375'  # cmdExit "退   出"
 summarise_budget_box='8700 360 900 345'      # txtBudget in fraMode
 summarise_at_most_option='7800 390 900 300'  # optMode(2) "最多"
 
+# The set operations' format box, their job "路由表对比" and their two
+# input boxes, in the window's twips (the option's frame's place added).
+sets_format_box='6000 6240 2880 330'         # cboFormat
+sets_diff_option='2160 330 2100 300'         # optJob(1) in fraJob
+sets_first_box='120 1140 5040 2460'          # txtFirst
+sets_second_box='120 4020 5040 2460'         # txtSecond
+
 # The checker's button that writes its report.
 Form1_report_button='120 3480 1815 375'      # Command2 "发送到记事本"
 

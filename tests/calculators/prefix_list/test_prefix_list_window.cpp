@@ -3,10 +3,13 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "tests/calculators/prefix_list/prefix_list_fixture.h"
+#include "forms/shell.h"
+#include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -162,12 +165,12 @@ private slots:
     void checked_routes()
     {
         PrefixLists window;
+        QVERIFY(window.choose_job(1));
         QVERIFY(window.paste(names::list,
             u"ip prefix-list EDGE seq 10 permit 10.0.0.0/8 le 24\n"
             "ip prefix-list EDGE seq 5 deny 10.1.0.0/16 ge 17\n"
             "ipv6 prefix-list EDGE seq 5 permit 2001:db8::/32 ge 48 le 48"_s));
         QVERIFY(window.paste(names::routes, u"10.1.2.0/24\n10.2.0.0/16\n10.2.0.0/25\n2001:db8:1::/48\n2001:db8::/40"_s));
-        QVERIFY(window.choose_job(1));
         QCOMPARE(window.header(), u"路由 动作 决定的行"_s);
         QCOMPARE(window.all_rows(),
             (QStringList{u"10.1.2.0/24 deny 2"_s, u"10.2.0.0/16 permit 1"_s, u"10.2.0.0/25 deny 0（隐含的 deny）"_s,
@@ -182,13 +185,13 @@ private slots:
     void shortened_list()
     {
         PrefixLists window;
+        QVERIFY(window.choose_job(2));
         QVERIFY(window.paste(names::list,
             u"[HUAWEI] ip ip-prefix CORE index 10 permit 10.0.0.0 24\n"
             "ip ip-prefix CORE index 20 permit 10.0.1.0 24\n"
             "ip ip-prefix CORE index 30 permit 10.0.2.0 24\n"
             "ip ip-prefix CORE index 40 permit 10.0.3.0 24\n"
             "ip ip-prefix CORE index 50 permit 10.0.3.0 24 greater-equal 25 less-equal 25\n"_s));
-        QVERIFY(window.choose_job(2));
         QCOMPARE(window.all_rows(), (QStringList{u"1 permit 10.0.0.0/22 24 24"_s, u"2 permit 10.0.3.0/24 25 25"_s}));
         QCOMPARE(window.status(), u"IPv4 前缀列表：2 条，找到 2 条，至少需要 1 条；目标 6 条路由\n原列表 5 行"_s);
         window.control<netcalc::ComboBox>(names::syntax)->setCurrentIndex(1);
@@ -220,6 +223,58 @@ private slots:
         QVERIFY2(window.bad_lines().startsWith(u"路由第 2 行：前缀的主机位不全为零：应为 10.0.1.0/24\n路由第 5 行："_s),
             qPrintable(window.bad_lines()));
         QVERIFY2(window.bad_lines().endsWith(u"……路由共 3 行有错，未使用"_s), qPrintable(window.bad_lines()));
+    }
+
+    // A box the chosen job does not read starts no computation: what is
+    // shown still answers the job.
+    void the_box_the_job_does_not_read_changes_nothing()
+    {
+        PrefixLists window;
+        QSignalSpy shown(window.window(), &netcalc::PrefixListWindow::resultShown);
+        window.control<netcalc::MultiLineTextBox>(names::list)->setPlainText(u"ip prefix-list A deny 0.0.0.0/0 le 32"_s);
+        QVERIFY(!shown.wait(300));
+        QCOMPARE(window.all_rows(), QStringList{u"1 permit 10.0.0.0/22 24 24"_s});
+        QVERIFY(window.choose_job(2));
+        window.control<netcalc::MultiLineTextBox>(names::routes)->setPlainText(u"10.9.0.0/16"_s);
+        QVERIFY(!shown.wait(300));
+        QCOMPARE(window.status(), u"IPv4 前缀列表：0 条，已证明最少；目标 0 条路由\n原列表 1 行"_s);
+    }
+
+    void the_report_goes_to_the_editor_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("routes");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("generated") << 0 << u"10.0.0.0/24\n10.0.1.0/24\nten\n2001:db8::/48"_s << QString()
+            << u"ipv4-toolkit 前缀列表\r\n\r\n"
+               "IPv4 前缀列表：1 条，已证明最少；目标 2 条路由\r\npermit  10.0.0.0/23  ge 24 le 24\r\n"
+               "IPv6 前缀列表：1 条，已证明最少；目标 1 条路由\r\npermit  2001:db8::/48\r\n\r\n"
+               "ip prefix-list ROUTES seq 5 permit 10.0.0.0/23 ge 24 le 24\r\n"
+               "ipv6 prefix-list ROUTES seq 5 permit 2001:db8::/48\r\n\r\n"
+               "有错的行（未使用）：\r\n路由第 3 行：缺少前缀长度：路由应写成 前缀/长度，如 10.1.0.0/24 或 2001:db8::/48\r\n"_s;
+        QTest::newRow("checked") << 1 << u"10.1.0.0/16\n10.2.0.0/16"_s << u"ip prefix-list A seq 5 permit 10.1.0.0/16"_s
+            << u"ipv4-toolkit 前缀列表\r\n\r\n2 条路由：允许 1 条，拒绝 1 条\r\n"
+               "10.1.0.0/16  permit  第 1 行\r\n10.2.0.0/16  deny  隐含的 deny\r\n"_s;
+    }
+
+    void the_report_goes_to_the_editor()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, routes);
+        QFETCH(QString, list);
+        QFETCH(QString, report);
+        netcalc::test::InTemporaryDirectory directory;
+        PrefixLists window;
+        QVERIFY(window.choose_job(job));
+        if (!list.isEmpty())
+            QVERIFY(window.paste(names::list, list));
+        QVERIFY(window.paste(names::routes, routes));
+        QTest::mouseClick(window.control<netcalc::CommandButton>(names::send_report), Qt::LeftButton);
+        QCOMPARE(window.desktop.shell.requests.size(), 1);
+        QCOMPARE(window.desktop.shell.requests.first().command_line, u"notepad 前缀列表.txt"_s);
+        QCOMPARE(window.desktop.shell.requests.first().window, netcalc::ShellWindow::MaximisedWithFocus);
+        QCOMPARE(QString::fromUtf8(netcalc::test::read_all(directory.path(u"前缀列表.txt"_s))), report);
     }
 
     // Cancelled, the lines of the job before are no answer for the job

@@ -7,6 +7,7 @@
 #include "forms/simple_controls.h"
 #include "forms/text_box.h"
 #include "tests/calculators/sets/sets_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -178,6 +179,54 @@ private slots:
         const QString bad = calculator.box_text(names::bad_lines);
         QVERIFY2(bad.startsWith(u"变化后的表 第 2 行："_s), qPrintable(bad));
         QCOMPARE(calculator.rows(names::result).size(), 2); // 10.1/16 removed, 10.2/16 added
+    }
+
+    // "发送到记事本" writes the whole answer and opens it in the editor.
+    void the_report_goes_to_the_editor()
+    {
+        netcalc::test::InTemporaryDirectory dir;
+        SetsCalculator calculator;
+        QVERIFY(calculator.enter(u"10.0.0.0/8\nx"_s, u"10.0.0.0/9"_s));
+        netcalc::test::click(calculator.window(), names::send_report);
+        QCOMPARE(QString::fromUtf8(netcalc::test::read_all(dir.path(u"集合.txt"_s))),
+            u"ipv4-toolkit 地址集合与路由表对比\r\n\r\n运算：A − B（差集）\r\n\r\n"
+            u"IPv4：1 个范围，1 块，8388608 个地址\r\n\r\n"
+            u"地址范围：\r\n  10.128.0.0 - 10.255.255.255（8388608 个地址）\r\n\r\n"
+            u"最少的 CIDR 块：\r\n10.128.0.0/9\r\n\r\n"
+            u"A 与 B 有共同地址的行（1 对）：\r\n  A 第 1 行与 B 第 1 行\r\n\r\n"
+            u"有错的行（未使用）：\r\nA 第 2 行：无法识别：x\r\n"_s);
+        QCOMPARE(calculator.desktop.shell.requests.size(), 1);
+        QCOMPARE(calculator.desktop.shell.requests.first().command_line, u"notepad 集合.txt"_s);
+
+        QVERIFY(calculator.choose_job(route_diff));
+        QVERIFY(calculator.enter(before_table, after_table));
+        netcalc::test::click(calculator.window(), names::send_report);
+        const QString diff = QString::fromUtf8(netcalc::test::read_all(dir.path(u"路由对比.txt"_s)));
+        QVERIFY2(diff.startsWith(u"ipv4-toolkit 地址集合与路由表对比\r\n\r\nIPv4：\r\n  新增路由 1 条：\r\n"_s), qPrintable(diff));
+        QVERIFY(diff.contains(u"    172.16.0.0/16（65536 个地址）：10.1.1.254 Vlanif10 → 无路由\r\n"_s));
+    }
+
+    // Cancelled, the answer to earlier inputs goes, with nothing to copy
+    // or send until the next one.
+    void a_cancelled_result_leaves_nothing_to_copy()
+    {
+        SetsCalculator calculator;
+        auto* copy = calculator.window()->find<netcalc::CommandButton>(names::copy);
+        auto* send = calculator.window()->find<netcalc::CommandButton>(names::send_report);
+        QVERIFY(copy->isEnabled());
+        QVERIFY(calculator.recomputed([&] {
+            calculator.window()->find<netcalc::MultiLineTextBox>(names::first)->setPlainText(u"10.2.0.0/24"_s);
+            // Before the job can answer, which takes the event loop.
+            calculator.window()->find<netcalc::CommandButton>(names::cancel)->click();
+        }));
+        QCOMPARE(calculator.text_of(names::totals), u"已取消"_s);
+        QCOMPARE(calculator.rows(names::result), QStringList());
+        QCOMPARE(calculator.box_text(names::output), QString());
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(!send->isEnabled());
+        QVERIFY(calculator.enter(u"10.3.0.0/24"_s, QString()));
+        QCOMPARE(calculator.box_text(names::output), u"10.3.0.0/24"_s);
+        QVERIFY(copy->isEnabled());
     }
 
     // Each job keeps its own inputs: the lists come back after a diff.

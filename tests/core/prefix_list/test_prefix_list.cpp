@@ -21,17 +21,18 @@ namespace {
 using Route4 = address::Block<V4>;
 using Route6 = address::Block<V6>;
 
-// Every route of lengths base..width inside one small block (the block
+// Every route of lengths base..top inside one small block (the block
 // itself is route 0), numbered length by length.
 template <class F>
 struct SmallSpace {
     typename F::Bits network;
     int base;
+    int top = F::width;
 
     std::vector<address::Block<F>> routes() const
     {
         std::vector<address::Block<F>> out;
-        for (int length = base; length <= F::width; ++length)
+        for (int length = base; length <= top; ++length)
             for (typename F::Bits k = 0; k < (typename F::Bits(1) << (length - base)); ++k)
                 out.push_back({typename F::Bits(network + (k << (F::width - length))), length});
         return out;
@@ -68,15 +69,15 @@ bool brute_permits(std::span<const PrefixListLine<F>> lines, const address::Bloc
 // the space (its prefix the space's block, its lengths those of the space
 // it had), every line decides the same inside it, and outside it the set
 // wants nothing; every such line is tried, each prefix inside the space
-// with every range prefix length <= least <= most <= width.
+// with every range prefix length <= least <= most <= top.
 template <class F>
 std::vector<int> shortest_lists(const SmallSpace<F>& space)
 {
     const auto routes = space.routes();
     std::vector<std::uint32_t> masks;
     for (const address::Block<F>& prefix : routes)
-        for (int least = prefix.prefix_length; least <= F::width; ++least)
-            for (int most = least; most <= F::width; ++most) {
+        for (int least = prefix.prefix_length; least <= space.top; ++least)
+            for (int most = least; most <= space.top; ++most) {
                 const PrefixListLine<F> line = scoped_line<F>(Action::permit, prefix, least, most);
                 std::uint32_t mask = 0;
                 for (std::size_t i = 0; i < routes.size(); ++i)
@@ -101,7 +102,7 @@ std::vector<int> shortest_lists(const SmallSpace<F>& space)
 }
 
 // Routes around the space that every answer must deny: the blocks holding
-// it, its neighbours and their routes.
+// it, its neighbours and their routes, and its own routes longer than top.
 template <class F>
 std::vector<address::Block<F>> routes_outside(const SmallSpace<F>& space)
 {
@@ -110,7 +111,11 @@ std::vector<address::Block<F>> routes_outside(const SmallSpace<F>& space)
         out.push_back({typename F::Bits(space.network & address::netmask_of<F>(length)), length});
     const typename F::Bits size = typename F::Bits(1) << (F::width - space.base);
     for (const typename F::Bits neighbour : {typename F::Bits(space.network - size), typename F::Bits(space.network + size)})
-        for (const auto& route : SmallSpace<F>{neighbour, space.base}.routes())
+        for (const auto& route : SmallSpace<F>{neighbour, space.base, space.top}.routes())
+            out.push_back(route);
+    const SmallSpace<F> whole{space.network, space.base, F::width};
+    for (const auto& route : whole.routes())
+        if (route.prefix_length > space.top)
             out.push_back(route);
     return out;
 }
@@ -183,6 +188,9 @@ class TestPrefixList : public QObject
 
 private slots:
     void every_set_of_a_small_ipv4_space() { check_every_set<V4>({0x0A000000, 29}); }
+    // Routes of lengths 27-30 in a /27: every answer also denies the
+    // space's /31s and /32s, which none of the routes is.
+    void every_set_of_a_small_space_below_the_longest_length() { check_every_set<V4>({0x0A000040, 27, 30}); }
     void every_set_of_a_small_ipv6_space()
     {
         check_every_set<V6>({address::Uint128(0x20010DB8) << 96, 125});
