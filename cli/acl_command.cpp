@@ -7,7 +7,10 @@
 #include "cli/streams.h"
 #include "core/acl/acl_reader.h"
 #include "core/acl/acl_report.h"
+#include "core/acl/acl_report6.h"
 #include "core/acl/device_commands.h"
+#include "core/acl/device_commands6.h"
+#include "core/ipv6/address6.h"
 
 #include <bit>
 #include <cmath>
@@ -99,6 +102,7 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
     ResultWriter results(line, true);
     results.json_object([&](JsonWriter& json) {
         json.text(u"mode", acl::mode_keyword(request.mode));
+        json.number(u"family", 4);
         json.number(u"addresses", std::int64_t(addresses));
         json.begin_array(u"lines");
         for (const acl::AclLine& line : answer.lines) {
@@ -124,6 +128,50 @@ void write_json(const acl::AclAnswer& answer, const AclRequest& request, std::ui
     out.write(line);
 }
 
+// The IPv6 answer as text, as write_text writes the IPv4 one.
+void write_text6(const acl::AclAnswer6& answer, const AclRequest& request, const QString& addresses, TerminalStream& out)
+{
+    const QStringList commands
+        = request.syntax ? acl::device_commands(answer.lines, device_list(request)) : QStringList();
+    out.write(QString(acl::answer_report_lines(request.mode, answer, addresses, commands).join(u'\n') + u'\n'));
+}
+
+// The IPv6 answer in the IPv4 answer's keys, every count a decimal text
+// (an IPv6 count outgrows JSON's numbers); each line also as its prefix.
+void write_json6(const acl::AclAnswer6& answer, const AclRequest& request, const QString& addresses,
+    std::span<const address::BadLine> bad_lines, TerminalStream& out)
+{
+    QByteArray line;
+    ResultWriter results(line, true);
+    results.json_object([&](JsonWriter& json) {
+        json.text(u"mode", acl::mode_keyword(request.mode));
+        json.number(u"family", 6);
+        json.text(u"addresses", addresses);
+        json.begin_array(u"lines");
+        for (const acl::PrefixLine<address::V6>& prefix_line : answer.lines) {
+            json.begin_object();
+            json.text(u"action", acl::action_keyword(prefix_line.action));
+            json.text(u"address", ipv6::canonical_text(prefix_line.block.network, false));
+            json.text(u"wildcard", ipv6::canonical_text(~address::netmask_of<address::V6>(prefix_line.block.prefix_length), false));
+            json.text(u"prefix", ipv6::block_text(prefix_line.block));
+            json.text(u"matches", acl::match_count_text(prefix_line));
+            json.end_object();
+        }
+        json.end_array();
+        json.boolean(u"proven_minimal", answer.proven_minimal);
+        json.number(u"lower_bound", answer.lower_bound);
+        json.text(u"extra_addresses", answer.extra_count);
+        json.begin_array(u"extra_blocks");
+        for (const address::Block<address::V6>& block : answer.extra_blocks)
+            json.text_element(ipv6::block_text(block));
+        json.end_array();
+        if (request.syntax)
+            json.texts(u"commands", acl::device_commands(answer.lines, device_list(request)));
+        write_bad_lines(json, bad_lines);
+    });
+    out.write(line);
+}
+
 int run(InputLines& lines, const Settings& settings, Streams& streams)
 {
     const Parsed<AclRequest> read = read_request(settings);
@@ -139,11 +187,26 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
         return some_lines_bad;
     }
     const std::vector<address::BadLine> bad_lines = merged_bad_lines(reader.bad_lines(), lines.too_long());
-    const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);
-    if (request.json)
-        write_json(answer, request, set->address_count(), bad_lines, streams.out);
-    else
-        write_text(answer, request, set->address_count(), streams.out);
+    // Each family on its own, IPv4 first; IPv4 alone (an empty one too) when
+    // no IPv6 line came.
+    const address::AddressSet6 set6 = reader.permitted6();
+    if (!set->empty() || set6.empty()) {
+        const acl::AclAnswer answer = acl::minimise(set->ranges(), request.mode, request.budget);
+        if (request.json)
+            write_json(answer, request, set->address_count(), bad_lines, streams.out);
+        else
+            write_text(answer, request, set->address_count(), streams.out);
+    }
+    if (!set6.empty()) {
+        if (!set->empty() && !request.json)
+            streams.out.write(u"\n"_s);
+        const acl::AclAnswer6 answer6 = acl::minimise(set6.ranges(), request.mode);
+        const QString addresses6 = address::count_text(set6.ranges());
+        if (request.json)
+            write_json6(answer6, request, addresses6, bad_lines, streams.out);
+        else
+            write_text6(answer6, request, addresses6, streams.out);
+    }
     for (const address::BadLine& bad : bad_lines)
         streams.complain_about_line(bad.line, bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text) + u"："_s + bad.reason));
     return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
@@ -182,7 +245,8 @@ const Subcommand& acl_command()
         .synopsis = u"[行…]",
         .description = u"所有行合起来是一个地址集合：地址、CIDR 块、地址与掩码、范围、any，或按先匹配\n"
                        "先生效读取的 Cisco、华为、H3C 标准 ACL 行与地址/通配符对。给出恰好允许这个集合的\n"
-                       "ACL 行：动作、地址、通配符、匹配的地址数。\n",
+                       "ACL 行：动作、地址、通配符、匹配的地址数。IPv6 地址、前缀与范围另成一个集合，\n"
+                       "在 IPv4 之后单独给出 IPv6 ACL（只用前缀行；JSON 每族一个对象，带 family）。\n",
         .flags = flags,
         .least_operands = 0,
         .most_operands = 0,

@@ -3,6 +3,7 @@
 #include "core/acl/fewest_cover.h"
 #include "core/acl/first_match.h"
 #include "core/acl/prefix_table.h"
+#include "core/acl/separated_pairs.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,8 +94,9 @@ AclAnswer minimise(const RangeList& set, Mode mode, const SearchBudget& budget, 
     case Mode::fewest: {
         const FewestCubes fewest = fewest_cubes(set, search_budget);
         answer.lines = permit_all(fewest.cubes);
-        answer.proven_minimal = fewest.proven;
-        answer.lower_bound = fewest.lower_bound;
+        // The separated pairs' bound holds for every list, so for these lines too.
+        answer.lower_bound = std::max(fewest.lower_bound, separated_pairs_bound<address::V4>(set));
+        answer.proven_minimal = fewest.proven || int(answer.lines.size()) == answer.lower_bound;
         break;
     }
     case Mode::deny_first:
@@ -111,7 +113,8 @@ AclAnswer minimise(const RangeList& set, Mode mode, const SearchBudget& budget, 
         AclLines prefix_lines = fewest_prefix_acl_lines(set);
         if (prefix_lines.size() < answer.lines.size())
             answer.lines = std::move(prefix_lines);
-        answer.lower_bound = deny_first_lower_bound(set, is_cube, permit_cover);
+        answer.lower_bound
+            = std::max(deny_first_lower_bound(set, is_cube, permit_cover), separated_pairs_bound<address::V4>(set));
         answer.proven_minimal = int(answer.lines.size()) == answer.lower_bound;
         break;
     }

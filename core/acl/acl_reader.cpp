@@ -200,13 +200,16 @@ notation::Parsed<int> AclReader::read(QStringView line)
 
     // The address items, permitted.
     item_ranges_.clear();
-    notation::Parsed<address::ItemLine> items = address::read_item_line(line, item_ranges_);
+    item_ranges6_.clear();
+    notation::Parsed<address::ItemLine> items = address::read_item_line(line, item_ranges_, item_ranges6_);
     if (!items)
         return notation::refused(items.reason());
+    for (const address::Range<address::V6>& range : item_ranges6_)
+        builder6_.add(range);
     for (QString& note : items->notes)
         if (notes_.size() < listed_limit)
             notes_.push_back({lines_, std::move(note)});
-    return add_item_ranges(item_ranges_);
+    return add_item_ranges(item_ranges_) + int(item_ranges6_.size());
 }
 
 int AclReader::add_item_ranges(const std::vector<address::AddressRange>& ranges)
@@ -258,6 +261,16 @@ notation::Parsed<address::AddressSet> AclReader::permitted() const
     if (!ranges)
         return notation::refused(u"这些行允许的地址过于零碎，无法逐段列出"_s);
     return address::AddressSet::from_ranges(std::move(*ranges));
+}
+
+} // namespace netcalc::acl
+
+namespace netcalc::acl {
+
+address::AddressSet6 AclReader::permitted6() const
+{
+    address::SetBuilder<address::V6> copy = builder6_;
+    return copy.build();
 }
 
 } // namespace netcalc::acl

@@ -19,6 +19,7 @@ namespace netcalc::acl {
 //   acl number 2000  /  rule 5 permit source 10.1.1.0 0.0.0.255   Huawei, H3C
 //   10.1.1.0 0.0.2.255                           an address and any wildcard
 //   10.1.0.0/16, 10.1.1.1-10.1.1.9, ...          the address items, permitted
+//   2001:db8::/48, 2001:db8::1-2001:db8::9, ...  IPv6 items too, kept apart
 //
 // Headers (`ip access-list standard`, `acl number`, `acl basic`), remarks,
 // descriptions, `!` lines and `quit` lines are read and skipped. The lines
@@ -47,6 +48,9 @@ public:
     // The addresses the lines permit, or the reason when that set is too
     // fragmented to hold.
     notation::Parsed<address::AddressSet> permitted() const;
+    // The IPv6 addresses the items permit (IPv6 comes in items only, so
+    // their union).
+    address::AddressSet6 permitted6() const;
 
 private:
     // Adds the access-list lines a line gives: how many (0 for a header, a
@@ -58,6 +62,8 @@ private:
 
     QString pending_;
     std::vector<address::AddressRange> item_ranges_;
+    std::vector<address::Range<address::V6>> item_ranges6_;
+    address::SetBuilder<address::V6> builder6_;
     AclLines acl_lines_;
     bool only_permitted_blocks_ = true;
     qint64 lines_ = 0;

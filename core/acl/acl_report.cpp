@@ -58,9 +58,14 @@ QString mode_caption(Mode mode)
 
 QString proof_status(const AclAnswer& answer)
 {
-    if (answer.proven_minimal)
+    return proof_status(answer.proven_minimal, answer.lines.size(), answer.lower_bound);
+}
+
+QString proof_status(bool proven_minimal, std::size_t lines, int lower_bound)
+{
+    if (proven_minimal)
         return u"已证明最少"_s;
-    return u"找到 %1 条，至少需要 %2 条"_s.arg(answer.lines.size()).arg(answer.lower_bound);
+    return u"找到 %1 条，至少需要 %2 条"_s.arg(lines).arg(lower_bound);
 }
 
 QString action_keyword(Action action) { return action == Action::permit ? u"permit"_s : u"deny"_s; }

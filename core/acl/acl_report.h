@@ -23,6 +23,7 @@ QString mode_caption(Mode mode);
 // kind is shorter, otherwise "找到 L 条，至少需要 N 条", L the lines found
 // and N the bound.
 QString proof_status(const AclAnswer& answer);
+QString proof_status(bool proven_minimal, std::size_t lines, int lower_bound);
 
 // "permit" or "deny".
 QString action_keyword(Action action);

@@ -25,20 +25,35 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("contiguous") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous"_s, u"10.0.0.1-10.0.0.6"_s}
             << QByteArray() << 0
-            << uR"({"mode":"contiguous","addresses":6,"lines":[{"action":"permit","address":"10.0.0.1","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.2","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.4","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.6","wildcard":"0.0.0.0","matches":1}],"proven_minimal":true,"lower_bound":4,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
+            << uR"({"mode":"contiguous","family":4,"addresses":6,"lines":[{"action":"permit","address":"10.0.0.1","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.2","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.4","wildcard":"0.0.0.1","matches":2},{"action":"permit","address":"10.0.0.6","wildcard":"0.0.0.0","matches":1}],"proven_minimal":true,"lower_bound":4,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
         QTest::newRow("contiguous with deny") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous-deny"_s, u"10.0.0.1-254"_s}
             << QByteArray() << 0
-            << uR"({"mode":"contiguous-deny","addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
+            << uR"({"mode":"contiguous-deny","family":4,"addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
         QTest::newRow("deny first") << QStringList{u"acl"_s, u"--json"_s, u"--mode=deny"_s, u"10.0.0.1-254"_s}
             << QByteArray() << 0
-            << uR"({"mode":"deny","addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
+            << uR"({"mode":"deny","family":4,"addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"bad_lines":[]})"_s;
         QTest::newRow("single") << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"single"_s, u"10.0.0.1-254"_s}
             << QByteArray() << 0
-            << uR"({"mode":"single","addresses":254,"lines":[{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":1,"extra_addresses":2,"extra_blocks":["10.0.0.0/32","10.0.0.255/32"],"bad_lines":[]})"_s;
+            << uR"({"mode":"single","family":4,"addresses":254,"lines":[{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":1,"extra_addresses":2,"extra_blocks":["10.0.0.0/32","10.0.0.255/32"],"bad_lines":[]})"_s;
         QTest::newRow("a pasted list from the input, with a bad line")
             << QStringList{u"acl"_s, u"--json"_s, u"--syntax"_s, u"huawei"_s, u"--number"_s, u"2001"_s}
             << "access-list 10 permit 10.1.1.0 0.0.0.255\naccess-list 10 permit 10.1.3.0 0.0.0.255\nnonsense\n"_ba << 1
-            << uR"({"mode":"fewest","addresses":512,"lines":[{"action":"permit","address":"10.1.1.0","wildcard":"0.0.2.255","matches":512}],"proven_minimal":true,"lower_bound":1,"extra_addresses":0,"extra_blocks":[],"commands":["acl number 2001"," rule 5 permit source 10.1.1.0 0.0.2.255","# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"],"bad_lines":[{"line":3,"text":"nonsense","reason":"无法识别：nonsense"}]})"_s;
+            << uR"({"mode":"fewest","family":4,"addresses":512,"lines":[{"action":"permit","address":"10.1.1.0","wildcard":"0.0.2.255","matches":512}],"proven_minimal":true,"lower_bound":1,"extra_addresses":0,"extra_blocks":[],"commands":["acl number 2001"," rule 5 permit source 10.1.1.0 0.0.2.255","# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"],"bad_lines":[{"line":3,"text":"nonsense","reason":"无法识别：nonsense"}]})"_s;
+        // Each family on its own, IPv4 first; IPv6 counts as decimal texts;
+        // Cisco's IPv6 list ends with its neighbour-discovery permits written
+        // out before the deny (Catalyst 3750 Metro Switch Command Reference,
+        // "deny (IPv6 access-list configuration)": every IPv6 ACL has
+        // implicit permit icmp any any nd-na, nd-ns and deny ipv6 any any).
+        QTest::newRow("mixed families, IPv6 written second")
+            << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous-deny"_s, u"--syntax"_s, u"cisco"_s}
+            << "2001:db8::1-2001:db8::fffe\n10.0.0.1-10.0.0.254\n"_ba << 0
+            << uR"({"mode":"contiguous-deny","family":4,"addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"commands":["access-list 10 deny host 10.0.0.0","access-list 10 deny host 10.0.0.255","access-list 10 permit 10.0.0.0 0.0.0.255","! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"],"bad_lines":[]})"
+               "\n"
+               uR"({"mode":"contiguous-deny","family":6,"addresses":"65534","lines":[{"action":"deny","address":"2001:db8::","wildcard":"::","prefix":"2001:db8::/128","matches":"1"},{"action":"deny","address":"2001:db8::ffff","wildcard":"::","prefix":"2001:db8::ffff/128","matches":"1"},{"action":"permit","address":"2001:db8::","wildcard":"::ffff","prefix":"2001:db8::/112","matches":"65536"}],"proven_minimal":true,"lower_bound":3,"extra_addresses":"0","extra_blocks":[],"commands":["ipv6 access-list ACL6"," deny ipv6 2001:db8::/128 any"," deny ipv6 2001:db8::ffff/128 any"," permit ipv6 2001:db8::/112 any"," permit icmp any any nd-na"," permit icmp any any nd-ns"," deny ipv6 any any"],"bad_lines":[]})"_s;
+        QTest::newRow("IPv6 alone, a /48 holding a /64")
+            << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous"_s}
+            << "2001:db8::/48\n2001:db8:0:5::/64\n"_ba << 0
+            << uR"({"mode":"contiguous","family":6,"addresses":"1208925819614629174706176","lines":[{"action":"permit","address":"2001:db8::","wildcard":"::ffff:ffff:ffff:ffff:ffff","prefix":"2001:db8::/48","matches":"1208925819614629174706176"}],"proven_minimal":true,"lower_bound":1,"extra_addresses":"0","extra_blocks":[],"bad_lines":[]})"_s;
     }
 
     // A line too long to read is a bad line of its own; the rest is used.

@@ -1,4 +1,6 @@
 #include "core/acl/device_commands.h"
+#include "core/acl/device_commands6.h"
+#include "core/ipv6/address6.h"
 #include "tests/core/acl/acl_test_sets.h"
 #include "tests/support/test_locale.h"
 
@@ -203,6 +205,71 @@ private slots:
         const AclLines lines = {{Action::deny, make_cube(address_of(u"10.0.0.0"_s), 0)},
             {Action::permit, make_cube(address_of(u"10.0.0.1"_s), 254)}, {Action::permit, any_address}};
         QCOMPARE(device_commands(lines, {syntax, placement, label}), commands);
+    }
+
+    // IPv6 lists, a deny of one host, a /48 and everything, as each vendor's
+    // reference writes them:
+    //   Cisco: Catalyst 3750 Metro Switch Command Reference (OL-9645-10),
+    //     "ipv6 access-list" and "deny (IPv6 access-list configuration)":
+    //     permit ipv6 P/L any, any P/L for the destination, and the implicit
+    //     permit icmp any any nd-na, nd-ns and deny ipv6 any any at the end;
+    //   Huawei: AR500, AR510, and AR530 V200R007 Commands Reference,
+    //     "acl ipv6" and "rule (basic ACL6 view)": rule N permit source P/L;
+    //   H3C: HPE FlexNetwork MSR Router Series Comware 7 ACL and QoS Command
+    //     Reference, "acl ipv6" and "rule (IPv6 basic ACL view)"; Comware 5:
+    //     H3C S7500E Series Switches Operation Manual, "Configuring an IPv6
+    //     basic ACL" (acl ipv6 number 2000).
+    void ipv6_commands_data()
+    {
+        QTest::addColumn<Syntax>("syntax");
+        QTest::addColumn<Placement>("placement");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("commands");
+        const QString rule_end = u"# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s;
+        const QStringList cisco_end = {u" permit icmp any any nd-na"_s, u" permit icmp any any nd-ns"_s, u" deny ipv6 any any"_s};
+        QTest::newRow("cisco named") << Syntax{Vendor::cisco, true} << Placement::standard << u"EDGE6"_s
+            << QStringList{u"ipv6 access-list EDGE6"_s, u" deny ipv6 2001:db8::1/128 any"_s,
+                   u" permit ipv6 2001:db8::/48 any"_s, u" permit ipv6 any any"_s} + cisco_end;
+        QTest::newRow("cisco numbered, named ACL6, destination") << Syntax{Vendor::cisco} << Placement::extended_destination
+            << QString()
+            << QStringList{u"ipv6 access-list ACL6"_s, u" deny ipv6 any 2001:db8::1/128"_s,
+                   u" permit ipv6 any 2001:db8::/48"_s, u" permit ipv6 any any"_s} + cisco_end;
+        QTest::newRow("huawei") << Syntax{Vendor::huawei} << Placement::standard << QString()
+            << QStringList{u"acl ipv6 number 2000"_s, u" rule 5 deny source 2001:db8::1/128"_s,
+                   u" rule 10 permit source 2001:db8::/48"_s, u" rule 15 permit"_s, rule_end};
+        QTest::newRow("huawei advanced source") << Syntax{Vendor::huawei} << Placement::extended_source << u"3001"_s
+            << QStringList{u"acl ipv6 number 3001"_s, u" rule 5 deny ipv6 source 2001:db8::1/128"_s,
+                   u" rule 10 permit ipv6 source 2001:db8::/48"_s, u" rule 15 permit ipv6 source any"_s, rule_end};
+        QTest::newRow("h3c comware 7") << Syntax{Vendor::h3c} << Placement::standard << QString()
+            << QStringList{u"acl ipv6 basic 2000"_s, u" rule 0 deny source 2001:db8::1/128"_s,
+                   u" rule 5 permit source 2001:db8::/48"_s, u" rule 10 permit"_s, rule_end};
+        QTest::newRow("h3c comware 5") << Syntax{Vendor::h3c, false, netcalc::device::ComwareRelease::comware5}
+            << Placement::standard << QString()
+            << QStringList{u"acl ipv6 number 2000"_s, u" rule 0 deny source 2001:db8::1/128"_s,
+                   u" rule 5 permit source 2001:db8::/48"_s, u" rule 10 permit"_s, rule_end};
+        QTest::newRow("h3c comware 7 advanced destination") << Syntax{Vendor::h3c} << Placement::extended_destination
+            << QString()
+            << QStringList{u"acl ipv6 advanced 3000"_s, u" rule 0 deny ipv6 destination 2001:db8::1/128"_s,
+                   u" rule 5 permit ipv6 destination 2001:db8::/48"_s, u" rule 10 permit ipv6 destination any"_s, rule_end};
+    }
+
+    void ipv6_commands()
+    {
+        QFETCH(Syntax, syntax);
+        QFETCH(Placement, placement);
+        QFETCH(QString, label);
+        QFETCH(QStringList, commands);
+        using Block6 = netcalc::address::Block<netcalc::address::V6>;
+        const auto at = [](const QString& text, int length) {
+            return Block6{*netcalc::ipv6::read_plain_address6(text), length};
+        };
+        const PrefixLines6 lines = {{Action::deny, at(u"2001:db8::1"_s, 128)}, {Action::permit, at(u"2001:db8::"_s, 48)},
+            {Action::permit, at(u"::"_s, 0)}};
+        QCOMPARE(device_commands(lines, {syntax, placement, label}), commands);
+        // Without a deny line Cisco's hidden end stays hidden, said in a comment.
+        const QStringList permits = device_commands(PrefixLines6{lines[1]}, {syntax, placement, label});
+        if (syntax.vendor == Vendor::cisco)
+            QCOMPARE(permits.last(), u"! 末尾隐含 permit icmp any any nd-na、permit icmp any any nd-ns 与 deny ipv6 any any"_s);
     }
 };
 

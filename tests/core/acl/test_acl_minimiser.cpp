@@ -2,6 +2,7 @@
 #include "core/acl/acl_report.h"
 #include "core/acl/set_cover.h"
 #include "tests/core/acl/acl_test_sets.h"
+#include "tests/core/acl/shortest_lists.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
@@ -607,6 +608,51 @@ private slots:
         QCOMPARE(answer.lines.size(), std::size_t(1));
         QCOMPARE(answer.lines.front().cube, make_cube(base, 0xFFFEu));
         QVERIFY(answer.proven_minimal);
+    }
+
+    // Subsets of 16 addresses, every seventh of all 65,536: the deny-first
+    // answer permits exactly the subset (read address by address), is never
+    // shorter than the exhaustive minimum with any wildcard, its bound never
+    // above it, and a list it calls proven has exactly that many lines.
+    void deny_first_against_the_exhaustive_minimum()
+    {
+        const std::vector<int>& minimum = shortest_wildcard_lists();
+        const std::uint32_t base = address_of(u"172.16.9.32"_s);
+        for (std::uint32_t subset = 0; subset < std::uint32_t(subset_count); subset += 7) {
+            std::vector<bool> in(window_size);
+            for (int i = 0; i < window_size; ++i)
+                in[std::size_t(i)] = subset >> i & 1;
+            const AclAnswer answer = minimise(ranges_of_bitmap(base, in), Mode::deny_first);
+            const QString where = u"subset %1"_s.arg(subset, 4, 16, QChar(u'0'));
+            QVERIFY2(difference_in_window(answer.lines, base, in).isEmpty(), qPrintable(where));
+            QVERIFY2(int(answer.lines.size()) >= minimum[subset], qPrintable(where));
+            QVERIFY2(answer.lower_bound <= minimum[subset], qPrintable(where));
+            if (answer.proven_minimal)
+                QVERIFY2(int(answer.lines.size()) == minimum[subset], qPrintable(where));
+        }
+    }
+
+    // Twenty scattered /24s, each without one host: the deny-first list denies
+    // each host before permitting its /24, and the bound from separated pairs
+    // is the same on every run (no search's time enters it).
+    void scattered_blocks_without_a_host()
+    {
+        QStringList items;
+        std::uint32_t state = 11;
+        for (int i = 0; i < 20; ++i) {
+            state = state * 1103515245u + 12345u;
+            const std::uint32_t network = (state & 0xFFFFFF00u);
+            const std::uint32_t host = network + 1 + (state >> 3) % 254;
+            items << dotted(network) + u'-' + dotted(host - 1) << dotted(host + 1) + u'-' + dotted(network + 255);
+        }
+        const RangeList set = netcalc::address::AddressSet::from_ranges(ranges_of(items.join(u' '))).ranges();
+        QCOMPARE(set.size(), std::size_t(40));
+        const AclAnswer first = minimise(set, Mode::deny_first);
+        QCOMPARE(first.lines.size(), std::size_t(40));
+        QVERIFY(first.checked);
+        QVERIFY2(first.lower_bound >= 8, qPrintable(QString::number(first.lower_bound)));
+        for (int run = 0; run < 2; ++run)
+            QCOMPARE(minimise(set, Mode::deny_first).lower_bound, first.lower_bound);
     }
 
     void nothing_needs_no_line()

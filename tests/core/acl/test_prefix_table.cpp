@@ -2,11 +2,11 @@
 #include "core/acl/prefix_table.h"
 #include "core/address/address_set.h"
 #include "tests/core/acl/acl_test_sets.h"
+#include "tests/core/acl/shortest_lists.h"
 #include "tests/support/test_locale.h"
 
 #include <QTest>
 #include <array>
-#include <deque>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace netcalc;
@@ -17,43 +17,6 @@ using address::V4;
 using address::V6;
 
 namespace {
-
-// A window of 16 addresses, its subsets as 16-bit masks (bit i: the window's
-// i-th address).
-constexpr int window_size = 16;
-constexpr int subset_count = 1 << window_size;
-
-// The shortest first-match list of prefix lines for every subset of the
-// window, by breadth-first search over lists built from their last line up:
-// putting a line in front of a list sets its block's addresses to its
-// action and leaves the rest as they were, the empty list permitting none.
-// Lines reaching outside the window need not be tried: cut to the window,
-// every line of a list does the same inside it, and outside it the set
-// wants nothing.
-const std::vector<int>& shortest_lists()
-{
-    static const std::vector<int> lengths = [] {
-        std::vector<std::uint32_t> blocks;
-        for (int size = 1; size <= window_size; size *= 2)
-            for (int first = 0; first < window_size; first += size)
-                blocks.push_back(((std::uint32_t(1) << size) - 1) << first);
-        std::vector<int> length(subset_count, -1);
-        std::deque<std::uint32_t> queue{0};
-        length[0] = 0;
-        while (!queue.empty()) {
-            const std::uint32_t set = queue.front();
-            queue.pop_front();
-            for (const std::uint32_t block : blocks)
-                for (const std::uint32_t next : {set | block, set & ~block})
-                    if (length[next] < 0) {
-                        length[next] = length[set] + 1;
-                        queue.push_back(next);
-                    }
-        }
-        return length;
-    }();
-    return lengths;
-}
 
 template <class F>
 bool in_block(typename F::Bits address, const address::Block<F>& block)
@@ -99,7 +62,7 @@ std::vector<address::Block<F>> blocks_of_subset(typename F::Bits base, std::uint
 template <class F>
 QString check_every_subset(typename F::Bits base)
 {
-    const std::vector<int>& shortest = shortest_lists();
+    const std::vector<int>& shortest = shortest_prefix_lists();
     for (std::uint32_t subset = 0; subset < subset_count; ++subset) {
         const auto blocks = blocks_of_subset<F>(base, subset);
         const auto lines = fewest_prefix_lines<F>(blocks);
