@@ -5,9 +5,12 @@
 #include "cli/json_writer.h"
 #include "cli/operands.h"
 #include "cli/streams.h"
+#include "core/address/block_count.h"
+#include "core/ipv6/address6.h"
 #include "core/summarise/device_commands.h"
 #include "core/summarise/summary_text.h"
 
+#include <span>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,14 +59,20 @@ Parsed<Request> read_request(const Settings& settings)
     return request;
 }
 
-QString commands_text(const Request& request, const std::vector<address::CidrBlock>& blocks)
+template <class F>
+QString commands_text(const Request& request, const summarise::SummaryOf<F>& summary)
 {
+    std::vector<address::Block<F>> blocks;
+    blocks.reserve(summary.blocks.size());
+    for (const summarise::SummaryBlockOf<F>& row : summary.blocks)
+        blocks.push_back(row.block);
     // Cisco's comment lines start with "!", VRP's and Comware's with "#".
     const QString comment = *request.vendor == device::Vendor::cisco ? u"! "_s : u"# "_s;
     QStringList parts;
     for (const summarise::CommandFamily family : summarise::command_families(*request.vendor))
         parts.append(comment + summarise::command_family_name(family) + u'\n'
-            + summarise::device_commands(*request.vendor, family, blocks, request.fields));
+            + summarise::device_commands(*request.vendor, family, std::span<const address::Block<F>>(blocks),
+                request.fields));
     return parts.join(u'\n');
 }
 
@@ -87,27 +96,58 @@ struct BadLines {
     qint64 count = 0;
 };
 
-void write_json(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const BadLines& bad,
+// What differs between the families' JSON: IPv4 writes the mask and the
+// wildcard and its counts as numbers, IPv6 its counts as decimal strings
+// (they reach 2^128).
+void write_block_fields(JsonWriter& json, const summarise::SummaryBlock& row)
+{
+    json.text(u"network", address::dotted(row.block.network));
+    json.number(u"prefix_length", row.block.prefix_length);
+    json.text(u"mask", address::dotted(address::netmask_of(row.block.prefix_length)));
+    json.text(u"wildcard", address::dotted(summarise::wildcard_of(row.block)));
+    json.number(u"addresses", std::int64_t(row.block.size()));
+    json.number(u"added", std::int64_t(row.added));
+}
+
+void write_block_fields(JsonWriter& json, const summarise::SummaryBlock6& row)
+{
+    json.text(u"network", ipv6::canonical_text(row.block.network, false));
+    json.number(u"prefix_length", row.block.prefix_length);
+    json.text(u"addresses", address::block_count_text(row.block));
+    json.text(u"added", address::decimal_text(row.added));
+}
+
+void write_totals(JsonWriter& json, const summarise::Summary& summary)
+{
+    json.number(u"addresses_in_set", summary.addresses_in_set.toLongLong());
+    json.number(u"addresses_added", std::int64_t(summary.addresses_added));
+}
+
+void write_totals(JsonWriter& json, const summarise::Summary6& summary)
+{
+    json.text(u"addresses_in_set", summary.addresses_in_set);
+    json.text(u"addresses_added", address::decimal_text(summary.addresses_added));
+}
+
+// One family's object, one line of JSON.
+template <class F>
+void write_json(TerminalStream& out, const summarise::SummaryOf<F>& summary, qint64 items, const BadLines& bad,
     const Request& request, const QString& commands)
 {
     QByteArray buffer;
     JsonWriter json(buffer);
     json.begin_object();
+    json.number(u"family", F::width == 32 ? 4 : 6);
     json.text(u"mode", mode_key(summary.mode));
     if (summary.mode == summarise::SummaryMode::at_most)
         json.number(u"max_blocks", request.budget);
     json.begin_array(u"blocks");
-    for (const summarise::SummaryBlock& row : summary.blocks) {
+    for (const summarise::SummaryBlockOf<F>& row : summary.blocks) {
         json.begin_object();
-        json.text(u"network", netcalc::address::dotted(row.block.network));
-        json.number(u"prefix_length", row.block.prefix_length);
-        json.text(u"mask", netcalc::address::dotted(address::netmask_of(row.block.prefix_length)));
-        json.text(u"wildcard", netcalc::address::dotted(summarise::wildcard_of(row.block)));
-        json.number(u"addresses", std::int64_t(row.block.size()));
-        json.number(u"added", std::int64_t(row.added));
+        write_block_fields(json, row);
         json.begin_array(u"added_blocks");
-        for (const address::CidrBlock& added : row.added_blocks)
-            json.text_element(address::cidr_text(added));
+        for (const address::Block<F>& added : row.added_blocks)
+            json.text_element(summarise::block_text(added));
         json.end_array();
         json.end_object();
         if (buffer.size() > (1 << 20)) {
@@ -116,9 +156,8 @@ void write_json(TerminalStream& out, const summarise::Summary& summary, const ad
         }
     }
     json.end_array();
-    json.number(u"input_items", reader.items());
-    json.number(u"addresses_in_set", std::int64_t(summary.addresses_in_set));
-    json.number(u"addresses_added", std::int64_t(summary.addresses_added));
+    json.number(u"input_items", items);
+    write_totals(json, summary);
     write_bad_lines(json, bad.listed);
     json.number(u"bad_line_count", bad.count);
     if (request.vendor)
@@ -128,9 +167,15 @@ void write_json(TerminalStream& out, const summarise::Summary& summary, const ad
     out.write(buffer);
 }
 
-void write_text(TerminalStream& out, const summarise::Summary& summary, const address::ItemReader& reader, const QString& commands)
+// One family's block of text: its title where the list has both, the
+// table, the totals and the device commands.
+template <class F>
+void write_text(TerminalStream& out, const summarise::SummaryOf<F>& summary, qint64 items, const QString& title,
+    const QString& commands)
 {
-    out.write(summarise::summary_header());
+    if (!title.isEmpty())
+        out.write(QString(title + u'\n'));
+    out.write(F::width == 32 ? summarise::summary_header() : summarise::summary_header6());
     std::string rows;
     constexpr std::size_t piece = 8192;
     for (std::size_t first = 0; first < summary.blocks.size(); first += piece) {
@@ -138,9 +183,20 @@ void write_text(TerminalStream& out, const summarise::Summary& summary, const ad
         summarise::append_summary_rows(rows, summary, first, piece);
         out.write(rows.data(), rows.size());
     }
-    out.write(QString(u"\n"_s + summarise::summary_totals(summary, reader.items()) + u'\n'));
+    out.write(QString(u"\n"_s + summarise::summary_totals(summary, items) + u'\n'));
     if (!commands.isEmpty())
         out.write(QString(u"\n"_s + commands));
+}
+
+template <class F>
+void write_family(Streams& streams, const Settings& settings, const Request& request,
+    const summarise::SummaryOf<F>& summary, qint64 items, const BadLines& bad, const QString& title)
+{
+    const QString commands = request.vendor ? commands_text(request, summary) : QString();
+    if (settings.json)
+        write_json(streams.out, summary, items, bad, request, commands);
+    else
+        write_text(streams.out, summary, items, title, commands);
 }
 
 int run(InputLines& lines, const Settings& settings, Streams& streams)
@@ -150,7 +206,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
         return streams.refuse(read.reason());
     const Request& request = read.value();
 
-    address::ItemReader reader;
+    address::ItemReader reader(address::ItemReader::Families::both);
     while (const auto line = lines.next())
         reader.add_line(*line);
     BadLines bad{merged_bad_lines(reader.bad_lines(), lines.too_long()), reader.bad_line_count() + lines.too_long_count()};
@@ -162,17 +218,19 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
         streams.complain_about_line(note.line, note.text);
 
     const address::AddressSet set = reader.take_set();
-    const summarise::Summary summary = *summarise::summarise(set, request.mode, request.budget);
-    std::vector<address::CidrBlock> blocks;
-    if (request.vendor) {
-        for (const summarise::SummaryBlock& row : summary.blocks)
-            blocks.push_back(row.block);
+    const address::AddressSet6 set6 = reader.take_set6();
+    const summarise::FamilySummaries summaries = *summarise::summarise_families(set, set6, request.mode, request.budget);
+    // Each family on its own, IPv4 first; titled where the list has both.
+    const bool both = summaries.shows_v4() && summaries.shows_v6();
+    if (summaries.shows_v4())
+        write_family(streams, settings, request, summaries.v4, reader.items() - reader.items6(), bad,
+            both ? summarise::family_title(4) : QString());
+    if (summaries.shows_v6()) {
+        if (both && !settings.json)
+            streams.out.write(QString(u"\n"_s));
+        write_family(streams, settings, request, summaries.v6, reader.items6(), bad,
+            both ? summarise::family_title(6) : QString());
     }
-    const QString commands = request.vendor ? commands_text(request, blocks) : QString();
-    if (settings.json)
-        write_json(streams.out, summary, reader, bad, request, commands);
-    else
-        write_text(streams.out, summary, reader, commands);
     return bad.count > 0 ? some_lines_bad : all_computed;
 }
 
@@ -207,7 +265,9 @@ const Subcommand& summarise_command()
         .synopsis = u"[行…]",
         .description = u"每行可写一个或多个地址项：主机 10.1.1.1、host 10.1.1.1、CIDR 块 10.1.0.0/16、\n"
                        "地址加点分掩码 10.1.0.0 255.255.0.0、范围 10.1.1.10-10.1.1.200 或 10.1.1.10-200、any；\n"
-                       "以空格、逗号或分号分隔，“#”之后为注释。每个块列出网络/前缀、掩码、通配符、\n"
+                       "IPv6 地址、前缀 2001:db8::/32、范围和 host 同样可写，any 只指 0.0.0.0/0，\n"
+                       "整个 IPv6 空间写作 ::/0；以空格、逗号或分号分隔，“#”之后为注释。\n"
+                       "两族地址各自汇总，先 IPv4 后 IPv6。每个块列出网络/前缀、掩码和通配符（仅 IPv4）、\n"
                        "地址数和多出（加入）的地址数，加入的地址以块列在其下。\n",
         .flags = flags,
         .least_operands = 0,

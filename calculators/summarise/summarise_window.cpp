@@ -26,13 +26,35 @@ namespace names = summarise_names;
 const QString report_file = u"汇总.txt"_s;
 constexpr int largest_budget = 100000;
 
+// The blocks of a summary, for its device commands.
+template <class F>
+std::vector<address::Block<F>> blocks_of(const summarise::SummaryOf<F>& summary)
+{
+    std::vector<address::Block<F>> blocks;
+    blocks.reserve(summary.blocks.size());
+    for (const summarise::SummaryBlockOf<F>& row : summary.blocks)
+        blocks.push_back(row.block);
+    return blocks;
+}
+
 // The multi-line boxes end their lines with CR LF.
 QString box_text(const QString& lines) { return QString(lines).replace(u'\n', u"\r\n"_s); }
 
-// The totals line under the table, with the first note on the input.
+// The totals under the table, a line for each family shown (titled where
+// the list has both), with the first note on the input.
 QString summary_totals_text(const SummaryOutcome& result)
 {
-    QString totals = summarise::summary_totals(*result.summary, result.reader.items());
+    const summarise::FamilySummaries& summary = *result.summary;
+    const address::ItemReader& reader = result.reader;
+    QStringList lines;
+    const bool both = summary.shows_v4() && summary.shows_v6();
+    const QString v4_title = both ? summarise::family_title(4) + u'：' : QString();
+    if (summary.shows_v4())
+        lines.append(v4_title + summarise::summary_totals(summary.v4, reader.items() - reader.items6()));
+    if (summary.shows_v6())
+        lines.append((both ? summarise::family_title(6) + u'：' : QString())
+            + summarise::summary_totals(summary.v6, reader.items6()));
+    QString totals = lines.join(u'\n');
     if (!result.reader.notes().empty()) {
         const notation::LineNote& note = result.reader.notes().front();
         totals += u"\n第 %1 行：%2"_s.arg(note.line).arg(note.text);
@@ -193,11 +215,14 @@ void SummariseWindow::update_commands()
     if (!checked)
         totals += u"\n设备命令："_s + checked.reason();
     m_totals->setText(totals);
-    std::vector<address::CidrBlock> blocks;
-    blocks.reserve(m_result->summary->blocks.size());
-    for (const summarise::SummaryBlock& row : m_result->summary->blocks)
-        blocks.push_back(row.block);
-    m_commands->setText(box_text(summarise::device_commands(vendor(), family(), blocks, fields())));
+    // IPv4's commands, then IPv6's.
+    const summarise::FamilySummaries& summary = *m_result->summary;
+    QString commands;
+    if (summary.shows_v4())
+        commands += summarise::device_commands(vendor(), family(), blocks_of(summary.v4), fields());
+    if (summary.shows_v6())
+        commands += summarise::device_commands(vendor(), family(), blocks_of(summary.v6), fields());
+    m_commands->setText(box_text(commands));
 }
 
 void SummariseWindow::send_report_to_editor()

@@ -19,9 +19,10 @@ SummaryOutcome compute_summary_outcome(const QString& text, summarise::SummaryMo
     }
     result.reader.finish();
     const address::AddressSet set = result.reader.take_set();
-    auto summary = summarise::summarise(set, mode, budget, stop_token_of(job));
+    const address::AddressSet6 set6 = result.reader.take_set6();
+    auto summary = summarise::summarise_families(set, set6, mode, budget, stop_token_of(job));
     if (summary)
-        result.summary = std::make_shared<const summarise::Summary>(std::move(*summary));
+        result.summary = std::make_shared<const summarise::FamilySummaries>(std::move(*summary));
     return result;
 }
 

@@ -10,12 +10,12 @@ namespace netcalc {
 
 class JobContext;
 
-// What the window shows for one input: the summary and what the reader
-// found (items, bad lines, notes).
+// What the window shows for one input: each family's summary and what the
+// reader found (items, bad lines, notes).
 struct SummaryOutcome
 {
-    std::shared_ptr<const summarise::Summary> summary;
-    address::ItemReader reader;
+    std::shared_ptr<const summarise::FamilySummaries> summary;
+    address::ItemReader reader{address::ItemReader::Families::both};
     int budget = 1;
 };
 

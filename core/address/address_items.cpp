@@ -58,7 +58,9 @@ void ItemReader::add_line(QStringView line)
 {
     ++lines_;
     line_ranges_.clear();
-    notation::Parsed<ItemLine> result = read_item_line(line, line_ranges_);
+    line_ranges6_.clear();
+    notation::Parsed<ItemLine> result = families_ == Families::both ? read_item_line(line, line_ranges_, line_ranges6_)
+                                                                    : read_item_line(line, line_ranges_);
     if (!result) {
         ++bad_line_count_;
         if (bad_lines_.size() < listed_limit)
@@ -66,8 +68,11 @@ void ItemReader::add_line(QStringView line)
         return;
     }
     items_ += result->items;
+    items6_ += qint64(line_ranges6_.size()); // one range per item
     for (const AddressRange& range : line_ranges_)
         builder_.add(range);
+    for (const Range<V6>& range : line_ranges6_)
+        builder6_.add(range);
     for (QString& note : result->notes) {
         ++note_count_;
         if (notes_.size() < listed_limit)
@@ -88,6 +93,11 @@ void ItemReader::finish()
 AddressSet ItemReader::take_set()
 {
     return builder_.build();
+}
+
+AddressSet6 ItemReader::take_set6()
+{
+    return builder6_.build();
 }
 
 } // namespace netcalc::address

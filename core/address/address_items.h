@@ -52,6 +52,11 @@ class ItemReader
 public:
     static constexpr std::size_t listed_limit = 10000;
 
+    // Which families the list takes: IPv4 only (an IPv6 item is a bad
+    // line) or both, each into its own set.
+    enum class Families { ipv4_only, both };
+    explicit ItemReader(Families families = Families::ipv4_only) : families_(families) {}
+
     // Reads `text`; its last line is held until the next piece or finish().
     void feed(QStringView text);
     // Reads a whole line (no line feed in it).
@@ -61,20 +66,29 @@ public:
 
     qint64 lines() const { return lines_; }
     qint64 items() const { return items_; }
+    // The IPv6 items among them.
+    qint64 items6() const { return items6_; }
     qint64 bad_line_count() const { return bad_line_count_; }
     const std::vector<BadLine>& bad_lines() const { return bad_lines_; }
     qint64 note_count() const { return note_count_; }
     const std::vector<notation::LineNote>& notes() const { return notes_; }
 
-    // The set of every good item so far; the reader starts empty again.
+    // The set of every good IPv4 item so far; the reader starts its IPv4
+    // set empty again.
     AddressSet take_set();
+    // The same for IPv6 (always empty for a list of IPv4 only).
+    AddressSet6 take_set6();
 
 private:
     QString pending_;
+    Families families_;
     std::vector<AddressRange> line_ranges_;
+    std::vector<Range<V6>> line_ranges6_;
     AddressSetBuilder builder_;
+    SetBuilder<V6> builder6_;
     qint64 lines_ = 0;
     qint64 items_ = 0;
+    qint64 items6_ = 0;
     qint64 bad_line_count_ = 0;
     qint64 note_count_ = 0;
     std::vector<BadLine> bad_lines_;

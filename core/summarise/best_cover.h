@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/address/address_range.h"
+#include "core/address/family.h"
 #include "core/work/stop_token.h"
 
 #include <optional>
@@ -23,7 +23,10 @@ namespace netcalc::summarise {
 // among the machine's cores. Random sets of a million blocks take a
 // fraction of a second at any budget. No value when `stop` (asked on the
 // calling thread only) asked to stop.
-std::optional<std::vector<address::CidrBlock>> best_cover(const std::vector<address::CidrBlock>& exact, int budget,
+// The same for both families (IPv6 counts exact in 128 bits, its pricing in
+// 256).
+template <class F>
+std::optional<std::vector<address::Block<F>>> best_cover(const std::vector<address::Block<F>>& exact, int budget,
     const work::StopToken& stop = {});
 
 } // namespace netcalc::summarise

@@ -1,6 +1,7 @@
 #include "core/summarise/device_commands.h"
 
 #include "core/device/field_text.h"
+#include "core/ipv6/address6.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -49,8 +50,16 @@ QString address_length(const address::CidrBlock& block)
     return address::dotted(block.network) + u' ' + QString::number(block.prefix_length);
 }
 
-template <typename Line>
-QString lines(QString head, std::span<const address::CidrBlock> blocks, Line line)
+// "2001:db8::/32" and "2001:db8:: 32".
+using Block6 = address::Block<address::V6>;
+QString prefix_slash_length(const Block6& block) { return ipv6::block_text(block); }
+QString prefix_blank_length(const Block6& block)
+{
+    return ipv6::canonical_text(block.network, false) + u' ' + QString::number(block.prefix_length);
+}
+
+template <typename Block, typename Line>
+QString lines(QString head, std::span<const Block> blocks, Line line)
 {
     QString text = std::move(head);
     for (std::size_t i = 0; i < blocks.size(); ++i)
@@ -104,6 +113,60 @@ QString vrp_like(Vendor vendor, CommandFamily family, std::span<const address::C
     case CommandFamily::ospf: {
         const QString head = u"ospf "_s + or_default(fields.number, u"1"_s) + u"\n area "_s + fields.area + u'\n';
         return lines(head, blocks, [](const address::CidrBlock& b, int) -> QString { return u"  abr-summary "_s + address_mask(b); });
+    }
+    case CommandFamily::eigrp:
+        break;
+    }
+    return {};
+}
+
+// IPv6: Cisco writes a prefix with its length after "/", VRP and Comware
+// after a blank; OSPFv3 has its own process view on all three.
+QString cisco6(CommandFamily family, std::span<const Block6> blocks, const DeviceFields& fields)
+{
+    switch (family) {
+    case CommandFamily::static_route:
+        return lines({}, blocks, [](const Block6& b, int) -> QString { return u"ipv6 route "_s + prefix_slash_length(b) + u" Null0"_s; });
+    case CommandFamily::prefix_list: {
+        const QString name = fields.name;
+        return lines({}, blocks, [&](const Block6& b, int i) -> QString {
+            return u"ipv6 prefix-list %1 seq %2 permit %3"_s.arg(name).arg(5 * (i + 1)).arg(prefix_slash_length(b));
+        });
+    }
+    case CommandFamily::ospf: {
+        const QString area = fields.area;
+        return lines(u"ipv6 router ospf "_s + or_default(fields.number, u"1"_s) + u'\n', blocks,
+            [&](const Block6& b, int) -> QString { return u" area "_s + area + u" range "_s + prefix_slash_length(b); });
+    }
+    case CommandFamily::eigrp: {
+        const QString as = or_default(fields.number, u"100"_s);
+        return lines(u"interface "_s + fields.interface_name + u'\n', blocks, [&](const Block6& b, int) -> QString {
+            return u" ipv6 summary-address eigrp "_s + as + u' ' + prefix_slash_length(b);
+        });
+    }
+    }
+    return {};
+}
+
+QString vrp_like6(Vendor vendor, CommandFamily family, std::span<const Block6> blocks, const DeviceFields& fields)
+{
+    const bool huawei = vendor == Vendor::huawei;
+    switch (family) {
+    case CommandFamily::static_route: {
+        const QString null = huawei ? u" NULL0"_s : u" NULL 0"_s;
+        return lines({}, blocks, [&](const Block6& b, int) -> QString { return u"ipv6 route-static "_s + prefix_blank_length(b) + null; });
+    }
+    case CommandFamily::prefix_list: {
+        // Huawei VRP and Comware 5 write `ip ipv6-prefix`, Comware 7 `ipv6 prefix-list`.
+        const bool ip_prefix = huawei || fields.comware == device::ComwareRelease::comware5;
+        const QString head = (ip_prefix ? u"ip ipv6-prefix "_s : u"ipv6 prefix-list "_s) + fields.name;
+        return lines({}, blocks, [&](const Block6& b, int i) -> QString {
+            return u"%1 index %2 permit %3"_s.arg(head).arg(10 * (i + 1)).arg(prefix_blank_length(b));
+        });
+    }
+    case CommandFamily::ospf: {
+        const QString head = u"ospfv3 "_s + or_default(fields.number, u"1"_s) + u"\n area "_s + fields.area + u'\n';
+        return lines(head, blocks, [](const Block6& b, int) -> QString { return u"  abr-summary "_s + prefix_blank_length(b); });
     }
     case CommandFamily::eigrp:
         break;
@@ -196,6 +259,17 @@ QString device_commands(
     if (vendor == Vendor::cisco)
         return cisco(family, blocks, *written);
     return vrp_like(vendor, family, blocks, *written);
+}
+
+QString device_commands(
+    Vendor vendor, CommandFamily family, std::span<const address::Block<address::V6>> blocks, const DeviceFields& fields)
+{
+    const auto checked = checked_fields(vendor, fields);
+    if (!checked)
+        return {};
+    if (vendor == Vendor::cisco)
+        return cisco6(family, blocks, *checked);
+    return vrp_like6(vendor, family, blocks, *checked);
 }
 
 } // namespace netcalc::summarise

@@ -56,4 +56,15 @@ std::span<const CommandFamily> command_families(Vendor vendor);
 QString device_commands(
     Vendor vendor, CommandFamily family, std::span<const address::CidrBlock> blocks, const DeviceFields& fields = {});
 
+// The same for IPv6 blocks, as each vendor writes IPv6 routes: Cisco IOS
+// `ipv6 route P/L Null0`, `ipv6 prefix-list NAME seq N permit P/L`, OSPFv3
+// `area A range P/L` under `ipv6 router ospf`, `ipv6 summary-address eigrp`
+// on the interface; Huawei VRP `ipv6 route-static P L NULL0`,
+// `ip ipv6-prefix NAME index N permit P L`, OSPFv3 `abr-summary P L`; H3C
+// Comware `ipv6 route-static P L NULL 0`, `ipv6 prefix-list` (Comware 7)
+// or `ip ipv6-prefix` (Comware 5), OSPFv3 `abr-summary P L`. The fields
+// are checked as for IPv4.
+QString device_commands(Vendor vendor, CommandFamily family, std::span<const address::Block<address::V6>> blocks,
+    const DeviceFields& fields = {});
+
 } // namespace netcalc::summarise

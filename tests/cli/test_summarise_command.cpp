@@ -65,6 +65,23 @@ private slots:
             << header + u"10.0.0.0/31         255.255.255.254  0.0.0.1                   2           0\n\n"
                         u"输入 2 项，集合中 2 个地址；汇总为 1 条，加入 0 个地址。\n"_s
             << u"ipv4-toolkit：第 2 行：超过 4096 字节\n"_s;
+        const QString header6 = u"网络/前缀"_s + QString(70, u' ') + u"地址数"_s + QString(36, u' ') + u"加入\n"_s;
+        QTest::newRow("both families: IPv4 first, each titled, IPv6 commands")
+            << QStringList{u"summarise"_s, u"--syntax=cisco"_s} << QByteArray("2001:db8:1::/48 10.0.0.0/24\n2001:db8::/48\n") << 0
+            << u"IPv4\n"_s + header + u"10.0.0.0/24         255.255.255.0    0.0.0.255               256           0\n\n"
+                        u"输入 1 项，集合中 256 个地址；汇总为 1 条，加入 0 个地址。\n\n"
+                        u"! 静态路由\nip route 10.0.0.0 255.255.255.0 Null0\n\n"
+                        u"! 前缀列表\nip prefix-list SUMMARY seq 5 permit 10.0.0.0/24\n\n"
+                        u"! OSPF 区域汇总\nrouter ospf 1\n area 0 range 10.0.0.0 255.255.255.0\n\n"
+                        u"! EIGRP 汇总\ninterface GigabitEthernet0/0\n ip summary-address eigrp 100 10.0.0.0 255.255.255.0\n"
+                        u"\nIPv6\n"_s + header6
+                + u"2001:db8::/47"_s + QString(47, u' ') + u"2417851639229258349412352"_s + QString(39, u' ') + u"0\n\n"_s
+                + u"输入 2 项，集合中 2417851639229258349412352 个地址；汇总为 1 条，加入 0 个地址。\n\n"
+                  u"! 静态路由\nipv6 route 2001:db8::/47 Null0\n\n"
+                  u"! 前缀列表\nipv6 prefix-list SUMMARY seq 5 permit 2001:db8::/47\n\n"
+                  u"! OSPF 区域汇总\nipv6 router ospf 1\n area 0 range 2001:db8::/47\n\n"
+                  u"! EIGRP 汇总\ninterface GigabitEthernet0/0\n ipv6 summary-address eigrp 100 2001:db8::/47\n"_s
+            << u""_s;
         QTest::newRow("empty input") << QStringList{u"summarise"_s} << QByteArray("# nothing\n") << 0
                                      << header + u"\n输入 0 项，集合中 0 个地址；汇总为 0 条，加入 0 个地址。\n"_s << u""_s;
         const QString usage = u"\n请用 “ipv4-toolkit summarise --help” 查看用法。\n"_s;
@@ -131,7 +148,7 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
         // The documented order, as written: Qt's keys() would sort them.
         QCOMPARE(netcalc::test::json_keys_in_order(run.out, 1),
-            (QStringList{u"mode"_s, u"max_blocks"_s, u"blocks"_s, u"input_items"_s, u"addresses_in_set"_s,
+            (QStringList{u"family"_s, u"mode"_s, u"max_blocks"_s, u"blocks"_s, u"input_items"_s, u"addresses_in_set"_s,
                 u"addresses_added"_s, u"bad_lines"_s, u"bad_line_count"_s}));
         QCOMPARE(netcalc::test::json_keys_in_order(run.out, 3).mid(0, 7),
             (QStringList{u"network"_s, u"prefix_length"_s, u"mask"_s, u"wildcard"_s, u"addresses"_s, u"added"_s,
@@ -151,6 +168,34 @@ private slots:
         QCOMPARE(bad[u"line"_s].toInt(), 3);
         QCOMPARE(bad[u"text"_s].toString(), u"10.1.1.300"_s);
         QCOMPARE(bad[u"reason"_s].toString(), u"无法识别：10.1.1.300"_s);
+        QCOMPARE(object[u"family"_s].toInt(), 4);
+    }
+
+    // A list of both families: one object per family, IPv4 first, IPv6's
+    // counts as decimal strings (the whole space is 2^128).
+    void json_of_both_families()
+    {
+        const Run run = run_program({u"summarise"_s, u"--json"_s, u"--single"_s, u"::/1"_s, u"10.0.0.1"_s,
+            u"ffff::1"_s});
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject v4 = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        const QJsonObject v6 = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+        QCOMPARE(v4[u"family"_s].toInt(), 4);
+        QCOMPARE(v4[u"input_items"_s].toInt(), 1);
+        QCOMPARE(v6[u"family"_s].toInt(), 6);
+        QCOMPARE(v6[u"input_items"_s].toInt(), 2);
+        QCOMPARE(netcalc::test::json_keys_in_order(lines[1], 1),
+            (QStringList{u"family"_s, u"mode"_s, u"blocks"_s, u"input_items"_s, u"addresses_in_set"_s,
+                u"addresses_added"_s, u"bad_lines"_s, u"bad_line_count"_s}));
+        QCOMPARE(v6[u"addresses_in_set"_s].toString(), u"170141183460469231731687303715884105729"_s);
+        QCOMPARE(v6[u"addresses_added"_s].toString(), u"170141183460469231731687303715884105727"_s);
+        const QJsonObject block = v6[u"blocks"_s].toArray().at(0).toObject();
+        QCOMPARE(block[u"network"_s].toString(), u"::"_s);
+        QCOMPARE(block[u"prefix_length"_s].toInt(), 0);
+        QCOMPARE(block[u"addresses"_s].toString(), u"340282366920938463463374607431768211456"_s);
+        QCOMPARE(block[u"added_blocks"_s].toArray().at(0).toString(), u"8000::/2"_s);
     }
 };
 

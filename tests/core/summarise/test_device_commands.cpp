@@ -222,6 +222,74 @@ private slots:
         QCOMPARE(netcalc::summarise::device_commands(Vendor::h3c, family, blocks, fields), text);
     }
 
+    // IPv6: the blocks 2001:db8::/32 and 2001:db8:ffff:8000::/49. Each row
+    // names the reference its text follows: Cisco "Cisco IOS IPv6 Command
+    // Reference" (ipv6 route, ipv6 prefix-list, area range under ipv6
+    // router ospf, ipv6 summary-address eigrp on the interface); Huawei
+    // NetEngine 8000 "Command Reference" (ipv6 route-static, ip
+    // ipv6-prefix, abr-summary in the OSPFv3 area view); H3C S12500
+    // Release 7128 "Layer 3 - IP Routing Command Reference" (Comware 7:
+    // ipv6 route-static, ipv6 prefix-list, OSPFv3 abr-summary) and the H3C
+    // S7500E "Command Manual - IPv6 Routing" (Comware 5: ip ipv6-prefix).
+    void ipv6_commands_data()
+    {
+        QTest::addColumn<Vendor>("vendor");
+        QTest::addColumn<bool>("comware5");
+        QTest::addColumn<CommandFamily>("family");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, Vendor v, bool comware5, CommandFamily f, const QString& text) {
+            QTest::newRow(name) << v << comware5 << f << text;
+        };
+        row("cisco static (Cisco IOS IPv6 Command Reference)", Vendor::cisco, false, CommandFamily::static_route,
+            u"ipv6 route 2001:db8::/32 Null0\nipv6 route 2001:db8:ffff:8000::/49 Null0\n"_s);
+        row("cisco prefix list (Cisco IOS IPv6 Command Reference)", Vendor::cisco, false, CommandFamily::prefix_list,
+            u"ipv6 prefix-list SUMMARY seq 5 permit 2001:db8::/32\n"
+            u"ipv6 prefix-list SUMMARY seq 10 permit 2001:db8:ffff:8000::/49\n"_s);
+        row("cisco ospfv3 (Cisco IOS IPv6 Command Reference)", Vendor::cisco, false, CommandFamily::ospf,
+            u"ipv6 router ospf 1\n area 0 range 2001:db8::/32\n area 0 range 2001:db8:ffff:8000::/49\n"_s);
+        row("cisco eigrp (Cisco IOS IPv6 Command Reference)", Vendor::cisco, false, CommandFamily::eigrp,
+            u"interface GigabitEthernet0/0\n ipv6 summary-address eigrp 100 2001:db8::/32\n"
+            u" ipv6 summary-address eigrp 100 2001:db8:ffff:8000::/49\n"_s);
+        row("huawei static (NetEngine 8000 Command Reference)", Vendor::huawei, false, CommandFamily::static_route,
+            u"ipv6 route-static 2001:db8:: 32 NULL0\nipv6 route-static 2001:db8:ffff:8000:: 49 NULL0\n"_s);
+        row("huawei ipv6-prefix (NetEngine 8000 Command Reference)", Vendor::huawei, false, CommandFamily::prefix_list,
+            u"ip ipv6-prefix SUMMARY index 10 permit 2001:db8:: 32\n"
+            u"ip ipv6-prefix SUMMARY index 20 permit 2001:db8:ffff:8000:: 49\n"_s);
+        row("huawei ospfv3 (NetEngine 8000 Command Reference)", Vendor::huawei, false, CommandFamily::ospf,
+            u"ospfv3 1\n area 0\n  abr-summary 2001:db8:: 32\n  abr-summary 2001:db8:ffff:8000:: 49\n"_s);
+        row("comware 7 static (S12500 Layer 3 - IP Routing Command Reference)", Vendor::h3c, false,
+            CommandFamily::static_route,
+            u"ipv6 route-static 2001:db8:: 32 NULL 0\nipv6 route-static 2001:db8:ffff:8000:: 49 NULL 0\n"_s);
+        row("comware 7 prefix list (S12500 Layer 3 - IP Routing Command Reference)", Vendor::h3c, false,
+            CommandFamily::prefix_list,
+            u"ipv6 prefix-list SUMMARY index 10 permit 2001:db8:: 32\n"
+            u"ipv6 prefix-list SUMMARY index 20 permit 2001:db8:ffff:8000:: 49\n"_s);
+        row("comware 7 ospfv3 (S12500 Layer 3 - IP Routing Command Reference)", Vendor::h3c, false,
+            CommandFamily::ospf,
+            u"ospfv3 1\n area 0\n  abr-summary 2001:db8:: 32\n  abr-summary 2001:db8:ffff:8000:: 49\n"_s);
+        row("comware 5 prefix list (S7500E Command Manual - IPv6 Routing)", Vendor::h3c, true,
+            CommandFamily::prefix_list,
+            u"ip ipv6-prefix SUMMARY index 10 permit 2001:db8:: 32\n"
+            u"ip ipv6-prefix SUMMARY index 20 permit 2001:db8:ffff:8000:: 49\n"_s);
+    }
+
+    void ipv6_commands()
+    {
+        QFETCH(Vendor, vendor);
+        QFETCH(bool, comware5);
+        QFETCH(CommandFamily, family);
+        QFETCH(QString, text);
+        using netcalc::address::Uint128;
+        const netcalc::address::Block<netcalc::address::V6> blocks[] = {
+            {Uint128(0x20010db800000000ull) << 64, 32}, {Uint128(0x20010db8ffff8000ull) << 64, 49}};
+        netcalc::summarise::DeviceFields fields;
+        fields.comware = comware5 ? netcalc::device::ComwareRelease::comware5 : netcalc::device::ComwareRelease::comware7;
+        QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, fields), text);
+        // A refused field writes nothing for IPv6 either.
+        fields.number = u"0"_s;
+        QCOMPARE(netcalc::summarise::device_commands(vendor, family, blocks, fields), QString());
+    }
+
     void families()
     {
         QCOMPARE(netcalc::summarise::command_families(Vendor::cisco).size(), std::size_t(4));

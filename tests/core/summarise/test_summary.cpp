@@ -182,7 +182,7 @@ private slots:
         QVERIFY(summary);
         QCOMPARE(summary_text(*summary), blocks);
         QCOMPARE(summary->addresses_added, added);
-        QCOMPARE(summary->addresses_in_set, set.address_count());
+        QCOMPARE(summary->addresses_in_set, QString::number(set.address_count()));
     }
 
     // At most N blocks against every combination of at most N blocks of a
