@@ -135,7 +135,7 @@ void compute_route_diff(const SetsInputs& inputs, SetsOutcome& outcome, const Jo
     add_bad_lines(outcome, second_input_name(SetsJob::route_diff), after.bad_lines, qint64(after.bad_lines.size()));
     outcome.diff = route_table::diff_tables(before, after);
     outcome.totals = route_table::diff_totals_lines(outcome.diff);
-    outcome.report = route_table::diff_report_lines(outcome.diff);
+    outcome.report = route_table::diff_report_lines(outcome.diff).join(u"\r\n"_s);
 }
 
 } // namespace

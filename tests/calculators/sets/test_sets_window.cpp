@@ -10,6 +10,8 @@
 #include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -179,6 +181,28 @@ private slots:
         const QString bad = calculator.box_text(names::bad_lines);
         QVERIFY2(bad.startsWith(u"变化后的表 第 2 行："_s), qPrintable(bad));
         QCOMPARE(calculator.rows(names::result).size(), 2); // 10.1/16 removed, 10.2/16 added
+    }
+
+    // A paste of 100,000 lines is held whole by its box and computed in
+    // full: every other address from 10.0.0.0 on, minus 10.0.0.0/16, which
+    // holds 32,768 of them, leaves 67,232 hosts, each a range of its own.
+    void a_long_paste_is_computed_whole()
+    {
+        SetsCalculator calculator;
+        QStringList hosts;
+        for (int i = 0; i < 100000; ++i)
+            hosts.append(u"10.%1.%2.%3"_s.arg(i >> 15).arg((i >> 7) & 255).arg((i & 127) * 2));
+        auto* first = calculator.window()->find<netcalc::MultiLineTextBox>(names::first);
+        QGuiApplication::clipboard()->setText(hosts.join(u'\n'));
+        first->setFocus();
+        first->selectAll();
+        QVERIFY(calculator.recomputed([first] { QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier); }));
+        QVERIFY(first->holds_text());
+        QVERIFY(calculator.recomputed(
+            [&] { calculator.window()->find<netcalc::MultiLineTextBox>(names::second)->setPlainText(u"10.0.0.0/16"_s); }));
+        QCOMPARE(calculator.text_of(names::totals), u"IPv4：67232 个范围，67232 块，67232 个地址"_s);
+        QCOMPARE(calculator.rows(names::result).size(), 67232);
+        QCOMPARE(calculator.rows(names::detail).size(), 32768);
     }
 
     // "发送到记事本" writes the whole answer and opens it in the editor.
