@@ -1,9 +1,9 @@
 #include "calculators/sets/sets_job.h"
 
-#include "core/device/field_text.h"
 #include "core/notation/line_note.h"
 #include "core/route_table/diff_report.h"
 #include "core/route_table/table_reader.h"
+#include "core/sets/group_name.h"
 #include "core/sets/set_list.h"
 #include "core/sets/set_report.h"
 #include "forms/job_runner.h"
@@ -73,18 +73,16 @@ std::vector<address::Block<F>> blocks_of(const std::optional<address::Set<F>>& s
 }
 
 // The result's blocks in the chosen format; the object groups need a name
-// a device takes.
+// the vendor takes.
 void write_blocks(const SetsInputs& inputs, SetsOutcome& outcome)
 {
-    const bool grouped = inputs.format == sets::Format::cisco || inputs.format == sets::Format::huawei
-        || inputs.format == sets::Format::h3c;
-    const QString name = device::folded_field(inputs.name);
-    if (grouped && !device::is_plain_name(name)) {
-        outcome.name_problem = u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
+    const notation::Parsed<QString> name = sets::checked_group_name(inputs.format, inputs.name);
+    if (!name) {
+        outcome.name_problem = name.reason();
         return;
     }
     outcome.written = QString::fromUtf8(
-        sets::formatted_text(blocks_of(outcome.result.v4), blocks_of(outcome.result.v6), inputs.format, name));
+        sets::formatted_text(blocks_of(outcome.result.v4), blocks_of(outcome.result.v6), inputs.format, name.value()));
     if (outcome.written.endsWith(u'\n'))
         outcome.written.chop(1);
     outcome.written.replace(u'\n', u"\r\n"_s);
