@@ -102,12 +102,18 @@ void compute_sets(const SetsInputs& inputs, SetsOutcome& outcome, const JobConte
     const sets::SetList b = reader.take();
     add_bad_lines(outcome, first_input_name(SetsJob::sets), a.bad_lines, a.bad_line_count);
     add_bad_lines(outcome, second_input_name(SetsJob::sets), b.bad_lines, b.bad_line_count);
+    // Each step of a long list takes a while: a newer request stops it
+    // between them.
     outcome.result = sets::compute(inputs.operation, a, b);
+    if (job.cancelled())
+        return;
     outcome.totals = sets::set_totals_lines(outcome.result);
     write_blocks(inputs, outcome);
     if (!with_b || job.cancelled())
         return;
     outcome.overlaps = sets::overlapping_lines(a, b, SetsOutcome::overlap_limit);
+    if (job.cancelled())
+        return;
     std::vector<qint64> a_numbers;
     std::vector<qint64> b_numbers;
     for (const sets::Overlap& pair : outcome.overlaps.pairs) {
@@ -129,6 +135,8 @@ void compute_route_diff(const SetsInputs& inputs, SetsOutcome& outcome, const Jo
         return;
     const route_table::Table before = before_reader.finish();
     const route_table::Table after = after_reader.finish();
+    if (job.cancelled())
+        return;
     add_bad_lines(outcome, first_input_name(SetsJob::route_diff), before.bad_lines, qint64(before.bad_lines.size()));
     add_bad_lines(outcome, second_input_name(SetsJob::route_diff), after.bad_lines, qint64(after.bad_lines.size()));
     outcome.diff = route_table::diff_tables(before, after);
