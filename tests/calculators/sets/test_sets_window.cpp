@@ -132,6 +132,42 @@ private slots:
         QCOMPARE(calculator.box_text(names::output), u"10.128.0.0/9"_s);
     }
 
+    // The names the vendors' references allow: Cisco ASA Series Firewall
+    // CLI Configuration Guide, "Objects for Access Control" (at most 64
+    // characters: letters, digits and .!@#$%^&()-_{}); H3C Comware 7
+    // Security Command Reference, "Object group commands" (1 to 31
+    // characters). A name refused writes nothing and says why.
+    void object_group_names_the_vendors_take_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("problem");
+        const QString none;
+        QTest::newRow("cisco, 64 characters") << 3 << QString(64, u'a') << none;
+        QTest::newRow("cisco, 65 characters") << 3 << QString(65, u'a') << u"Cisco 地址组的名称最多 64 个字符"_s;
+        QTest::newRow("cisco, its signs") << 3 << u"VPN_{x}.(1)-!@#$%^&"_s << none;
+        QTest::newRow("cisco, a star") << 3 << u"VPN*"_s << u"Cisco 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("h3c, 31 characters") << 5 << QString(31, u'b') << none;
+        QTest::newRow("h3c, 32 characters") << 5 << QString(32, u'b') << u"H3C 地址组的名称最多 31 个字符"_s;
+        QTest::newRow("huawei, a quote") << 4 << u"a\"b"_s << u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
+        QTest::newRow("one a line, any name") << 0 << u"two words"_s << none;
+    }
+
+    void object_group_names_the_vendors_take()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(QString, problem);
+        SetsCalculator calculator;
+        QVERIFY(calculator.enter(u"192.0.2.0/24"_s, QString()));
+        QVERIFY(calculator.choose_format(format));
+        auto* box = calculator.window()->find<netcalc::TextBox>(names::name);
+        QVERIFY(calculator.recomputed([&] { box->setText(name); }));
+        const QString totals = calculator.text_of(names::totals);
+        QCOMPARE(totals, problem.isEmpty() ? u"IPv4：1 个范围，1 块，256 个地址"_s : u"IPv4：1 个范围，1 块，256 个地址\n"_s + problem);
+        QCOMPARE(calculator.box_text(names::output).isEmpty(), !problem.isEmpty());
+    }
+
     // The object groups are named by the name box; a name no device takes
     // writes nothing, says why, and leaves nothing to copy.
     void the_object_group_takes_its_name()
