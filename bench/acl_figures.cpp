@@ -187,9 +187,9 @@ Figure counts_side_by_side6(const char* name, const address::AddressSet6& set)
         .goal_value = 1e9};
 }
 
-// How many of 200 random sets in a /24 (2 to 24 runs of up to 12
-// addresses) the deny mode proves minimal, on a tenth of the default work
-// each; the figure is the time of all of them.
+// How many sets the deny mode proves minimal: of 200 random sets in a /24
+// (2 to 24 runs of up to 12 addresses), on a tenth of the default work
+// each, and of all 65,536 subsets of a /28; the figure is the time of all.
 Figure deny_proof_rate()
 {
     std::mt19937 random(24);
@@ -203,9 +203,19 @@ Figure deny_proof_rate()
             set.ranges(), acl::Mode::deny_first, acl::SearchBudget::of_work(acl::SearchBudget::default_work / 10));
         proven += answer.proven_minimal ? 1 : 0;
     }
+    int proven_subsets = 0;
+    for (std::uint32_t subset = 0; subset < 65536; ++subset) {
+        std::vector<address::AddressRange> ranges;
+        for (std::uint32_t i = 0; i < 16; ++i)
+            if (subset >> i & 1)
+                ranges.push_back({0x0A000010u + i, 0x0A000010u + i});
+        const auto set = address::AddressSet::from_ranges(std::move(ranges));
+        proven_subsets += acl::minimise(set.ranges(), acl::Mode::deny_first).proven_minimal ? 1 : 0;
+    }
     const double took = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     return {.name = "acl deny, proof rate: " + std::to_string(proven) + " of " + std::to_string(sets)
-                + " random sets in a /24 proven minimal",
+                + " random sets in a /24, " + std::to_string(proven_subsets)
+                + " of the 65,536 subsets of a /28 proven minimal",
         .measured = took,
         .goal = Goal::None};
 }
