@@ -2,6 +2,8 @@
 
 #include "core/device/field_text.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::sets {

@@ -193,7 +193,7 @@ private slots:
             "ip ip-prefix CORE index 40 permit 10.0.3.0 24\n"
             "ip ip-prefix CORE index 50 permit 10.0.3.0 24 greater-equal 25 less-equal 25\n"_s));
         QCOMPARE(window.all_rows(), (QStringList{u"1 permit 10.0.0.0/22 24 24"_s, u"2 permit 10.0.3.0/24 25 25"_s}));
-        QCOMPARE(window.status(), u"IPv4 前缀列表：2 条，找到 2 条，至少需要 1 条；目标 6 条路由\n原列表 5 行"_s);
+        QCOMPARE(window.status(), u"IPv4 前缀列表：2 条，已证明最少；目标 6 条路由\n原列表 5 行"_s);
         window.control<netcalc::ComboBox>(names::syntax)->setCurrentIndex(1);
         QCOMPARE(window.commands(),
             u"ip ip-prefix CORE index 10 permit 10.0.0.0 22 greater-equal 24 less-equal 24\n"
