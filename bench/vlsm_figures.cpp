@@ -3,6 +3,8 @@
 #include "bench/samples.h"
 #include "calculators/vlsm/subnet_table_model.h"
 #include "core/vlsm/planner.h"
+#include "core/vlsm/tree_plan.h"
+#include "core/vlsm/tree_planner.h"
 
 #include <algorithm>
 #include <random>
@@ -63,8 +65,14 @@ std::vector<Figure> vlsm_figures(int runs)
         // cells made, as the window shows it.
         table.add(time_once([&] {
             SubnetTableModel model;
-            auto result = std::make_shared<vlsm::PlannerResult>();
-            result->plan = vlsm::make_plan({slash_8}, hundred_thousand, {true, 0});
+            auto result = std::make_shared<vlsm::TreePlannerResult>();
+            // A flat list, as the window plans it: a tree of one level.
+            std::vector<vlsm::TreeRequirement> requirements;
+            requirements.reserve(hundred_thousand.size());
+            for (const vlsm::Requirement& each : hundred_thousand)
+                requirements.push_back({each.name, each.name, std::nullopt, 0, each.prefix_length, each.hosts, each.line});
+            result->plan = vlsm::make_tree_plan(32, {{slash_8.network, slash_8.prefix_length}}, std::move(requirements),
+                {.point_to_point = true});
             model.set_result(std::move(result));
             for (int row = 0; row < 40; ++row) {
                 for (int column = 0; column < model.columnCount(); ++column)

@@ -41,8 +41,8 @@ Parsed<std::uint32_t> parse_decimal(QStringView text);
 
 // `text` as the readers take it: full-width digits, Chinese full stops and
 // the full-width slash "／" folded to ASCII. The frame folds every operand
-// and option value so.
-QString folded_operand(QStringView text);
+// and option value so. A text with nothing to fold comes back as itself.
+QString folded_operand(const QString& text);
 
 // The operand as a complaint quotes it: “text”.
 QString quoted(QStringView text);

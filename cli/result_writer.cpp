@@ -7,7 +7,10 @@ void ResultWriter::text_block(QStringView lines)
     if (m_separate)
         m_sink.append('\n');
     m_separate = true;
-    m_sink.append(lines.toUtf8());
+    if (m_sink.isEmpty())
+        m_sink = lines.toUtf8(); // a long report is not copied again
+    else
+        m_sink.append(lines.toUtf8());
 }
 
 } // namespace netcalc::cli

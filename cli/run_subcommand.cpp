@@ -160,6 +160,7 @@ int run_once(const Subcommand& command, Compute compute, const Request& request,
     if (given < command.least_operands || given > command.most_operands)
         return streams.refuse(operand_count_complaint(command, given));
     std::vector<QString> operands;
+    operands.reserve(std::size_t(given_operands.size()));
     for (const QString& operand : given_operands)
         operands.push_back(folded_operand(operand));
     QByteArray output;

@@ -367,10 +367,17 @@ std::optional<QString> compute(Operands operands, const Settings& settings, Resu
     if (const auto file = settings.value(u"check"))
         return compute_check(*file, operands, settings, out);
 
-    QStringList requirement_lines;
+    // The requirements one a line, as the window's box holds them.
+    qsizetype size = 0;
     for (const QString& operand : operands.subspan(1))
-        requirement_lines.append(operand);
-    const QString requirements = requirement_lines.join(u'\n');
+        size += operand.size() + 1;
+    QString requirements;
+    requirements.reserve(size);
+    for (std::size_t k = 1; k < operands.size(); ++k) {
+        if (k > 1)
+            requirements += u'\n';
+        requirements += operands[k];
+    }
     if (vlsm::pool_width(operands[0]) == 128 || settings.has(u"sparse") || settings.has(u"align")
         || !vlsm::is_flat_requirement_text(requirements))
         return compute_tree(operands[0], requirements, settings, out);

@@ -14,7 +14,8 @@
 # the subnet calculator each time with an address typed, the ACL
 # generator (NAME-acl.png) and route summarisation with a result
 # (NAME-summarise.png); the ACL generator also at 1.25 times, and the VLSM
-# planner on the dark scheme (dark-vlsm.png); last the menu at
+# planner with a three-level IPv6 plan, as in vlsm.png, on the dark scheme
+# (dark-vlsm.png); last the menu at
 # twice the scale filling the screen (scale-2x-maximised-menu.png). With the
 # Windows build present (bash scripts/windows.sh zip), the subnet calculator
 # and the six newer calculators are captured once more as the Windows
@@ -113,6 +114,36 @@ fill_prefixlist() {
     sleep 1
 }
 
+# A three-level IPv6 plan typed into the planner in place of its example:
+# the pool (which has the focus), then the requirements six Tabs on, so
+# the tree's table, the strip's bands and the nibble alignment show.
+fill_vlsm() {
+    local line
+    xdotool key ctrl+a
+    xdotool type --delay 2 2001:db8::/32
+    for _ in 1 2 3 4 5 6; do
+        xdotool key Tab
+    done
+    xdotool key ctrl+a
+    # Slowly: xdotool types a Chinese character by remapping a key, which
+    # a quicker pace loses.
+    while IFS= read -r line; do
+        xdotool type --delay 80 "$line"
+        xdotool key Return
+    done <<'PLAN'
+北京 /48
+    一号楼
+        销售部 12
+        人事部 /60
+        机房 /62
+    二号楼 /56
+上海 /48
+    研发中心 200
+广州 3
+PLAN
+    sleep 1
+}
+
 # The set operations window's own example (everything but the private
 # ranges) written as a WireGuard AllowedIPs line: the third format.
 fill_sets() {
@@ -165,6 +196,7 @@ for calculator in $calculators; do
     window=$(open_from_menu "$calculator")
     [ "$calculator" != summarise ] || fill_summarise "$window"
     [ "$calculator" != prefixlist ] || fill_prefixlist
+    [ "$calculator" != vlsm ] || fill_vlsm
     [ "$calculator" != sets ] || fill_sets "$window"
     capture_both_sizes "$window" "$calculator"
     if [ "$calculator" = sets ]; then
@@ -223,7 +255,9 @@ printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncus
 desktop_shot dark "QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$dark_config"
 # The planner on the dark scheme too: its table, strip and summary.
 x_start_program env QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dark_config" "$program"
-capture "$(open_from_menu vlsm)" "$out/desktop/dark-vlsm.png"
+window=$(open_from_menu vlsm)
+fill_vlsm
+capture "$window" "$out/desktop/dark-vlsm.png"
 x_stop_program
 desktop_shot adwaita "" -style Adwaita
 desktop_shot scale-2x "QT_SCALE_FACTOR=2"

@@ -52,7 +52,7 @@ ControlSpec mode(int index)
 // clang-format off
 const ControlSpec controls[] = {
     {.name = names::input_caption, .kind = K::Label, .left = 120, .top = 120, .width = 4455, .height = 255,
-     .text = u"地址或 ACL 行（每行一项）："},
+     .text = u"地址或 ACL 行（每行一项，IPv4 或 IPv6）："},
     {.name = names::input, .kind = K::MultiLineTextBox, .left = 120, .top = 420, .width = 4455, .height = 2415,
      .tab_index = 0, .text = u"10.0.0.1-10.0.0.254", .accessible_name = u"地址或 ACL 行", .scrolls = true},
     {.name = names::bad_lines, .kind = K::Label, .left = 120, .top = 2900, .width = 4455, .height = 735,
@@ -64,7 +64,7 @@ const ControlSpec controls[] = {
     mode(2),
     mode(3),
     mode(4),
-    {.name = names::status, .kind = K::Label, .left = 7000, .top = 420, .width = 2460, .height = 1335,
+    {.name = names::status, .kind = K::Label, .left = 7000, .top = 420, .width = 2460, .height = 1620,
      .accessible_name = u"结果说明"},
     {.name = names::progress, .kind = K::ProgressBar, .left = 4800, .top = 2100, .width = 3300, .height = 300,
      .accessible_name = u"计算进度"},

@@ -30,6 +30,11 @@ AclOutcome compute_acl_outcome(const QString& text, acl::Mode mode, const JobCon
     job.progress(1, 2);
     outcome.addresses = set->address_count();
     outcome.answer = acl::minimise(set->ranges(), mode, {}, stop_token_of(job));
+    const address::AddressSet6 set6 = reader.permitted6();
+    if (!set6.empty() && !job.cancelled()) {
+        outcome.answer6 = acl::minimise(set6.ranges(), mode);
+        outcome.addresses6 = address::count_text(set6.ranges());
+    }
     return outcome;
 }
 

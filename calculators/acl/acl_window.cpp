@@ -3,7 +3,9 @@
 #include "calculators/acl/acl_design.h"
 #include "calculators/address_input.h"
 #include "core/acl/acl_report.h"
+#include "core/acl/acl_report6.h"
 #include "core/acl/device_commands.h"
+#include "core/acl/device_commands6.h"
 #include "forms/choice_controls.h"
 #include "forms/file_commands.h"
 #include "forms/multi_line_text_box.h"
@@ -39,17 +41,47 @@ QString bad_lines_text(const AclOutcome& outcome)
     return lines.join(u'\n');
 }
 
+// What the IPv6 answer adds to the status, `mixed` when an IPv4 answer is
+// shown above it.
+QString status_text6(const AclOutcome& outcome, bool mixed)
+{
+    const acl::AclAnswer6& answer = *outcome.answer6;
+    const QString proof = acl::proof_status(answer.proven_minimal, answer.lines.size(), answer.lower_bound);
+    QString text = mixed ? u"IPv6：%1 条，%2\n共 %3 个地址"_s.arg(answer.lines.size()).arg(proof, outcome.addresses6)
+                         : u"%1：%2 条\n%3\n共 %4 个 IPv6 地址"_s.arg(acl::mode_caption(outcome.mode))
+                               .arg(answer.lines.size())
+                               .arg(proof, outcome.addresses6);
+    if (outcome.mode == acl::Mode::single && !answer.lines.empty())
+        text += u"\n多匹配 %1 个地址"_s.arg(answer.extra_count);
+    // The wildcard modes have no wildcard lines in IPv6.
+    if (answer.prefix_answer_for_wildcards)
+        text += u"\nIPv6 只写前缀行（见报告）"_s;
+    return text;
+}
+
+// Whether the IPv4 answer is shown: always but where only IPv6 lines came.
+bool shows_ipv4(const AclOutcome& outcome) { return !outcome.answer6 || outcome.addresses > 0; }
+
 QString status_text(const AclOutcome& outcome)
 {
     if (!outcome.problem.isEmpty())
         return outcome.problem;
+    if (!shows_ipv4(outcome))
+        return status_text6(outcome, false);
     const acl::AclAnswer& answer = outcome.answer;
-    QString text = u"%1：%2 条\n%3\n共 %4 个地址"_s.arg(acl::mode_caption(outcome.mode))
-                       .arg(answer.lines.size())
-                       .arg(acl::proof_status(answer))
-                       .arg(outcome.addresses);
+    const bool mixed = outcome.answer6.has_value();
+    QString text = mixed ? u"%1\nIPv4：%2 条，%3\n共 %4 个地址"_s.arg(acl::mode_caption(outcome.mode))
+                               .arg(answer.lines.size())
+                               .arg(acl::proof_status(answer))
+                               .arg(outcome.addresses)
+                         : u"%1：%2 条\n%3\n共 %4 个地址"_s.arg(acl::mode_caption(outcome.mode))
+                               .arg(answer.lines.size())
+                               .arg(acl::proof_status(answer))
+                               .arg(outcome.addresses);
     if (outcome.mode == acl::Mode::single && !answer.lines.empty())
         text += u"\n多匹配 %1 个地址"_s.arg(answer.extra_count);
+    if (mixed)
+        text += u'\n' + status_text6(outcome, true);
     return text;
 }
 
@@ -111,8 +143,9 @@ void AclWindow::recompute()
 void AclWindow::show_outcome(const AclOutcome& outcome)
 {
     m_shown = outcome;
-    m_model.set_lines(outcome.answer.lines);
+    m_model.set_lines(outcome.answer.lines, outcome.answer6 ? outcome.answer6->lines : acl::PrefixLines6{});
     m_status->setText(status_text(outcome));
+    m_status->setToolTip(outcome.answer6 && outcome.answer6->prefix_answer_for_wildcards ? acl::prefix_answer_note() : QString());
     m_bad_lines->setText(bad_lines_text(outcome));
     show_commands();
     emit resultShown();
@@ -125,6 +158,7 @@ void AclWindow::show_none(const QString& message)
     m_shown.reset();
     m_model.set_lines({});
     m_status->setText(message);
+    m_status->setToolTip(QString());
     m_bad_lines->setText(QString());
     show_commands();
     emit resultShown();
@@ -132,9 +166,13 @@ void AclWindow::show_none(const QString& message)
 
 void AclWindow::show_commands()
 {
-    const bool shown = m_shown && !m_model.lines().empty();
+    const bool shown = m_shown && (!m_model.lines().empty() || !m_model.lines6().empty());
     for (CommandButton* command : m_result_commands)
         command->setEnabled(shown);
+    // The checker takes IPv4 pairs.
+    m_result_commands[2]->setEnabled(shown && !m_model.lines().empty());
+    m_commands4.clear();
+    m_commands6.clear();
     if (!shown) {
         m_commands->setText(QString());
         return;
@@ -146,7 +184,16 @@ void AclWindow::show_commands()
     const auto list = acl::checked_list({syntax, placement, m_label->text()});
     m_status->setText(list ? status_text(*m_shown) : status_text(*m_shown) + u"\n设备命令："_s + list.reason());
     m_result_commands[0]->setEnabled(list.ok());
-    m_commands->setText(list ? acl::device_commands(m_model.lines(), *list).join(u"\r\n"_s) : QString());
+    if (list && !m_model.lines().empty())
+        m_commands4 = acl::device_commands(m_model.lines(), *list);
+    if (list && !m_model.lines6().empty())
+        m_commands6 = acl::device_commands(m_model.lines6(), *list);
+    // Each family's list on its own, IPv4 first, an empty line between.
+    QStringList commands = m_commands4;
+    if (!m_commands4.isEmpty() && !m_commands6.isEmpty())
+        commands << QString();
+    commands << m_commands6;
+    m_commands->setText(commands.join(u"\r\n"_s));
 }
 
 void AclWindow::send_report_to_editor()
@@ -154,7 +201,13 @@ void AclWindow::send_report_to_editor()
     if (!m_shown)
         return;
     QStringList lines = {u"ipv4-toolkit ACL 生成器"_s, QString()};
-    lines << acl::answer_report_lines(m_shown->mode, m_shown->answer, m_shown->addresses, m_commands->plain_text().split(u'\n'));
+    if (shows_ipv4(*m_shown))
+        lines << acl::answer_report_lines(m_shown->mode, m_shown->answer, m_shown->addresses, m_commands4);
+    if (m_shown->answer6) {
+        if (shows_ipv4(*m_shown))
+            lines << QString();
+        lines << acl::answer_report_lines(m_shown->mode, *m_shown->answer6, m_shown->addresses6, m_commands6);
+    }
     const auto report = write_command_file(*this, report_file, lines);
     if (!report)
         return;
@@ -166,8 +219,9 @@ void AclWindow::choose_pair()
     if (m_model.lines().empty())
         return;
     const QModelIndexList selected = m_table->selectionModel()->selectedRows();
-    const int row = selected.isEmpty() ? 0 : selected.first().row();
-    const acl::Cube cube = m_model.lines()[std::size_t(row)].cube;
+    // An IPv6 row (they come after the IPv4 ones) has no pair: the first line's is shown.
+    const std::size_t row = selected.isEmpty() ? 0 : std::size_t(selected.first().row());
+    const acl::Cube cube = m_model.lines()[row < m_model.lines().size() ? row : 0].cube;
     emit pairChosen(cube.address, cube.wildcard);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <QStringList>
 #include <optional>
 
 namespace netcalc {
@@ -22,7 +23,8 @@ class TextBox;
 
 // The ACL generator: addresses or access-list lines in, the fewest
 // address/wildcard lines that match exactly those addresses out, in the
-// chosen mode, as a table and as device commands. It recomputes as the
+// chosen mode, as a table and as device commands; IPv6 lines are a set of
+// their own, answered with prefix lines after the IPv4 one. It recomputes as the
 // user types, off the GUI thread.
 class AclWindow : public Window
 {
@@ -58,6 +60,9 @@ private:
     // What acts on the result shown, and is disabled while there is none.
     std::array<CommandButton*, 3> m_result_commands{};
     AclLinesModel m_model;
+    // The device commands shown, each family's.
+    QStringList m_commands4;
+    QStringList m_commands6;
     std::optional<AclOutcome> m_shown;
     JobRunner m_jobs; // last: it stops its job before the rest goes
 };

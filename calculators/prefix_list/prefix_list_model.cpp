@@ -38,7 +38,7 @@ QVariant match_cell(const RouteMatch& match, int column)
     case decision_column:
         return prefix_list::action_word(match.action);
     case deciding_line_column:
-        return match.line == 0 ? u"0（隐含的 deny）"_s : QString::number(match.line);
+        return QString::number(match.line);
     }
     return {};
 }

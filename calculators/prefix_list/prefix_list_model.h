@@ -10,7 +10,8 @@ namespace netcalc {
 
 // The result as the table shows it: a list's lines (序号, 动作, 前缀, ge, le;
 // IPv4's, then IPv6's, each numbered from 1), or how a pasted list decides
-// each route (路由, 动作, 决定的行). Cells are made when shown.
+// each route (路由, 动作, 决定的行: the list's input line, 0 for the implicit
+// deny). Cells are made when shown.
 class PrefixListModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -124,13 +124,13 @@ void PrefixListWindow::show_outcome(const PrefixListOutcome& outcome)
     m_shown = outcome;
     if (outcome.job == PrefixListJob::check) {
         m_model.set_matches(outcome.matches);
-        // The route is the widest, the deciding line's note next.
-        m_table->set_column_weights({5, 3, 4});
+        // The route is the widest, up to a whole IPv6 address and length.
+        m_table->set_column_weights({9, 2, 2});
     } else {
         m_model.set_lines(outcome.answer4 ? outcome.answer4->answer.lines : std::vector<prefix_list::PrefixListLine<address::V4>>{},
             outcome.answer6 ? outcome.answer6->answer.lines : std::vector<prefix_list::PrefixListLine<address::V6>>{});
         // The prefix is the widest, an IPv6 one most of all.
-        m_table->set_column_weights({2, 3, 9, 2, 2});
+        m_table->set_column_weights({2, 3, 12, 2, 2});
     }
     m_bad_lines->setText(bad_lines_of(outcome, 2).join(u'\n'));
     show_commands();
@@ -157,7 +157,7 @@ QString PrefixListWindow::status_text() const
     if (outcome.job == PrefixListJob::check) {
         const auto permitted = std::ranges::count_if(
             outcome.matches, [](const RouteMatch& match) { return match.action == prefix_list::Action::permit; });
-        lines << u"%1 条路由：允许 %2 条，拒绝 %3 条"_s.arg(outcome.matches.size())
+        lines << u"%1 条路由：允许 %2 条，拒绝 %3 条（行号 0 表示隐含的 deny）"_s.arg(outcome.matches.size())
                      .arg(permitted)
                      .arg(qsizetype(outcome.matches.size()) - permitted);
         return lines.join(u'\n');

@@ -1,9 +1,9 @@
 #include "calculators/sets/sets_job.h"
 
-#include "core/device/field_text.h"
 #include "core/notation/line_note.h"
 #include "core/route_table/diff_report.h"
 #include "core/route_table/table_reader.h"
+#include "core/sets/group_name.h"
 #include "core/sets/set_list.h"
 #include "core/sets/set_report.h"
 #include "forms/job_runner.h"
@@ -73,18 +73,16 @@ std::vector<address::Block<F>> blocks_of(const std::optional<address::Set<F>>& s
 }
 
 // The result's blocks in the chosen format; the object groups need a name
-// a device takes.
+// the vendor takes.
 void write_blocks(const SetsInputs& inputs, SetsOutcome& outcome)
 {
-    const bool grouped = inputs.format == sets::Format::cisco || inputs.format == sets::Format::huawei
-        || inputs.format == sets::Format::h3c;
-    const QString name = device::folded_field(inputs.name);
-    if (grouped && !device::is_plain_name(name)) {
-        outcome.name_problem = u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
+    const notation::Parsed<QString> name = sets::checked_group_name(inputs.format, inputs.name);
+    if (!name) {
+        outcome.name_problem = name.reason();
         return;
     }
     outcome.written = QString::fromUtf8(
-        sets::formatted_text(blocks_of(outcome.result.v4), blocks_of(outcome.result.v6), inputs.format, name));
+        sets::formatted_text(blocks_of(outcome.result.v4), blocks_of(outcome.result.v6), inputs.format, name.value()));
     if (outcome.written.endsWith(u'\n'))
         outcome.written.chop(1);
     outcome.written.replace(u'\n', u"\r\n"_s);
@@ -104,12 +102,18 @@ void compute_sets(const SetsInputs& inputs, SetsOutcome& outcome, const JobConte
     const sets::SetList b = reader.take();
     add_bad_lines(outcome, first_input_name(SetsJob::sets), a.bad_lines, a.bad_line_count);
     add_bad_lines(outcome, second_input_name(SetsJob::sets), b.bad_lines, b.bad_line_count);
+    // Each step of a long list takes a while: a newer request stops it
+    // between them.
     outcome.result = sets::compute(inputs.operation, a, b);
+    if (job.cancelled())
+        return;
     outcome.totals = sets::set_totals_lines(outcome.result);
     write_blocks(inputs, outcome);
     if (!with_b || job.cancelled())
         return;
     outcome.overlaps = sets::overlapping_lines(a, b, SetsOutcome::overlap_limit);
+    if (job.cancelled())
+        return;
     std::vector<qint64> a_numbers;
     std::vector<qint64> b_numbers;
     for (const sets::Overlap& pair : outcome.overlaps.pairs) {
@@ -131,11 +135,13 @@ void compute_route_diff(const SetsInputs& inputs, SetsOutcome& outcome, const Jo
         return;
     const route_table::Table before = before_reader.finish();
     const route_table::Table after = after_reader.finish();
+    if (job.cancelled())
+        return;
     add_bad_lines(outcome, first_input_name(SetsJob::route_diff), before.bad_lines, qint64(before.bad_lines.size()));
     add_bad_lines(outcome, second_input_name(SetsJob::route_diff), after.bad_lines, qint64(after.bad_lines.size()));
     outcome.diff = route_table::diff_tables(before, after);
     outcome.totals = route_table::diff_totals_lines(outcome.diff);
-    outcome.report = route_table::diff_report_lines(outcome.diff);
+    outcome.report = route_table::diff_report_lines(outcome.diff).join(u"\r\n"_s);
 }
 
 } // namespace

@@ -55,9 +55,9 @@ struct SetsOutcome {
     // group's name was refused (and nothing written).
     QString written;
     QString name_problem;
-    // The route-table diff and its report.
+    // The route-table diff and its report (CR LF line ends).
     route_table::TableDiff diff;
-    QStringList report;
+    QString report;
     // Each family's counts, for either job.
     QStringList totals;
     // Both inputs' unreadable lines, the first's first, at most a listed

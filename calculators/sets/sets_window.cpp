@@ -328,7 +328,7 @@ void SetsWindow::show_diff(const std::shared_ptr<const SetsOutcome>& shown)
             return r < v4_traffic ? traffic_cell(*shown->diff.v4, r, column)
                                   : traffic_cell(*shown->diff.v6, r - v4_traffic, column);
         });
-    m_output->setText(shown->report.join(u"\r\n"_s));
+    m_output->setText(shown->report);
 }
 
 void SetsWindow::show_none(const QString& message)
@@ -361,7 +361,7 @@ void SetsWindow::send_report_to_editor()
         lines << sets::set_report_lines(
             title, m_shown->result, m_output->plain_text().split(u'\n'), with_b ? &m_shown->overlaps : nullptr, bad);
     } else {
-        lines << m_shown->report;
+        lines << m_shown->report.split(u"\r\n"_s);
         if (!bad.isEmpty())
             lines << QString() << u"有错的行（未使用）："_s << bad;
     }

@@ -3,6 +3,7 @@
 #include "core/vlsm/tree_summary.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,10 @@ constexpr std::size_t described = 40;
 // design's width, so that a subnet using a tiny part of a large pool still
 // shows; with many subnets, their least shares take at most half the strip.
 constexpr double least_share = 1.0 / 256;
+
+// A plan of at most this many blocks widens each block's segment to hold
+// its name where the strip has the room.
+constexpr std::size_t named_blocks = 2000;
 
 // Widens the blocks' segments narrower than their least widths to them,
 // taking the room from the other segments in proportion to their widths,
@@ -91,8 +96,20 @@ QColor PoolStrip::subnet_colour(int row)
 void PoolStrip::set_result(std::shared_ptr<const vlsm::TreePlannerResult> result)
 {
     m_result = std::move(result);
-    m_segments.clear();
     m_selected_row = -1;
+    lay_out();
+}
+
+void PoolStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        lay_out();
+}
+
+void PoolStrip::lay_out()
+{
+    m_segments.clear();
     m_levels = 1;
     if (m_result && !m_result->plan.pool.empty()) {
         const vlsm::TreePlan& plan = m_result->plan;
@@ -149,16 +166,23 @@ void PoolStrip::set_result(std::shared_ptr<const vlsm::TreePlannerResult> result
         }
         for (const vlsm::TreeBlock& block : plan.free)
             place(block, -1);
-        // Each block's least width on the strip: a share of its own, or
-        // room for its children's, whichever is more; together at most
-        // half the strip.
+        // Each block's least width on the strip: a share of its own (room
+        // for its name, in a plan of few enough blocks), or room for its
+        // children's, whichever is more; together at most half the strip.
         std::vector<double> need(plan.subnets.size(), least_share);
+        if (plan.subnets.size() <= named_blocks && this->width() > 0) {
+            const QFontMetrics metrics = fontMetrics();
+            for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
+                const QString& name = plan.requirements[plan.subnets[s].requirement].name;
+                need[s] = std::max(least_share, double(metrics.horizontalAdvance(name) + 8) / this->width());
+            }
+        }
         {
             const std::vector<std::optional<std::size_t>> placed_of = vlsm::subnet_of_requirement(plan);
             std::vector<double> children_need(plan.subnets.size(), 0);
             double top_need = 0;
             for (std::size_t s = plan.subnets.size(); s-- > 0;) {
-                need[s] = std::max(least_share, children_need[s]);
+                need[s] = std::max(need[s], children_need[s]);
                 if (const auto& up = plan.requirements[plan.subnets[s].requirement].parent; up && placed_of[*up])
                     children_need[*placed_of[*up]] += need[s];
                 else

@@ -14,7 +14,8 @@ namespace netcalc {
 // level uppermost: the pool's blocks laid end to end from the first
 // address to the last in the order given, each top-level block a segment
 // in a colour of its own with its name where the name fits (at least a few
-// pixels wide however small its share of the pool), the pool's free space
+// pixels wide however small its share of the pool, and where there is room
+// as wide as its name), the pool's free space
 // drawn plainly (hatched in the palette's colours). Each band below shows
 // the children of the blocks above it inside their parents' segments, what
 // a parent leaves free of its children hatched, and nothing where no parent
@@ -60,8 +61,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Lays the plan's segments out for the strip's width now.
+    void lay_out();
     void describe();
 
     std::shared_ptr<const vlsm::TreePlannerResult> m_result;

@@ -36,16 +36,18 @@ const QString csv_file = u"子网规划.csv"_s;
 
 // What follows the pool's family: the alignment box's caption and whether
 // it is ticked (IPv6 blocks on nibbles by default, each one reverse zone;
-// IPv4 on octets only when asked), and what the requirements count.
+// IPv4 on octets only when asked), what the requirements count, and
+// whether point-to-point links (IPv4's /31) apply.
 struct FamilyDesign {
     int width;
     QStringView align_caption;
     bool aligned;
     QStringView requirements_caption;
+    bool point_to_point;
 };
 constexpr FamilyDesign family_designs[] = {
-    {32, u"按字节对齐", false, u"需求（每行：名称 主机数或 /前缀，缩进为下级）"},
-    {128, u"按半字节对齐", true, u"需求（每行：名称 /64 数或 /前缀，缩进为下级）"},
+    {32, u"按字节对齐", false, u"需求（每行：名称 主机数或 /前缀，缩进为下级）", true},
+    {128, u"按半字节对齐", true, u"需求（每行：名称 /64 数或 /前缀，缩进为下级）", false},
 };
 
 // How many bad lines and unplaced requirements the boxes list before they
@@ -158,6 +160,7 @@ void VlsmWindow::follow_pool_family()
         [width](const FamilyDesign& each) { return each.width == width; });
     m_align->setText(family.align_caption.toString());
     m_requirements_caption->setText(family.requirements_caption.toString());
+    m_point_to_point->setEnabled(family.point_to_point);
     if (width == m_width)
         return;
     m_width = width;

@@ -72,7 +72,8 @@ public:
     const std::vector<acl::PrefixLine<F>>& of(std::size_t i)
     {
         if (!lines_[i])
-            lines_[i] = acl::fewest_prefix_lines<F>(run_[i].blocks);
+            lines_[i] = i > 0 && run_[i].blocks == run_[i - 1].blocks ? of(i - 1)
+                                                                         : acl::fewest_prefix_lines<F>(run_[i].blocks);
         return *lines_[i];
     }
 
@@ -143,6 +144,31 @@ std::vector<PrefixListLine<F>> shared_with_corrections(
     return out;
 }
 
+// The lower bound `most`, the largest count one length needs, or one more
+// where that many lines cannot do. A list of `most` lines, read at a length
+// needing that many, must use every one of its lines there; with two such
+// lengths L < M every line matches both, so its prefix is at most L long
+// and its range holds every length from L to M: every line then decides a
+// route of each of those lengths as it decides the route's addresses, and
+// the routes of every length from L to M cover the same addresses. Where
+// they do not (a length between without routes among them), `most` lines
+// are too few. `counts` are the fewest lines of each cover's length.
+template <class F>
+int raised_bound(std::span<const LengthCover<F>> covers, std::span<const int> counts, int most)
+{
+    if (most == 0)
+        return most;
+    const auto first = std::size_t(std::ranges::find(counts, most) - counts.begin());
+    const auto last = std::size_t(counts.rend() - std::ranges::find(counts.rbegin(), counts.rend(), most)) - 1;
+    if (first == last)
+        return most;
+    const bool every_length = covers[last].length - covers[first].length == int(last - first);
+    for (std::size_t i = first + 1; every_length && i <= last; ++i)
+        if (covers[i].blocks != covers[first].blocks)
+            return most + 1;
+    return every_length ? most : most + 1;
+}
+
 template <class F>
 PrefixListAnswer<F> fewest_lines(std::span<const address::Block<F>> routes, std::span<const PrefixListLine<F>> known)
 {
@@ -158,6 +184,7 @@ PrefixListAnswer<F> fewest_lines(std::span<const address::Block<F>> routes, std:
     }
     // Runs of consecutive lengths: no line of one run matches a route of
     // another's, so each run's lines are chosen on their own.
+    std::vector<int> counts; // one for each cover
     for (std::size_t first = 0; first < covers.size();) {
         std::size_t end = first + 1;
         while (end < covers.size() && covers[end].length == covers[end - 1].length + 1)
@@ -165,6 +192,8 @@ PrefixListAnswer<F> fewest_lines(std::span<const address::Block<F>> routes, std:
         const std::span<const LengthCover<F>> run(covers.data() + first, end - first);
         RunLines<F> fewest(run);
         std::vector<PrefixListLine<F>> best = stretches_of_one_cover<F>(run, fewest, answer.lower_bound);
+        for (std::size_t i = 0; i < run.size(); ++i)
+            counts.push_back(int(fewest.of(i).size()));
         for (std::size_t base = 0; run.size() > 1 && base < run.size(); ++base) {
             auto lines = shared_with_corrections<F>(run, fewest, base);
             if (lines.size() < best.size())
@@ -173,6 +202,7 @@ PrefixListAnswer<F> fewest_lines(std::span<const address::Block<F>> routes, std:
         answer.lines.insert(answer.lines.end(), best.begin(), best.end());
         first = end;
     }
+    answer.lower_bound = raised_bound<F>(covers, counts, answer.lower_bound);
     if (!known.empty()) {
         auto lines = deciding_lines(known);
         if (lines.size() < answer.lines.size())

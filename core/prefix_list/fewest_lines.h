@@ -44,8 +44,11 @@ std::vector<address::Block<F>> sorted_routes(std::vector<address::Block<F>> rout
 // permitted or denied for that length alone (every length of the run
 // tried). The lower bound is the largest count for one length: a list for
 // all the routes, read at one length, is a list for that length's routes
-// with no more lines. Where the answer has that many lines it is proven
-// the fewest, as it always is for routes of one length.
+// with no more lines; and one more where two lengths need that many and
+// the lengths from one to the other do not all cover the same addresses
+// (so many lines would each have to match every length between, deciding
+// each the same). Where the answer has that many lines it is proven the
+// fewest, as it always is for routes of one length.
 //
 // `known`, when given, is a list already permitting exactly the routes (a
 // pasted list being shortened): where its lines that decide some route

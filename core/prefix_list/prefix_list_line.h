@@ -17,6 +17,8 @@
 //   list_reader.h       ListReader: a pasted prefix list in any of those
 //                       syntaxes, in the order the device matches it.
 //   list_report.h       the answer as the report shows it.
+//   shortening.h        the routes a pasted list permits, to be shortened,
+//                       up to a million.
 
 #include "core/acl/acl_line.h"
 #include "core/address/family.h"

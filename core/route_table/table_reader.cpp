@@ -165,6 +165,25 @@ bool looks_like_age(QStringView text)
     return digit;
 }
 
+// A device's prompt: "<NAME>" or "[NAME]" (Huawei, H3C; "[~NAME]" and
+// "[*NAME]" while a commit waits), "NAME#" or "NAME>" (Cisco), the name
+// beginning with a letter.
+bool is_prompt(QStringView word)
+{
+    if (word.size() < 2)
+        return false;
+    QStringView name;
+    if ((word.front() == u'<' && word.back() == u'>') || (word.front() == u'[' && word.back() == u']')) {
+        name = word.sliced(1, word.size() - 2);
+        if (name.startsWith(u'~') || name.startsWith(u'*'))
+            name = name.sliced(1);
+    } else if (word.back() == u'#' || word.back() == u'>') {
+        name = word.chopped(1);
+    }
+    return !name.isEmpty() && name[0].isLetter()
+        && std::ranges::all_of(name, [](QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' || c == u'(' || c == u')'; });
+}
+
 bool starts_with(QStringView line, QStringView word)
 {
     return line.startsWith(word, Qt::CaseInsensitive);
@@ -465,6 +484,10 @@ bool TableReader::State::read_header(QStringView line, const Words& words)
             return true;
         }
     }
+    // The device's prompt alone, as a paste ends: "<HUAWEI>", "[~HUAWEI]",
+    // "Router#", "Router>".
+    if (words.size() == 1 && is_prompt(line))
+        return true;
     if (digit_first && !(words.size() >= 3 && words[1] == u"is")) {
         in_legend = false;
         return false;
@@ -663,7 +686,9 @@ bool TableReader::State::read_cisco(QStringView line, const Words& words)
     qsizetype at = 0;
     QStringList codes;
     while (at < words.size() && at < 3 && looks_like_code(words[at]) && !read_prefix(words[at])) {
-        codes.append(words[at].toString().remove(u'*'));
+        // "*" marks a candidate default, not a protocol: "S*" is S, "O*E2"
+        // is O E2.
+        codes.append(words[at].toString().replace(u'*', u' ').simplified());
         ++at;
     }
     if (codes.isEmpty() || at >= words.size())

@@ -44,8 +44,15 @@ private slots:
                "\n"_s
             << u"ipv4-toolkit：第 4 行：“10.0.0.1/24”：前缀的主机位不全为零：应为 10.0.0.0/24\n"_s;
         QTest::newRow("mixed lengths: found and bound")
+            << QStringList{u"prefix-list"_s, u"10.0.0.0/24"_s, u"10.0.1.0/24"_s, u"10.0.0.0/25"_s, u"10.0.2.0/25"_s}
+            << QByteArray() << 0
+            << u"IPv4 前缀列表：3 条，找到 3 条，至少需要 2 条；目标 4 条路由\npermit  10.0.0.0/23  ge 24 le 24\n"
+               "permit  10.0.0.0/25\npermit  10.0.2.0/25\n"_s << QString();
+        // Each length needs one line, but no one line serves both: /24 and
+        // /25 cover different addresses.
+        QTest::newRow("two lengths of one line each, proven two")
             << QStringList{u"prefix-list"_s, u"10.0.0.0/24"_s, u"10.0.0.0/25"_s} << QByteArray() << 0
-            << u"IPv4 前缀列表：2 条，找到 2 条，至少需要 1 条；目标 2 条路由\npermit  10.0.0.0/24\npermit  10.0.0.0/25\n"_s << QString();
+            << u"IPv4 前缀列表：2 条，已证明最少；目标 2 条路由\npermit  10.0.0.0/24\npermit  10.0.0.0/25\n"_s << QString();
         QTest::newRow("match, from a file")
             << QStringList{u"prefix-list"_s, u"--json"_s, u"--match"_s, u"list.txt"_s, u"10.1.2.0/24"_s, u"10.2.0.0/16"_s, u"10.2.0.0/25"_s}
             << QByteArray() << 1

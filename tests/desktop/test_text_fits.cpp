@@ -13,6 +13,7 @@
 #include "calculators/vlsm/vlsm_names.h"
 #include "calculators/vlsm/vlsm_window.h"
 #include "calculators/window_names.h"
+#include "forms/choice_controls.h"
 #include "forms/fonts.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
@@ -380,6 +381,26 @@ netcalc::Table* typical_result(Window& window)
     return nullptr;
 }
 
+// The prefix lists' other table: how a pasted list decides routes of both
+// families, the longest route and the implicit deny among them.
+netcalc::Table* typical_decisions(Window& window)
+{
+    namespace names = netcalc::prefix_list_names;
+    auto* calculator = qobject_cast<netcalc::PrefixListWindow*>(&window);
+    if (!calculator)
+        return nullptr;
+    const bool shown = netcalc::test::shows_result(calculator, [&window] {
+        window.require<netcalc::OptionButton>(netcalc::element_name(names::jobs, 1))->setChecked(true);
+    }) && netcalc::test::shows_result(calculator, [&window] {
+        window.require<netcalc::MultiLineTextBox>(names::list)->setText(
+            u"ipv6 prefix-list EDGE seq 5 permit 2001:db8::/32 ge 48 le 64\nip prefix-list EDGE seq 5 permit 10.0.0.0/8 le 24"_s);
+    }) && netcalc::test::shows_result(calculator, [&window] {
+        window.require<netcalc::MultiLineTextBox>(names::routes)->setText(
+            u"10.100.200.0/24\n192.168.100.128/25\n2001:db8:1234:5678::/64\n2001:db8:abcd:ef01:2345:6789:abcd:ef00/120"_s);
+    });
+    return shown ? window.require<netcalc::Table>(names::result) : nullptr;
+}
+
 // The cells of a table that are drawn cut off.
 QStringList cut_off_cells(const netcalc::Table& table)
 {
@@ -497,6 +518,13 @@ private slots:
             const netcalc::Table* table = typical_result(*shown);
             QVERIFY(table);
             QVERIFY(table->model()->rowCount() > 1);
+            const QStringList cut = cut_off_cells(*table);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
+        }
+        if (window == windows::prefix_list) {
+            const netcalc::Table* table = typical_decisions(*shown);
+            QVERIFY(table);
+            QCOMPARE(table->model()->rowCount(), 4);
             const QStringList cut = cut_off_cells(*table);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
         }

@@ -45,13 +45,25 @@ QString design_field(const QString& window, const QString& field)
 
 QString twips_text(double a, double b) { return QString::number(a) + u' ' + QString::number(b); }
 
+// The control's place in its window's twips, its frame's place added.
 QString geometry_text(std::span<const netcalc::ControlSpec> controls, QStringView name)
 {
-    const auto found = std::find_if(controls.begin(), controls.end(),
-        [name](const netcalc::ControlSpec& c) { return c.full_name() == name; });
+    const auto named = [&](QStringView n) {
+        return std::find_if(controls.begin(), controls.end(), [n](const netcalc::ControlSpec& c) { return c.full_name() == n; });
+    };
+    const auto found = named(name);
     if (found == controls.end())
         return u"<no control %1>"_s.arg(name.toString());
-    return twips_text(found->left, found->top) + u' ' + twips_text(found->width, found->height);
+    double left = found->left;
+    double top = found->top;
+    if (!found->container.isEmpty()) {
+        const auto frame = named(found->container);
+        if (frame == controls.end())
+            return u"<no frame %1>"_s.arg(found->container.toString());
+        left += frame->left;
+        top += frame->top;
+    }
+    return twips_text(left, top) + u' ' + twips_text(found->width, found->height);
 }
 
 struct Calculator {
@@ -131,6 +143,24 @@ private slots:
             geometry_text(calculator.controls, calculator.menu_button));
         QCOMPARE(design_field(window, u"exit_button"_s).simplified(),
             geometry_text(calculator.controls, calculator.exit_button));
+    }
+
+    // What the screenshots click in the set operations window.
+    void the_set_operations_controls_match_their_copies_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("format box") << u"format_box"_s << u"cboFormat"_s;
+        QTest::newRow("diff option") << u"diff_option"_s << u"optJob(1)"_s;
+        QTest::newRow("first box") << u"first_box"_s << u"txtFirst"_s;
+        QTest::newRow("second box") << u"second_box"_s << u"txtSecond"_s;
+    }
+
+    void the_set_operations_controls_match_their_copies()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, control);
+        QCOMPARE(design_field(u"sets"_s, field).simplified(), geometry_text(netcalc::sets_controls(), control));
     }
 
     void the_report_button_matches_its_copy()

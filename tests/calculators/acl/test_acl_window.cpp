@@ -299,6 +299,46 @@ private slots:
             qPrintable(report));
         QVERIFY2(report.contains(u"\r\n\r\naccess-list 10 permit 10.0.0.1 0.0.0.126\r\n"_s), qPrintable(report));
     }
+
+    // A paste of both families: each family's lines on their own, IPv4
+    // first, in the table, the status, the commands and the report; the
+    // wildcard mode's IPv6 answer is its prefix lines, said so.
+    void a_mixed_paste_lists_each_family()
+    {
+        netcalc::test::InTemporaryDirectory directory;
+        AclGenerator generator;
+        QVERIFY(generator.choose_mode(3));
+        auto* input = generator.window()->find<netcalc::MultiLineTextBox>(names::input);
+        QApplication::clipboard()->setText(u"2001:db8::1-2001:db8::fffe\n10.0.0.1-10.0.0.254\n"_s);
+        input->setFocus();
+        input->selectAll();
+        QVERIFY(generator.recomputed([&] { QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier); }));
+        QCOMPARE(generator.rows(), 6);
+        QCOMPARE(generator.line(0), u"deny 10.0.0.0 0.0.0.0 1"_s);
+        QCOMPARE(generator.line(2), u"permit 10.0.0.0 0.0.0.255 256"_s);
+        QCOMPARE(generator.line(3), u"deny 2001:db8:: /128 1"_s);
+        QCOMPARE(generator.line(5), u"permit 2001:db8:: /112 65536"_s);
+        const QString status = generator.text_of(names::status);
+        QVERIFY2(status.startsWith(u"允许 deny\nIPv4：3 条，已证明最少\n共 254 个地址\nIPv6：3 条，"_s), qPrintable(status));
+        QVERIFY2(status.endsWith(u"共 65534 个地址\nIPv6 只写前缀行（见报告）"_s), qPrintable(status));
+        const QString commands = generator.commands();
+        QVERIFY2(commands.startsWith(u"access-list 10 deny host 10.0.0.0\r\n"_s), qPrintable(commands));
+        QVERIFY2(commands.contains(u"deny any 拒绝\r\n\r\nipv6 access-list ACL6\r\n deny ipv6 2001:db8::/128 any\r\n"_s),
+            qPrintable(commands));
+        QVERIFY2(commands.endsWith(u" permit icmp any any nd-na\r\n permit icmp any any nd-ns\r\n deny ipv6 any any"_s),
+            qPrintable(commands));
+        QTest::mouseClick(generator.window()->find<netcalc::CommandButton>(names::send_report), Qt::LeftButton);
+        const QString report = QString::fromUtf8(netcalc::test::read_all(directory.path(u"acl.txt"_s)));
+        QVERIFY2(report.contains(u"\r\n\r\nIPv6 允许 deny：3 条，"_s), qPrintable(report));
+        QVERIFY2(report.indexOf(u"access-list 10 permit 10.0.0.0"_s) < report.indexOf(u"IPv6 允许 deny"_s), qPrintable(report));
+        QVERIFY2(report.contains(u"\r\nipv6 access-list ACL6\r\n"_s), qPrintable(report));
+        // An IPv6 row has no pair for the checker: the first IPv4 line's goes.
+        QSignalSpy chosen(generator.window(), &netcalc::AclWindow::pairChosen);
+        generator.window()->find<netcalc::Table>(names::lines)->selectRow(4);
+        QTest::mouseClick(generator.window()->find<netcalc::CommandButton>(names::open_in_checker), Qt::LeftButton);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(0).toUInt(), 0x0A000000u);
+    }
 };
 
 QTEST_MAIN(TestAclWindow)

@@ -173,9 +173,9 @@ private slots:
         QVERIFY(window.paste(names::routes, u"10.1.2.0/24\n10.2.0.0/16\n10.2.0.0/25\n2001:db8:1::/48\n2001:db8::/40"_s));
         QCOMPARE(window.header(), u"路由 动作 决定的行"_s);
         QCOMPARE(window.all_rows(),
-            (QStringList{u"10.1.2.0/24 deny 2"_s, u"10.2.0.0/16 permit 1"_s, u"10.2.0.0/25 deny 0（隐含的 deny）"_s,
-                u"2001:db8:1::/48 permit 3"_s, u"2001:db8::/40 deny 0（隐含的 deny）"_s}));
-        QCOMPARE(window.status(), u"5 条路由：允许 2 条，拒绝 3 条"_s);
+            (QStringList{u"10.1.2.0/24 deny 2"_s, u"10.2.0.0/16 permit 1"_s, u"10.2.0.0/25 deny 0"_s,
+                u"2001:db8:1::/48 permit 3"_s, u"2001:db8::/40 deny 0"_s}));
+        QCOMPARE(window.status(), u"5 条路由：允许 2 条，拒绝 3 条（行号 0 表示隐含的 deny）"_s);
         QCOMPARE(window.commands(), QString());
         QVERIFY(!window.control<netcalc::CommandButton>(names::copy)->isEnabled());
     }
@@ -193,7 +193,7 @@ private slots:
             "ip ip-prefix CORE index 40 permit 10.0.3.0 24\n"
             "ip ip-prefix CORE index 50 permit 10.0.3.0 24 greater-equal 25 less-equal 25\n"_s));
         QCOMPARE(window.all_rows(), (QStringList{u"1 permit 10.0.0.0/22 24 24"_s, u"2 permit 10.0.3.0/24 25 25"_s}));
-        QCOMPARE(window.status(), u"IPv4 前缀列表：2 条，找到 2 条，至少需要 1 条；目标 6 条路由\n原列表 5 行"_s);
+        QCOMPARE(window.status(), u"IPv4 前缀列表：2 条，已证明最少；目标 6 条路由\n原列表 5 行"_s);
         window.control<netcalc::ComboBox>(names::syntax)->setCurrentIndex(1);
         QCOMPARE(window.commands(),
             u"ip ip-prefix CORE index 10 permit 10.0.0.0 22 greater-equal 24 less-equal 24\n"
@@ -254,7 +254,7 @@ private slots:
                "ipv6 prefix-list ROUTES seq 5 permit 2001:db8::/48\r\n\r\n"
                "有错的行（未使用）：\r\n路由第 3 行：缺少前缀长度：路由应写成 前缀/长度，如 10.1.0.0/24 或 2001:db8::/48\r\n"_s;
         QTest::newRow("checked") << 1 << u"10.1.0.0/16\n10.2.0.0/16"_s << u"ip prefix-list A seq 5 permit 10.1.0.0/16"_s
-            << u"ipv4-toolkit 前缀列表\r\n\r\n2 条路由：允许 1 条，拒绝 1 条\r\n"
+            << u"ipv4-toolkit 前缀列表\r\n\r\n2 条路由：允许 1 条，拒绝 1 条（行号 0 表示隐含的 deny）\r\n"
                "10.1.0.0/16  permit  第 1 行\r\n10.2.0.0/16  deny  隐含的 deny\r\n"_s;
     }
 

@@ -10,6 +10,8 @@
 #include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -130,6 +132,42 @@ private slots:
         QCOMPARE(calculator.box_text(names::output), u"10.128.0.0/9"_s);
     }
 
+    // The names the vendors' references allow: Cisco ASA Series Firewall
+    // CLI Configuration Guide, "Objects for Access Control" (at most 64
+    // characters: letters, digits and .!@#$%^&()-_{}); H3C Comware 7
+    // Security Command Reference, "Object group commands" (1 to 31
+    // characters). A name refused writes nothing and says why.
+    void object_group_names_the_vendors_take_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("problem");
+        const QString none;
+        QTest::newRow("cisco, 64 characters") << 3 << QString(64, u'a') << none;
+        QTest::newRow("cisco, 65 characters") << 3 << QString(65, u'a') << u"Cisco 地址组的名称最多 64 个字符"_s;
+        QTest::newRow("cisco, its signs") << 3 << u"VPN_{x}.(1)-!@#$%^&"_s << none;
+        QTest::newRow("cisco, a star") << 3 << u"VPN*"_s << u"Cisco 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("h3c, 31 characters") << 5 << QString(31, u'b') << none;
+        QTest::newRow("h3c, 32 characters") << 5 << QString(32, u'b') << u"H3C 地址组的名称最多 31 个字符"_s;
+        QTest::newRow("huawei, a quote") << 4 << u"a\"b"_s << u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
+        QTest::newRow("one a line, any name") << 0 << u"two words"_s << none;
+    }
+
+    void object_group_names_the_vendors_take()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(QString, problem);
+        SetsCalculator calculator;
+        QVERIFY(calculator.enter(u"192.0.2.0/24"_s, QString()));
+        QVERIFY(calculator.choose_format(format));
+        auto* box = calculator.window()->find<netcalc::TextBox>(names::name);
+        QVERIFY(calculator.recomputed([&] { box->setText(name); }));
+        const QString totals = calculator.text_of(names::totals);
+        QCOMPARE(totals, problem.isEmpty() ? u"IPv4：1 个范围，1 块，256 个地址"_s : u"IPv4：1 个范围，1 块，256 个地址\n"_s + problem);
+        QCOMPARE(calculator.box_text(names::output).isEmpty(), !problem.isEmpty());
+    }
+
     // The object groups are named by the name box; a name no device takes
     // writes nothing, says why, and leaves nothing to copy.
     void the_object_group_takes_its_name()
@@ -179,6 +217,28 @@ private slots:
         const QString bad = calculator.box_text(names::bad_lines);
         QVERIFY2(bad.startsWith(u"变化后的表 第 2 行："_s), qPrintable(bad));
         QCOMPARE(calculator.rows(names::result).size(), 2); // 10.1/16 removed, 10.2/16 added
+    }
+
+    // A paste of 100,000 lines is held whole by its box and computed in
+    // full: every other address from 10.0.0.0 on, minus 10.0.0.0/16, which
+    // holds 32,768 of them, leaves 67,232 hosts, each a range of its own.
+    void a_long_paste_is_computed_whole()
+    {
+        SetsCalculator calculator;
+        QStringList hosts;
+        for (int i = 0; i < 100000; ++i)
+            hosts.append(u"10.%1.%2.%3"_s.arg(i >> 15).arg((i >> 7) & 255).arg((i & 127) * 2));
+        auto* first = calculator.window()->find<netcalc::MultiLineTextBox>(names::first);
+        QGuiApplication::clipboard()->setText(hosts.join(u'\n'));
+        first->setFocus();
+        first->selectAll();
+        QVERIFY(calculator.recomputed([first] { QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier); }));
+        QVERIFY(first->holds_text());
+        QVERIFY(calculator.recomputed(
+            [&] { calculator.window()->find<netcalc::MultiLineTextBox>(names::second)->setPlainText(u"10.0.0.0/16"_s); }));
+        QCOMPARE(calculator.text_of(names::totals), u"IPv4：67232 个范围，67232 块，67232 个地址"_s);
+        QCOMPARE(calculator.rows(names::result).size(), 67232);
+        QCOMPARE(calculator.rows(names::detail).size(), 32768);
     }
 
     // "发送到记事本" writes the whole answer and opens it in the editor.

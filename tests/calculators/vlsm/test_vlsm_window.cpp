@@ -395,14 +395,17 @@ private slots:
     }
 
     // The alignment box follows the pool's family: octets for IPv4, off
-    // until asked, where a /26 then takes a /24.
+    // until asked, where a /26 then takes a /24. /31 links are IPv4's.
     void ipv4_aligns_on_octets_when_asked()
     {
         VlsmPlanner planner;
         netcalc::VlsmWindow* window = planner.window();
         auto* align = window->require<netcalc::CheckBox>(names::align);
+        auto* point_to_point = window->require<netcalc::CheckBox>(names::point_to_point);
         QVERIFY(planner.plan(u"2001:db8::/32"_s, u"A 3"_s));
+        QVERIFY(!point_to_point->isEnabled());
         QVERIFY(planner.plan(u"10.0.0.0/16"_s, u"A 60\nB 10"_s));
+        QVERIFY(point_to_point->isEnabled());
         QCOMPARE(align->text(), u"按字节对齐"_s);
         QVERIFY(!align->isChecked());
         QCOMPARE(planner.column_texts(3), u"10.0.0.0/26|10.0.0.64/28"_s);

@@ -88,7 +88,7 @@ void TestRouteTable::reads_each_format_data()
     QTest::addColumn<QString>("v6");
     QTest::addColumn<QString>("bad"); // line numbers
 
-    QTest::newRow("huawei ipv4: ECMP row without destination, bad mask and next hop")
+    QTest::newRow("huawei ipv4: ECMP row without destination, bad mask and next hop, the prompt after")
         << u"huawei_ipv4.txt"_s << int(Format::vrp_rows)
         << u"0.0.0.0/0 10.1.1.254 Vlanif10 Static 60 0\n"
            "10.1.1.0/24 10.1.1.1 Vlanif10 Direct 0 0\n"
@@ -106,12 +106,13 @@ void TestRouteTable::reads_each_format_data()
            "80.1.1.0/24 80.1.1.1 Vlan13,80.1.2.1 Vlan14 OSPF 10 2\n"
            "127.0.0.0/8 127.0.0.1 InLoop0 Direct 0 0"_s
         << QString() << u"11"_s;
-    QTest::newRow("cisco ipv4: legend, subnetted and classful lines, ECMP and wrapped prefix")
+    QTest::newRow("cisco ipv4: legend, subnetted and classful lines, ECMP, wrapped prefix, a candidate default, the prompt after")
         << u"cisco_ipv4.txt"_s << int(Format::cisco)
         << u"0.0.0.0/0 10.0.0.1 S 1 0\n"
            "10.0.0.0/30 GigabitEthernet0/0 C - -\n"
            "10.0.0.2/32 GigabitEthernet0/0 L - -\n"
            "10.20.0.0/16 10.0.0.1 GigabitEthernet0/0,10.0.0.5 GigabitEthernet0/1 O 110 20\n"
+           "10.99.0.0/16 10.0.0.1 GigabitEthernet0/0 O E2 110 1\n"
            "172.16.1.0/24 10.0.0.1 GigabitEthernet0/0 D 90 156160\n"
            "172.16.2.0/24 10.0.0.1 GigabitEthernet0/0 D EX 170 2816\n"
            "192.168.5.0/24 10.0.0.1 GigabitEthernet0/0 R 120 1\n"
@@ -134,7 +135,7 @@ void TestRouteTable::reads_each_format_data()
            "2001:db8:1::/64 2001:db8:1::1 Vlanif10 Direct 0 0\n"
            "2001:db8:2::/64 fe80::2 Vlanif10,fe80::3 Vlanif20 OSPFv3 10 2"_s
         << u"29"_s;
-    QTest::newRow("h3c ipv6: key-value blocks with the length in the destination")
+    QTest::newRow("h3c ipv6: key-value blocks with the length in the destination, the prompt after")
         << u"h3c_ipv6.txt"_s << int(Format::vrp_entries) << QString()
         << u"::1/128 ::1 InLoop0 Direct 0 0\n"
            "2001:db8:10::/64 2001:db8:1::2 GE1/0/1 Static 60 0\n"

@@ -1,7 +1,8 @@
 // Set operations of both families checked against independent answers:
 // Python's ipaddress (collapse_addresses, address_exclude) on random lists
-// of both families, every pair of lines for the overlaps, and the object
-// groups as the vendors' references write them.
+// of both families, bitmaps of small spaces of both, every pair of lines
+// for the overlaps, and the object groups as the vendors' references write
+// them.
 
 #include "core/ipv6/address6.h"
 #include "core/sets/set_operation.h"
@@ -108,6 +109,145 @@ print(collapse(minus(a, b) + minus(b, a)))
 print(collapse(minus(whole, a)))
 )"_s;
 
+
+// A small-space model of a set of one family: a bitmap of each window of
+// 1024 addresses, and whether every address outside the windows is in it
+// (a complement). The lists' items all lie in the windows.
+template <class F>
+struct Model
+{
+    using Bits = typename F::Bits;
+    std::vector<Bits> bases;             // each window's first address
+    std::vector<std::vector<bool>> bits; // one bitmap a window
+    bool outside = false;
+
+    // Whether every address of first..last is in the set.
+    bool holds(Bits first, Bits last) const
+    {
+        Bits inside = 0; // addresses of first..last inside the windows
+        for (std::size_t w = 0; w < bases.size(); ++w) {
+            const Bits top = bases[w] + 1023;
+            if (last < bases[w] || first > top)
+                continue;
+            const Bits from = std::max(first, bases[w]);
+            const Bits to = std::min(last, top);
+            for (Bits a = from;; ++a) {
+                if (!bits[w][std::size_t(a - bases[w])])
+                    return false;
+                if (a == to)
+                    break;
+            }
+            inside += to - from + 1;
+        }
+        const bool whole_space = first == 0 && last == ~Bits(0);
+        return outside || (!whole_space && last - first + 1 == inside);
+    }
+};
+
+// Random items of one family in its windows, each line's text and the
+// model of the list.
+template <class F>
+QStringList small_lines(QRandomGenerator& random, int count, Model<F>& model)
+{
+    using Bits = typename F::Bits;
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t w = random.bounded(quint32(model.bases.size()));
+        const quint32 kind = random.bounded(3u);
+        Bits first = model.bases[w] + random.bounded(1024u);
+        Bits last = first;
+        QString text;
+        auto address_text = [](Bits a) {
+            if constexpr (F::width == 32)
+                return address::dotted(a);
+            else
+                return ipv6::canonical_text(a);
+        };
+        if (kind == 1) {
+            const int host_bits = int(random.bounded(11u)); // within the window
+            first &= address::netmask_of<F>(F::width - host_bits);
+            last = first | ~address::netmask_of<F>(F::width - host_bits);
+            text = address_text(first) + u'/' + QString::number(F::width - host_bits);
+        } else if (kind == 2) {
+            last = first + std::min<Bits>(random.bounded(64u), model.bases[w] + 1023 - first);
+            text = address_text(first) + u'-' + address_text(last);
+        } else {
+            text = address_text(first);
+        }
+        for (Bits a = first;; ++a) {
+            model.bits[w][std::size_t(a - model.bases[w])] = true;
+            if (a == last)
+                break;
+        }
+        lines.append(text);
+    }
+    return lines;
+}
+
+template <class F>
+Model<F> empty_model(std::vector<typename F::Bits> bases)
+{
+    Model<F> model;
+    model.bits.assign(bases.size(), std::vector<bool>(1024, false));
+    model.bases = std::move(bases);
+    return model;
+}
+
+// The result is exactly the model's set, as its fewest blocks: each block
+// held by the model and its parent not, the blocks in order and disjoint,
+// and every address of the windows in the result as the model says.
+template <class F>
+void check_against_model(const address::Set<F>& result, const Model<F>& model)
+{
+    using Bits = typename F::Bits;
+    const std::vector<address::Block<F>> blocks = result.blocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const address::Block<F>& block = blocks[i];
+        QVERIFY(model.holds(block.network, block.last()));
+        if (block.prefix_length > 0) {
+            const Bits parent = block.network & address::netmask_of<F>(block.prefix_length - 1);
+            QVERIFY(!model.holds(parent, parent | ~address::netmask_of<F>(block.prefix_length - 1)));
+        }
+        if (i > 0)
+            QVERIFY(blocks[i - 1].last() < block.network);
+    }
+    for (std::size_t w = 0; w < model.bases.size(); ++w) {
+        for (std::size_t offset = 0; offset < 1024; ++offset)
+            QCOMPARE(result.contains(model.bases[w] + Bits(offset)), bool(model.bits[w][offset]));
+    }
+    // Next to the windows, outside them: everything (a complement) or nothing.
+    for (const Bits base : model.bases) {
+        if (base > 0)
+            QCOMPARE(result.contains(base - 1), model.outside);
+        if (base + 1023 != ~Bits(0))
+            QCOMPARE(result.contains(base + 1024), model.outside);
+    }
+}
+
+template <class F>
+Model<F> combined(const Model<F>& a, const Model<F>& b, sets::Operation operation)
+{
+    Model<F> out = a;
+    for (std::size_t w = 0; w < a.bases.size(); ++w) {
+        for (std::size_t i = 0; i < 1024; ++i) {
+            const bool x = a.bits[w][i];
+            const bool y = b.bits[w][i];
+            bool z = false;
+            switch (operation) {
+            case sets::Operation::united: z = x || y; break;
+            case sets::Operation::intersected: z = x && y; break;
+            case sets::Operation::a_minus_b: z = x && !y; break;
+            case sets::Operation::b_minus_a: z = y && !x; break;
+            case sets::Operation::symmetric_difference: z = x != y; break;
+            case sets::Operation::complement: z = !x; break;
+            }
+            out.bits[w][i] = z;
+        }
+    }
+    out.outside = operation == sets::Operation::complement;
+    return out;
+}
+
 } // namespace
 
 class TestSetOperations : public QObject
@@ -152,6 +292,48 @@ private slots:
             sets::Operation::complement};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(blocks_text(sets::compute(operations[i], a, b)), expected.value(i));
+    }
+
+    // Every operation, both families, against bitmaps of small spaces:
+    // IPv4 10.0.0.0/22, IPv6 the first and the last 1024 addresses of
+    // the space (where a complement reaches both ends).
+    void operations_match_bitmaps_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one item each") << 11u << 1;
+        QTest::newRow("few") << 12u << 4;
+        QTest::newRow("some") << 13u << 25;
+        QTest::newRow("dense") << 14u << 150;
+    }
+
+    void operations_match_bitmaps()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, count);
+        QRandomGenerator random(seed);
+        const sets::Operation operations[] = {sets::Operation::united, sets::Operation::intersected,
+            sets::Operation::a_minus_b, sets::Operation::b_minus_a, sets::Operation::symmetric_difference,
+            sets::Operation::complement};
+        for (int round = 0; round < 20; ++round) {
+            Model<address::V4> a4 = empty_model<address::V4>({0x0A000000u});
+            Model<address::V4> b4 = a4;
+            Model<address::V6> a6 = empty_model<address::V6>({0, ~address::Uint128(0) - 1023});
+            Model<address::V6> b6 = a6;
+            const QStringList a_lines = small_lines(random, count, a4) + small_lines(random, count, a6);
+            const QStringList b_lines = small_lines(random, count, b4) + small_lines(random, count, b6);
+            const sets::SetList a = sets::read_set_list(a_lines.join(u'\n'));
+            const sets::SetList b = sets::read_set_list(b_lines.join(u'\n'));
+            QCOMPARE(a.bad_line_count + b.bad_line_count, 0);
+            for (const sets::Operation operation : operations) {
+                const sets::SetResult result = sets::compute(operation, a, b);
+                QVERIFY(result.v4 && result.v6);
+                check_against_model(*result.v4, combined(a4, b4, operation));
+                check_against_model(*result.v6, combined(a6, b6, operation));
+                if (QTest::currentTestFailed())
+                    qFatal("round %d, operation %d", round, int(operation));
+            }
+        }
     }
 
     // A family absent from both lists has no result; present in one, it
