@@ -146,7 +146,7 @@ QString traffic_cell(const FamilyDiff<F>& diff, std::size_t row, int column)
     case 3:
         return route_table::next_hops_text(block.before);
     default:
-        return moved ? route_table::next_hops_text(block.after) : u"无路由"_s;
+        return moved ? route_table::next_hops_text(block.after) : route_table::lost_to_text(block.after);
     }
 }
 

@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QFile>
-#include <QStringEncoder>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -524,8 +523,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QString rows = u"名称\t子网\n北京\t2001:db8::/48\n上海\t2001:db9::/48\n北京/销售部\t2001:db8:1::/60\n"
                              u"广州\t2001:db8::/56\n深圳\t2001:db8:2::1/64\n"_s;
-        QStringEncoder gbk("GBK");
-        QTest::newRow("GBK, tabs") << QByteArray(gbk.encode(rows));
+        // The rows in GBK, written out: Qt for Windows has no GBK encoder.
+        QTest::newRow("GBK, tabs") << QByteArray(
+            "\xC3\xFB\xB3\xC6\t\xD7\xD3\xCD\xF8\n\xB1\xB1\xBE\xA9\t2001:db8::/48\n\xC9\xCF\xBA\xA3\t2001:db9::/48\n"
+            "\xB1\xB1\xBE\xA9/\xCF\xFA\xCA\xDB\xB2\xBF\t2001:db8:1::/60\n\xB9\xE3\xD6\xDD\t2001:db8::/56\n"
+            "\xC9\xEE\xDB\xDA\t2001:db8:2::1/64\n");
         QTest::newRow("UTF-8 with a byte order mark, commas")
             << QByteArray("\xEF\xBB\xBF") + QString(rows).replace(u'\t', u',').replace(u"\n"_s, u"\r\n"_s).toUtf8();
     }
