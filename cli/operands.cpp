@@ -4,6 +4,7 @@
 #include "core/notation/address_characters.h"
 #include "core/notation/number_text.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -52,6 +53,15 @@ QString folded_operand(const QString& text)
     QString folded = notation::folded_address_text(text);
     folded.replace(QChar(0xff0f), u'/'); // a full-width input method's slash
     return folded;
+}
+
+QString unreadable_file_complaint(const QString& name)
+{
+    const QFileInfo info(name);
+    const QString why = !info.exists() ? u"没有这个文件"_s
+        : info.isDir()                 ? u"这是一个目录"_s
+                                       : u"无法打开（没有读取权限？）"_s;
+    return u"无法读取 %1：%2"_s.arg(quoted(name), why);
 }
 
 QString dotted(const Octets& octets)

@@ -47,6 +47,10 @@ QString folded_operand(const QString& text);
 // The operand as a complaint quotes it: “text”.
 QString quoted(QStringView text);
 
+// Why the file `name` could not be opened for reading, as a complaint:
+// "无法读取 “name”：没有这个文件" (or that it is a directory, or unreadable).
+QString unreadable_file_complaint(const QString& name);
+
 // The octets as a dotted quad.
 QString dotted(const Octets& octets);
 

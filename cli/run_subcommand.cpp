@@ -9,7 +9,6 @@
 #include "core/notation/number_text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -216,11 +215,7 @@ int run_files(const Subcommand& command, FileInputs files, const Request& reques
         } else {
             auto file = std::make_unique<QFile>(name);
             if (!file->open(QIODevice::ReadOnly)) {
-                const QFileInfo info(name);
-                const QString why = !info.exists() ? u"没有这个文件"_s
-                    : info.isDir()                 ? u"这是一个目录"_s
-                                                   : u"无法打开（没有读取权限？）"_s;
-                streams.complain(u"无法读取 %1：%2"_s.arg(quoted(name), why));
+                streams.complain(unreadable_file_complaint(name));
                 return usage_error;
             }
             QFile* source = file.get();

@@ -339,7 +339,7 @@ std::optional<QString> compute_check(const QString& file_name, Operands operands
     }
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly))
-        return u"无法读取文件 %1：%2"_s.arg(quoted(file_name), file.errorString());
+        return unreadable_file_complaint(file_name);
     const bool align = settings.has(u"align") || (width == 128 && !settings.has(u"no-align"));
     vlsm::CheckedPlan checked = vlsm::check_plan_sheet(vlsm::sheet_text(file.readAll()), width, blocks, align);
     if (!checked.faults.empty()) {

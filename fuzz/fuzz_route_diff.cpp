@@ -13,23 +13,22 @@ namespace {
 
 using namespace netcalc::route_table;
 
-// The key of the next hops of the longest route holding `address`, or
-// nothing when none does.
+// The longest route holding `address`: the key of its next hops and its
+// length, or nothing when none does.
 template <class F>
-std::optional<QString> lookup(const std::vector<Route<F>>& routes, typename F::Bits address)
+std::optional<std::pair<QString, int>> lookup(const std::vector<Route<F>>& routes, typename F::Bits address)
 {
-    int best = -1;
-    std::optional<QString> hops;
+    std::optional<std::pair<QString, int>> best;
     for (const Route<F>& route : routes) {
         if ((address & netcalc::address::netmask_of<F>(route.prefix.prefix_length)) == route.prefix.network
-            && route.prefix.prefix_length > best) {
-            best = route.prefix.prefix_length;
-            hops = next_hop_key(route.next_hops);
-        }
+            && (!best || route.prefix.prefix_length > best->second))
+            best = std::pair{next_hop_key(route.next_hops), route.prefix.prefix_length};
     }
-    return hops;
+    return best;
 }
 
+// A lost block had a route and now falls to nothing, or to the default
+// route when its route was another; a moved block's next hops differ.
 template <class F>
 void check_blocks(const std::vector<TrafficBlock<F>>& blocks, const std::vector<Route<F>>& before,
     const std::vector<Route<F>>& after, bool lost)
@@ -42,11 +41,14 @@ void check_blocks(const std::vector<TrafficBlock<F>>& blocks, const std::vector<
         for (const auto address : {block.network, block.last()}) {
             const auto was = lookup(before, address);
             const auto is = lookup(after, address);
-            CHECK(was && *was == next_hop_key(blocks[i].before));
-            if (lost)
-                CHECK(!is);
-            else
-                CHECK(is && *is == next_hop_key(blocks[i].after) && *is != *was);
+            CHECK(was && was->first == next_hop_key(blocks[i].before));
+            if (lost) {
+                CHECK(!is || (is->second == 0 && was->second > 0 && is->first == next_hop_key(blocks[i].after)));
+                CHECK(is || blocks[i].after.isEmpty());
+            } else {
+                CHECK(is && is->first == next_hop_key(blocks[i].after) && is->first != was->first);
+                CHECK(is->second > 0 || was->second == 0);
+            }
         }
     }
 }

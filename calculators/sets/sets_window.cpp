@@ -43,8 +43,8 @@ struct JobTexts {
 const JobTexts& job_texts(SetsJob job)
 {
     static const JobTexts sets_texts{u"列表 A（每行一项或多项，# 之后为注释）："_s, u"列表 B："_s,
-        u"结果的地址范围："_s, u"A 与 B 有共同地址的行："_s, {u"首地址"_s, u"末地址"_s, u"地址数"_s, u"CIDR 块数"_s},
-        {15, 15, 13, 6}, {u"A 的行"_s, u"A 的内容"_s, u"B 的行"_s, u"B 的内容"_s}, {4, 10, 4, 10}};
+        u"结果的地址范围："_s, u"A 与 B 有共同地址的行："_s, {u"首地址"_s, u"末地址"_s, u"地址数"_s, u"块数"_s},
+        {12, 14, 21, 3}, {u"A 的行"_s, u"A 的内容"_s, u"B 的行"_s, u"B 的内容"_s}, {4, 10, 4, 10}};
     static const JobTexts diff_texts{u"变化前的路由表（display、show 的输出或前缀列表）："_s, u"变化后的路由表："_s,
         u"变化的路由："_s, u"流量的变化（按最长匹配）："_s, {u"变化"_s, u"前缀"_s, u"变化前"_s, u"变化后"_s},
         {3, 8, 15, 15}, {u"流量"_s, u"地址块"_s, u"地址数"_s, u"变化前的下一跳"_s, u"变化后的下一跳"_s},
@@ -146,7 +146,7 @@ QString traffic_cell(const FamilyDiff<F>& diff, std::size_t row, int column)
     case 3:
         return route_table::next_hops_text(block.before);
     default:
-        return moved ? route_table::next_hops_text(block.after) : u"无路由"_s;
+        return moved ? route_table::next_hops_text(block.after) : route_table::lost_to_text(block.after);
     }
 }
 

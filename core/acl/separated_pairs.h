@@ -27,9 +27,12 @@ namespace netcalc::acl {
 // two is a lower bound on the list's lines.
 //
 // The pairs tried are each range's ends t with every address u that differs
-// from t in one bit and lies outside the set, taken in that order and kept
-// when they fail with every pair kept so far. One step is one comparison of
-// two pairs; after `steps` the pairs kept so far give the bound.
+// from t in one bit and lies outside the set, kept when they fail with
+// every pair kept so far, in three passes of different orders (the ranges
+// upward, the bits upward, then downward; the ranges and the bits
+// downward), the most pairs a pass keeps being the bound. One step is one
+// comparison of two pairs; each pass has a third of `steps`, and where its
+// steps run out the pairs kept so far count.
 // About a twentieth of a second's comparisons.
 inline constexpr std::int64_t default_pair_steps = 20'000'000;
 

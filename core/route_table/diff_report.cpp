@@ -21,17 +21,21 @@ QString family_totals(QStringView family, const FamilyDiff<F>& diff)
 class HopsText
 {
 public:
+    // `text` writes a list: next_hops_text, lost_to_text.
+    explicit HopsText(QString (*text)(const QStringList&)) : m_text_of(text) {}
+
     const QString& of(const QStringList& hops)
     {
         if (!m_joined || hops != m_hops) {
             m_hops = hops;
-            m_text = next_hops_text(hops);
+            m_text = m_text_of(hops);
             m_joined = true;
         }
         return m_text;
     }
 
 private:
+    QString (*m_text_of)(const QStringList&);
     bool m_joined = false;
     QStringList m_hops;
     QString m_text;
@@ -97,15 +101,16 @@ private:
             m_text += u" 个地址）："_s;
             m_text += m_before.of(block.before);
             m_text += u" → "_s;
-            m_text += lost ? u"无路由"_s : m_after.of(block.after);
+            m_text += lost ? m_lost_to.of(block.after) : m_after.of(block.after);
             m_line(m_text);
         }
     }
 
     const std::function<void(QStringView)>& m_line;
     QString m_text;
-    HopsText m_before;
-    HopsText m_after;
+    HopsText m_before{next_hops_text};
+    HopsText m_after{next_hops_text};
+    HopsText m_lost_to{lost_to_text};
 };
 
 } // namespace
@@ -113,6 +118,11 @@ private:
 QString next_hops_text(const QStringList& hops)
 {
     return hops.isEmpty() ? u"无下一跳"_s : hops.join(u'、');
+}
+
+QString lost_to_text(const QStringList& after)
+{
+    return after.isEmpty() ? u"无路由"_s : u"默认路由 经 "_s + next_hops_text(after);
 }
 
 QStringList diff_totals_lines(const TableDiff& diff)

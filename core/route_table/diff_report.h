@@ -23,6 +23,10 @@ QString route_facts_text(const Route<F>& route);
 // lists them, "无下一跳" for none.
 QString next_hops_text(const QStringList& hops);
 
+// Where a lost block's traffic goes now: "默认路由 经 10.0.0.1" when it
+// falls to the default route, "无路由" when to nothing.
+QString lost_to_text(const QStringList& after);
+
 // "IPv4：新增 1 条，删除 1 条，变化 1 条；改走别处 2 块，失去路由 1 块": one
 // line of counts for each family the diff has, IPv4 first.
 QStringList diff_totals_lines(const TableDiff& diff);

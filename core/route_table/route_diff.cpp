@@ -41,6 +41,24 @@ private:
     std::vector<QStringList> lists_[2];
 };
 
+// A run's next hops: the number of the list (0 for no route), with
+// `by_default` set where the longest match is a default route (length 0).
+constexpr std::uint32_t by_default = 1u << 31;
+
+// What a stretch of addresses matched by `from` before and `to` after is:
+// unchanged, moved (other next hops), or lost (it had a route of its own
+// and now falls to the default route or to nothing; the default route
+// itself withdrawn, to nothing).
+enum class Traffic { same, moved, lost };
+Traffic traffic_of(std::uint32_t from, std::uint32_t to)
+{
+    if (from == 0 || from == to)
+        return Traffic::same;
+    if (to == 0 || ((to & by_default) && !(from & by_default)))
+        return Traffic::lost;
+    return (from & ~by_default) != (to & ~by_default) ? Traffic::moved : Traffic::same;
+}
+
 // A run of addresses from one past the previous run's last (0 for the
 // first) to `last`, and the next hops its longest match gives.
 template <class F>
@@ -85,7 +103,8 @@ std::vector<Run<F>> forwarding_runs(std::span<const Route<F>> routes, HopSets& h
         }
         if (route.prefix.network > 0)
             run_to(route.prefix.network - 1, open.empty() ? 0 : open.back().hops);
-        open.push_back({route.prefix.last(), hop_sets.id_of(route.next_hops, table)});
+        open.push_back({route.prefix.last(),
+            hop_sets.id_of(route.next_hops, table) | (route.prefix.prefix_length == 0 ? by_default : 0)});
     }
     while (!open.empty()) {
         run_to(open.back().last, open.back().hops);
@@ -95,21 +114,41 @@ std::vector<Run<F>> forwarding_runs(std::span<const Route<F>> routes, HopSets& h
     return runs;
 }
 
-// Calls `stretch(first, last, from, to)` for each stretch of addresses
-// whose next hops in `was` (`from`, not 0) differ from those in `is` (`to`,
-// 0 for none), in address order.
+// Calls `stretch(first, last, kind, from, to)` for each stretch of
+// addresses whose traffic moved or was lost, by the runs of `was` (`from`)
+// and `is` (`to`), in address order.
 template <class F, class Stretch>
 void changed_stretches(const std::vector<Run<F>>& was, const std::vector<Run<F>>& is, Stretch&& stretch)
 {
     using Bits = typename F::Bits;
     constexpr Bits top = ~Bits(0);
+    // Neighbouring pieces of one kind and the same next hops are one
+    // stretch, though one was held by the default route and the other by a
+    // route of its own.
+    struct Piece {
+        Bits first;
+        Bits last;
+        Traffic kind;
+        std::uint32_t from;
+        std::uint32_t to;
+    };
+    std::optional<Piece> pending;
     std::size_t i = 0;
     std::size_t j = 0;
     Bits first = 0;
     while (true) {
         const Bits last = std::min(was[i].last, is[j].last);
-        if (was[i].hops != 0 && was[i].hops != is[j].hops)
-            stretch(first, last, was[i].hops, is[j].hops);
+        if (const Traffic kind = traffic_of(was[i].hops, is[j].hops); kind != Traffic::same) {
+            const Piece piece{first, last, kind, was[i].hops & ~by_default, is[j].hops & ~by_default};
+            if (pending && pending->last + 1 == first && pending->kind == kind && pending->from == piece.from
+                && pending->to == piece.to) {
+                pending->last = last;
+            } else {
+                if (pending)
+                    stretch(pending->first, pending->last, pending->kind, pending->from, pending->to);
+                pending = piece;
+            }
+        }
         if (last == top)
             break;
         first = last + 1;
@@ -118,6 +157,8 @@ void changed_stretches(const std::vector<Run<F>>& was, const std::vector<Run<F>>
         if (is[j].last == last)
             ++j;
     }
+    if (pending)
+        stretch(pending->first, pending->last, pending->kind, pending->from, pending->to);
 }
 
 // Both tables as runs of longest-match next hops, numbered in one HopSets.
@@ -148,17 +189,17 @@ void traffic(const Forwarding<F>& runs, FamilyDiff<F>& diff)
     std::vector<address::Block<F>> blocks;
     std::size_t moved = 0;
     std::size_t lost = 0;
-    changed_stretches<F>(runs.was, runs.is, [&](Bits first, Bits last, std::uint32_t, std::uint32_t to) {
+    changed_stretches<F>(runs.was, runs.is, [&](Bits first, Bits last, Traffic kind, std::uint32_t, std::uint32_t) {
         blocks.clear();
         address::append_blocks(address::Range<F>{first, last}, blocks);
-        (to == 0 ? lost : moved) += blocks.size();
+        (kind == Traffic::lost ? lost : moved) += blocks.size();
     });
     diff.moved.reserve(moved);
     diff.lost.reserve(lost);
-    changed_stretches<F>(runs.was, runs.is, [&](Bits first, Bits last, std::uint32_t from, std::uint32_t to) {
+    changed_stretches<F>(runs.was, runs.is, [&](Bits first, Bits last, Traffic kind, std::uint32_t from, std::uint32_t to) {
         blocks.clear();
         address::append_blocks(address::Range<F>{first, last}, blocks);
-        auto& list = to == 0 ? diff.lost : diff.moved;
+        auto& list = kind == Traffic::lost ? diff.lost : diff.moved;
         for (const auto& block : blocks)
             list.push_back({block, runs.hop_sets.list(from, 0), to == 0 ? QStringList() : runs.hop_sets.list(to, 1)});
     });

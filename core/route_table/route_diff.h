@@ -17,9 +17,10 @@ struct RouteChange {
     Route<F> after;
 };
 
-// A block of addresses whose longest-match route's next hops differ
-// between the tables: `after` empty (and `lost`) when no route of the
-// second table holds it.
+// A block of addresses whose traffic the change moved or lost, by the
+// longest-match route of each table: `before` its next hops in the first,
+// `after` in the second (a lost block's: the default route's it now falls
+// to, empty when it falls to nothing).
 template <class F>
 struct TrafficBlock {
     address::Block<F> block;
@@ -33,8 +34,10 @@ struct FamilyDiff {
     std::vector<Route<F>> added;   // prefixes only the second table has
     std::vector<Route<F>> removed; // prefixes only the first table has
     std::vector<RouteChange<F>> changed;
-    // The addresses whose next hops changed (moved) or that no route holds
-    // any more (lost), as the fewest CIDR blocks for each before → after;
+    // The addresses whose next hops changed (moved), and those that lost
+    // their route (lost): a route of their own before, and now only the
+    // default route or none; the default route withdrawn, the addresses it
+    // alone held. As the fewest CIDR blocks for each before → after;
     // addresses that had no route before and have one now are neither.
     std::vector<TrafficBlock<F>> moved;
     std::vector<TrafficBlock<F>> lost;

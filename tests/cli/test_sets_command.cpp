@@ -33,6 +33,7 @@ private slots:
     void usage_errors_data();
     void usage_errors();
     void overlaps_of_every_line_with_every_line();
+    void bad_lines_beyond_those_listed_are_counted();
 
 private:
     QTemporaryDir m_dir;
@@ -163,6 +164,20 @@ void TestSetsCommand::overlaps_of_every_line_with_every_line()
     QCOMPARE(run.out.count(u'\n'), 100'000);
     QVERIFY(run.out.startsWith(u"any_a.txt 第 1 行与 any_b.txt 第 1 行有共同地址\n"_s));
     QCOMPARE(run.err, u"ipv4-toolkit：any_a.txt 与 any_b.txt 中有共同地址的行超过 100000 对，只列出了按地址先遇到的 100000 对\n"_s);
+    QCOMPARE(run.status, 1);
+}
+
+// Bad lines past the 10,000 listed are not dropped in silence: their number
+// is said after the listed ones.
+void TestSetsCommand::bad_lines_beyond_those_listed_are_counted()
+{
+    write(u"bad.txt"_s, "10.0.0.0/8\n" + QByteArray("nonsense\n").repeated(10'003));
+    const auto run = run_program({u"sets"_s, u"bad.txt"_s, u"or"_s, u"a.txt"_s});
+    QCOMPARE(run.out, u"10.0.0.0/8\n"_s);
+    const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(err.size(), 10'001);
+    QCOMPARE(err.first(), u"ipv4-toolkit：bad.txt：第 2 行：“nonsense”：无法识别：nonsense"_s);
+    QCOMPARE(err.last(), u"ipv4-toolkit：bad.txt：另有 3 行有错，未列出"_s);
     QCOMPARE(run.status, 1);
 }
 

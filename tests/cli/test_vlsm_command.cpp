@@ -170,6 +170,10 @@ private slots:
         QTest::newRow("--align with --no-align")
             << QStringList{u"vlsm"_s, u"--align"_s, u"--no-align"_s, u"10.0.0.0/24"_s, u"a=1"_s} << QByteArray() << 2
             << u""_s << u"ipv4-toolkit：--align 与 --no-align 只能选一个\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
+        QTest::newRow("--check of a file that is not there, worded as elsewhere")
+            << QStringList{u"vlsm"_s, u"--check"_s, u"/nonexistent/plan.csv"_s, u"10.0.0.0/24"_s} << QByteArray() << 2
+            << u""_s
+            << u"ipv4-toolkit：无法读取 “/nonexistent/plan.csv”：没有这个文件\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
         QTest::newRow("JSON and CSV at once")
             << QStringList{u"vlsm"_s, u"--json"_s, u"--csv"_s, u"10.0.0.0/24"_s, u"1"_s} << QByteArray() << 2 << u""_s
             << u"ipv4-toolkit：--json 与 --csv 只能选一个\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;

@@ -75,7 +75,7 @@ private slots:
     void diff_lists_added_removed_changed();
     void traffic_matches_brute_force_v4();
     void traffic_matches_brute_force_v6();
-    void default_route_is_a_route();
+    void falling_to_the_default_is_lost();
     void a_gateway_is_its_address();
     void an_ipv6_host_below_a_subnetted_network();
 };
@@ -187,20 +187,36 @@ void TestRouteTable::diff_lists_added_removed_changed()
 
 namespace {
 
-// The next hops the longest matching route gives `address`, or "none".
-template <class F>
-QString brute_lookup(const std::vector<Route<F>>& routes, typename F::Bits address)
-{
-    int best = -1;
+// The longest matching route of `address`: its next hops and length, or
+// "none" and -1.
+struct Match {
     QString hops = u"none"_s;
+    int length = -1;
+};
+
+template <class F>
+Match brute_lookup(const std::vector<Route<F>>& routes, typename F::Bits address)
+{
+    Match best;
     for (const Route<F>& route : routes) {
         const auto mask = address::netmask_of<F>(route.prefix.prefix_length);
-        if ((address & mask) == route.prefix.network && route.prefix.prefix_length > best) {
-            best = route.prefix.prefix_length;
-            hops = route.next_hops.join(u',');
-        }
+        if ((address & mask) == route.prefix.network && route.prefix.prefix_length > best.length)
+            best = {route.next_hops.join(u','), route.prefix.prefix_length};
     }
-    return hops;
+    return best;
+}
+
+// What the change does to an address by its two matches: nothing (""),
+// "FROM -> TO" when its next hops moved, "FROM -> lost TO" when it lost
+// its route (had one of its own and now falls to the default route's TO
+// or to "none", or had the default and now none).
+QString expected_change(const Match& from, const Match& to)
+{
+    if (from.length < 0)
+        return QString();
+    if (to.length < 0 || (to.length == 0 && from.length > 0))
+        return from.hops + u" -> lost "_s + to.hops;
+    return from.hops == to.hops ? QString() : from.hops + u" -> "_s + to.hops;
 }
 
 // A random table of prefixes inside base/(width - 8), with next hops
@@ -229,7 +245,8 @@ void check_blocks(const std::vector<TrafficBlock<F>>& blocks, bool lost)
 {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const TrafficBlock<F>& block = blocks[i];
-        QCOMPARE(block.after.isEmpty(), lost);
+        if (!lost)
+            QVERIFY(!block.after.isEmpty());
         QCOMPARE(address_count_text(block.block),
             address::power_of_two_text(F::width - block.block.prefix_length));
         if (i == 0)
@@ -270,8 +287,8 @@ void traffic_against_brute_force(typename F::Bits base, bool v6)
         QHash<typename F::Bits, QString> said;
         auto collect = [&](const std::vector<TrafficBlock<F>>& blocks, bool lost) {
             for (const TrafficBlock<F>& block : blocks) {
-                const QString change
-                    = block.before.join(u',') + u" -> "_s + (lost ? u"none"_s : block.after.join(u','));
+                const QString after = block.after.isEmpty() ? u"none"_s : block.after.join(u',');
+                const QString change = block.before.join(u',') + (lost ? u" -> lost "_s : u" -> "_s) + after;
                 for (int offset = 0; offset < 256; ++offset) {
                     const auto a = base | typename F::Bits(offset);
                     if (a >= block.block.network && a <= block.block.last())
@@ -286,23 +303,20 @@ void traffic_against_brute_force(typename F::Bits base, bool v6)
         // …against a lookup of each address in both tables.
         for (int offset = 0; offset < 256; ++offset) {
             const auto a = base | typename F::Bits(offset);
-            const QString from = brute_lookup(was, a);
-            const QString to = brute_lookup(is, a);
-            const QString expected = from == u"none" || from == to ? QString() : from + u" -> "_s + to;
+            const QString expected = expected_change(brute_lookup(was, a), brute_lookup(is, a));
             if (said.value(a) != expected)
                 qFatal("round %d offset %d: %s, expected %s", round, offset, qPrintable(said.value(a)),
                     qPrintable(expected));
         }
         // The addresses outside the small space follow the default routes.
         const auto outside = v6 ? typename F::Bits(0) : typename F::Bits(0xffffffffu);
-        const QString from = brute_lookup(was, outside);
-        const QString to = brute_lookup(is, outside);
+        const QString expected = expected_change(brute_lookup(was, outside), brute_lookup(is, outside));
         bool listed = false;
         for (const auto* list : {&diff.moved, &diff.lost}) {
             for (const TrafficBlock<F>& block : *list)
                 listed = listed || (outside >= block.block.network && outside <= block.block.last());
         }
-        QCOMPARE(listed, from != u"none" && from != to);
+        QCOMPARE(listed, !expected.isEmpty());
     }
 }
 
@@ -318,14 +332,27 @@ void TestRouteTable::traffic_matches_brute_force_v6()
     traffic_against_brute_force<address::V6>(address::Uint128(0x20010db8u) << 96, true); // 2001:db8::/120
 }
 
-void TestRouteTable::default_route_is_a_route()
+void TestRouteTable::falling_to_the_default_is_lost()
 {
-    // The default's next hop changes and 10/8, of the same next hop, is
-    // withdrawn: all of the space moves from a to c, one block; nothing is lost.
+    // The default's next hop changes and 10/8 is withdrawn: 10/8 lost its
+    // route and falls to the default, now c; the rest of the space moves
+    // from a to c, 0.0.0.0/0 less 10/8 in 8 blocks.
     const TableDiff moved = diff_tables(read_table(u"0.0.0.0/0 a\n10.0.0.0/8 a\n"_s), read_table(u"0.0.0.0/0 c\n"_s));
-    QCOMPARE(moved.v4->moved.size(), 1u);
-    QCOMPARE(prefix_text(moved.v4->moved[0].block), u"0.0.0.0/0"_s);
-    QCOMPARE(moved.v4->lost.size(), 0u);
+    QCOMPARE(moved.v4->lost.size(), 1u);
+    QCOMPARE(prefix_text(moved.v4->lost[0].block), u"10.0.0.0/8"_s);
+    QCOMPARE(moved.v4->lost[0].before, QStringList{u"a"_s});
+    QCOMPARE(moved.v4->lost[0].after, QStringList{u"c"_s});
+    QCOMPARE(moved.v4->moved.size(), 8u);
+    QCOMPARE(prefix_text(moved.v4->moved.front().block), u"0.0.0.0/5"_s);
+    QCOMPARE(prefix_text(moved.v4->moved.back().block), u"128.0.0.0/1"_s);
+    QVERIFY(diff_report_lines(moved).contains(u"    10.0.0.0/8（16777216 个地址）：a → 默认路由 经 c"_s));
+    // Lost though the default has the same next hop (10/8's traffic still
+    // goes to a); 11/8, kept, is untouched and nothing moves.
+    const TableDiff same = diff_tables(read_table(u"0.0.0.0/0 a\n10.0.0.0/8 a\n11.0.0.0/8 b\n"_s),
+        read_table(u"0.0.0.0/0 a\n11.0.0.0/8 b\n"_s));
+    QCOMPARE(same.v4->lost.size(), 1u);
+    QCOMPARE(prefix_text(same.v4->lost[0].block), u"10.0.0.0/8"_s);
+    QCOMPARE(same.v4->moved.size(), 0u);
     // The default withdrawn: all of ::/0 is lost but the /32 that stays, as
     // Python's ipaddress gives ::/0 address_exclude 2001:db8::/32: 32 blocks,
     // ::/3 (42535295865117307932921825928971026432 addresses) first, 8000::/1 last.

@@ -4,11 +4,12 @@
 // on random trees; invariants worked out another way (children inside
 // their parent, siblings apart, alignment, free space and blocks tiling
 // their parent, doubling in place by trying); RFC 3531's leftmost order;
-// the free space of an IPv6 plan against Python's ipaddress.
+// the blocks and free space of IPv6 plans against Python's ipaddress.
 
 #include "core/address/address_range.h"
 #include "core/ipv6/address6.h"
 #include "core/vlsm/tree_plan.h"
+#include "core/vlsm/tree_planner.h"
 #include "core/vlsm/tree_reader.h"
 #include "tests/support/test_locale.h"
 
@@ -483,50 +484,67 @@ private slots:
         QVERIFY(plan.free.empty());
     }
 
-    // Python's ipaddress: each parent less its children
-    // (address_exclude, collapse_addresses) is the plan's free space.
-    void free_space_agrees_with_python()
+    // Python's ipaddress on IPv6 plans: every block a network without host
+    // bits, inside its parent, apart from its siblings, its size in /64s;
+    // each parent less its children (address_exclude, collapse_addresses)
+    // the plan's free space. A fixed tree and random ones, both placements.
+    void ipv6_blocks_and_free_space_agree_with_python()
     {
         const QString python = QStandardPaths::findExecutable(u"python3"_s);
         if (python.isEmpty())
             QSKIP("no python3");
-        const auto input = netcalc::vlsm::read_tree_requirements(
-            u"华北\n  北京 /48\n    销售部 12\n    人事部 /60\n  天津\n    仓库 300\n    门店 3\n华南 /40"_s, 128);
-        for (const Placement placement : {Placement::packed, Placement::sparse}) {
-            const TreePlan plan = netcalc::vlsm::make_tree_plan(
-                128, {block6(u"2001:db8::/32"_s)}, input.requirements, {.align = true, .placement = placement});
-            QCOMPARE(plan.unplaced.size(), std::size_t(0));
-            QString script = u"import ipaddress, sys\n"
-                             "for line in sys.stdin:\n"
-                             "    outer, *inner = line.split()\n"
-                             "    left = [ipaddress.ip_network(outer)]\n"
-                             "    for block in inner:\n"
-                             "        b = ipaddress.ip_network(block)\n"
-                             "        left = [r for x in left for r in (x.address_exclude(b) if b.subnet_of(x) else [x])]\n"
-                             "    print(' '.join(str(n) for n in sorted(ipaddress.collapse_addresses(left))))\n"_s;
-            QString lines;
-            QStringList expected;
-            std::vector<std::optional<std::size_t>> containers{std::nullopt};
-            for (std::size_t s = 0; s < plan.subnets.size(); ++s)
-                containers.push_back(s);
-            for (const auto& container : containers) {
-                const TreeBlock outer = container ? plan.subnets[*container].block : plan.pool[0];
-                std::optional<std::size_t> parent;
-                if (container)
-                    parent = plan.subnets[*container].requirement;
-                lines += text_of(outer, 128);
-                for (const auto& subnet : plan.subnets) {
-                    if (plan.requirements[subnet.requirement].parent == parent)
-                        lines += u' ' + text_of(subnet.block, 128);
+        std::vector<std::vector<TreeRequirement>> trees{netcalc::vlsm::read_tree_requirements(
+            u"华北\n  北京 /48\n    销售部 12\n    人事部 /60\n  天津\n    仓库 300\n    门店 3\n华南 /40"_s, 128)
+                                                            .requirements};
+        std::mt19937 random(5318u);
+        for (int k = 0; k < 3; ++k)
+            trees.push_back(random_tree(random, 128));
+        const QString script = u"import ipaddress, sys\n"
+                               "for line in sys.stdin:\n"
+                               "    outer, *inner = line.split()\n"
+                               "    o = ipaddress.ip_network(outer)\n"
+                               "    blocks = [ipaddress.ip_network(b) for b in inner]\n"
+                               "    bad = [str(b) for b in blocks if not b.subnet_of(o)]\n"
+                               "    bad += [f'{a}~{b}' for i, a in enumerate(blocks) for b in blocks[i + 1:] if a.overlaps(b)]\n"
+                               "    left = [o]\n"
+                               "    for b in blocks:\n"
+                               "        left = [r for x in left for r in (x.address_exclude(b) if b.subnet_of(x) else [x])]\n"
+                               "    free = ' '.join(str(n) for n in sorted(ipaddress.collapse_addresses(left)))\n"
+                               "    counts = ' '.join(str(b.num_addresses >> 64) for b in blocks)\n"
+                               "    print(free + '|' + counts + ('|bad ' + ' '.join(bad) if bad else ''))\n"_s;
+        for (std::size_t t = 0; t < trees.size(); ++t) {
+            for (const Placement placement : {Placement::packed, Placement::sparse}) {
+                const TreePlan plan = netcalc::vlsm::make_tree_plan(
+                    128, {block6(t == 0 ? u"2001:db8::/32"_s : u"2001:db8:5::/48"_s)}, trees[t], {.align = t == 0, .placement = placement});
+                if (t == 0)
+                    QCOMPARE(plan.unplaced.size(), std::size_t(0));
+                QString lines;
+                QStringList expected;
+                std::vector<std::optional<std::size_t>> containers{std::nullopt};
+                for (std::size_t s = 0; s < plan.subnets.size(); ++s)
+                    containers.push_back(s);
+                for (const auto& container : containers) {
+                    const TreeBlock outer = container ? plan.subnets[*container].block : plan.pool[0];
+                    std::optional<std::size_t> parent;
+                    if (container)
+                        parent = plan.subnets[*container].requirement;
+                    lines += text_of(outer, 128);
+                    QStringList counts;
+                    for (const auto& subnet : plan.subnets) {
+                        if (plan.requirements[subnet.requirement].parent == parent) {
+                            lines += u' ' + text_of(subnet.block, 128);
+                            counts.append(netcalc::vlsm::block_count_text(128, subnet.block.prefix_length, true));
+                        }
+                    }
+                    lines += u'\n';
+                    QStringList free;
+                    for (const TreeBlock& b : netcalc::vlsm::free_within(plan, container))
+                        free.append(text_of(b, 128));
+                    expected.append(free.join(u' ') + u'|' + counts.join(u' '));
                 }
-                lines += u'\n';
-                QStringList free;
-                for (const TreeBlock& b : netcalc::vlsm::free_within(plan, container))
-                    free.append(text_of(b, 128));
-                expected.append(free.join(u' '));
+                const QString answer = run(python, {u"-c"_s, script}, lines);
+                QCOMPARE(answer.trimmed().split(u'\n'), expected);
             }
-            const QString answer = run(python, {u"-c"_s, script}, lines);
-            QCOMPARE(answer.trimmed().split(u'\n'), expected);
         }
     }
 };

@@ -115,6 +115,12 @@ private slots:
         QTest::newRow("GBK, tab, clean") << 32 << u"10.0.0.0/24"_s
                                          << QByteArray("\xc3\xfb\xb3\xc6\t\xd7\xd3\xcd\xf8\n\xcf\xfa\xca\xdb\xb2\xbf\t10.0.0.0/25\n")
                                          << QStringList{};
+        // "路径\t子网 / 北京\t… / 北京/销售部\t…" in GBK, CR LF.
+        QTest::newRow("GBK, tab, outside its parent")
+            << 32 << u"10.0.0.0/16"_s
+            << QByteArray("\xc2\xb7\xbe\xb6\t\xd7\xd3\xcd\xf8\r\n\xb1\xb1\xbe\xa9\t10.0.0.0/24\r\n"
+                          "\xb1\xb1\xbe\xa9/\xcf\xfa\xca\xdb\xb2\xbf\t10.0.1.0/26\r\n")
+            << QStringList{u"第 3 行：10.0.1.0/26 不在上级 北京 的 10.0.0.0/24 内"_s};
         QTest::newRow("no block column") << 32 << u"10.0.0.0/24"_s << QByteArray("名称,主机数\nA,12\n")
                                          << QStringList{u"第 1 行：缺少名称列或地址块列（标题行应有“名称”或“路径”，以及“子网”）"_s};
     }
@@ -128,6 +134,34 @@ private slots:
         const auto read = netcalc::vlsm::plan_tree_from_text(pool, QString(), {});
         const auto checked = netcalc::vlsm::check_plan_sheet(netcalc::vlsm::sheet_text(bytes), width, read.plan.pool, width == 128);
         QCOMPARE(netcalc::notation::line_note_texts(checked.faults), faults);
+    }
+
+    // Cells as a spreadsheet writes them (RFC 4180 quoting, a quote mark
+    // before a formula-like cell, blanks around), one name a sheet.
+    void cells_are_read_as_written_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a comma inside quotes") << u"名称,子网\n\"销售部, 一楼\",10.0.0.0/25\n"_s << u"销售部, 一楼"_s;
+        QTest::newRow("doubled quotes") << u"名称,子网\n\"say \"\"hi\"\"\",10.0.0.0/25\n"_s << u"say \"hi\""_s;
+        QTest::newRow("quotes inside a cell") << u"名称,子网\na\"b,c\"d,10.0.0.0/25\n"_s << u"ab,cd"_s;
+        QTest::newRow("a formula-safe quote mark") << u"名称,子网\n'=SUM,10.0.0.0/25\n"_s << u"=SUM"_s;
+        QTest::newRow("quoted, then the quote mark") << u"名称,子网\n\"'-1\",10.0.0.0/25\n"_s << u"-1"_s;
+        QTest::newRow("a lone quote mark stays") << u"名称,子网\n'x,10.0.0.0/25\n"_s << u"'x"_s;
+        QTest::newRow("blanks around") << u"名称 , 子网\n  A\u3000, 10.0.0.0/25 \n"_s << u"A"_s;
+        QTest::newRow("a tab inside quotes, tab separated") << u"名称\t子网\n\"x\ty\"\t\"10.0.0.0/25\"\n"_s << u"x\ty"_s;
+        QTest::newRow("an unclosed quote runs to the line's end")
+            << u"子网,名称\n10.0.0.0/25,\"A,B\n"_s << u"A,B"_s;
+    }
+
+    void cells_are_read_as_written()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, name);
+        const auto checked = netcalc::vlsm::check_plan_sheet(sheet, 32, {{0x0A000000u, 24}}, false);
+        QCOMPARE(netcalc::notation::line_note_texts(checked.faults), QStringList());
+        QCOMPARE(checked.plan.requirements.size(), std::size_t(1));
+        QCOMPARE(checked.plan.requirements[0].name, name);
     }
 
     void a_clean_gbk_sheet_reads_its_names()
