@@ -3,6 +3,9 @@
 #   - a million random CIDR lines summarised exactly by `ipv4-toolkit
 #     summarise`, from the text to the printed blocks, against
 #     `LC_ALL=C sort -u` of the same file (goal: no slower);
+#   - a million random IPv6 prefix lines (lengths 32 to 64 in 2000::/3)
+#     summarised exactly the same way, against `LC_ALL=C sort -u` of their
+#     file (goal: no slower);
 #   - the same on 100,000 of those lines against Python's
 #     ipaddress.collapse_addresses and Debian's aggregate (ratios, no goal);
 #   - the best cover by at most 1,000 blocks of the million (goal: under a
@@ -22,6 +25,7 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/ipv4-bench-summarise-input" 1000000 >"$work/million.txt"
 head -n 100000 "$work/million.txt" >"$work/hundred-thousand.txt"
 head -n 300000 "$work/million.txt" >"$work/three-hundred-thousand.txt"
+"$build/bench/ipv4-bench-summarise-input" 1000000 19 6 >"$work/million6.txt"
 
 source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
@@ -34,6 +38,10 @@ printf '%-58s %9s %9s %7s  %s\n' "summarisation" "time s" "floor s" "ratio" "goa
 ours=$(best_seconds 3 "$work/million.txt" "$program" summarise)
 floor=$(best_seconds 3 "$work/million.txt" env LC_ALL=C sort -u)
 printf '%-58s %9s %9s %7s  %s\n' "exact, 1,000,000 lines, text to blocks vs sort -u" "$ours" "$floor" \
+    "$(ratio "$ours" "$floor")" "<= 1"
+ours=$(best_seconds 3 "$work/million6.txt" "$program" summarise)
+floor=$(best_seconds 3 "$work/million6.txt" env LC_ALL=C sort -u)
+printf '%-58s %9s %9s %7s  %s\n' "exact, 1,000,000 IPv6 prefix lines vs sort -u" "$ours" "$floor" \
     "$(ratio "$ours" "$floor")" "<= 1"
 ours=$(best_seconds 3 "$work/hundred-thousand.txt" "$program" summarise)
 if command -v python3 >/dev/null; then

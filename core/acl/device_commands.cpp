@@ -150,22 +150,33 @@ QStringList device_commands(const AclLines& lines, const DeviceList& unchecked)
         break;
     case Vendor::huawei:
     case Vendor::h3c: {
-        const bool huawei = list.syntax.vendor == Vendor::huawei;
-        // Huawei VRP and Comware 5 open a list by its number alone; Comware 7
-        // names its kind.
-        if (huawei || list.syntax.comware == device::ComwareRelease::comware5)
-            commands << u"acl number %1"_s.arg(label);
-        else
-            commands << u"acl %1 %2"_s.arg(is_extended(list.placement) ? u"advanced"_s : u"basic"_s, label);
-        int rule = huawei ? 5 : 0;
-        for (const AclLine& line : lines) {
-            commands << u" rule %1 %2%3"_s.arg(rule).arg(action_word(line.action), rule_match(line.cube, list.placement));
-            rule += 5;
-        }
-        commands << u"# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s;
+        std::vector<RuleText> rules;
+        for (const AclLine& line : lines)
+            rules.push_back({line.action, rule_match(line.cube, list.placement)});
+        commands = numbered_rule_commands(list, false, rules);
         break;
     }
     }
+    return commands;
+}
+
+QStringList numbered_rule_commands(const DeviceList& list, bool ipv6, const std::vector<RuleText>& rules)
+{
+    QStringList commands;
+    const bool huawei = list.syntax.vendor == Vendor::huawei;
+    const QString acl = ipv6 ? u"acl ipv6"_s : u"acl"_s;
+    // Huawei VRP and Comware 5 open a list by its number alone; Comware 7
+    // names its kind.
+    if (huawei || list.syntax.comware == device::ComwareRelease::comware5)
+        commands << u"%1 number %2"_s.arg(acl, list.label);
+    else
+        commands << u"%1 %2 %3"_s.arg(acl, is_extended(list.placement) ? u"advanced"_s : u"basic"_s, list.label);
+    int number = huawei ? 5 : 0;
+    for (const RuleText& rule : rules) {
+        commands << u" rule %1 %2%3"_s.arg(number).arg(action_word(rule.action), rule.match);
+        number += 5;
+    }
+    commands << u"# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s;
     return commands;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace netcalc::acl {
 
@@ -74,6 +75,20 @@ notation::Parsed<DeviceList> checked_list(const DeviceList& list);
 // that what no line matches is denied. Empty when checked_list refuses the
 // label, so no unchecked text reaches a device.
 QStringList device_commands(const AclLines& lines, const DeviceList& list);
+
+// One rule of a Huawei or H3C list: its action and what follows it
+// (" source 10.0.0.0 0", empty for a rule matching everything).
+struct RuleText {
+    Action action;
+    QString match;
+};
+
+// A checked Huawei or H3C `list` with `rules` numbered as the vendor
+// numbers them (Huawei 5, 10, 15, ...; H3C 0, 5, 10, ...), under the header
+// of its family (`ipv6` adds "ipv6" after "acl": "acl [ipv6] number N" for
+// Huawei VRP and Comware 5, "acl [ipv6] basic|advanced N" for Comware 7),
+// and the comment on what no rule matches.
+QStringList numbered_rule_commands(const DeviceList& list, bool ipv6, const std::vector<RuleText>& rules);
 
 // "10.0.0.1" and "0.0.0.254": the pair's address and wildcard as dotted quads.
 QString address_text(const Cube& cube);

@@ -66,20 +66,10 @@ QStringList device_commands(const PrefixLines6& lines, const DeviceList& uncheck
     }
     case Vendor::huawei:
     case Vendor::h3c: {
-        const bool huawei = list.syntax.vendor == Vendor::huawei;
-        const bool extended = list.placement != Placement::standard;
-        // Huawei VRP and Comware 5 open a list by its number alone; Comware 7
-        // names its kind.
-        if (huawei || list.syntax.comware == device::ComwareRelease::comware5)
-            commands << u"acl ipv6 number %1"_s.arg(list.label);
-        else
-            commands << u"acl ipv6 %1 %2"_s.arg(extended ? u"advanced"_s : u"basic"_s, list.label);
-        int rule = huawei ? 5 : 0;
-        for (const PrefixLine<address::V6>& line : lines) {
-            commands << u" rule %1 %2%3"_s.arg(rule).arg(action_keyword(line.action), rule_match6(line.block, list.placement));
-            rule += 5;
-        }
-        commands << u"# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"_s;
+        std::vector<RuleText> rules;
+        for (const PrefixLine<address::V6>& line : lines)
+            rules.push_back({line.action, rule_match6(line.block, list.placement)});
+        commands = numbered_rule_commands(list, true, rules);
         break;
     }
     }

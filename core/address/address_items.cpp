@@ -57,6 +57,19 @@ notation::Parsed<ItemLine> read_item_line(QStringView line, std::vector<AddressR
 void ItemReader::add_line(QStringView line)
 {
     ++lines_;
+    // A line of one plain IPv6 block without host bits (most of a long
+    // IPv6 list) is that block: no notes, nothing else to read.
+    if (families_ == Families::both) {
+        if (const auto plain = read_plain_ipv6(line)) {
+            const Uint128 first = ipv6::network_of(plain->address, plain->length);
+            if (first == plain->address) {
+                ++items_;
+                ++items6_;
+                builder6_.add({first, ipv6::last_of(plain->address, plain->length)});
+                return;
+            }
+        }
+    }
     line_ranges_.clear();
     line_ranges6_.clear();
     notation::Parsed<ItemLine> result = families_ == Families::both ? read_item_line(line, line_ranges_, line_ranges6_)

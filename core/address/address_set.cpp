@@ -6,11 +6,14 @@
 namespace netcalc::address {
 namespace {
 
+// Orders ranges by their first address; an object rather than a function
+// pointer, so that the sorts inline it.
 template <class F>
-bool by_first(const Range<F>& a, const Range<F>& b)
-{
-    return a.first < b.first;
-}
+struct ByFirst {
+    bool operator()(const Range<F>& a, const Range<F>& b) const { return a.first < b.first; }
+};
+template <class F>
+constexpr ByFirst<F> by_first{};
 
 // The highest address of the family.
 template <class F>
@@ -34,14 +37,42 @@ int trailing_zeros(Uint128 value)
     return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(std::uint64_t(value >> 64));
 }
 
+// Sorts long IPv6 lists: one pass distributes them by their first
+// address's top 16 bits, then each bucket, a small part of the list, is
+// sorted on its own.
+template <class F>
+void sort_by_top_bits(Range<F>* from, std::size_t size)
+{
+    const auto top = [](const Range<F>& range) { return std::size_t(range.first >> (F::width - 16)); };
+    std::vector<std::size_t> start(65537, 0);
+    for (std::size_t i = 0; i < size; ++i)
+        ++start[top(from[i]) + 1];
+    for (std::size_t d = 1; d < start.size(); ++d)
+        start[d] += start[d - 1];
+    std::vector<Range<F>> buffer(size);
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < size; ++i)
+        buffer[next[top(from[i])]++] = from[i];
+    for (std::size_t d = 0; d + 1 < start.size(); ++d)
+        if (start[d + 1] - start[d] > 1)
+            std::sort(buffer.begin() + std::ptrdiff_t(start[d]), buffer.begin() + std::ptrdiff_t(start[d + 1]),
+                by_first<F>);
+    std::copy(buffer.begin(), buffer.end(), from);
+}
+
 // Sorts by first address: for long IPv4 lists a least-significant-digit
-// radix sort in two passes of 16 bits, linear where a comparison sort is not.
+// radix sort in two passes of 16 bits, linear where a comparison sort is
+// not; long IPv6 lists by buckets of their top bits.
 template <class F>
 void sort_by_first(typename std::vector<Range<F>>::iterator begin, typename std::vector<Range<F>>::iterator end)
 {
     const std::size_t size = std::size_t(end - begin);
-    if (F::width != 32 || size < 4096) {
+    if (size < 4096) {
         std::sort(begin, end, by_first<F>);
+        return;
+    }
+    if constexpr (F::width != 32) {
+        sort_by_top_bits<F>(&*begin, size);
         return;
     }
     std::vector<Range<F>> buffer(size);

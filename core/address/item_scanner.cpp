@@ -6,6 +6,7 @@
 #include "core/notation/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,7 +32,91 @@ bool is_contiguous_wildcard(Address wildcard) { return (wildcard & (wildcard + 1
 // A colon, ASCII or full width, makes an item IPv6.
 bool is_ipv6_text(QStringView text) { return text.contains(u':') || text.contains(u'\uFF1A'); }
 
+// The value of an ASCII hex digit, -1 for anything else.
+constexpr std::array<signed char, 128> ascii_hex_values = [] {
+    std::array<signed char, 128> values{};
+    for (int c = 0; c < 128; ++c)
+        values[std::size_t(c)] = c >= '0' && c <= '9' ? char(c - '0')
+            : c >= 'a' && c <= 'f'                    ? char(c - 'a' + 10)
+            : c >= 'A' && c <= 'F'                    ? char(c - 'A' + 10)
+                                                      : -1;
+    return values;
+}();
+
+int ascii_hex_value(char16_t c) { return c < 128 ? ascii_hex_values[c] : -1; }
+
 } // namespace
+
+std::optional<ipv6::AddressInput> read_plain_ipv6(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    std::uint16_t groups_read[8];
+    int head_groups = 0;
+    int tail_groups = 0;
+    bool compressed = false;
+    if (n >= 2 && text[0] == u':' && text[1] == u':') {
+        compressed = true;
+        i = 2;
+    }
+    while (i < n && text[i] != u'/') {
+        unsigned group = 0;
+        int digits = 0;
+        for (int v; i < n && (v = ascii_hex_value(text[i].unicode())) >= 0; ++i) {
+            group = group << 4 | unsigned(v);
+            if (++digits > 4)
+                return std::nullopt;
+        }
+        if (digits == 0)
+            return std::nullopt;
+        if (head_groups + tail_groups == 8)
+            return std::nullopt;
+        groups_read[head_groups + tail_groups] = std::uint16_t(group);
+        ++(compressed ? tail_groups : head_groups);
+        if (i == n || text[i] == u'/')
+            break;
+        if (text[i] != u':')
+            return std::nullopt;
+        ++i;
+        if (i < n && text[i] == u':') {
+            if (compressed)
+                return std::nullopt;
+            compressed = true;
+            ++i;
+        } else if (i == n || text[i] == u'/') {
+            return std::nullopt; // a single colon last
+        }
+    }
+    const int groups = head_groups + tail_groups;
+    if (compressed ? groups > 7 : groups != 8)
+        return std::nullopt;
+    ipv6::AddressInput out;
+    // The groups before "::" lead, those after it end the address.
+    Uint128 address = 0;
+    for (int g = 0; g < head_groups; ++g)
+        address |= Uint128(groups_read[g]) << (16 * (7 - g));
+    for (int g = 0; g < tail_groups; ++g)
+        address |= Uint128(groups_read[head_groups + g]) << (16 * (tail_groups - 1 - g));
+    out.address = address;
+    out.length = 128;
+    if (i < n) {
+        const QStringView digits = text.sliced(i + 1);
+        if (digits.isEmpty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == u'0'))
+            return std::nullopt;
+        int length = 0;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            length = 10 * length + (c.unicode() - u'0');
+        }
+        if (length > 128)
+            return std::nullopt;
+        out.length = length;
+        out.length_given = true;
+    }
+    return out;
+}
+
 
 ItemScanner::ItemScanner(QStringView line, List list) : line_(line), list_(list)
 {
@@ -77,7 +162,11 @@ void ItemScanner::tokenise()
         if (!is_dash(c)) {
             while (i + token.length < end) {
                 const char16_t d = folded_[i + token.length];
-                if (d == u'#' || notation::is_blank(d) || notation::is_item_separator(d) || is_dash(d))
+                // Digits, letters, ".", ":" and "/" (most of every list) go on
+                // the token without the lookups below.
+                const bool plain = (d >= u'0' && d <= u':') || (d >= u'a' && d <= u'z') || (d >= u'A' && d <= u'Z')
+                    || d == u'.' || d == u'/';
+                if (!plain && (d == u'#' || notation::is_blank(d) || notation::is_item_separator(d) || is_dash(d)))
                     break;
                 ++token.length;
             }
@@ -250,6 +339,8 @@ qsizetype ItemScanner::read_range(qsizetype i, Address first, Item& item)
 
 std::optional<ipv6::AddressInput> ItemScanner::read_ipv6_address(qsizetype i, Item& item)
 {
+    if (auto plain = read_plain_ipv6(line_.sliced(tokens_[i].at, tokens_[i].length)))
+        return plain;
     notation::Parsed<ipv6::AddressInput> read = ipv6::read_address6(written(i, i), 128);
     if (!read) {
         make_bad(item, ItemFault::ipv6_unreadable, read.reason());

@@ -85,6 +85,15 @@ struct Item {
     }
 };
 
+// The plain form most IPv6 items take, read without copies: ASCII hex
+// groups of one to four digits, eight of them or fewer with one "::"
+// standing for at least one zero group, and an optional "/LENGTH" of 0 to
+// 128 without leading zeros (the length 128 when none is given). No value
+// for anything else (a dotted tail, a zone, full-width forms, every
+// fault), which the one IPv6 reader then reads with its reasons; what this
+// takes, that reader takes the same way.
+std::optional<ipv6::AddressInput> read_plain_ipv6(QStringView text);
+
 // Reads a line's items one at a time, left to right.
 class ItemScanner
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -285,12 +286,13 @@ QString bits_text(Uint128 address)
     return text;
 }
 
-QString block_text(const Block6& block)
+namespace {
+
+// block_text's characters into `text` (room for max_canonical_size + 4);
+// the length 0..128.
+qsizetype write_block(const Block6& block, char16_t* text)
 {
     // A block of 96 bits or fewer has no IPv4 address to show in its tail.
-    if (block.prefix_length < 0 || block.prefix_length > 128)
-        return canonical_text(block.network, block.prefix_length > 96) + u'/' + QString::number(block.prefix_length);
-    char16_t text[max_canonical_size + 4];
     qsizetype size = write_canonical(block.network, block.prefix_length > 96, text);
     text[size++] = u'/';
     if (block.prefix_length >= 100)
@@ -298,7 +300,25 @@ QString block_text(const Block6& block)
     if (block.prefix_length >= 10)
         text[size++] = char16_t(u'0' + block.prefix_length / 10 % 10);
     text[size++] = char16_t(u'0' + block.prefix_length % 10);
-    return QString(reinterpret_cast<const QChar*>(text), size);
+    return size;
+}
+
+} // namespace
+
+QString block_text(const Block6& block)
+{
+    if (block.prefix_length < 0 || block.prefix_length > 128)
+        return canonical_text(block.network, block.prefix_length > 96) + u'/' + QString::number(block.prefix_length);
+    char16_t text[max_canonical_size + 4];
+    return QString(reinterpret_cast<const QChar*>(text), write_block(block, text));
+}
+
+void append_block_text(std::string& out, const Block6& block)
+{
+    char16_t text[max_canonical_size + 4];
+    const qsizetype size = write_block(block, text);
+    for (qsizetype i = 0; i < size; ++i)
+        out.push_back(char(text[i])); // ASCII
 }
 
 Uint128 network_of(Uint128 address, int length)

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string>
 
 namespace netcalc::ipv6 {
 
@@ -94,6 +95,10 @@ QString bits_text(Uint128 address);
 // "2001:db8::/32"; "::ffff:0:0/96", an IPv4-mapped block of 96 bits or
 // fewer in hex.
 QString block_text(const Block6& block);
+
+// The same text appended to `out` as ASCII bytes, for fast bulk output;
+// `block`'s length is 0 to 128.
+void append_block_text(std::string& out, const Block6& block);
 
 // The first and the last address of the block of `length` bits holding
 // `address`.

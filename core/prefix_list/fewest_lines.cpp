@@ -121,22 +121,23 @@ std::vector<PrefixListLine<F>> shared_with_corrections(
     std::span<const LengthCover<F>> run, RunLines<F>& fewest, std::size_t base)
 {
     std::vector<PrefixListLine<F>> shared;
+    // A prefix longer than the run's shortest length matches from its own
+    // length on, where its range then starts (devices take no ge below
+    // the prefix's length).
     for (const acl::PrefixLine<F>& line : fewest.of(base))
-        shared.push_back(scoped_line<F>(line.action, line.block, run.front().length, run.back().length));
-    // Every shared line matches every length of the run with a prefix no
-    // longer than its shortest, so the lines permit the same addresses at
-    // each length: those of the base's routes, which they permit exactly.
+        shared.push_back(scoped_line<F>(
+            line.action, line.block, std::max(run.front().length, line.block.prefix_length), run.back().length));
     ListDecisions<F> decisions(shared);
-    address::SetBuilder<F> builder;
-    for (const DecidedRange<F>& range : decisions.ranges(run.front().length))
-        if (shared[*range.line].action == Action::permit)
-            builder.add({range.first, range.last});
-    const address::Set<F> given = builder.build();
     std::vector<PrefixListLine<F>> out;
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (i == base)
             continue;
         const int length = run[i].length;
+        address::SetBuilder<F> builder;
+        for (const DecidedRange<F>& range : decisions.ranges(length))
+            if (shared[*range.line].action == Action::permit)
+                builder.add({range.first, range.last});
+        const address::Set<F> given = builder.build();
         const address::Set<F>& wanted = fewest.set_of(i);
         for (const address::Block<F>& block : wanted.minus(given).blocks())
             out.push_back(scoped_line<F>(Action::permit, block, length, length));

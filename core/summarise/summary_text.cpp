@@ -20,8 +20,8 @@ constexpr std::size_t count6_width = 40;
 
 void pad_to(std::string& out, std::size_t line_start, std::size_t column)
 {
-    while (out.size() - line_start < column)
-        out.push_back(' ');
+    if (out.size() - line_start < column)
+        out.append(column - (out.size() - line_start), ' ');
 }
 
 // The decimal digits of `value`, right-aligned in `width` columns.
@@ -34,8 +34,8 @@ void append_number(std::string& out, Number value, std::size_t width)
         digits[n++] = char('0' + int(value % 10));
         value /= 10;
     } while (value != 0);
-    for (std::size_t i = std::size_t(n); i < width; ++i)
-        out.push_back(' ');
+    if (std::size_t(n) < width)
+        out.append(width - std::size_t(n), ' ');
     while (n > 0)
         out.push_back(digits[--n]);
 }
@@ -49,7 +49,7 @@ void append_block(std::string& out, const address::CidrBlock& block)
 
 void append_block(std::string& out, const address::Block<address::V6>& block)
 {
-    out += ipv6::block_text(block).toStdString();
+    ipv6::append_block_text(out, block);
 }
 
 // 2^0 .. 2^128 in decimal digits, right-aligned in the IPv6 count column.

@@ -172,6 +172,34 @@ private slots:
         }
     }
 
+    // A pasted list of both families: IPv4's blocks, then IPv6's with "—"
+    // for the mask and the wildcard, a totals line for each family, and
+    // the commands for both (IPv4's first) in the vendor's IPv6 syntax.
+    void both_families_from_one_paste()
+    {
+        Summariser s;
+        QVERIFY(s.paste_input(u"2001:db8:1::/48\n10.1.0.0/24, 2001:db8::/48\n10.1.1.0/24\nfe80::1-fe80::2"_s));
+        QCOMPARE(s.column(0), (QStringList{u"10.1.0.0/23"_s, u"2001:db8::/47"_s, u"fe80::1/128"_s, u"fe80::2/128"_s}));
+        QCOMPARE(s.column(1), (QStringList{u"255.255.254.0"_s, u"—"_s, u"—"_s, u"—"_s}));
+        QCOMPARE(s.column(2), (QStringList{u"0.0.1.255"_s, u"—"_s, u"—"_s, u"—"_s}));
+        QCOMPARE(s.column(3), (QStringList{u"512"_s, u"2417851639229258349412352"_s, u"1"_s, u"1"_s}));
+        QCOMPARE(s.totals(),
+            u"IPv4：输入 2 项，集合中 512 个地址；汇总为 1 条，加入 0 个地址。\n"
+            u"IPv6：输入 3 项，集合中 2417851639229258349412354 个地址；汇总为 3 条，加入 0 个地址。"_s);
+        auto* commands = s.control<netcalc::MultiLineTextBox>(names::commands);
+        QCOMPARE(commands->text(), u"ip route 10.1.0.0 255.255.254.0 Null0\r\nipv6 route 2001:db8::/47 Null0\r\n"
+                                   u"ipv6 route fe80::1/128 Null0\r\nipv6 route fe80::2/128 Null0\r\n"_s);
+        s.control<netcalc::ComboBox>(names::vendor)->setCurrentIndex(1);
+        s.control<netcalc::ComboBox>(names::family)->setCurrentIndex(1);
+        QCOMPARE(commands->text(),
+            u"ip ip-prefix SUMMARY index 10 permit 10.1.0.0 23\r\nip ipv6-prefix SUMMARY index 10 permit 2001:db8:: 47\r\n"
+            u"ip ipv6-prefix SUMMARY index 20 permit fe80::1 128\r\nip ipv6-prefix SUMMARY index 30 permit fe80::2 128\r\n"_s);
+        // At most 2 blocks for each family on its own.
+        QVERIFY(s.resummarised([&] { s.retype(names::budget, u"2"_s); }));
+        QCOMPARE(s.column(0), (QStringList{u"10.1.0.0/23"_s, u"2001:db8::/47"_s, u"fe80::/126"_s}));
+        QCOMPARE(s.column(4), (QStringList{u"0"_s, u"0"_s, u"2"_s}));
+    }
+
     // The selectors and fields shape the commands; 复制 copies them.
     void device_commands_follow_the_selectors()
     {

@@ -4,6 +4,9 @@
 // addresses, found by exhaustive search: the independent answer the
 // generator's proven modes and its lower bounds are checked against.
 
+#include "core/acl/prefix_table.h"
+#include "core/address/family.h"
+
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -80,6 +83,23 @@ inline const std::vector<int>& shortest_wildcard_lists()
 {
     static const std::vector<int> lengths = shortest_list_lengths(true);
     return lengths;
+}
+
+template <class F>
+bool in_block(typename F::Bits address, const address::Block<F>& block)
+{
+    return ((address ^ block.network) & address::netmask_of<F>(block.prefix_length)) == 0;
+}
+
+// A list of prefix lines' answer for one address, the lines tried one by
+// one, first match deciding, none meaning deny.
+template <class F>
+bool list_permits(const std::vector<PrefixLine<F>>& lines, typename F::Bits address)
+{
+    for (const PrefixLine<F>& line : lines)
+        if (in_block<F>(address, line.block))
+            return line.action == Action::permit;
+    return false;
 }
 
 } // namespace netcalc::acl::test

@@ -44,15 +44,6 @@ QString lines_text(const PrefixLines6& lines)
     return texts.join(u", "_s);
 }
 
-template <class F>
-bool first_match_permits(const std::vector<PrefixLine<F>>& lines, typename F::Bits address)
-{
-    for (const PrefixLine<F>& line : lines)
-        if (((address ^ line.block.network) & address::netmask_of<F>(line.block.prefix_length)) == 0)
-            return line.action == Action::permit;
-    return false;
-}
-
 // The subset of the window at `base` as ranges of the family.
 template <class F>
 std::vector<address::Range<F>> ranges_of_subset(typename F::Bits base, std::uint32_t subset)
@@ -133,7 +124,7 @@ private slots:
             QCOMPARE(int(answer.lines.size()), prefix_minimum[subset]);
             QVERIFY(answer.checked);
             for (int i = -1; i <= window_size; ++i)
-                QCOMPARE(first_match_permits<V6>(answer.lines, Uint128(window6 + Uint128(std::int64_t(i)))),
+                QCOMPARE(list_permits<V6>(answer.lines, Uint128(window6 + Uint128(std::int64_t(i)))),
                     i >= 0 && i < window_size && bool(subset >> i & 1));
             const int bound6 = separated_pairs_bound<V6>(ranges);
             const int bound4 = separated_pairs_bound<V4>(ranges_of_subset<V4>(window4, subset));
@@ -162,7 +153,7 @@ private slots:
             const auto permitted = address::AddressSet6::from_ranges(permitted_by_prefix_lines<V6>(lines));
             for (int i = -40; i < 72; ++i) {
                 const Uint128 address = window6 + Uint128(std::int64_t(i));
-                QCOMPARE(permitted.contains(address), first_match_permits<V6>(lines, address));
+                QCOMPARE(permitted.contains(address), list_permits<V6>(lines, address));
             }
         }
     }

@@ -18,22 +18,6 @@ using address::V6;
 
 namespace {
 
-template <class F>
-bool in_block(typename F::Bits address, const address::Block<F>& block)
-{
-    return ((address ^ block.network) & address::netmask_of<F>(block.prefix_length)) == 0;
-}
-
-// The list's answer for one address, first match deciding, none meaning deny.
-template <class F>
-bool list_permits(const std::vector<PrefixLine<F>>& lines, typename F::Bits address)
-{
-    for (const PrefixLine<F>& line : lines)
-        if (in_block<F>(address, line.block))
-            return line.action == Action::permit;
-    return false;
-}
-
 // The subset's addresses of the window at `base` as their CIDR blocks, in
 // order: every maximal aligned run of the bitmap.
 template <class F>

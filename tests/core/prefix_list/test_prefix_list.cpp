@@ -135,6 +135,9 @@ std::vector<address::Block<F>> routes_of(const std::vector<address::Block<F>>& a
 // the shortest list nor its lower bound longer, and is the shortest
 // wherever it says so, which it says for every set of one length.
 template <class F>
+QStringList line_texts(std::span<const PrefixListLine<F>> lines);
+
+template <class F>
 void check_every_set(const SmallSpace<F>& space)
 {
     const auto all = space.routes();
@@ -147,6 +150,13 @@ void check_every_set(const SmallSpace<F>& space)
         const PrefixListAnswer<F> answer = fewest_lines<F>(routes);
         QVERIFY(answer.checked);
         const std::span<const PrefixListLine<F>> lines(answer.lines);
+        // Every line as the devices take it: prefix length <= ge <= le <= width.
+        for (const PrefixListLine<F>& line : lines) {
+            const int p = line.prefix.prefix_length;
+            QVERIFY2((!line.ge || p < *line.ge) && (!line.le || (p <= *line.le && *line.le <= F::width))
+                    && (!line.ge || !line.le || *line.ge <= *line.le),
+                qPrintable(u"set %1: %2"_s.arg(set).arg(line_texts<F>(std::span(&line, 1)).join(QString()))));
+        }
         for (std::size_t i = 0; i < all.size(); ++i)
             QCOMPARE(brute_permits<F>(lines, all[i]), bool(set & (std::uint32_t(1) << i)));
         for (const auto& route : outside)

@@ -159,10 +159,12 @@ private slots:
         QTest::addColumn<int>("shortest");
         QTest::addColumn<int>("longest");
         QTest::addColumn<bool>("dense");
-        QTest::newRow("/32 to /64 over the whole space") << 1u << 32 << 64 << false;
-        QTest::newRow("/44 to /56 dense in a /40") << 2u << 44 << 56 << true;
-        QTest::newRow("/120 to /128 dense in a /112") << 3u << 120 << 128 << true;
-        QTest::newRow("/1 to /128") << 4u << 1 << 128 << false;
+        QTest::addColumn<int>("count");
+        // 20,000 lines take the long lists' sort, bucketed by the top bits.
+        QTest::newRow("/32 to /64 over the whole space") << 1u << 32 << 64 << false << 20000;
+        QTest::newRow("/44 to /56 dense in a /40") << 2u << 44 << 56 << true << 20000;
+        QTest::newRow("/120 to /128 dense in a /112") << 3u << 120 << 128 << true << 3000;
+        QTest::newRow("/1 to /128") << 4u << 1 << 128 << false << 3000;
     }
 
     void exact_matches_python()
@@ -171,6 +173,7 @@ private slots:
         QFETCH(int, shortest);
         QFETCH(int, longest);
         QFETCH(bool, dense);
+        QFETCH(int, count);
         if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())
             QSKIP("python3 is not installed");
         QRandomGenerator random(seed);
@@ -178,7 +181,7 @@ private slots:
         const Uint128 base_mask = netcalc::address::netmask_of<netcalc::address::V6>(base_length);
         const Uint128 base = random128(random) & base_mask;
         std::vector<Block6> blocks;
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0; i < count; ++i)
             blocks.push_back(random_block(random, base_mask, base, shortest, longest));
         const auto summary = netcalc::summarise::summarise(set_of(blocks), SummaryMode::exact);
         QVERIFY(summary);
