@@ -148,6 +148,17 @@ void sweep_ipv6(Window& window, ShownTexts& shown)
     }
 }
 
+// The VLSM planner's captions that follow the pool's family: an IPv4 pool,
+// then an IPv6 one, left so for the captions drawn through the style.
+void sweep_vlsm(Window& window, ShownTexts& shown)
+{
+    auto* pool = window.require<netcalc::TextBox>(netcalc::vlsm_names::pool);
+    for (const QString& text : {u"10.0.0.0/8"_s, u"2001:db8::/32"_s}) {
+        pool->setText(text);
+        note_texts(window, shown);
+    }
+}
+
 // The room a single-line box leaves its text: the style's contents area
 // less the box's text margins and the two pixels QLineEdit keeps on each
 // side, one of which the caret takes at the end of the text.
@@ -476,6 +487,8 @@ private slots:
             sweep_decimal(*shown, texts);
         else if (window == netcalc::window_names::ipv6)
             sweep_ipv6(*shown, texts);
+        else if (window == netcalc::window_names::vlsm)
+            sweep_vlsm(*shown, texts);
 
         // Buttons, frames, check boxes and radio buttons draw their captions
         // through the style, inside its own padding: the whole caption
@@ -519,6 +532,17 @@ private slots:
             QVERIFY(table);
             QVERIFY(table->model()->rowCount() > 1);
             const QStringList cut = cut_off_cells(*table);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
+        }
+        // The planner's IPv6 columns too, with a tree of two levels.
+        if (window == windows::vlsm) {
+            auto* planner = qobject_cast<netcalc::VlsmWindow*>(shown);
+            QVERIFY(netcalc::test::shows_result(planner, [&] {
+                shown->require<netcalc::TextBox>(netcalc::vlsm_names::pool)->setText(u"2001:db8::/32"_s);
+                shown->require<netcalc::MultiLineTextBox>(netcalc::vlsm_names::requirements)
+                    ->setText(u"研发中心 /48\n    实验室 200\n    测试网 12\n华南办事处 3"_s);
+            }));
+            const QStringList cut = cut_off_cells(*shown->require<netcalc::Table>(netcalc::vlsm_names::subnets));
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
         }
         if (window == windows::prefix_list) {
