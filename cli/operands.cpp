@@ -48,7 +48,7 @@ QString folded_operand(const QString& text)
     // A piped list's every line is an operand, most with nothing to fold:
     // those stay the one string.
     if (std::none_of(text.begin(), text.end(),
-            [](QChar c) { return c == QChar(0xff0f) || notation::folded_address_char(c) != c; }))
+            [](QChar c) { return c.unicode() >= 0x80 && (c == QChar(0xff0f) || notation::folded_address_char(c) != c); }))
         return text;
     QString folded = notation::folded_address_text(text);
     folded.replace(QChar(0xff0f), u'/'); // a full-width input method's slash

@@ -17,7 +17,8 @@ void fold_planner_text(QStringView text, QString& folded)
         case u'\uFF1D': *out++ = u'='; break;
         case u'\uFF0C': *out++ = u','; break;
         case u'\uFF1A': *out++ = u':'; break;
-        default: *out++ = notation::folded_address_char(c); break;
+        // An ASCII character stands for itself.
+        default: *out++ = c.unicode() < 0x80 ? c : notation::folded_address_char(c); break;
         }
     }
 }
