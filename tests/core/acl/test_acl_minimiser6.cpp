@@ -109,6 +109,29 @@ private slots:
         QVERIFY(wildcard.lower_bound >= 1 && wildcard.lower_bound <= int(wildcard.lines.size()));
     }
 
+    // The single line: the smallest prefix around the set, and what it holds
+    // beyond it, which is Python's ipaddress address_exclude of the set's
+    // blocks from that prefix.
+    void single_line_and_its_extras()
+    {
+        const AclAnswer6 answer = minimise(ranges6_of(u"fe80::5-fe80::17"_s), Mode::single);
+        QCOMPARE(lines_text(answer.lines), u"permit fe80::/123"_s);
+        QCOMPARE(answer.extra_count, u"13"_s);
+        QStringList extras;
+        for (const auto& block : answer.extra_blocks)
+            extras << ipv6::block_text(block);
+        QCOMPARE(extras, (QStringList{u"fe80::/126"_s, u"fe80::4/128"_s, u"fe80::18/125"_s}));
+        QVERIFY(!answer.extras_cut);
+        // Two hosts of a /126; then both ends of the space, whose 2^128 - 7
+        // extras need every one of the 128 bits to count.
+        const AclAnswer6 space = minimise(ranges6_of(u"::1-::1 ::3-::3"_s), Mode::single);
+        QCOMPARE(lines_text(space.lines), u"permit ::/126"_s);
+        QCOMPARE(space.extra_count, u"2"_s);
+        const AclAnswer6 wide = minimise(ranges6_of(u"::-::5 ffff::-ffff::"_s), Mode::single);
+        QCOMPARE(lines_text(wide.lines), u"permit ::/0"_s);
+        QCOMPARE(wide.extra_count, u"340282366920938463463374607431768211449"_s);
+    }
+
     // Every subset of 16 addresses of a /124: the deny-first prefix lines
     // are as few as the exhaustive search's, read back address by address;
     // the bound of the wildcard modes is never above the exhaustive minimum
