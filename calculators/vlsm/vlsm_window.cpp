@@ -140,7 +140,7 @@ VlsmWindow::VlsmWindow(WindowManager& manager) : Window(manager, vlsm_design())
 PlanInputs VlsmWindow::inputs() const
 {
     PlanInputs inputs{m_pool->text(), m_requirements->plain_text(), {}, {}};
-    inputs.options.point_to_point = m_point_to_point->isChecked();
+    inputs.options.point_to_point = m_point_to_point->isEnabled() && m_point_to_point->isChecked();
     inputs.options.align = m_align->isChecked();
     inputs.options.placement = m_sparse->isChecked() ? vlsm::Placement::sparse : vlsm::Placement::packed;
     if (m_growth->isChecked())
