@@ -59,9 +59,10 @@ const ControlSpec controls[] = {
      .width = 900, .height = 345, .tab_index = 7, .text = u"8", .accessible_name = u"最多条数"},
     {.name = names::budget_unit, .kind = K::Label, .container = names::mode_frame, .left = 5160, .top = 345,
      .width = 600, .height = 255, .text = u"条"},
-    {.name = names::result, .kind = K::Table, .left = 4560, .top = 960, .width = 7320, .height = 3540,
+    {.name = names::result, .kind = K::Table, .left = 4560, .top = 960, .width = 7320, .height = 3300,
      .tab_index = 8, .accessible_name = u"汇总结果"},
-    {.name = names::totals, .kind = K::Label, .left = 4560, .top = 4560, .width = 7320, .height = 495,
+    // Three lines: a list of both families has a line for each, and a note.
+    {.name = names::totals, .kind = K::Label, .left = 4560, .top = 4320, .width = 7320, .height = 735,
      .accessible_name = u"汇总合计"},
     {.name = names::commands_caption, .kind = K::Label, .left = 4560, .top = 5100, .width = 1140,
      .height = 255, .text = u"设备命令："},
