@@ -34,6 +34,7 @@ private slots:
     void usage_errors();
     void overlaps_of_every_line_with_every_line();
     void bad_lines_beyond_those_listed_are_counted();
+    void a_huawei_set_of_more_than_4096_members_is_refused();
 
 private:
     QTemporaryDir m_dir;
@@ -138,6 +139,9 @@ void TestSetsCommand::usage_errors_data()
                                        << QString();
     QTest::newRow("the standard input twice") << QStringList{u"-"_s, u"or"_s, u"-"_s}
                                               << u"ipv4-toolkit：标准输入（“-”）只能作为一个输入"_s;
+    QTest::newRow("an H3C group's name of 32 characters")
+        << QStringList{u"a.txt"_s, u"or"_s, u"b.txt"_s, u"--format"_s, u"h3c"_s, u"--name"_s, QString(32, u'N')}
+        << u"ipv4-toolkit：H3C地址组的名称应为 1 到 31 个字符，“NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN”有 32 个"_s;
     QTest::newRow("no such file") << QStringList{u"a.txt"_s, u"and"_s, u"missing.txt"_s}
                                   << u"ipv4-toolkit：无法读取 “missing.txt”：没有这个文件"_s;
 }
@@ -178,6 +182,20 @@ void TestSetsCommand::bad_lines_beyond_those_listed_are_counted()
     QCOMPARE(err.size(), 10'001);
     QCOMPARE(err.first(), u"ipv4-toolkit：bad.txt：第 2 行：“nonsense”：无法识别：nonsense"_s);
     QCOMPARE(err.last(), u"ipv4-toolkit：bad.txt：另有 3 行有错，未列出"_s);
+    QCOMPARE(run.status, 1);
+}
+
+// 4097 hosts apart are 4097 blocks, one more than a Huawei address set
+// numbers: nothing is written, the reason is said, the status is 1.
+void TestSetsCommand::a_huawei_set_of_more_than_4096_members_is_refused()
+{
+    QByteArray hosts;
+    for (int i = 0; i < 4097; ++i)
+        hosts += "10." + QByteArray::number(i / 256) + '.' + QByteArray::number(i % 256) + ".1\n";
+    write(u"hosts.txt"_s, hosts);
+    const auto run = run_program({u"sets"_s, u"hosts.txt"_s, u"and"_s, u"all.txt"_s, u"--format"_s, u"huawei"_s});
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, u"ipv4-toolkit：华为地址集的成员编号为 0 到 4095，结果有 4097 个块，写不进一个地址集\n"_s);
     QCOMPARE(run.status, 1);
 }
 
