@@ -27,6 +27,16 @@ public:
     // One result as text: whole lines, each ended by "\n".
     void text_block(QStringView lines);
 
+    // One result as text handed over in pieces, each whole lines ended by
+    // "\n" (a report too long to hold twice): `fill` is given a function
+    // that takes each piece.
+    template <typename Fill>
+    void text_block_in_pieces(Fill&& fill)
+    {
+        begin_text_block();
+        fill([this](QStringView piece) { append_text(piece); });
+    }
+
     // One result as a JSON object: `fill` writes its members.
     template <typename Fill>
     void json_object(Fill&& fill)
@@ -50,6 +60,9 @@ public:
     const QStringList& complaints() const { return m_complaints; }
 
 private:
+    void begin_text_block();           // the blank line that separates blocks
+    void append_text(QStringView text); // as UTF-8 at the sink's end
+
     QByteArray& m_sink;
     bool m_incomplete = false;
     QStringList m_complaints;

@@ -5,6 +5,7 @@
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/streams.h"
+#include "core/device/field_text.h"
 #include "core/ipv6/address6.h"
 #include "core/sets/set_operation.h"
 #include "core/sets/set_text.h"
@@ -111,14 +112,16 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
                 operation = row.operation;
         }
     }
-    const QString name = settings.value(u"name").value_or(u"RESULT"_s);
-    if (name.isEmpty() || std::ranges::any_of(name, [](QChar c) { return c.isSpace(); }))
-        return streams.refuse(u"地址组的名称不能为空，也不能含空白：%1"_s.arg(quoted(name)));
     sets::Format format = sets::Format::lines;
     for (const FormatRow& row : format_rows) {
         if (settings.value(u"format") == row.keyword)
             format = row.format;
     }
+    const QString name = device::folded_field(settings.value(u"name").value_or(u"RESULT"_s));
+    if (name.isEmpty() || std::ranges::any_of(name, [](QChar c) { return c.isSpace(); }))
+        return streams.refuse(u"地址组的名称不能为空，也不能含空白：%1"_s.arg(quoted(name)));
+    if (const auto refusal = sets::group_name_refusal(format, name))
+        return streams.refuse(*refusal);
 
     // The lists are read at the same time, each on a thread of its own:
     // reading is most of the work, and the two readers share nothing.

@@ -308,7 +308,7 @@ std::optional<QString> compute_tree(const QString& pool, const QString& requirem
     else if (settings.has(u"csv"))
         out.text_block(vlsm::tree_plan_csv(result.plan));
     else
-        out.text_block(vlsm::tree_report_text(result));
+        out.text_block_in_pieces([&](const auto& write) { vlsm::write_tree_report(result, write); });
     if (result.incomplete()) {
         const bool text = !out.json() && !settings.has(u"csv");
         out.incomplete(text ? QStringList() : tree_complaints_of(result));
@@ -354,7 +354,7 @@ std::optional<QString> compute_check(const QString& file_name, Operands operands
     else if (settings.has(u"csv"))
         out.text_block(vlsm::tree_plan_csv(result.plan));
     else
-        out.text_block(vlsm::tree_report_text(result));
+        out.text_block_in_pieces([&](const auto& write) { vlsm::write_tree_report(result, write); });
     return std::nullopt;
 }
 

@@ -47,9 +47,13 @@ private:
     void plan_inputs();
     void show_outcome(const PlanOutcome& outcome);
     void show_none(const QString& message);
+    // Takes the plan shown away (table, strip, the commands acting on it).
     void clear_plan();
+    // Gives the alignment box the caption of the pool's family, and that
+    // family's default when the family has changed; the /31 box is IPv4's.
     void follow_pool_family();
     void export_csv();
+    // Asks for a sheet and checks it against the pool in the background.
     void import_csv();
     void send_report_to_editor();
 

@@ -72,9 +72,10 @@ AclAnswer6 minimise(const Ranges6& set, Mode mode)
         answer.proven_minimal = true; // the prefix lines' minimum, by their contract
         answer.lower_bound = int(answer.lines.size());
         break;
+    case Mode::single: // answered above
+        break;
     case Mode::fewest:
     case Mode::deny_first:
-    case Mode::single:
         answer.lines = mode == Mode::fewest ? permit_blocks(blocks) : fewest_prefix_lines<address::V6>(blocks);
         answer.prefix_answer_for_wildcards = true;
         answer.lower_bound = std::min(int(answer.lines.size()), separated_pairs_bound<address::V6>(set));

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace netcalc::sets {
@@ -24,6 +26,12 @@ enum class Format {
 // empty lists, except the WireGuard line, which is always written.
 QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::vector<address::Block<address::V6>>& v6,
     Format format, const QString& name);
+
+// Why `name` cannot name `format`'s object group, in Chinese, or nothing
+// when it can (and for the formats that have no group). Every vendor takes
+// one word of printable ASCII without quotation marks or "?"; Cisco ASA at
+// most 64 characters of letters, digits and .!@#$%^&()-_{}; H3C at most 31.
+std::optional<QString> group_name_refusal(Format format, QStringView name);
 
 // The same as UTF-8 text, each line ended by "\n": what a command writes.
 // One block a line, the comma list and the WireGuard line are written

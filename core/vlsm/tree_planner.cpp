@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -134,12 +135,19 @@ QString tree_block_text(const TreeBlock& block, int width)
     return address::cidr_text({quint32(block.network), block.prefix_length});
 }
 
-QString tree_report_text(const TreePlannerResult& result)
+void write_tree_report(const TreePlannerResult& result, const std::function<void(QStringView)>& write)
 {
     const TreePlan& plan = result.plan;
     const int width = plan.width;
     const bool v6 = width == 128;
+    // The lines gather in `text`, handed on when it holds a piece's worth.
+    constexpr qsizetype piece = 16 * 1024;
     QString text;
+    text.reserve(piece + 1024);
+    const auto hand_on = [&] {
+        write(text);
+        text.resize(0);
+    };
     const auto add = [&](QStringView line) {
         text += line;
         text += u'\n';
@@ -154,7 +162,8 @@ QString tree_report_text(const TreePlannerResult& result)
                                     : u"对齐：不对齐"_s);
     add(u"");
     // Name column as wide as the widest indented name, block column as
-    // the widest block; the rows written straight into the text.
+    // the widest block; the rows written straight into the text, a piece
+    // at a time.
     // Each block's text is made twice, for the column's width and for its
     // row, rather than kept for every row.
     std::vector<int> name_widths;
@@ -165,7 +174,6 @@ QString tree_report_text(const TreePlannerResult& result)
     std::array<QString, 129> counts;
     const QString count_unit = v6 ? u" 个 /64  可原地扩大 "_s : u" 个地址  可原地扩大 "_s;
     const QString unaligned_before = u"  （对齐前 /"_s;
-    qsizetype rows_size = 0; // the rows' text but the padding and the block column
     for (const TreeSubnet& subnet : plan.subnets) {
         const TreeRequirement& r = plan.requirements[subnet.requirement];
         block_width = std::max(block_width, int(tree_block_text(subnet.block, width).size()));
@@ -174,11 +182,10 @@ QString tree_report_text(const TreePlannerResult& result)
         QString& count = counts[std::size_t(subnet.block.prefix_length)];
         if (count.isEmpty())
             count = block_count_text(width, subnet.block.prefix_length, v6);
-        rows_size += 2 * r.level + r.name.size() + count.size() + count_unit.size() + 3 + 2 + 1
-            + (subnet.unaligned_length != subnet.block.prefix_length ? unaligned_before.size() + 3 + 1 : 0);
     }
-    text.reserve(text.size() + rows_size + qsizetype(plan.subnets.size()) * (name_width + 2 + block_width + 2) + 4096);
     for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
+        if (text.size() >= piece)
+            hand_on();
         const TreeSubnet& subnet = plan.subnets[s];
         const TreeRequirement& r = plan.requirements[subnet.requirement];
         const QString block = tree_block_text(subnet.block, width);
@@ -236,6 +243,13 @@ QString tree_report_text(const TreePlannerResult& result)
         add(QString(u"地址池"_s + note));
     for (const QString& note : notation::line_note_texts(result.requirement_problems))
         add(QString(u"需求"_s + note));
+    hand_on();
+}
+
+QString tree_report_text(const TreePlannerResult& result)
+{
+    QString text;
+    write_tree_report(result, [&](QStringView piece) { text += piece; });
     return text;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 #include <QStringView>
+
+#include <functional>
 #include <optional>
 
 namespace netcalc::vlsm {
@@ -59,9 +61,13 @@ std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStr
 // bad line.
 QStringList tree_report_lines(const TreePlannerResult& result);
 
-// The same report as one text, each line ended by "\n": what the command
-// line prints.
+// The same report as one text, each line ended by "\n".
 QString tree_report_text(const TreePlannerResult& result);
+
+// The same report handed to `write` in pieces of whole lines, each ended
+// by "\n", so that a plan of 100,000 blocks is never one text: what the
+// command line prints.
+void write_tree_report(const TreePlannerResult& result, const std::function<void(QStringView)>& write);
 
 // The addresses (IPv4) or /64 networks (IPv6, when `in_64s`) of a block of
 // `length`, in decimal: "256", "4096".

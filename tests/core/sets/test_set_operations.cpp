@@ -447,6 +447,41 @@ private slots:
                                                       " network subnet 8000:: 1"_s;
     }
 
+    // The names the object groups take. Cisco ASA: "Object names are
+    // limited to 64 characters, including letters, numbers, and these
+    // characters: .!@#$%^&()-_{}" (ASA 9.2 Firewall Configuration Guide,
+    // "Objects for Access Control"); H3C: object-group-name "a
+    // case-insensitive string of 1 to 31 characters" (H3C S9820-G & S9825-G
+    // & S9855-G Security Command Reference, "Object group commands").
+    void group_names_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        QTest::newRow("cisco, its own punctuation") << int(sets::Format::cisco) << u"web_{1}.net-(a)"_s << QString();
+        QTest::newRow("cisco, 64 characters") << int(sets::Format::cisco) << QString(64, u'a') << QString();
+        QTest::newRow("cisco, 65 characters") << int(sets::Format::cisco) << QString(65, u'a')
+            << u"思科地址组的名称应为 1 到 64 个字符，“%1”有 65 个"_s.arg(QString(65, u'a'));
+        QTest::newRow("cisco, a slash") << int(sets::Format::cisco) << u"a/b"_s
+            << u"思科对象组的名称只能含字母、数字和 .!@#$%^&()-_{}：“a/b”"_s;
+        QTest::newRow("h3c, 31 characters") << int(sets::Format::h3c) << QString(31, u'b') << QString();
+        QTest::newRow("h3c, 32 characters") << int(sets::Format::h3c) << QString(32, u'b')
+            << u"H3C地址组的名称应为 1 到 31 个字符，“%1”有 32 个"_s.arg(QString(32, u'b'));
+        QTest::newRow("huawei, a question mark") << int(sets::Format::huawei) << u"a?"_s
+            << u"地址组的名称应为一个可打印 ASCII 字符组成的词，不含空白、引号和问号：“a?”"_s;
+        QTest::newRow("huawei, Chinese") << int(sets::Format::huawei) << u"服务器"_s
+            << u"地址组的名称应为一个可打印 ASCII 字符组成的词，不含空白、引号和问号：“服务器”"_s;
+        QTest::newRow("lines have no name") << int(sets::Format::lines) << u"a?"_s << QString();
+    }
+
+    void group_names()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        QCOMPARE(sets::group_name_refusal(sets::Format(format), name).value_or(QString()), refusal);
+    }
+
     void formats()
     {
         QFETCH(int, format);
