@@ -163,6 +163,7 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         ? sets::OverlapList{}
         : sets::overlapping_lines(lists[0], b, most_overlaps);
     const std::vector<sets::Overlap>& overlaps = overlap_list.pairs;
+    std::optional<QString> size_refusal; // the result too large for the group asked
     if (settings.json) {
         QByteArray text;
         ResultWriter results(text, true);
@@ -188,7 +189,11 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         }
         streams.out.write(text);
     } else {
-        streams.out.write(sets::formatted_text(blocks_of(result.v4), blocks_of(result.v6), format, name));
+        const auto v4 = blocks_of(result.v4);
+        const auto v6 = blocks_of(result.v6);
+        size_refusal = sets::group_size_refusal(format, v4.size() + v6.size());
+        if (!size_refusal)
+            streams.out.write(sets::formatted_text(v4, v6, format, name));
     }
     complain_about_bad_lines(streams, bad_inputs);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -199,7 +204,9 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         streams.complain(u"%1 与 %2 中有共同地址的行超过 %3 对，只列出了按地址先遇到的 %3 对"_s
                 .arg(input_name(files[0]->name), input_name(files[1]->name)).arg(most_overlaps));
     }
-    return bad_count > 0 || overlap_list.cut ? some_lines_bad : all_computed;
+    if (size_refusal)
+        streams.complain(*size_refusal);
+    return bad_count > 0 || overlap_list.cut || size_refusal ? some_lines_bad : all_computed;
 }
 
 } // namespace

@@ -316,9 +316,11 @@ QString block_text(const Block6& block)
 void append_block_text(std::string& out, const Block6& block)
 {
     char16_t text[max_canonical_size + 4];
+    char bytes[max_canonical_size + 4];
     const qsizetype size = write_block(block, text);
     for (qsizetype i = 0; i < size; ++i)
-        out.push_back(char(text[i])); // ASCII
+        bytes[i] = char(text[i]); // ASCII
+    out.append(bytes, std::size_t(size));
 }
 
 Uint128 network_of(Uint128 address, int length)

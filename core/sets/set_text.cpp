@@ -146,6 +146,14 @@ std::optional<QString> group_name_refusal(Format format, QStringView name)
     return std::nullopt;
 }
 
+std::optional<QString> group_size_refusal(Format format, std::size_t blocks)
+{
+    constexpr std::size_t huawei_members = 4096; // "address [ id ]", id 0 to 4095
+    if (format == Format::huawei && blocks > huawei_members)
+        return u"华为地址集的成员编号为 0 到 %1，结果有 %2 个块，写不进一个地址集"_s.arg(huawei_members - 1).arg(blocks);
+    return std::nullopt;
+}
+
 QByteArray formatted_text(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, Format format,
     const QString& name)
 {

@@ -33,6 +33,10 @@ QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::
 // most 64 characters of letters, digits and .!@#$%^&()-_{}; H3C at most 31.
 std::optional<QString> group_name_refusal(Format format, QStringView name);
 
+// Why a result of `blocks` blocks cannot be written as `format`'s group, or
+// nothing when it can: a Huawei address set numbers its members 0 to 4095.
+std::optional<QString> group_size_refusal(Format format, std::size_t blocks);
+
 // The same as UTF-8 text, each line ended by "\n": what a command writes.
 // One block a line, the comma list and the WireGuard line are written
 // straight to bytes, for results of millions of blocks.

@@ -215,7 +215,9 @@ Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> re
         if (needed[i])
             order.push_back(quint64(*needed[i]) << 32 | quint64(i));
     }
-    std::sort(order.begin(), order.end());
+    // A tree's level comes sorted already.
+    if (!std::is_sorted(order.begin(), order.end()))
+        std::sort(order.begin(), order.end());
 
     PoolCursors cursors(pool);
     std::vector<bool> placed(requirements.size(), false);

@@ -145,10 +145,23 @@ private:
     std::vector<std::size_t> items_;
 };
 
-// Largest first, ties in input order.
+// Largest first, ties in input order: a long list grouped by length (a
+// counting sort), a short one by a stable sort.
 void sort_largest_first(std::vector<std::size_t>& items, const std::vector<std::optional<int>>& length)
 {
-    std::stable_sort(items.begin(), items.end(), [&](std::size_t a, std::size_t b) { return *length[a] < *length[b]; });
+    if (items.size() < 1024) {
+        std::stable_sort(
+            items.begin(), items.end(), [&](std::size_t a, std::size_t b) { return *length[a] < *length[b]; });
+        return;
+    }
+    GroupedItems by_length(items.size(), 129, [&](std::size_t k) { return std::size_t(*length[items[k]]); });
+    std::vector<std::size_t> sorted;
+    sorted.reserve(items.size());
+    for (std::size_t l = 0; l <= 128; ++l) {
+        for (const std::size_t k : by_length.of(l))
+            sorted.push_back(items[k]);
+    }
+    items = std::move(sorted);
 }
 
 } // namespace
@@ -267,9 +280,11 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
         std::vector<address::CidrBlock> blocks;
         for (const TreeBlock& block : pool)
             blocks.push_back({quint32(block.network), block.prefix_length});
+        // Only the lengths and lines place them; the names stay here.
         std::vector<Requirement> flat;
+        flat.reserve(order.size());
         for (const std::size_t i : order)
-            flat.push_back({requirements[i].name, 0, requirements[i].line, length[i]});
+            flat.push_back({QString(), 0, requirements[i].line, length[i]});
         const Plan flat_plan = make_plan(std::move(blocks), std::move(flat), {});
         for (const PlannedSubnet& subnet : flat_plan.subnets)
             placed[order[subnet.requirement]] = TreeBlock{subnet.block.network, subnet.block.prefix_length};
@@ -289,9 +304,7 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
 
     // Each level inside its parent, depth first in the order placed.
     std::vector<std::size_t> top_order = order;
-    std::stable_sort(top_order.begin(), top_order.end(), [&](std::size_t a, std::size_t b) {
-        return placed[a].has_value() > placed[b].has_value();
-    });
+    std::stable_partition(top_order.begin(), top_order.end(), [&](std::size_t i) { return placed[i].has_value(); });
     std::vector<std::size_t> stack(top_order.rbegin(), top_order.rend());
     while (!stack.empty()) {
         const std::size_t i = stack.back();
@@ -300,6 +313,8 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
             continue;
         plan.subnets.push_back({i, *placed[i], unaligned[i], 0});
         const std::span<const std::size_t> of_i = children(i);
+        if (of_i.empty())
+            continue;
         std::vector<std::size_t> kids(of_i.begin(), of_i.end());
         std::erase_if(kids, [&](std::size_t c) { return !length[c]; });
         sort_largest_first(kids, length);

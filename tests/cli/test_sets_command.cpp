@@ -34,6 +34,7 @@ private slots:
     void usage_errors();
     void overlaps_of_every_line_with_every_line();
     void bad_lines_beyond_those_listed_are_counted();
+    void a_huawei_set_of_more_than_4096_members_is_refused();
 
 private:
     QTemporaryDir m_dir;
@@ -181,6 +182,20 @@ void TestSetsCommand::bad_lines_beyond_those_listed_are_counted()
     QCOMPARE(err.size(), 10'001);
     QCOMPARE(err.first(), u"ipv4-toolkit：bad.txt：第 2 行：“nonsense”：无法识别：nonsense"_s);
     QCOMPARE(err.last(), u"ipv4-toolkit：bad.txt：另有 3 行有错，未列出"_s);
+    QCOMPARE(run.status, 1);
+}
+
+// 4097 hosts apart are 4097 blocks, one more than a Huawei address set
+// numbers: nothing is written, the reason is said, the status is 1.
+void TestSetsCommand::a_huawei_set_of_more_than_4096_members_is_refused()
+{
+    QByteArray hosts;
+    for (int i = 0; i < 4097; ++i)
+        hosts += "10." + QByteArray::number(i / 256) + '.' + QByteArray::number(i % 256) + ".1\n";
+    write(u"hosts.txt"_s, hosts);
+    const auto run = run_program({u"sets"_s, u"hosts.txt"_s, u"and"_s, u"all.txt"_s, u"--format"_s, u"huawei"_s});
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, u"ipv4-toolkit：华为地址集的成员编号为 0 到 4095，结果有 4097 个块，写不进一个地址集\n"_s);
     QCOMPARE(run.status, 1);
 }
 

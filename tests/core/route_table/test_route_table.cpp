@@ -106,9 +106,10 @@ void TestRouteTable::reads_each_format_data()
            "80.1.1.0/24 80.1.1.1 Vlan13,80.1.2.1 Vlan14 OSPF 10 2\n"
            "127.0.0.0/8 127.0.0.1 InLoop0 Direct 0 0"_s
         << QString() << u"11"_s;
-    QTest::newRow("cisco ipv4: legend, subnetted and classful lines, ECMP, wrapped prefix, a candidate default, the prompt after")
+    QTest::newRow("cisco ipv4: legend, subnetted and classful lines, ECMP, wrapped prefix, a candidate default, an EIGRP summary, the prompt after")
         << u"cisco_ipv4.txt"_s << int(Format::cisco)
         << u"0.0.0.0/0 10.0.0.1 S 1 0\n"
+           "10.0.0.0/8 Null0 D - -\n"
            "10.0.0.0/30 GigabitEthernet0/0 C - -\n"
            "10.0.0.2/32 GigabitEthernet0/0 L - -\n"
            "10.20.0.0/16 10.0.0.1 GigabitEthernet0/0,10.0.0.5 GigabitEthernet0/1 O 110 20\n"

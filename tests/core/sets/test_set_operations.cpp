@@ -482,6 +482,17 @@ private slots:
         QCOMPARE(sets::group_name_refusal(sets::Format(format), name).value_or(QString()), refusal);
     }
 
+    // A Huawei address set numbers its members 0 to 4095 (Huawei USG CLI
+    // reference, "address": "an integer ranging from 0 to 4095 for an
+    // address object member ID"): 4096 blocks fit, 4097 do not.
+    void group_sizes()
+    {
+        QCOMPARE(sets::group_size_refusal(sets::Format::huawei, 4096), std::nullopt);
+        QCOMPARE(sets::group_size_refusal(sets::Format::huawei, 4097).value_or(QString()),
+            u"华为地址集的成员编号为 0 到 4095，结果有 4097 个块，写不进一个地址集"_s);
+        QCOMPARE(sets::group_size_refusal(sets::Format::h3c, 100000), std::nullopt);
+    }
+
     void formats()
     {
         QFETCH(int, format);

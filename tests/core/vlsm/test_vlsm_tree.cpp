@@ -469,6 +469,27 @@ private slots:
         QVERIFY(unplaced > 0); // the trees sometimes overflow their parents
     }
 
+    // A level of 1,500 siblings of mixed sizes, as a long list is sorted
+    // largest first, against the reference in both placements.
+    void a_long_level_matches_the_reference()
+    {
+        std::mt19937 random(1500u);
+        std::vector<TreeRequirement> tree;
+        for (int k = 0; k < 1500; ++k) {
+            TreeRequirement r;
+            r.name = r.path = u"n%1"_s.arg(k);
+            r.line = k + 1;
+            r.prefix_length = std::uniform_int_distribution<int>(60, 64)(random);
+            tree.push_back(r);
+        }
+        const TreeBlock pool = block6(u"2001:db8:5::/48"_s);
+        for (const Placement placement : {Placement::packed, Placement::sparse}) {
+            const TreePlan plan = netcalc::vlsm::make_tree_plan(128, {pool}, tree, {.align = false, .placement = placement});
+            ReferencePlanner reference(128, 64, false, placement);
+            QCOMPARE(placement_of(plan), reference.plan(pool, tree));
+        }
+    }
+
     // Pool blocks that touch make one for doubling and free space, and an
     // IPv4 packed top level uses them together as the flat planner does.
     void touching_pool_blocks_data()
