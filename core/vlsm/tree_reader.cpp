@@ -130,7 +130,6 @@ public:
     void reserve(std::size_t nodes, std::size_t lines)
     {
         input_.requirements.reserve(nodes);
-        sized_problem_.reserve(nodes);
         index_.reserve(qsizetype(lines));
     }
 
@@ -149,8 +148,7 @@ public:
         for (std::size_t i = 0; i < input_.requirements.size(); ++i) {
             TreeRequirement& r = input_.requirements[i];
             if (!has_child[i] && !r.prefix_length && r.count == 0) {
-                if (!sized_problem_[i])
-                    problem(r.line, width_ == 32 ? u"缺少主机数"_s : u"缺少 /64 网络数或 /前缀长度"_s);
+                problem(r.line, width_ == 32 ? u"缺少主机数"_s : u"缺少 /64 网络数或 /前缀长度"_s);
                 continue;
             }
             new_index[i] = kept;
@@ -253,7 +251,6 @@ public:
                 made.count = size->count;
             }
             input_.requirements.push_back(std::move(made));
-            sized_problem_.push_back(false);
             parent = made_at;
         }
         stack_.emplace_back(indent, *parent);
@@ -297,7 +294,6 @@ private:
     std::vector<std::pair<PathStep, std::size_t>> last_path_; // the steps of the path read last, their indices
     QString folded_;                                // that line folded
     std::vector<std::pair<int, std::size_t>> stack_; // indentation, index of the lines above
-    std::vector<bool> sized_problem_;
 };
 
 } // namespace

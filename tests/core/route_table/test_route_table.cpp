@@ -12,6 +12,7 @@
 //   h3c_ipv6.txt     H3C Layer 3—IP Routing Command Reference, "display ipv6 routing-table"
 //                    (Comware 7)
 
+#include "core/address/block_count.h"
 #include "core/route_table/diff_report.h"
 #include "core/route_table/route_diff.h"
 #include "core/route_table/table_reader.h"
@@ -248,7 +249,7 @@ void check_blocks(const std::vector<TrafficBlock<F>>& blocks, bool lost)
         const TrafficBlock<F>& block = blocks[i];
         if (!lost)
             QVERIFY(!block.after.isEmpty());
-        QCOMPARE(address_count_text(block.block),
+        QCOMPARE(address::block_count_text(block.block),
             address::power_of_two_text(F::width - block.block.prefix_length));
         if (i == 0)
             continue;
@@ -360,7 +361,7 @@ void TestRouteTable::falling_to_the_default_is_lost()
     const TableDiff lost = diff_tables(read_table(u"::/0 a\n2001:db8::/32 a\n"_s), read_table(u"2001:db8::/32 a\n"_s));
     QCOMPARE(lost.v6->lost.size(), 32u);
     QCOMPARE(prefix_text(lost.v6->lost.front().block), u"::/3"_s);
-    QCOMPARE(address_count_text(lost.v6->lost.front().block), u"42535295865117307932921825928971026432"_s);
+    QCOMPARE(address::block_count_text(lost.v6->lost.front().block), u"42535295865117307932921825928971026432"_s);
     QCOMPARE(prefix_text(lost.v6->lost.back().block), u"8000::/1"_s);
     QVERIFY(!lost.v4);
 }
