@@ -5,6 +5,7 @@
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/streams.h"
+#include "core/address/block_count.h"
 #include "core/route_table/diff_report.h"
 #include "core/route_table/table_reader.h"
 
@@ -70,7 +71,7 @@ void write_family(JsonWriter& json, QStringView key, const std::optional<FamilyD
         for (const auto& block : lost ? diff->lost : diff->moved) {
             json.begin_object();
             json.text(u"block", route_table::prefix_text(block.block));
-            json.text(u"addresses", route_table::address_count_text(block.block));
+            json.text(u"addresses", address::block_count_text(block.block));
             json.texts(u"before", block.before);
             if (!lost)
                 json.texts(u"after", block.after);

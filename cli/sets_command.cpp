@@ -5,8 +5,8 @@
 #include "cli/operands.h"
 #include "cli/result_writer.h"
 #include "cli/streams.h"
-#include "core/device/field_text.h"
 #include "core/ipv6/address6.h"
+#include "core/sets/group_name.h"
 #include "core/sets/set_operation.h"
 #include "core/sets/set_text.h"
 
@@ -117,11 +117,12 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         if (settings.value(u"format") == row.keyword)
             format = row.format;
     }
-    const QString name = device::folded_field(settings.value(u"name").value_or(u"RESULT"_s));
+    const notation::Parsed<QString> checked = sets::checked_group_name(format, settings.value(u"name").value_or(u"RESULT"_s));
+    if (!checked)
+        return streams.refuse(checked.reason());
+    const QString name = *checked;
     if (name.isEmpty() || std::ranges::any_of(name, [](QChar c) { return c.isSpace(); }))
         return streams.refuse(u"地址组的名称不能为空，也不能含空白：%1"_s.arg(quoted(name)));
-    if (const auto refusal = sets::group_name_refusal(format, name))
-        return streams.refuse(*refusal);
 
     // The lists are read at the same time, each on a thread of its own:
     // reading is most of the work, and the two readers share nothing.

@@ -2,6 +2,7 @@
 
 #include "calculators/address_input.h"
 #include "calculators/sets/sets_design.h"
+#include "core/address/block_count.h"
 #include "core/ipv6/address6.h"
 #include "core/route_table/diff_report.h"
 #include "core/sets/set_report.h"
@@ -142,7 +143,7 @@ QString traffic_cell(const FamilyDiff<F>& diff, std::size_t row, int column)
     case 1:
         return route_table::prefix_text(block.block);
     case 2:
-        return route_table::address_count_text(block.block);
+        return address::block_count_text(block.block);
     case 3:
         return route_table::next_hops_text(block.before);
     default:

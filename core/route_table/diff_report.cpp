@@ -1,5 +1,7 @@
 #include "core/route_table/diff_report.h"
 
+#include "core/address/block_count.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::route_table {
@@ -97,7 +99,7 @@ private:
             m_text += u"    "_s;
             m_text += prefix_text(block.block);
             m_text += u"（"_s;
-            m_text += address_count_text(block.block);
+            m_text += address::block_count_text(block.block);
             m_text += u" 个地址）："_s;
             m_text += m_before.of(block.before);
             m_text += u" → "_s;

@@ -65,12 +65,4 @@ TableDiff diff_tables(Table&& before, Table&& after);
 QString prefix_text(const address::Block<address::V4>& block);
 QString prefix_text(const address::Block<address::V6>& block);
 
-// The count of addresses of a block in decimal digits (2^(width - length)).
-template <class F>
-QString address_count_text(const address::Block<F>& block)
-{
-    return address::power_of_two_text(block.host_bits());
-}
-
-
 } // namespace netcalc::route_table

@@ -211,9 +211,9 @@ struct CiscoPath {
     QString hop; // empty when the line names none (the path follows)
 };
 
-// Reads "[AD/M] via HOP, AGE, IF", "is directly connected, IF",
-// "via IF, directly connected", "via ADDRESS, IF", "[AD/M]"; gives the
-// reason when it is none of these.
+// Reads "[AD/M] via HOP, AGE, IF", "is directly connected, IF", "is a
+// summary, AGE, IF", "via IF, directly connected", "via ADDRESS, IF",
+// "[AD/M]"; gives the reason when it is none of these.
 notation::Parsed<CiscoPath> read_cisco_path(QStringView text)
 {
     CiscoPath path;
@@ -243,8 +243,10 @@ notation::Parsed<CiscoPath> read_cisco_path(QStringView text)
                     return notation::refused(u"下一跳不是地址也不是接口：“%1”"_s.arg(words[at]));
                 ++at;
                 named = true;
-            } else if (at + 2 < words.size() && words[at] == u"is" && words[at + 1] == u"directly"
-                && words[at + 2] == u"connected") {
+            } else if (at + 2 < words.size() && words[at] == u"is"
+                && ((words[at + 1] == u"directly" && words[at + 2] == u"connected")
+                    || (words[at + 1] == u"a" && words[at + 2] == u"summary"))) {
+                // "is directly connected, IF"; EIGRP's "is a summary, AGE, Null0".
                 at += 3;
                 named = true;
             }

@@ -1,6 +1,5 @@
 #include "core/sets/set_text.h"
 
-#include "core/device/field_text.h"
 #include "core/ipv6/address6.h"
 
 #include <string>
@@ -109,42 +108,7 @@ void append_cidr_texts(std::string& out, const std::vector<address::CidrBlock>& 
     }
 }
 
-// What each vendor's reference allows in an object group's name beyond
-// one plain word: the longest (0: no limit given) and, where it lists
-// them, the characters besides ASCII letters and digits.
-struct GroupNameRule {
-    Format format;
-    QStringView vendor;
-    qsizetype longest;
-    QStringView other_characters; // empty: any the plain word allows
-};
-constexpr GroupNameRule group_name_rules[] = {
-    {Format::cisco, u"思科", 64, u".!@#$%^&()-_{}"},
-    {Format::huawei, u"华为", 0, {}},
-    {Format::h3c, u"H3C", 31, {}},
-};
-
 } // namespace
-
-std::optional<QString> group_name_refusal(Format format, QStringView name)
-{
-    for (const GroupNameRule& rule : group_name_rules) {
-        if (rule.format != format)
-            continue;
-        if (!device::is_plain_name(name))
-            return u"地址组的名称应为一个可打印 ASCII 字符组成的词，不含空白、引号和问号：“%1”"_s.arg(name);
-        if (!rule.other_characters.isEmpty()) {
-            for (const QChar c : name) {
-                const bool letter_or_digit = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-                if (!letter_or_digit && !rule.other_characters.contains(c))
-                    return u"%1对象组的名称只能含字母、数字和 %2：“%3”"_s.arg(rule.vendor, rule.other_characters, name);
-            }
-        }
-        if (rule.longest > 0 && name.size() > rule.longest)
-            return u"%1地址组的名称应为 1 到 %2 个字符，“%3”有 %4 个"_s.arg(rule.vendor).arg(rule.longest).arg(name).arg(name.size());
-    }
-    return std::nullopt;
-}
 
 std::optional<QString> group_size_refusal(Format format, std::size_t blocks)
 {

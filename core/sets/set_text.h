@@ -27,12 +27,6 @@ enum class Format {
 QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::vector<address::Block<address::V6>>& v6,
     Format format, const QString& name);
 
-// Why `name` cannot name `format`'s object group, in Chinese, or nothing
-// when it can (and for the formats that have no group). Every vendor takes
-// one word of printable ASCII without quotation marks or "?"; Cisco ASA at
-// most 64 characters of letters, digits and .!@#$%^&()-_{}; H3C at most 31.
-std::optional<QString> group_name_refusal(Format format, QStringView name);
-
 // Why a result of `blocks` blocks cannot be written as `format`'s group, or
 // nothing when it can: a Huawei address set numbers its members 0 to 4095.
 std::optional<QString> group_size_refusal(Format format, std::size_t blocks);

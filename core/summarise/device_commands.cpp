@@ -51,7 +51,7 @@ QString address_length(const address::CidrBlock& block)
 }
 
 // "2001:db8::/32" and "2001:db8:: 32".
-using Block6 = address::Block<address::V6>;
+using ipv6::Block6;
 QString prefix_slash_length(const Block6& block) { return ipv6::block_text(block); }
 QString prefix_blank_length(const Block6& block)
 {

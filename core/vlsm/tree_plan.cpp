@@ -303,9 +303,11 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     }
 
     // Each level inside its parent, depth first in the order placed.
-    std::vector<std::size_t> top_order = order;
-    std::stable_partition(top_order.begin(), top_order.end(), [&](std::size_t i) { return placed[i].has_value(); });
-    std::vector<std::size_t> stack(top_order.rbegin(), top_order.rend());
+    // The top level's placed ones first, in the order placed, the first on
+    // top of the stack.
+    std::vector<std::size_t> stack = std::move(order);
+    std::stable_partition(stack.begin(), stack.end(), [&](std::size_t i) { return placed[i].has_value(); });
+    std::reverse(stack.begin(), stack.end());
     while (!stack.empty()) {
         const std::size_t i = stack.back();
         stack.pop_back();

@@ -43,9 +43,22 @@ struct SizeField {
     std::optional<int> prefix_length;
 };
 
+// Whether a folded word is written as a number: digits with perhaps a
+// sign or dots ("12", "-3", "1.5", "255.255.255.0"), a size even when a
+// wrong one, where a word with a letter or a Chinese character ("1号楼",
+// "3F", "B1层") is a name.
+bool written_as_number(QStringView folded)
+{
+    return has_digit(folded) && std::all_of(folded.begin(), folded.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+';
+    });
+}
+
 // The size a folded field writes; no value when the text is no size (a
-// name); or the reason a size is wrong.
-notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int width)
+// name, or its last word); or the reason a size is wrong. After "=", ","
+// or ":" (`after_sign`) a field with a digit is a size; after blanks or
+// alone it is one when it starts with "/" or is written as a number.
+notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int width, bool after_sign)
 {
     SizeField size;
     if (folded.startsWith(u'/')) {
@@ -55,7 +68,9 @@ notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int wid
         size.prefix_length = int(*length);
         return std::optional(size);
     }
-    if (folded.contains(u'.') && has_digit(folded)) {
+    if (!has_digit(folded) || (!after_sign && !written_as_number(folded)))
+        return std::optional<SizeField>();
+    if (folded.count(u'.') == 3) {
         if (width == 128)
             return notation::refused(u"IPv6 地址池的需求不能写点分掩码 %1，应写 /64 网络数或 /前缀长度"_s.arg(folded.toString()));
         const QList<QStringView> parts = folded.split(u'.');
@@ -72,8 +87,6 @@ notation::Parsed<std::optional<SizeField>> read_size(QStringView folded, int wid
         size.prefix_length = *length;
         return std::optional(size);
     }
-    if (!has_digit(folded))
-        return std::optional<SizeField>();
     const QString not_positive = width == 32 ? u"主机数必须是正整数"_s : u"/64 网络数必须是正整数"_s;
     if (!all_digits(folded))
         return notation::refused(not_positive);
@@ -117,7 +130,6 @@ public:
     void reserve(std::size_t nodes, std::size_t lines)
     {
         input_.requirements.reserve(nodes);
-        sized_problem_.reserve(nodes);
         index_.reserve(qsizetype(lines));
     }
 
@@ -136,8 +148,7 @@ public:
         for (std::size_t i = 0; i < input_.requirements.size(); ++i) {
             TreeRequirement& r = input_.requirements[i];
             if (!has_child[i] && !r.prefix_length && r.count == 0) {
-                if (!sized_problem_[i])
-                    problem(r.line, width_ == 32 ? u"缺少主机数"_s : u"缺少 /64 网络数或 /前缀长度"_s);
+                problem(r.line, width_ == 32 ? u"缺少主机数"_s : u"缺少 /64 网络数或 /前缀长度"_s);
                 continue;
             }
             new_index[i] = kept;
@@ -168,7 +179,10 @@ public:
         qsizetype separator = folded.size();
         while (separator > 0 && !separates_planner_fields(folded[separator - 1]))
             --separator;
-        const auto read = read_size(QStringView(folded).sliced(separator), width_);
+        bool after_sign = false;
+        for (qsizetype k = separator; k > 0 && separates_planner_fields(folded[k - 1]); --k)
+            after_sign = after_sign || !notation::is_blank(folded[k - 1]);
+        const auto read = read_size(QStringView(folded).sliced(separator), width_, after_sign);
         if (!read) {
             problem(line, read.reason());
             return;
@@ -237,7 +251,6 @@ public:
                 made.count = size->count;
             }
             input_.requirements.push_back(std::move(made));
-            sized_problem_.push_back(false);
             parent = made_at;
         }
         stack_.emplace_back(indent, *parent);
@@ -281,7 +294,6 @@ private:
     std::vector<std::pair<PathStep, std::size_t>> last_path_; // the steps of the path read last, their indices
     QString folded_;                                // that line folded
     std::vector<std::pair<int, std::size_t>> stack_; // indentation, index of the lines above
-    std::vector<bool> sized_problem_;
 };
 
 } // namespace

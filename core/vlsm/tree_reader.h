@@ -17,7 +17,10 @@ struct TreeInput {
 // (32 or 128), one a line: "NAME SIZE" separated as the flat reader's lines
 // (blanks, "=", ",", ":" or "："), SIZE a count (hosts for IPv4, /64
 // networks for IPv6), "/LENGTH", or for IPv4 a dotted mask; or a NAME
-// alone, a parent sized by the lines under it. A line indented deeper
+// alone, a parent sized by the lines under it. The last word is the SIZE
+// when it follows "=", "," or ":", starts with "/" or is written as a
+// number (digits, signs, dots); else it ends the NAME, so "1号楼", "3F"
+// and "B1层 会议室" are names. A line indented deeper
 // (spaces, a tab as four columns) than the one before is planned inside
 // it; a NAME may be a path "北京/销售部", whose first names are parents
 // (made when new). A parent named again gets the size given. A bare count

@@ -141,7 +141,7 @@ void TestSetsCommand::usage_errors_data()
                                               << u"ipv4-toolkit：标准输入（“-”）只能作为一个输入"_s;
     QTest::newRow("an H3C group's name of 32 characters")
         << QStringList{u"a.txt"_s, u"or"_s, u"b.txt"_s, u"--format"_s, u"h3c"_s, u"--name"_s, QString(32, u'N')}
-        << u"ipv4-toolkit：H3C地址组的名称应为 1 到 31 个字符，“NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN”有 32 个"_s;
+        << u"ipv4-toolkit：H3C 地址组的名称最多 31 个字符"_s;
     QTest::newRow("no such file") << QStringList{u"a.txt"_s, u"and"_s, u"missing.txt"_s}
                                   << u"ipv4-toolkit：无法读取 “missing.txt”：没有这个文件"_s;
 }

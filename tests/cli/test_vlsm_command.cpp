@@ -167,6 +167,26 @@ private slots:
             << QStringList{u"vlsm"_s, u"--csv"_s, u"--align"_s, u"10.0.0.0/16"_s, u"机房=/26"_s, u"办公/一楼=30"_s} << QByteArray() << 0
             << u"层级,路径,名称,子网,需求,地址数,可原地扩大次数\n0,机房,机房,10.0.0.0/24,/26,256,0\n0,办公,办公,10.0.1.0/24,,256,0\n1,办公/一楼,一楼,10.0.1.0/24,30,256,0\n"_s
             << u""_s;
+        QTest::newRow("IPv6 names with digits, a parent and its LANs from the standard input")
+            << QStringList{u"vlsm"_s, u"2001:db8::/48"_s} << u"1号楼\n  销售部 12\n  3F会议室 /60\n"_s.toUtf8() << 0
+            << u"地址池：2001:db8::/48\n分配方式：紧凑分配（从大到小，放在最低地址）\n"
+               u"对齐：前缀长度取 4 的倍数（半字节，每块一个反向区域）\n\n"
+               u"1号楼       2001:db8::/56       256 个 /64  可原地扩大 8 次  （对齐前 /59）\n"
+               u"  销售部    2001:db8::/60       16 个 /64  可原地扩大 0 次\n"
+               u"  3F会议室  2001:db8:0:10::/60  16 个 /64  可原地扩大 0 次\n"_s
+            << u""_s;
+        QTest::newRow("IPv4 names with digits at every depth, as paths")
+            << QStringList{u"vlsm"_s, u"10.0.0.0/24"_s, u"1号楼/3F"_s, u"1号楼/3F/2号机房=50"_s, u"1号楼/B1层 /28"_s} << QByteArray() << 0
+            << u"地址池：10.0.0.0/24\n分配方式：紧凑分配（从大到小，放在最低地址）\n对齐：不对齐\n\n"
+               u"1号楼        10.0.0.0/25   128 个地址  可原地扩大 1 次\n"
+               u"  3F         10.0.0.0/26   64 个地址  可原地扩大 0 次\n"
+               u"    2号机房  10.0.0.0/26   64 个地址  可原地扩大 0 次\n"
+               u"  B1层       10.0.0.64/28  16 个地址  可原地扩大 2 次\n"_s
+            << u""_s;
+        QTest::newRow("a malformed size after a name is still refused")
+            << QStringList{u"vlsm"_s, u"--csv"_s, u"2001:db8::/48"_s, u"1号楼"_s, u"  销售部 1.5"_s} << QByteArray() << 1
+            << u""_s
+            << u"ipv4-toolkit：需求第 1 行：缺少 /64 网络数或 /前缀长度\nipv4-toolkit：需求第 2 行：/64 网络数必须是正整数\n"_s;
         QTest::newRow("--align with --no-align")
             << QStringList{u"vlsm"_s, u"--align"_s, u"--no-align"_s, u"10.0.0.0/24"_s, u"a=1"_s} << QByteArray() << 2
             << u""_s << u"ipv4-toolkit：--align 与 --no-align 只能选一个\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;

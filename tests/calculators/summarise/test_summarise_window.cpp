@@ -1,3 +1,4 @@
+#include "core/summarise/summary_text.h"
 #include "forms/choice_controls.h"
 #include "forms/multi_line_text_box.h"
 #include "forms/simple_controls.h"
@@ -377,6 +378,26 @@ private slots:
         QCOMPARE(s.desktop.shell.requests.size(), 1);
         QCOMPARE(s.desktop.shell.requests.first().command_line, u"notepad 汇总.txt"_s);
         QCOMPARE(s.desktop.shell.requests.first().window, netcalc::ShellWindow::MaximisedWithFocus);
+    }
+
+    // A list of both families: each family's part under its title, IPv4
+    // first, and the commands of both.
+    void the_report_of_both_families()
+    {
+        netcalc::test::InTemporaryDirectory dir;
+        Summariser s;
+        QVERIFY(s.paste_input(u"2001:db8::/48 10.0.0.0/24\n2001:db8:1::/48"_s));
+        click(s.window(), names::send_report);
+        const QString text = QString::fromUtf8(netcalc::test::read_all(dir.path(u"汇总.txt"_s)));
+        QCOMPARE(text,
+            u"ipv4-toolkit 路由汇总\r\n\r\n方式：精确汇总\r\n\r\nIPv4\r\n"
+            u"网络/前缀           掩码             通配符               地址数        加入\r\n"
+            u"10.0.0.0/24         255.255.255.0    0.0.0.255               256           0\r\n\r\n"
+            u"输入 1 项，集合中 256 个地址；汇总为 1 条，加入 0 个地址。\r\n\r\nIPv6\r\n"_s
+                + netcalc::summarise::summary_header6().replace(u"\n"_s, u"\r\n"_s)
+                + u"2001:db8::/47"_s + QString(47, u' ') + u"2417851639229258349412352"_s + QString(39, u' ')
+                + u"0\r\n\r\n输入 2 项，集合中 2417851639229258349412352 个地址；汇总为 1 条，加入 0 个地址。\r\n\r\n"
+                  u"Cisco IOS 静态路由：\r\nip route 10.0.0.0 255.255.255.0 Null0\r\nipv6 route 2001:db8::/47 Null0\r\n"_s);
     }
 
     // Cancelled, the summary of earlier input is no summary of this one: it

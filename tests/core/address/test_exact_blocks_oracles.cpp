@@ -3,9 +3,9 @@
 // aggregate and netmask. A tool that is not installed skips its rows.
 
 #include "core/address/address_items.h"
+#include "tests/support/oracle.h"
 #include "tests/support/test_locale.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
@@ -48,17 +48,6 @@ QString ours(const QStringList& lines)
     for (const netcalc::address::CidrBlock& block : reader.take_set().blocks())
         out.append(netcalc::address::cidr_text(block));
     return out.join(u'\n');
-}
-
-QString run(const QString& program, const QStringList& arguments, const QString& input)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input.toUtf8());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return u"failed: "_s + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).join(u'\n');
 }
 
 const QString python_collapse = uR"(import ipaddress, sys
@@ -119,13 +108,13 @@ private slots:
             QSKIP("the tool is not installed");
         QString expected;
         if (tool == u"python3") {
-            expected = run(tool, {u"-c"_s, python_collapse}, lines.join(u'\n'));
+            expected = netcalc::test::oracle_output(tool, {u"-c"_s, python_collapse}, lines.join(u'\n'));
         } else if (tool == u"aggregate") {
-            expected = run(tool, {u"-q"_s}, lines.join(u'\n'));
+            expected = netcalc::test::oracle_output(tool, {u"-q"_s}, lines.join(u'\n'));
         } else {
             QStringList specs = lines;
             specs.replaceInStrings(u"-"_s, u":"_s);
-            expected = run(tool, QStringList{u"-c"_s} + specs, QString());
+            expected = netcalc::test::oracle_output(tool, QStringList{u"-c"_s} + specs, QString());
             expected = expected.split(u'\n').replaceInStrings(u" "_s, QString()).join(u'\n');
         }
         QCOMPARE(ours(lines), expected);

@@ -12,6 +12,7 @@
 //   h3c_ipv6.txt     H3C Layer 3—IP Routing Command Reference, "display ipv6 routing-table"
 //                    (Comware 7)
 
+#include "core/address/block_count.h"
 #include "core/route_table/diff_report.h"
 #include "core/route_table/route_diff.h"
 #include "core/route_table/table_reader.h"
@@ -106,9 +107,10 @@ void TestRouteTable::reads_each_format_data()
            "80.1.1.0/24 80.1.1.1 Vlan13,80.1.2.1 Vlan14 OSPF 10 2\n"
            "127.0.0.0/8 127.0.0.1 InLoop0 Direct 0 0"_s
         << QString() << u"11"_s;
-    QTest::newRow("cisco ipv4: legend, subnetted and classful lines, ECMP, wrapped prefix, a candidate default, the prompt after")
+    QTest::newRow("cisco ipv4: legend, subnetted and classful lines, ECMP, wrapped prefix, a candidate default, an EIGRP summary, the prompt after")
         << u"cisco_ipv4.txt"_s << int(Format::cisco)
         << u"0.0.0.0/0 10.0.0.1 S 1 0\n"
+           "10.0.0.0/8 Null0 D - -\n"
            "10.0.0.0/30 GigabitEthernet0/0 C - -\n"
            "10.0.0.2/32 GigabitEthernet0/0 L - -\n"
            "10.20.0.0/16 10.0.0.1 GigabitEthernet0/0,10.0.0.5 GigabitEthernet0/1 O 110 20\n"
@@ -247,7 +249,7 @@ void check_blocks(const std::vector<TrafficBlock<F>>& blocks, bool lost)
         const TrafficBlock<F>& block = blocks[i];
         if (!lost)
             QVERIFY(!block.after.isEmpty());
-        QCOMPARE(address_count_text(block.block),
+        QCOMPARE(address::block_count_text(block.block),
             address::power_of_two_text(F::width - block.block.prefix_length));
         if (i == 0)
             continue;
@@ -359,7 +361,7 @@ void TestRouteTable::falling_to_the_default_is_lost()
     const TableDiff lost = diff_tables(read_table(u"::/0 a\n2001:db8::/32 a\n"_s), read_table(u"2001:db8::/32 a\n"_s));
     QCOMPARE(lost.v6->lost.size(), 32u);
     QCOMPARE(prefix_text(lost.v6->lost.front().block), u"::/3"_s);
-    QCOMPARE(address_count_text(lost.v6->lost.front().block), u"42535295865117307932921825928971026432"_s);
+    QCOMPARE(address::block_count_text(lost.v6->lost.front().block), u"42535295865117307932921825928971026432"_s);
     QCOMPARE(prefix_text(lost.v6->lost.back().block), u"8000::/1"_s);
     QVERIFY(!lost.v4);
 }

@@ -5,6 +5,7 @@
 // them.
 
 #include "core/ipv6/address6.h"
+#include "core/sets/group_name.h"
 #include "core/sets/set_operation.h"
 #include "core/sets/set_text.h"
 #include "tests/support/test_locale.h"
@@ -461,16 +462,17 @@ private slots:
         QTest::newRow("cisco, its own punctuation") << int(sets::Format::cisco) << u"web_{1}.net-(a)"_s << QString();
         QTest::newRow("cisco, 64 characters") << int(sets::Format::cisco) << QString(64, u'a') << QString();
         QTest::newRow("cisco, 65 characters") << int(sets::Format::cisco) << QString(65, u'a')
-            << u"思科地址组的名称应为 1 到 64 个字符，“%1”有 65 个"_s.arg(QString(65, u'a'));
+            << u"Cisco 地址组的名称最多 64 个字符"_s;
         QTest::newRow("cisco, a slash") << int(sets::Format::cisco) << u"a/b"_s
-            << u"思科对象组的名称只能含字母、数字和 .!@#$%^&()-_{}：“a/b”"_s;
-        QTest::newRow("h3c, 31 characters") << int(sets::Format::h3c) << QString(31, u'b') << QString();
+            << u"Cisco 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("h3c, 31 characters, full-width folded") << int(sets::Format::h3c) << QString(30, u'b') + u"Ｂ"_s
+            << QString();
         QTest::newRow("h3c, 32 characters") << int(sets::Format::h3c) << QString(32, u'b')
-            << u"H3C地址组的名称应为 1 到 31 个字符，“%1”有 32 个"_s.arg(QString(32, u'b'));
+            << u"H3C 地址组的名称最多 31 个字符"_s;
         QTest::newRow("huawei, a question mark") << int(sets::Format::huawei) << u"a?"_s
-            << u"地址组的名称应为一个可打印 ASCII 字符组成的词，不含空白、引号和问号：“a?”"_s;
+            << u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
         QTest::newRow("huawei, Chinese") << int(sets::Format::huawei) << u"服务器"_s
-            << u"地址组的名称应为一个可打印 ASCII 字符组成的词，不含空白、引号和问号：“服务器”"_s;
+            << u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
         QTest::newRow("lines have no name") << int(sets::Format::lines) << u"a?"_s << QString();
     }
 
@@ -479,7 +481,8 @@ private slots:
         QFETCH(int, format);
         QFETCH(QString, name);
         QFETCH(QString, refusal);
-        QCOMPARE(sets::group_name_refusal(sets::Format(format), name).value_or(QString()), refusal);
+        const notation::Parsed<QString> checked = sets::checked_group_name(sets::Format(format), name);
+        QCOMPARE(checked ? QString() : checked.reason(), refusal);
     }
 
     // A Huawei address set numbers its members 0 to 4095 (Huawei USG CLI

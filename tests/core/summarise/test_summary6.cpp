@@ -6,9 +6,9 @@
 #include "core/address/address_items.h"
 #include "core/ipv6/address6.h"
 #include "core/summarise/summary.h"
+#include "tests/support/oracle.h"
 #include "tests/support/test_locale.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
@@ -42,17 +42,6 @@ QString lines_of(const std::vector<Block6>& blocks)
     for (const Block6& block : blocks)
         out.append(netcalc::ipv6::block_text(block));
     return out.join(u'\n');
-}
-
-QString python(const QString& script, const QString& input)
-{
-    QProcess process;
-    process.start(u"python3"_s, {u"-c"_s, script});
-    process.write(input.toUtf8());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return u"failed: "_s + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).join(u'\n');
 }
 
 const QString python_collapse = uR"(import ipaddress, sys
@@ -188,7 +177,7 @@ private slots:
         std::vector<Block6> ours;
         for (const auto& row : summary->blocks)
             ours.push_back(row.block);
-        QCOMPARE(lines_of(ours), python(python_collapse, lines_of(blocks)));
+        QCOMPARE(lines_of(ours), netcalc::test::oracle_output(u"python3"_s, {u"-c"_s, python_collapse}, lines_of(blocks)));
     }
 
     void single_and_whole_space_data()

@@ -328,6 +328,30 @@ private slots:
             << 32 << u"仓库\nA 12\nA 13\nB /33\nC 255.0.255.0\nD/ /24"_s << QStringList{u"A||0|12"_s}
             << QStringList{u"第 1 行：缺少主机数"_s, u"第 3 行：名称 A 重复"_s, u"第 4 行：前缀长度 /33 超出 0–32"_s,
                    u"第 5 行：255.0.255.0 不是连续的子网掩码"_s, u"第 6 行：路径 D/ 中有空的名称"_s};
+        // Building, floor and room names hold digits; the last word is a
+        // size only when written as a number.
+        QTest::newRow("IPv6 names with digits at every depth")
+            << 128 << u"1号楼\n  3F\n    2号机房 12\n    B1层 会议室 = /60\n2号楼/5F/10 2\n１号楼/3F/4F 会议室 /64"_s
+            << QStringList{u"1号楼||0|"_s, u"1号楼/3F|1号楼|1|"_s, u"1号楼/3F/2号机房|1号楼/3F|2|12"_s,
+                   u"1号楼/3F/B1层 会议室|1号楼/3F|2|/60"_s, u"2号楼||0|"_s, u"2号楼/5F|2号楼|1|"_s,
+                   u"2号楼/5F/10|2号楼/5F|2|2"_s, u"１号楼||0|"_s, u"１号楼/3F|１号楼|1|"_s,
+                   u"１号楼/3F/4F 会议室|１号楼/3F|2|/64"_s}
+            << QStringList{};
+        QTest::newRow("IPv4 names with digits at every depth")
+            << 32 << u"1号楼\n\t3F 会议室 12\n\tB1层\n\t\t2号机房：/26\n\t\t3号机房 255.255.255.0\n4F"_s
+            << QStringList{u"1号楼||0|"_s, u"1号楼/3F 会议室|1号楼|1|12"_s, u"1号楼/B1层|1号楼|1|"_s,
+                   u"1号楼/B1层/2号机房|1号楼/B1层|2|/26"_s, u"1号楼/B1层/3号机房|1号楼/B1层|2|/24"_s}
+            << QStringList{u"第 6 行：缺少主机数"_s};
+        QTest::newRow("IPv6 sizes still refused")
+            << 128 << u"销售部 -3\n人事部 1.5\n财务部 /129\n仓库=12台\n3F\n  机房 +7"_s << QStringList{}
+            << QStringList{u"第 1 行：/64 网络数必须是正整数"_s, u"第 2 行：/64 网络数必须是正整数"_s,
+                   u"第 3 行：前缀长度 /129 超出 0–128"_s, u"第 4 行：/64 网络数必须是正整数"_s,
+                   u"第 5 行：缺少 /64 网络数或 /前缀长度"_s, u"第 6 行：/64 网络数必须是正整数"_s};
+        QTest::newRow("IPv4 sizes still refused")
+            << 32 << u"销售部 -3\n人事部 1.5\n财务部 /33\n仓库：1号\n1号楼\n  机房 1.2.3"_s << QStringList{}
+            << QStringList{u"第 1 行：主机数必须是正整数"_s, u"第 2 行：主机数必须是正整数"_s,
+                   u"第 3 行：前缀长度 /33 超出 0–32"_s, u"第 4 行：主机数必须是正整数"_s,
+                   u"第 5 行：缺少主机数"_s, u"第 6 行：主机数必须是正整数"_s};
         QTest::newRow("bare counts are numbered")
             << 128 << u"12\n/56"_s << QStringList{u"子网 1||0|12"_s, u"子网 2||0|/56"_s} << QStringList{};
     }
