@@ -364,7 +364,8 @@ std::vector<std::optional<std::size_t>> subnet_of_requirement(const TreePlan& pl
 void complete_tree_plan(TreePlan& plan)
 {
     const int width = plan.width;
-    const std::vector<std::optional<std::size_t>> of = subnet_of_requirement(plan);
+    // Each parent's subnet, looked up only when there are children.
+    std::vector<std::optional<std::size_t>> of;
     // How far each block can double: the block of each shorter length that
     // holds it must stay inside its parent (the pool's merged blocks at
     // the top) and hold no sibling.
@@ -395,6 +396,8 @@ void complete_tree_plan(TreePlan& plan)
             std::sort(group.begin(), group.end(), by_network);
         std::vector<std::pair<Uint128, Uint128>> inside;
         if (parent != top) {
+            if (of.empty())
+                of = subnet_of_requirement(plan);
             const TreeBlock& block = plan.subnets[*of[parent]].block;
             inside.emplace_back(block.network, last_address(block, width));
         } else {
