@@ -246,29 +246,48 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
     }
 
     // The tree: each row's parent is the row of its path's first part.
-    QHash<QStringView, std::size_t> by_path; // views of the rows' paths
+    // Two rows may share a path (two links both named "链路"): they are two
+    // blocks, and only a row under that path could not tell which is its
+    // parent.
+    QHash<QStringView, std::size_t> by_path; // views of the rows' paths, the first row of each
+    QHash<QStringView, int> repeated;        // a path given more than once, the line of its second row
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!by_path.contains(rows[i].path))
+            by_path.insert(rows[i].path, i);
+        else if (!repeated.contains(rows[i].path))
+            repeated.insert(rows[i].path, rows[i].line);
+    }
     std::vector<std::optional<std::size_t>> parent(rows.size());
     std::vector<bool> good(rows.size(), true);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SheetRow& row = rows[i];
-        if (const auto seen = by_path.constFind(row.path); seen != by_path.constEnd()) {
-            fault(row.line, u"名称 %1 重复（第 %2 行已有）"_s.arg(row.path).arg(rows[*seen].line));
-            good[i] = false;
-            continue;
-        }
         const qsizetype slash = row.path.lastIndexOf(u'/');
         if (slash >= 0) {
             const QStringView above = QStringView(row.path).first(slash);
             const auto up = by_path.constFind(above);
-            if (up == by_path.constEnd() && failed.contains(above.toString())) {
+            const bool before = up != by_path.constEnd() && *up < i;
+            if (!before && failed.contains(above.toString())) {
                 // Its parent's own fault says it.
-                failed.insert(row.path);
                 good[i] = false;
                 failed.insert(row.path);
                 continue;
             }
-            if (up == by_path.constEnd()) {
+            if (const auto twice = repeated.constFind(above); twice != repeated.constEnd()) {
+                fault(row.line, u"上级 %1 在第 %2 行与第 %3 行重复，无法确定是哪一个"_s.arg(above)
+                                    .arg(rows[*up].line)
+                                    .arg(*twice));
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+            if (!before) {
                 fault(row.line, u"上级 %1 不在表中（应写在它的下级之前）"_s.arg(above));
+                good[i] = false;
+                failed.insert(row.path);
+                continue;
+            }
+            if (!good[*up]) {
+                // Its parent's own fault says it.
                 good[i] = false;
                 failed.insert(row.path);
                 continue;
@@ -312,7 +331,6 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
                 continue;
             }
         }
-        by_path.insert(row.path, i);
     }
     // Siblings apart: by parent, sorted by network, each against the one before.
     std::map<std::optional<std::size_t>, std::vector<std::size_t>> siblings;

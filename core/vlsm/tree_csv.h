@@ -35,9 +35,10 @@ struct CheckedPlan {
 // tab separated) against `pool` in the family `width` bits wide, and
 // checks it: a block unreadable or with host bits set, outside the pool
 // or its parent, larger than its parent, overlapping another, given twice,
-// a name given twice, a parent missing, and when `align` a length that is
+// a parent missing or named by two rows, and when `align` a length that is
 // not a multiple of alignment_step. A path "北京/销售部" names its parent;
-// so does a level column, the nearest row above one level up.
+// so does a level column, the nearest row above one level up. Rows of one
+// path with no row under it (two links "链路") are two blocks.
 CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock> pool, bool align);
 
 } // namespace netcalc::vlsm
