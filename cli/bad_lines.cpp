@@ -63,6 +63,9 @@ void complain_about_bad_lines(Streams& streams, std::span<const InputBadLines> i
             streams.complain_about_file_line(input_name(input.file), bad.line,
                 bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text.trimmed()) + u"："_s + bad.reason));
         }
+        const qint64 unlisted = input.count - qint64(input.lines.size());
+        if (unlisted > 0)
+            streams.complain(u"%1：另有 %2 行有错，未列出"_s.arg(input_name(input.file)).arg(unlisted));
     }
 }
 

@@ -21,7 +21,8 @@ void write_bad_lines(JsonWriter& json, std::span<const address::BadLine> lines);
 // AFTER, sets' A and B).
 struct InputBadLines {
     QString file; // as the operand named it
-    std::vector<address::BadLine> lines;
+    std::vector<address::BadLine> lines; // those listed (a reader keeps the first 10,000)
+    qint64 count = 0; // all of them, listed or not
 };
 
 // "bad_lines": [{"file": "A.txt", "line": N, "text": "…", "reason": "…"}, …],
@@ -32,7 +33,8 @@ void write_bad_lines(JsonWriter& json, std::span<const InputBadLines> inputs);
 QString input_name(const QString& operand);
 
 // One complaint on the error stream for each bad line, input after input:
-// "FILE 第 N 行：“TEXT”：REASON" (the reason alone when the text is empty).
+// "FILE 第 N 行：“TEXT”：REASON" (the reason alone when the text is empty),
+// then, when the input had more than it listed, "FILE：另有 N 行有错，未列出".
 void complain_about_bad_lines(Streams& streams, std::span<const InputBadLines> inputs);
 
 } // namespace netcalc::cli

@@ -106,8 +106,9 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     std::vector<InputBadLines> bad_inputs;
     qint64 bad_count = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        bad_inputs.push_back({inputs[i].name, merged_bad_lines(tables[i].bad_lines, inputs[i].lines->too_long())});
-        bad_count += qint64(tables[i].bad_lines.size()) + inputs[i].lines->too_long_count();
+        const qint64 count = tables[i].bad_line_count + inputs[i].lines->too_long_count();
+        bad_inputs.push_back({inputs[i].name, merged_bad_lines(tables[i].bad_lines, inputs[i].lines->too_long()), count});
+        bad_count += count;
     }
     const route_table::TableDiff diff = route_table::diff_tables(std::move(tables[0]), std::move(tables[1]));
     if (settings.json) {

@@ -145,12 +145,10 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         read(0);
     }
     std::vector<InputBadLines> bad_inputs;
-    std::vector<qint64> unlisted; // each input's bad lines beyond those listed
     qint64 bad_count = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        bad_inputs.push_back({files[i]->name, merged_bad_lines(lists[i].bad_lines, files[i]->lines->too_long())});
         const qint64 count = lists[i].bad_line_count + files[i]->lines->too_long_count();
-        unlisted.push_back(count - qint64(bad_inputs.back().lines.size()));
+        bad_inputs.push_back({files[i]->name, merged_bad_lines(lists[i].bad_lines, files[i]->lines->too_long()), count});
         bad_count += count;
     }
     const sets::SetList none;
@@ -197,10 +195,6 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
             streams.out.write(sets::formatted_text(v4, v6, format, name));
     }
     complain_about_bad_lines(streams, bad_inputs);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (unlisted[i] > 0)
-            streams.complain(u"%1：另有 %2 行有错，未列出"_s.arg(input_name(files[i]->name)).arg(unlisted[i]));
-    }
     if (overlap_list.cut) {
         streams.complain(u"%1 与 %2 中有共同地址的行超过 %3 对，只列出了按地址先遇到的 %3 对"_s
                 .arg(input_name(files[0]->name), input_name(files[1]->name)).arg(most_overlaps));

@@ -1,6 +1,7 @@
 #include "forms/choice_controls.h"
 
 #include "forms/contrast.h"
+#include "forms/focus_mark.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -43,6 +44,24 @@ void outline_indicator(QAbstractButton& button, QStyle::SubElement indicator, bo
     }
 }
 
+// Marks the focus around a focused button's caption, where the style puts
+// its own focus frame: Fusion draws that only after a key moved the focus,
+// and then in a tint of the highlight colour, which hardly stands out.
+void mark_button_focus(QAbstractButton& button, QStyle::SubElement focus_frame)
+{
+    if (!button.hasFocus())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    // The style's frame hugs the caption; the mark goes just outside it.
+    const QRect area = button.style()->subElementRect(focus_frame, &option, &button).adjusted(-1, -1, 1, 1);
+    QPainter painter(&button);
+    paint_focus_mark(painter, area & button.rect(), button.palette().color(QPalette::WindowText));
+}
+
 // Makes each group of options one stop for Tab and Shift+Tab: its chosen
 // option, or its first while none is chosen. The arrow keys reach the rest.
 void keep_one_tab_stop_per_group(QWidget& window)
@@ -69,12 +88,14 @@ void CheckBox::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
     outline_indicator(*this, QStyle::SE_CheckBoxIndicator, false);
+    mark_button_focus(*this, QStyle::SE_CheckBoxFocusRect);
 }
 
 void OptionButton::paintEvent(QPaintEvent* event)
 {
     QRadioButton::paintEvent(event);
     outline_indicator(*this, QStyle::SE_RadioButtonIndicator, true);
+    mark_button_focus(*this, QStyle::SE_RadioButtonFocusRect);
 }
 
 OptionButton::OptionButton(QWidget* container) : QRadioButton(container)
@@ -92,6 +113,16 @@ ComboBox::ComboBox(QWidget* container) : QComboBox(container)
     setEditable(false);
     // Qt selects the chosen item in the list only as it opens.
     connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::select_chosen_in_list);
+}
+
+void ComboBox::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    // Drawn like a command button, it is marked like one.
+    if (hasFocus()) {
+        QPainter painter(this);
+        paint_focus_mark(painter, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::ButtonText));
+    }
 }
 
 void ComboBox::select_chosen_in_list()

@@ -11,7 +11,8 @@ namespace netcalc {
 // whenever the state becomes different, clicked or set by code. Its box
 // stands out from the window at 3:1, as a text box's edge does: where the
 // box's fill does not (a dark or black scheme), an outline in a colour of
-// the window's text is drawn around it.
+// the window's text is drawn around it. With the focus its caption carries
+// the dotted focus mark in the caption's colour.
 class CheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ protected:
 // Its Change is chosen(), raised once, by the button that became the chosen
 // one, clicked, reached with the arrow keys or set by code; Qt's toggled
 // still reports both the button turned on and the one turned off. Its
-// circle stands out from the window as a check box's box does. Tab and
+// circle stands out from the window, and its caption marks the focus, as a
+// check box's do. Tab and
 // Shift+Tab stop once in a group: on its chosen option, or on its first
 // while none is chosen; the arrow keys reach the others.
 class OptionButton : public QRadioButton
@@ -55,7 +57,9 @@ protected:
 // A drop-down list to choose one of its items from; nothing can be typed.
 // Its Change is Qt's currentIndexChanged(int), raised whenever the chosen
 // item becomes different, picked or set by code. Its list's selection is
-// the chosen item, open or closed, so a screen reader finds it there.
+// the chosen item, open or closed, so a screen reader finds it there. With
+// the focus it carries the dotted focus mark in the caption's colour, as a
+// command button does.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -67,6 +71,9 @@ public:
     // first; Change is raised once, and only when the chosen text or place
     // became different.
     void set_items(const QStringList& items);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void select_chosen_in_list();

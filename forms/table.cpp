@@ -300,7 +300,7 @@ void Table::fit_row_height()
 void Table::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (hasFocus() && !currentIndex().isValid()) {
+    if (hasFocus()) {
         QPainter painter(viewport());
         paint_focus_mark(painter, viewport()->rect(), palette().color(QPalette::Text));
     }

@@ -54,8 +54,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
-    // With the focus and no current cell to show it (an empty table), the
-    // viewport gets the toolkit's focus mark.
+    // With the focus the viewport gets the toolkit's focus mark, whether
+    // or not a current cell shows: the style frames that cell only after a
+    // key moved the focus, and then faintly.
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -137,8 +137,8 @@ void compute_route_diff(const SetsInputs& inputs, SetsOutcome& outcome, const Jo
     const route_table::Table after = after_reader.finish();
     if (job.cancelled())
         return;
-    add_bad_lines(outcome, first_input_name(SetsJob::route_diff), before.bad_lines, qint64(before.bad_lines.size()));
-    add_bad_lines(outcome, second_input_name(SetsJob::route_diff), after.bad_lines, qint64(after.bad_lines.size()));
+    add_bad_lines(outcome, first_input_name(SetsJob::route_diff), before.bad_lines, before.bad_line_count);
+    add_bad_lines(outcome, second_input_name(SetsJob::route_diff), after.bad_lines, after.bad_line_count);
     outcome.diff = route_table::diff_tables(before, after);
     outcome.totals = route_table::diff_totals_lines(outcome.diff);
     outcome.report = route_table::diff_report_lines(outcome.diff).join(u"\r\n"_s);

@@ -1,6 +1,8 @@
 #include "core/acl/acl_reader.h"
 
 #include "core/acl/first_match.h"
+#include "core/acl/prefix_first_match.h"
+#include "core/ipv6/address6.h"
 #include "core/notation/address_characters.h"
 #include "core/notation/blanks.h"
 #include "core/notation/number_text.h"
@@ -72,17 +74,121 @@ notation::Parsed<Cube> read_source(Words& words)
     return make_cube(*address, 0);
 }
 
-// The line's matched addresses `cube` once the rest of the line is read:
-// only words that do not change which addresses it matches may follow.
-notation::Parsed<Cube> ending_line(Words& words, notation::Parsed<Cube> cube)
+// Reads the rest of a line: empty when only words that do not change which
+// addresses it matches follow (logging, counting, Cisco's `sequence N`),
+// otherwise the reason.
+QString unsupported_rest(Words& words)
 {
     static const QStringList harmless = {u"log"_s, u"log-input"_s, u"logging"_s, u"counting"_s};
-    while (cube && !words.done()) {
+    while (!words.done()) {
         const QString word = words.take();
+        if (word.toLower() == u"sequence" && is_number(words.peek())) {
+            words.take();
+            continue;
+        }
         if (!harmless.contains(word.toLower()))
-            return notation::refused(u"不支持的条件：%1"_s.arg(word));
+            return u"不支持的条件：%1"_s.arg(word);
     }
+    return {};
+}
+
+// The line's matched addresses `cube` once the rest of the line is read.
+notation::Parsed<Cube> ending_line(Words& words, notation::Parsed<Cube> cube)
+{
+    if (!cube)
+        return cube;
+    const QString reason = unsupported_rest(words);
+    if (!reason.isEmpty())
+        return notation::refused(reason);
     return cube;
+}
+
+// The matched IPv6 addresses of a line and, when the prefix was written
+// with host bits, the note saying which block it stands for.
+struct Source6 {
+    address::Block<address::V6> block;
+    QString note;
+};
+
+// `any` in an IPv6 line: ::/0.
+const Source6 every_address6{{0, 0}, {}};
+
+// The matched IPv6 addresses of a line: `any` (::/0), `host A`, `P/L`,
+// `A L` (Huawei and H3C may write the length apart) or `A` alone (a host).
+// Prefix lines only: an address followed by a wildcard is refused.
+notation::Parsed<Source6> read_source6(Words& words)
+{
+    const QString word = words.take();
+    if (word.isEmpty())
+        return notation::refused(u"缺少地址"_s);
+    if (word.toLower() == u"any")
+        return every_address6;
+    const bool host = word.toLower() == u"host";
+    const QString text = host ? words.take() : word;
+    if (text.isEmpty())
+        return notation::refused(u"host 后面缺少地址"_s);
+    const auto input = ipv6::read_address6(text, address::V6::width);
+    if (!input)
+        return notation::refused(u"不是 IPv6 地址：%1"_s.arg(text));
+    if (!input->zone.isEmpty() || (host && input->length_given))
+        return notation::refused(u"应是 IPv6 地址或前缀：%1"_s.arg(text));
+    int length = input->length;
+    if (!host && !input->length_given) {
+        if (const auto written = notation::read_digits(words.peek(), 3)) {
+            if (*written > quint64(address::V6::width))
+                return notation::refused(u"前缀长度应为 0 到 128：%1"_s.arg(words.peek()));
+            length = int(*written);
+            words.take();
+        } else if (words.peek().contains(u':')) {
+            return notation::refused(u"只能读取前缀形式的 IPv6 地址，不能读取通配符：%1"_s.arg(words.peek()));
+        }
+    }
+    Source6 source{ipv6::block_of(input->address, length), {}};
+    if (source.block.network != input->address)
+        source.note = u"%1 含主机位，按 %2 计"_s.arg(text, ipv6::block_text(source.block));
+    return source;
+}
+
+// The IPv6 line's matched addresses `source` once the rest of the line is read.
+notation::Parsed<Source6> ending_line6(Words& words, notation::Parsed<Source6> source)
+{
+    if (!source)
+        return source;
+    const QString reason = unsupported_rest(words);
+    if (!reason.isEmpty())
+        return notation::refused(reason);
+    return source;
+}
+
+// What follows the action on a Cisco IPv6 list's line: `ipv6 SOURCE any`,
+// the source matched (the list read as a source filter), or
+// `icmp any any nd-na` / `nd-ns`, the neighbour-discovery lines such a list
+// keeps before its final deny, which match no address of the list (no
+// value).
+notation::Parsed<std::optional<Source6>> read_cisco_match6(Words& words)
+{
+    if (words.take_if(u"icmp")) {
+        if (words.take_if(u"any") && words.take_if(u"any") && (words.take_if(u"nd-na") || words.take_if(u"nd-ns"))) {
+            const QString reason = unsupported_rest(words);
+            if (!reason.isEmpty())
+                return notation::refused(reason);
+            return std::optional<Source6>();
+        }
+        return notation::refused(u"只能读取 ipv6 行与邻居发现行（icmp any any nd-na、nd-ns）"_s);
+    }
+    words.take(); // ipv6
+    const notation::Parsed<Source6> source = read_source6(words);
+    if (!source)
+        return notation::refused(source.reason());
+    const QString destination = words.take();
+    if (destination.isEmpty())
+        return notation::refused(u"缺少目的地址"_s);
+    if (destination.toLower() != u"any")
+        return notation::refused(u"只能读取按源地址匹配的行，目的地址应是 any：%1"_s.arg(destination));
+    const notation::Parsed<Source6> ended = ending_line6(words, *source);
+    if (!ended)
+        return notation::refused(ended.reason());
+    return std::optional<Source6>(*ended);
 }
 
 std::optional<Action> action_of(const QString& word)
@@ -129,6 +235,8 @@ notation::Parsed<int> AclReader::read(QStringView line)
         return 0;
 
     // Headers.
+    if (first == u"ipv6" && words.size() >= 2 && words.at(1).toLower() == u"access-list")
+        return 0;
     if (first == u"ip" && words.size() >= 3 && words.at(1).toLower() == u"access-list") {
         if (words.at(2).toLower() == u"extended")
             return notation::refused(u"只能读取标准 ACL，不能读取扩展 ACL"_s);
@@ -141,6 +249,9 @@ notation::Parsed<int> AclReader::read(QStringView line)
             if (word == u"advanced" || advanced_number)
                 return notation::refused(u"只能读取基本 ACL，不能读取高级 ACL"_s);
         }
+        // The rules that follow, a rule without a source too, are of the
+        // header's family.
+        ipv6_rules_ = words.size() >= 2 && words.at(1).toLower() == u"ipv6";
         return 0;
     }
 
@@ -159,26 +270,48 @@ notation::Parsed<int> AclReader::read(QStringView line)
         words.take();
         if (is_number(words.peek()))
             words.take();
-        if (words.peek() == u"remark")
+        if (words.peek() == u"remark" || words.peek() == u"description")
             return 0;
         action = action_of(words.peek());
         if (!action)
             return notation::refused(u"rule 后面应是 permit 或 deny"_s);
         words.take();
+        const bool has_source = words.take_if(u"source");
+        // An IPv6 rule: under an IPv6 list's header, or its source written so.
+        if (ipv6_rules_ || (has_source && words.peek().contains(u':'))) {
+            const notation::Parsed<Source6> source
+                = ending_line6(words, has_source ? read_source6(words) : notation::Parsed<Source6>(every_address6));
+            if (!source)
+                return notation::refused(source.reason());
+            add_prefix_line6(*action, source->block, source->note);
+            return 1;
+        }
         // A rule without a source matches every address.
         const notation::Parsed<Cube> cube
-            = ending_line(words, words.take_if(u"source") ? read_source(words) : notation::Parsed<Cube>(any_address));
+            = ending_line(words, has_source ? read_source(words) : notation::Parsed<Cube>(any_address));
         if (!cube)
             return notation::refused(cube.reason());
         add_acl_line(*action, *cube);
         return 1;
     } else if (is_number(first) && words.size() > 1 && action_of(words.at(1).toLower())) {
         words.take(); // a named list's sequence number
+    } else if (first == u"sequence" && words.size() > 2 && is_number(words.at(1)) && action_of(words.at(2).toLower())) {
+        words.take(); // a Cisco IPv6 list's sequence number, written first
+        words.take();
     }
     if (!action && action_of(words.peek())) {
         action = action_of(words.take());
     } else if (first == u"access-list") {
         return notation::refused(u"应是 permit、deny 或 remark：%1"_s.arg(words.peek()));
+    }
+    if (action && first != u"access-list" && (words.peek() == u"ipv6" || words.peek() == u"icmp")) {
+        const notation::Parsed<std::optional<Source6>> source = read_cisco_match6(words);
+        if (!source)
+            return notation::refused(source.reason());
+        if (!*source)
+            return 0; // neighbour discovery, no address of the list
+        add_prefix_line6(*action, (*source)->block, (*source)->note);
+        return 1;
     }
     if (action) {
         const notation::Parsed<Cube> source = ending_line(words, read_source(words));
@@ -205,7 +338,7 @@ notation::Parsed<int> AclReader::read(QStringView line)
     if (!items)
         return notation::refused(items.reason());
     for (const address::Range<address::V6>& range : item_ranges6_)
-        builder6_.add(range);
+        add_range6(range);
     for (QString& note : items->notes)
         if (notes_.size() < listed_limit)
             notes_.push_back({lines_, std::move(note)});
@@ -218,6 +351,37 @@ int AclReader::add_item_ranges(const std::vector<address::AddressRange>& ranges)
     for (const Cube& block : blocks)
         acl_lines_.push_back({Action::permit, block});
     return int(blocks.size());
+}
+
+void AclReader::add_prefix_line6(Action action, const address::Block<address::V6>& block, const QString& note)
+{
+    if (!note.isEmpty() && notes_.size() < listed_limit)
+        notes_.push_back({lines_, note});
+    if (!deny6_seen_ && action == Action::permit) {
+        builder6_.add(block.range());
+        return;
+    }
+    if (!deny6_seen_) {
+        // The permits before the first deny are their union's blocks, in
+        // any order.
+        deny6_seen_ = true;
+        for (const address::Block<address::V6>& permitted : builder6_.build().blocks())
+            lines6_.push_back({Action::permit, permitted});
+        builder6_ = {};
+    }
+    lines6_.push_back({action, block});
+}
+
+void AclReader::add_range6(const address::Range<address::V6>& range)
+{
+    if (!deny6_seen_) {
+        builder6_.add(range);
+        return;
+    }
+    std::vector<address::Block<address::V6>> blocks;
+    address::append_blocks(range, blocks);
+    for (const address::Block<address::V6>& block : blocks)
+        lines6_.push_back({Action::permit, block});
 }
 
 void AclReader::add_acl_line(Action action, Cube cube)
@@ -269,8 +433,22 @@ namespace netcalc::acl {
 
 address::AddressSet6 AclReader::permitted6() const
 {
-    address::SetBuilder<address::V6> copy = builder6_;
-    return copy.build();
+    if (!deny6_seen_) {
+        address::SetBuilder<address::V6> copy = builder6_;
+        return copy.build();
+    }
+    return address::AddressSet6::from_ranges(
+        permitted_by_prefix_lines<address::V6>(std::span<const PrefixLine<address::V6>>(lines6_)));
+}
+
+PrefixLines6 AclReader::prefix_lines6() const
+{
+    if (deny6_seen_)
+        return lines6_;
+    PrefixLines6 lines;
+    for (const address::Block<address::V6>& block : permitted6().blocks())
+        lines.push_back({Action::permit, block});
+    return lines;
 }
 
 } // namespace netcalc::acl

@@ -59,13 +59,17 @@ using Route6 = Route<address::V6>;
 // length) with one route a prefix (the next hops of a prefix listed twice
 // joined), and the lines that could not be read.
 struct Table {
+    // The most bad lines kept with their texts; the rest are only counted.
+    static constexpr std::size_t listed_limit = address::ItemReader::listed_limit;
+
     std::vector<Route4> v4;
     std::vector<Route6> v6;
     // The families the input names: a route of it, or a table header of
     // it ("display ipv6 routing-table" with no routes is an empty IPv6).
     bool has_v4 = false;
     bool has_v6 = false;
-    std::vector<address::BadLine> bad_lines;
+    std::vector<address::BadLine> bad_lines; // the first listed_limit, in line order
+    qint64 bad_line_count = 0; // all of them
 };
 
 } // namespace netcalc::route_table

@@ -302,7 +302,27 @@ struct TableReader::State {
     };
     std::optional<Entry> entry;
 
-    void bad(QStringView text, const QString& reason) { table.bad_lines.push_back({number, text.toString(), reason}); }
+    void bad(QStringView text, const QString& reason) { keep_bad_line({number, text.toString(), reason}); }
+
+    // Counts a bad line and keeps it among the first listed_limit by line
+    // number. A route's missing path is found lines after the route, so
+    // the lines do not come quite in order: the list is cut back to the
+    // first listed_limit whenever it holds twice that many.
+    void keep_bad_line(address::BadLine line)
+    {
+        ++table.bad_line_count;
+        table.bad_lines.push_back(std::move(line));
+        if (table.bad_lines.size() >= 2 * Table::listed_limit)
+            cut_bad_lines();
+    }
+
+    // The bad lines in line order, the first listed_limit only.
+    void cut_bad_lines()
+    {
+        std::ranges::stable_sort(table.bad_lines, {}, &address::BadLine::line);
+        if (table.bad_lines.size() > Table::listed_limit)
+            table.bad_lines.resize(Table::listed_limit);
+    }
 
     void tell(Format told) {
         if (format == Format::unknown)
@@ -397,7 +417,7 @@ struct TableReader::State {
         if (last == Last::none || last_has_hops())
             return;
         const qint64 line = last == Last::v4 ? table.v4.back().line : table.v6.back().line;
-        table.bad_lines.push_back({line, awaiting_text, u"路由没有下一跳（其后应有“via …”的行）"_s});
+        keep_bad_line({line, awaiting_text, u"路由没有下一跳（其后应有“via …”的行）"_s});
         if (last == Last::v4)
             table.v4.pop_back();
         else
@@ -887,7 +907,7 @@ Table TableReader::finish()
     if (m->entry)
         m->finish_entry();
     m->drop_pathless();
-    std::ranges::stable_sort(m->table.bad_lines, {}, &address::BadLine::line);
+    m->cut_bad_lines();
     sort_and_join(m->table.v4);
     sort_and_join(m->table.v6);
     return std::move(m->table);

@@ -24,6 +24,7 @@ private slots:
     void usage_errors_data();
     void usage_errors();
     void text_report();
+    void bad_lines_beyond_those_listed_are_counted();
 
 private:
     QTemporaryDir m_dir;
@@ -168,6 +169,24 @@ void TestRouteDiffCommand::text_report()
                       "  流量失去路由：无\n"_s);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
+}
+
+// A garbage table lists its first 10,000 bad lines and says how many more
+// there are, after them and before the other input's, with status 1.
+void TestRouteDiffCommand::bad_lines_beyond_those_listed_are_counted()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+    write(u"garbage.txt"_s, "10.0.0.0/8 192.0.2.1\n" + QByteArray("nonsense\n").repeated(10'003));
+    write(u"after.txt"_s, "10.0.0.0/8 192.0.2.1\n10.1.0.0/33 192.0.2.1\n");
+    const auto run = run_program({u"route-diff"_s, u"garbage.txt"_s, u"after.txt"_s});
+    const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(err.size(), 10'002);
+    QVERIFY2(err.first().startsWith(u"ipv4-toolkit：garbage.txt：第 2 行：“nonsense”："_s), qPrintable(err.first()));
+    QVERIFY2(err[9'999].startsWith(u"ipv4-toolkit：garbage.txt：第 10001 行："_s), qPrintable(err[9'999]));
+    QCOMPARE(err[10'000], u"ipv4-toolkit：garbage.txt：另有 3 行有错，未列出"_s);
+    QVERIFY2(err.last().startsWith(u"ipv4-toolkit：after.txt：第 2 行："_s), qPrintable(err.last()));
+    QCOMPARE(run.status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestRouteDiffCommand)

@@ -65,12 +65,17 @@ private slots:
         QVERIFY2(unseen.isEmpty(), qPrintable(u"no sign of the focus on "_s + unseen.join(u", "_s)));
     }
 
-    void focus_stands_out_by_three_to_one_data() { netcalc::test::add_rows_for_every_calculator_and_scheme(); }
+    void focus_stands_out_by_three_to_one_data()
+    {
+        netcalc::test::add_rows_for_every_calculator_and_scheme(netcalc::test::every_window_name());
+    }
 
     // WCAG asks 3:1 of a focus indicator against what it replaces: at
     // least a line across the control of its pixels change by that much
     // with the focus. An editable box's indicator is its caret, which
-    // blinks.
+    // blinks. A control hidden or disabled as the window opens (the cancel
+    // button until work runs long, the commands on a result not yet there)
+    // takes the focus later, and is shown and enabled for its turn.
     void focus_stands_out_by_three_to_one()
     {
         QFETCH(QString, window);
@@ -89,10 +94,18 @@ private slots:
             if (!(widget->focusPolicy() & Qt::TabFocus) || (line_box && !line_box->isReadOnly())
                 || (text_box && !text_box->isReadOnly()))
                 continue;
+            const bool hidden = widget->isHidden();
+            const bool disabled = !widget->isEnabled();
+            widget->setVisible(true);
+            widget->setEnabled(true);
             shown->setFocus(Qt::OtherFocusReason);
             const QImage without = widget->grab().toImage();
             widget->setFocus(Qt::TabFocusReason);
             const QImage with = widget->grab().toImage();
+            if (!widget->hasFocus())
+                faint.append(control.name() + u": takes no focus"_s);
+            widget->setEnabled(!disabled);
+            widget->setVisible(!hidden);
             int changed = 0;
             for (int y = 0; y < with.height(); ++y) {
                 for (int x = 0; x < with.width(); ++x)

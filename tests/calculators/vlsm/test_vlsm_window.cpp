@@ -9,6 +9,7 @@
 #include "forms/table.h"
 #include "forms/text_box.h"
 #include "tests/calculators/vlsm/vlsm_fixture.h"
+#include "tests/cli/program_run.h"
 #include "tests/support/files.h"
 #include "tests/support/test_locale.h"
 
@@ -289,12 +290,13 @@ private slots:
         QVERIFY(planner.plan(u"10.0.0.0/24"_s, u"销售部, 一楼\t10"_s));
         const QString path = dir.path(u"导出.csv"_s);
         QVERIFY(planner.click_choosing_file(names::export_csv, u"csv_dialog"_s, path));
-        // The tree's file: its level and path beside the name; the /28 can
-        // double four times before it fills the /24.
+        // The tree's file: its level and path beside the flat plan's
+        // columns; the /28 can double four times before it fills the /24.
         QCOMPARE(netcalc::test::read_all(path),
             QByteArray("\xEF\xBB\xBF")
-                + u"层级,路径,名称,子网,需求,地址数,可原地扩大次数\r\n"
-                  u"0,\"销售部, 一楼\",\"销售部, 一楼\",10.0.0.0/28,10,16,4\r\n"_s.toUtf8());
+                + u"层级,路径,名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址,可原地扩大次数\r\n"
+                  u"0,\"销售部, 一楼\",\"销售部, 一楼\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,"
+                  u"10.0.0.15,4\r\n"_s.toUtf8());
         QVERIFY(planner.desktop.messages.messages.isEmpty());
     }
 
@@ -470,10 +472,11 @@ private slots:
     }
 
     // Exported and read back, the plan is the same: its table, and its
-    // file byte for byte when exported again.
+    // file byte for byte when exported again; the command line's check
+    // finds the file clean against the same pool.
     void an_exported_plan_reads_back_the_same_data()
     {
-        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("pool"); // none: the boxes as the window opens
         QTest::addColumn<QString>("requirements");
         QTest::addColumn<bool>("sparse");
         QTest::addColumn<QList<int>>("columns"); // name, asked, network, can double
@@ -481,6 +484,8 @@ private slots:
             << u"2001:db8::/32"_s << three_levels << true << QList<int>{0, 1, 2, 5};
         QTest::newRow("IPv4 by paths, names with commas and quotes")
             << u"10.0.0.0/16"_s << u"园区/一楼, 东=100\n园区/\"二楼\"=50\n机房=/26"_s << false << QList<int>{0, 1, 3, 9};
+        QTest::newRow("the example it opens with, two links of one name")
+            << QString() << QString() << false << QList<int>{0, 1, 3, 9};
     }
 
     void an_exported_plan_reads_back_the_same()
@@ -498,12 +503,17 @@ private slots:
                 texts.append(planner.column_texts(column));
             return texts.join(u'\n');
         };
-        QVERIFY(planner.plan(pool, requirements));
+        if (!pool.isNull())
+            QVERIFY(planner.plan(pool, requirements));
         if (sparse)
             QVERIFY(planner.replanned([&] { window->require<netcalc::CheckBox>(names::sparse)->setChecked(true); }));
         const QString planned = shown();
         const QString first = dir.path(u"规划.csv"_s), second = dir.path(u"再次.csv"_s);
         QVERIFY(planner.click_choosing_file(names::export_csv, u"csv_dialog"_s, first));
+        const netcalc::test::Run check = netcalc::test::run_program(
+            {u"vlsm"_s, u"--check"_s, first, window->require<netcalc::TextBox>(names::pool)->text()});
+        QCOMPARE(check.err, QString());
+        QCOMPARE(check.status, 0);
         // Changing the boxes first: what shows after is the file's plan.
         QVERIFY(planner.replanned([&] { window->require<netcalc::MultiLineTextBox>(names::requirements)->setText(u"X 1"_s); }));
         bool answered = false;

@@ -79,6 +79,7 @@ private slots:
     void falling_to_the_default_is_lost();
     void a_gateway_is_its_address();
     void an_ipv6_host_below_a_subnetted_network();
+    void bad_lines_past_those_listed_are_counted();
 };
 
 void TestRouteTable::reads_each_format_data()
@@ -391,6 +392,26 @@ void TestRouteTable::an_ipv6_host_below_a_subnetted_network()
                                    "S        2001:db8::1 [1/0] via 2001:db8::2\n"_s);
     QCOMPARE(routes_text(table.v4), u"172.16.1.0/24 Gi0/0 C - -"_s);
     QCOMPARE(routes_text(table.v6), u"2001:db8::1/128 2001:db8::2 S 1 0"_s);
+}
+
+// A garbage table keeps the first listed_limit bad lines by line number and
+// counts the rest: each route below has a bad "via", so both its lines are
+// refused (the route's for its missing path).
+void TestRouteTable::bad_lines_past_those_listed_are_counted()
+{
+    constexpr qint64 routes = qint64(Table::listed_limit) + 7; // twice as many bad lines, and more
+    TableReader reader;
+    reader.add_line(u"Router# show ipv6 route"_s);
+    for (qint64 i = 0; i < routes; ++i) {
+        reader.add_line(u"S   2001:DB8:9::/64 [1/0]"_s);
+        reader.add_line(u"     via 2001:DB8:1::ZZ"_s);
+    }
+    const Table table = reader.finish();
+    QCOMPARE(table.bad_line_count, 2 * routes);
+    QCOMPARE(table.bad_lines.size(), Table::listed_limit);
+    for (std::size_t i = 0; i < table.bad_lines.size(); ++i)
+        QCOMPARE(table.bad_lines[i].line, qint64(i) + 2); // lines 2, 3, … with none left out
+    QVERIFY(table.v6.empty());
 }
 
 QTEST_GUILESS_MAIN(TestRouteTable)

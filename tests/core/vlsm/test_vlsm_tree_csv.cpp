@@ -94,9 +94,21 @@ private slots:
         QTest::newRow("overlap and duplicate, a blank line counted")
             << 32 << u"10.0.0.0/24"_s << QByteArray("名称,子网\nA,10.0.0.0/25\n\nB,10.0.0.64/26\nC,10.0.0.128/25\nD,10.0.0.128/25\n")
             << QStringList{u"第 4 行：10.0.0.64/26 与第 2 行的 10.0.0.0/25 重叠"_s, u"第 6 行：10.0.0.128/25 与第 5 行重复"_s};
-        QTest::newRow("a name twice")
-            << 32 << u"10.0.0.0/24"_s << QByteArray("名称,子网\nA,10.0.0.0/25\nA,10.0.0.128/25\n")
-            << QStringList{u"第 3 行：名称 A 重复（第 2 行已有）"_s};
+        // Two links of one name are two blocks; the same block twice is a
+        // duplicate, and a row under a path given twice has no one parent.
+        QTest::newRow("leaves of one name") << 32 << u"10.0.0.0/24"_s
+                                            << QByteArray("名称,子网\n链路,10.0.0.0/30\n链路,10.0.0.4/30\n")
+                                            << QStringList{};
+        QTest::newRow("leaves of one name, one block")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("名称,子网\n链路,10.0.0.0/30\n链路,10.0.0.0/30\n")
+            << QStringList{u"第 3 行：10.0.0.0/30 与第 2 行重复"_s};
+        QTest::newRow("a parent given twice, its child after both")
+            << 32 << u"10.0.0.0/24"_s << QByteArray("路径,子网\nA,10.0.0.0/25\nA,10.0.0.128/25\nA/x,10.0.0.0/26\n")
+            << QStringList{u"第 4 行：上级 A 在第 2 行与第 3 行重复，无法确定是哪一个"_s};
+        QTest::newRow("a parent given twice, its child between")
+            << 128 << u"2001:db8::/32"_s
+            << QByteArray("层级,路径,子网\n0,北京,2001:db8::/48\n1,北京/销售部,2001:db8::/60\n0,北京,2001:db8:1::/48\n")
+            << QStringList{u"第 3 行：上级 北京 在第 2 行与第 4 行重复，无法确定是哪一个"_s};
         QTest::newRow("misaligned IPv6, host bits set in either family")
             << 128 << u"2001:db8::/32"_s << QByteArray("名称,子网\nA,2001:db8::/62\nB,2001:db8:0:1::1/64\n")
             << QStringList{u"第 2 行：2001:db8::/62 不在半字节边界上（前缀长度应为 4 的倍数）"_s,
