@@ -245,7 +245,8 @@ const Subcommand& acl_command()
         .synopsis = u"[行…]",
         .description = u"所有行合起来是一个地址集合：地址、CIDR 块、地址与掩码、范围、any，或按先匹配\n"
                        "先生效读取的 Cisco、华为、H3C 标准 ACL 行与地址/通配符对。给出恰好允许这个集合的\n"
-                       "ACL 行：动作、地址、通配符、匹配的地址数。IPv6 地址、前缀与范围另成一个集合，\n"
+                       "ACL 行：动作、地址、通配符、匹配的地址数。IPv6 地址、前缀、范围与 IPv6 ACL 行\n"
+                       "（Cisco permit ipv6 P/L any、华为与 H3C rule permit source P/L）另成一个集合，\n"
                        "在 IPv4 之后单独给出 IPv6 ACL（只用前缀行；JSON 每族一个对象，带 family）。\n",
         .flags = flags,
         .least_operands = 0,

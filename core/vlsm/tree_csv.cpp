@@ -4,6 +4,7 @@
 #include "core/notation/blanks.h"
 #include "core/vlsm/plan_csv.h"
 #include "core/vlsm/pool_reader.h"
+#include "core/vlsm/tree_cells.h"
 #include "core/vlsm/tree_planner.h"
 
 #include <QHash>
@@ -100,27 +101,42 @@ bool inside(const TreeBlock& inner, const TreeBlock& outer, int width)
     return outer.network <= inner.network && last_address(inner, width) <= last_address(outer, width);
 }
 
+// Whether the sheet writes a column of the table: all but the length
+// before alignment, which is how the plan was made, not what it is.
+bool in_sheet(const TreeColumnSpec& spec)
+{
+    return spec.column != TreeColumn::Unaligned;
+}
+
 } // namespace
 
 QStringList tree_csv_titles(int width)
 {
-    return {u"层级"_s, u"路径"_s, u"名称"_s, u"子网"_s, u"需求"_s, width == 128 ? u"/64 数"_s : u"地址数"_s,
-        u"可原地扩大次数"_s};
+    QStringList titles{u"层级"_s, u"路径"_s};
+    for (const TreeColumnSpec& spec : tree_columns(width)) {
+        if (in_sheet(spec))
+            titles.append(spec.column == TreeColumn::CanDouble ? u"可原地扩大次数"_s : spec.title.toString());
+    }
+    return titles;
 }
 
 QString tree_plan_csv(const TreePlan& plan)
 {
     QString csv(1, QChar(0xfeff));
-    const auto row = [&](const QStringList& cells) { append_csv_row(csv, cells); };
-    row(tree_csv_titles(plan.width));
-    for (const TreeSubnet& subnet : plan.subnets) {
-        const TreeRequirement& r = plan.requirements[subnet.requirement];
-        const QString asked = r.prefix_length ? u"/%1"_s.arg(*r.prefix_length)
-            : r.count != 0                    ? address::decimal_text(r.count)
-                                              : QString();
-        row({QString::number(r.level), r.path, r.name, tree_block_text(subnet.block, plan.width), asked,
-            block_count_text(plan.width, subnet.block.prefix_length, plan.width == 128),
-            QString::number(subnet.can_double)});
+    append_csv_row(csv, tree_csv_titles(plan.width));
+    const TreeCells cells(plan);
+    QStringList row;
+    for (std::size_t index = 0; index < plan.subnets.size(); ++index) {
+        const TreeRequirement& r = plan.requirements[plan.subnets[index].requirement];
+        row.clear();
+        row.append(QString::number(r.level));
+        row.append(r.path);
+        for (const TreeColumnSpec& spec : cells.columns()) {
+            // The name as written: the level column says how deep it is.
+            if (in_sheet(spec))
+                row.append(spec.column == TreeColumn::Name ? r.name : cells.cell(index, spec.column));
+        }
+        append_csv_row(csv, row);
     }
     return csv;
 }
@@ -168,8 +184,9 @@ CheckedPlan check_plan_sheet(QStringView text, int width, std::vector<TreeBlock>
     const qsizetype name_column = column_of(titles, {u"名称", u"名字", u"name"});
     const qsizetype level_column = column_of(titles, {u"层级", u"level"});
     const qsizetype block_column
-        = column_of(titles, {u"子网", u"前缀", u"地址块", u"网段", u"网络", u"prefix", u"subnet", u"network", u"cidr", u"block"});
-    const qsizetype asked_column = column_of(titles, {u"需求", u"requirement"});
+        = column_of(titles, {u"子网", u"网络/前缀", u"前缀", u"地址块", u"网段", u"网络", u"prefix", u"subnet", u"network",
+            u"cidr", u"block"});
+    const qsizetype asked_column = column_of(titles, {u"需求", u"需求主机数", u"requirement"});
     if ((path_column < 0 && name_column < 0) || block_column < 0) {
         fault(1, u"缺少名称列或地址块列（标题行应有“名称”或“路径”，以及“子网”）"_s);
         return checked;

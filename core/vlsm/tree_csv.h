@@ -11,9 +11,11 @@ namespace netcalc::vlsm {
 // A tree plan as a CSV file's text, as plan_csv writes a flat one (a byte
 // order mark, CR LF, fields quoted and formula-safe): one row a block,
 // parents before their children, in the columns tree_csv_titles names:
-// level, path, name, block, what was asked ("12", "/60" or empty for a
-// parent sized by its children), the block's size (addresses for IPv4,
-// /64s for IPv6) and how often it can double in place.
+// level and path, then the plan table's columns (tree_columns) but the
+// length before alignment, the name as written and "可原地扩大次数" for how
+// often the block can double in place. So an IPv4 sheet has the flat
+// planner's nine columns ("名称", "需求主机数" holding "60" or "/26", …
+// "广播地址"), an IPv6 one "需求", "子网", "/64 数", "利用率" and "反向区域".
 QString tree_plan_csv(const TreePlan& plan);
 
 // The column titles of tree_plan_csv, for the family `width` bits wide.
@@ -30,9 +32,9 @@ struct CheckedPlan {
     std::vector<notation::LineNote> faults;  // by the file's line number, the titles being line 1
 };
 
-// Reads a sheet of blocks (this program's CSV, or any with a name or path
-// column and a column of blocks "10.0.0.0/24" or "2001:db8::/48", comma or
-// tab separated) against `pool` in the family `width` bits wide, and
+// Reads a sheet of blocks (this program's CSV, the flat planner's, or any
+// with a name or path column and a column of blocks "10.0.0.0/24" or
+// "2001:db8::/48", found by their titles, comma or tab separated) against `pool` in the family `width` bits wide, and
 // checks it: a block unreadable or with host bits set, outside the pool
 // or its parent, larger than its parent, overlapping another, given twice,
 // a parent missing or named by two rows, and when `align` a length that is

@@ -50,6 +50,15 @@ private slots:
             << uR"({"mode":"contiguous-deny","family":4,"addresses":254,"lines":[{"action":"deny","address":"10.0.0.0","wildcard":"0.0.0.0","matches":1},{"action":"deny","address":"10.0.0.255","wildcard":"0.0.0.0","matches":1},{"action":"permit","address":"10.0.0.0","wildcard":"0.0.0.255","matches":256}],"proven_minimal":true,"lower_bound":3,"extra_addresses":0,"extra_blocks":[],"commands":["access-list 10 deny host 10.0.0.0","access-list 10 deny host 10.0.0.255","access-list 10 permit 10.0.0.0 0.0.0.255","! 未被以上各行匹配的地址由末尾隐含的 deny any 拒绝"],"bad_lines":[]})"
                "\n"
                uR"({"mode":"contiguous-deny","family":6,"addresses":"65534","lines":[{"action":"deny","address":"2001:db8::","wildcard":"::","prefix":"2001:db8::/128","matches":"1"},{"action":"deny","address":"2001:db8::ffff","wildcard":"::","prefix":"2001:db8::ffff/128","matches":"1"},{"action":"permit","address":"2001:db8::","wildcard":"::ffff","prefix":"2001:db8::/112","matches":"65536"}],"proven_minimal":true,"lower_bound":3,"extra_addresses":"0","extra_blocks":[],"commands":["ipv6 access-list ACL6"," deny ipv6 2001:db8::/128 any"," deny ipv6 2001:db8::ffff/128 any"," permit ipv6 2001:db8::/112 any"," permit icmp any any nd-na"," permit icmp any any nd-ns"," deny ipv6 any any"],"bad_lines":[]})"_s;
+        // A pasted Cisco IPv6 list feeds the generator as a pasted IPv4 list
+        // does: first match deciding, its neighbour-discovery end skipped.
+        QTest::newRow("a pasted Cisco IPv6 list, written for Huawei")
+            << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous-deny"_s, u"--syntax"_s, u"huawei"_s}
+            << "ipv6 access-list EDGE6\n sequence 10 deny ipv6 host 2001:db8::1 any\n"
+               " sequence 20 permit ipv6 2001:db8::/126 any\n permit icmp any any nd-na\n"
+               " permit icmp any any nd-ns\n deny ipv6 any any\n"_ba
+            << 0
+            << uR"({"mode":"contiguous-deny","family":6,"addresses":"3","lines":[{"action":"permit","address":"2001:db8::","wildcard":"::","prefix":"2001:db8::/128","matches":"1"},{"action":"permit","address":"2001:db8::2","wildcard":"::1","prefix":"2001:db8::2/127","matches":"2"}],"proven_minimal":true,"lower_bound":2,"extra_addresses":"0","extra_blocks":[],"commands":["acl ipv6 number 2000"," rule 5 permit source 2001:db8::/128"," rule 10 permit source 2001:db8::2/127","# 未被以上规则匹配的地址按隐含的拒绝处理（缺省动作为允许的功能中请在末尾加 rule deny）"],"bad_lines":[]})"_s;
         QTest::newRow("IPv6 alone, a /48 holding a /64")
             << QStringList{u"acl"_s, u"--json"_s, u"--mode"_s, u"contiguous"_s}
             << "2001:db8::/48\n2001:db8:0:5::/64\n"_ba << 0

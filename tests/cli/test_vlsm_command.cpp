@@ -61,6 +61,14 @@ private slots:
         QTest::newRow("misaligned in an IPv6 pool unless --no-align")
             << QByteArray("名称,子网\nA,2001:db8::/62\n") << QStringList{u"2001:db8::/48"_s} << 1
             << u"ipv4-toolkit：第 2 行：2001:db8::/62 不在半字节边界上（前缀长度应为 4 的倍数）\n"_s;
+        QTest::newRow("the flat planner's sheet, two links of one name")
+            << QByteArray("\xEF\xBB\xBF名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
+                          "链路,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3\r\n"
+                          "链路,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7\r\n")
+            << QStringList{u"10.0.0.0/24"_s} << 0 << QString();
+        QTest::newRow("the flat planner's sheet, a block outside the pool")
+            << QByteArray("名称,需求主机数,可用主机数,网络/前缀\nA,2,2,10.0.0.0/30\nB,2,2,10.9.0.0/30\n")
+            << QStringList{u"10.0.0.0/24"_s} << 1 << u"ipv4-toolkit：第 3 行：10.9.0.0/30 不在地址池内\n"_s;
         QTest::newRow("clean with --no-align") << QByteArray("名称,子网\nA,2001:db8::/62\n")
                                                << QStringList{u"--no-align"_s, u"2001:db8::/48"_s} << 0 << QString();
     }
@@ -165,7 +173,19 @@ private slots:
             << u"地址池：2001:db8::/48\n"_s << u""_s;
         QTest::newRow("explicit sizes in an IPv4 pool, octet alignment")
             << QStringList{u"vlsm"_s, u"--csv"_s, u"--align"_s, u"10.0.0.0/16"_s, u"机房=/26"_s, u"办公/一楼=30"_s} << QByteArray() << 0
-            << u"层级,路径,名称,子网,需求,地址数,可原地扩大次数\n0,机房,机房,10.0.0.0/24,/26,256,0\n0,办公,办公,10.0.1.0/24,,256,0\n1,办公/一楼,一楼,10.0.1.0/24,30,256,0\n"_s
+            << u"层级,路径,名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址,可原地扩大次数\n"
+               u"0,机房,机房,/26,254,10.0.0.0/24,255.255.255.0,0.0.0.255,10.0.0.1,10.0.0.254,10.0.0.255,0\n"
+               u"0,办公,办公,,254,10.0.1.0/24,255.255.255.0,0.0.0.255,10.0.1.1,10.0.1.254,10.0.1.255,0\n"
+               u"1,办公/一楼,一楼,30,254,10.0.1.0/24,255.255.255.0,0.0.0.255,10.0.1.1,10.0.1.254,10.0.1.255,0\n"_s
+            << u""_s;
+        // The counts of the JSON line above: 32 of the parent's 256 /64s
+        // given to its children, 12 of 16 asked of 销售部.
+        QTest::newRow("an IPv6 sheet: /64s, utilisation, reverse zones")
+            << QStringList{u"vlsm"_s, u"--csv"_s, u"2001:db8::/48"_s, u"北京/销售部=12"_s, u"北京/人事部=/60"_s} << QByteArray() << 0
+            << u"层级,路径,名称,需求,子网,/64 数,利用率,可原地扩大次数,反向区域\n"
+               u"0,北京,北京,,2001:db8::/56,256,12.5%,8,0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa\n"
+               u"1,北京/销售部,销售部,12,2001:db8::/60,16,75.0%,0,0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa\n"
+               u"1,北京/人事部,人事部,/60,2001:db8:0:10::/60,16,,0,1.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa\n"_s
             << u""_s;
         QTest::newRow("IPv6 names with digits, a parent and its LANs from the standard input")
             << QStringList{u"vlsm"_s, u"2001:db8::/48"_s} << u"1号楼\n  销售部 12\n  3F会议室 /60\n"_s.toUtf8() << 0

@@ -300,6 +300,23 @@ private slots:
         QVERIFY2(report.contains(u"\r\n\r\naccess-list 10 permit 10.0.0.1 0.0.0.126\r\n"_s), qPrintable(report));
     }
 
+    // A pasted Huawei IPv6 list is read as a pasted IPv4 list is, first
+    // match deciding: its set's lines, IPv6 alone.
+    void a_pasted_ipv6_list_gives_its_set()
+    {
+        AclGenerator generator;
+        QVERIFY(generator.choose_mode(0));
+        auto* input = generator.window()->find<netcalc::MultiLineTextBox>(names::input);
+        QApplication::clipboard()->setText(u"acl ipv6 number 2000\n rule 5 deny source 2001:db8::1/128\n"
+                                           " rule 10 permit source 2001:db8::/126\n"_s);
+        input->setFocus();
+        input->selectAll();
+        QVERIFY(generator.recomputed([&] { QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier); }));
+        QCOMPARE(generator.rows(), 2);
+        QCOMPARE(generator.line(0), u"permit 2001:db8:: /128 1"_s);
+        QCOMPARE(generator.line(1), u"permit 2001:db8::2 /127 2"_s);
+    }
+
     // A paste of both families: each family's lines on their own, IPv4
     // first, in the table, the status, the commands and the report; the
     // wildcard mode's IPv6 answer is its prefix lines, said so.

@@ -290,12 +290,13 @@ private slots:
         QVERIFY(planner.plan(u"10.0.0.0/24"_s, u"销售部, 一楼\t10"_s));
         const QString path = dir.path(u"导出.csv"_s);
         QVERIFY(planner.click_choosing_file(names::export_csv, u"csv_dialog"_s, path));
-        // The tree's file: its level and path beside the name; the /28 can
-        // double four times before it fills the /24.
+        // The tree's file: its level and path beside the flat plan's
+        // columns; the /28 can double four times before it fills the /24.
         QCOMPARE(netcalc::test::read_all(path),
             QByteArray("\xEF\xBB\xBF")
-                + u"层级,路径,名称,子网,需求,地址数,可原地扩大次数\r\n"
-                  u"0,\"销售部, 一楼\",\"销售部, 一楼\",10.0.0.0/28,10,16,4\r\n"_s.toUtf8());
+                + u"层级,路径,名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址,可原地扩大次数\r\n"
+                  u"0,\"销售部, 一楼\",\"销售部, 一楼\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,"
+                  u"10.0.0.15,4\r\n"_s.toUtf8());
         QVERIFY(planner.desktop.messages.messages.isEmpty());
     }
 

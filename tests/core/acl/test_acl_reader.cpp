@@ -30,6 +30,16 @@ QString ranges_text6(const netcalc::address::AddressSet6& set)
     return texts.join(u' ');
 }
 
+// The reader after `text` in two pieces cut inside a line, as a stream arrives.
+AclReader read_in_two_pieces(const QString& text)
+{
+    AclReader reader;
+    reader.feed(QStringView(text).first(text.size() / 2));
+    reader.feed(QStringView(text).sliced(text.size() / 2));
+    reader.finish();
+    return reader;
+}
+
 QStringList bad_line_texts(const AclReader& reader)
 {
     QStringList found;
@@ -127,18 +137,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, permitted);
         QFETCH(QStringList, bad);
-        AclReader reader;
-        // In two pieces cut inside a line, as a stream arrives.
-        reader.feed(QStringView(text).first(text.size() / 2));
-        reader.feed(QStringView(text).sliced(text.size() / 2));
-        reader.finish();
+        const AclReader reader = read_in_two_pieces(text);
         const auto set = reader.permitted();
         QVERIFY(set);
         QCOMPARE(ranges_text(set->ranges()), permitted);
-        QStringList found;
-        for (const auto& line : reader.bad_lines())
-            found << QString::number(line.line) + u' ' + line.reason;
-        QCOMPARE(found, bad);
+        QCOMPARE(bad_line_texts(reader), bad);
         QCOMPARE(reader.bad_line_count(), qint64(bad.size()));
     }
 
@@ -226,10 +229,7 @@ private slots:
         QFETCH(QString, permitted);
         QFETCH(QString, permitted6);
         QFETCH(QStringList, bad);
-        AclReader reader;
-        reader.feed(QStringView(text).first(text.size() / 2));
-        reader.feed(QStringView(text).sliced(text.size() / 2));
-        reader.finish();
+        const AclReader reader = read_in_two_pieces(text);
         const auto set = reader.permitted();
         QVERIFY(set);
         QCOMPARE(ranges_text(set->ranges()), permitted);
