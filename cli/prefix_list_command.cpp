@@ -14,7 +14,6 @@
 #include "core/prefix_list/shortening.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -74,11 +73,7 @@ std::optional<ReadList> read_list_file(const QString& name, Streams& streams)
         lines = std::make_unique<InputLines>(QStringList{u"-"_s});
     } else {
         if (!file.open(QIODevice::ReadOnly)) {
-            const QFileInfo info(name);
-            const QString why = !info.exists() ? u"没有这个文件"_s
-                : info.isDir()                 ? u"这是一个目录"_s
-                                               : u"无法打开（没有读取权限？）"_s;
-            streams.complain(u"无法读取 %1：%2"_s.arg(quoted(name), why));
+            streams.complain(unreadable_file_complaint(name));
             return std::nullopt;
         }
         lines = std::make_unique<InputLines>([&file](char* bytes, std::size_t size) {

@@ -42,6 +42,7 @@ constexpr FormatRow format_rows[] = {
     {u"cisco", sets::Format::cisco},
     {u"huawei", sets::Format::huawei},
     {u"h3c", sets::Format::h3c},
+    {u"cisco-asa", sets::Format::cisco_asa},
 };
 constexpr auto format_words = keywords_of(format_rows);
 
@@ -50,7 +51,7 @@ constexpr Flag flags[] = {
     {.name = u"overlaps", .description = u"不写结果，改为列出 A 与 B 中有共同地址的行，一对一行"},
     {.name = u"format", .description = u"结果的写法（缺省 lines：一行一个地址块）", .value_name = u"格式",
         .values = format_words},
-    {.name = u"name", .description = u"cisco、huawei、h3c 格式中地址组的名称（缺省 RESULT）", .value_name = u"名称"},
+    {.name = u"name", .description = u"cisco、cisco-asa、huawei、h3c 格式中地址组的名称（缺省 RESULT）", .value_name = u"名称"},
 };
 
 // The most pairs of overlapping lines listed: two lists of "any" would pair
@@ -163,6 +164,7 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         : sets::overlapping_lines(lists[0], b, most_overlaps);
     const std::vector<sets::Overlap>& overlaps = overlap_list.pairs;
     std::optional<QString> size_refusal; // the result too large for the group asked
+    std::optional<QString> unwritten; // a family the group asked cannot hold
     if (settings.json) {
         QByteArray text;
         ResultWriter results(text, true);
@@ -191,8 +193,10 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
         const auto v4 = blocks_of(result.v4);
         const auto v6 = blocks_of(result.v6);
         size_refusal = sets::group_size_refusal(format, v4.size() + v6.size());
-        if (!size_refusal)
+        if (!size_refusal) {
             streams.out.write(sets::formatted_text(v4, v6, format, name));
+            unwritten = sets::unwritten_family_note(format, v6.size());
+        }
     }
     complain_about_bad_lines(streams, bad_inputs);
     if (overlap_list.cut) {
@@ -201,7 +205,9 @@ int run(std::span<NamedInput> inputs, const Settings& settings, Streams& streams
     }
     if (size_refusal)
         streams.complain(*size_refusal);
-    return bad_count > 0 || overlap_list.cut || size_refusal ? some_lines_bad : all_computed;
+    if (unwritten)
+        streams.complain(*unwritten);
+    return bad_count > 0 || overlap_list.cut || size_refusal || unwritten ? some_lines_bad : all_computed;
 }
 
 } // namespace

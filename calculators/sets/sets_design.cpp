@@ -34,6 +34,7 @@ constexpr Choice<sets::Format> format_choices[] = {
     {u"Cisco object-group", sets::Format::cisco},
     {u"华为 address-set", sets::Format::huawei},
     {u"H3C object-group", sets::Format::h3c},
+    {u"Cisco ASA", sets::Format::cisco_asa},
 };
 constexpr auto formats = choice_captions(format_choices);
 

@@ -81,8 +81,9 @@ void write_blocks(const SetsInputs& inputs, SetsOutcome& outcome)
         outcome.name_problem = name.reason();
         return;
     }
-    outcome.written = QString::fromUtf8(
-        sets::formatted_text(blocks_of(outcome.result.v4), blocks_of(outcome.result.v6), inputs.format, name.value()));
+    const auto v6 = blocks_of(outcome.result.v6);
+    outcome.written = QString::fromUtf8(sets::formatted_text(blocks_of(outcome.result.v4), v6, inputs.format, name.value()));
+    outcome.unwritten = sets::unwritten_family_note(inputs.format, v6.size()).value_or(QString());
     if (outcome.written.endsWith(u'\n'))
         outcome.written.chop(1);
     outcome.written.replace(u'\n', u"\r\n"_s);

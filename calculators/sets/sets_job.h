@@ -55,6 +55,8 @@ struct SetsOutcome {
     // group's name was refused (and nothing written).
     QString written;
     QString name_problem;
+    // The family the chosen group cannot hold, said (empty when none).
+    QString unwritten;
     // The route-table diff and its report (CR LF line ends).
     route_table::TableDiff diff;
     QString report;

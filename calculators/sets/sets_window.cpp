@@ -283,6 +283,8 @@ void SetsWindow::show_sets(const std::shared_ptr<const SetsOutcome>& shown)
     QString totals = shown->totals.join(u'\n');
     if (!shown->name_problem.isEmpty())
         totals += u"\n"_s + shown->name_problem;
+    if (!shown->unwritten.isEmpty())
+        totals += u"\n"_s + shown->unwritten;
     m_totals->setText(totals);
     const std::size_t v4_rows = range_count(shown->result.v4);
     m_result_model.show_rows(texts.result_headers, int(v4_rows + range_count(shown->result.v6)),

@@ -22,7 +22,7 @@ bool cisco_name_character(QChar c)
 
 bool names_a_group(Format format)
 {
-    return format == Format::cisco || format == Format::huawei || format == Format::h3c;
+    return format == Format::cisco || format == Format::cisco_asa || format == Format::huawei || format == Format::h3c;
 }
 
 notation::Parsed<QString> checked_group_name(Format format, QStringView typed)
@@ -32,11 +32,11 @@ notation::Parsed<QString> checked_group_name(Format format, QStringView typed)
         return name;
     if (!device::is_plain_name(name))
         return notation::refused(u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s);
-    if (format == Format::cisco) {
+    if (format == Format::cisco_asa) {
         if (name.size() > 64)
-            return notation::refused(u"Cisco 地址组的名称最多 64 个字符"_s);
+            return notation::refused(u"Cisco ASA 地址组的名称最多 64 个字符"_s);
         if (!std::ranges::all_of(name, cisco_name_character))
-            return notation::refused(u"Cisco 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s);
+            return notation::refused(u"Cisco ASA 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s);
     }
     if (format == Format::h3c && name.size() > 31)
         return notation::refused(u"H3C 地址组的名称最多 31 个字符"_s);

@@ -23,9 +23,25 @@ QStringList cidr_texts(const std::vector<address::CidrBlock>& v4, const std::vec
     return texts;
 }
 
+// Cisco IOS network object groups, IPv4 only: "host A" for one address,
+// "A MASK" for a block; nothing when only IPv6 blocks are left.
+QStringList ios_group(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, const QString& name)
+{
+    if (v4.empty() && !v6.empty())
+        return {};
+    QStringList lines{u"object-group network "_s + name};
+    for (const address::CidrBlock& block : v4) {
+        lines.append(block.prefix_length == 32
+                ? QString(u" host "_s + address::dotted(block.network))
+                : QString(u" "_s + address::dotted(block.network) + u' '
+                    + address::dotted(address::netmask_of(block.prefix_length))));
+    }
+    return lines;
+}
+
 // Cisco ASA network object groups: "network-object host A" for one address,
 // "network-object A MASK" for an IPv4 block, "network-object P/L" for IPv6.
-QStringList cisco_group(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, const QString& name)
+QStringList asa_group(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, const QString& name)
 {
     QStringList lines{u"object-group network "_s + name};
     for (const address::CidrBlock& block : v4) {
@@ -118,6 +134,13 @@ std::optional<QString> group_size_refusal(Format format, std::size_t blocks)
     return std::nullopt;
 }
 
+std::optional<QString> unwritten_family_note(Format format, std::size_t v6_blocks)
+{
+    if (format == Format::cisco && v6_blocks > 0)
+        return u"Cisco IOS 的 object-group network 只收 IPv4 地址，结果的 %1 个 IPv6 块未写出"_s.arg(v6_blocks);
+    return std::nullopt;
+}
+
 QByteArray formatted_text(const std::vector<address::CidrBlock>& v4, const std::vector<Block6>& v6, Format format,
     const QString& name)
 {
@@ -160,7 +183,9 @@ QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::
     case Format::wireguard:
         return {u"AllowedIPs = "_s + cidr_texts(v4, v6).join(u", "_s)};
     case Format::cisco:
-        return cisco_group(v4, v6, name);
+        return ios_group(v4, v6, name);
+    case Format::cisco_asa:
+        return asa_group(v4, v6, name);
     case Format::huawei:
         return huawei_group(v4, v6, name);
     case Format::h3c:

@@ -16,9 +16,10 @@ enum class Format {
     lines,     // one block a line: "10.0.0.0/8"
     comma,     // one line: "10.0.0.0/8,192.168.0.0/16"
     wireguard, // "AllowedIPs = 10.0.0.0/8, 2001:db8::/32"
-    cisco,     // Cisco object-group network with network-object lines
+    cisco,     // Cisco IOS object-group network: host A, A MASK (IPv4 only)
     huawei,    // Huawei ip address-set NAME type object
     h3c,       // H3C Comware object-group ip address / ipv6 address
+    cisco_asa, // Cisco ASA object-group network with network-object lines
 };
 
 // The fewest blocks of each family (IPv4 first), written as `format`; the
@@ -30,6 +31,11 @@ QStringList format_blocks(const std::vector<address::CidrBlock>& v4, const std::
 // Why a result of `blocks` blocks cannot be written as `format`'s group, or
 // nothing when it can: a Huawei address set numbers its members 0 to 4095.
 std::optional<QString> group_size_refusal(Format format, std::size_t blocks);
+
+// What `format` leaves out of a result of `v6_blocks` IPv6 blocks, said in
+// Chinese, or nothing: a Cisco IOS network object group holds IPv4 only,
+// so its IPv6 blocks are not written.
+std::optional<QString> unwritten_family_note(Format format, std::size_t v6_blocks);
 
 // The same as UTF-8 text, each line ended by "\n": what a command writes.
 // One block a line, the comma list and the WireGuard line are written

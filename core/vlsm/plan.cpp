@@ -195,6 +195,17 @@ HostRange host_range(address::CidrBlock block)
     return {block.network + 1, last - 1, last};
 }
 
+std::vector<std::optional<quint32>> place_largest_first(
+    const std::vector<address::CidrBlock>& pool, std::span<const int> prefix_lengths)
+{
+    PoolCursors cursors(pool);
+    std::vector<std::optional<quint32>> networks;
+    networks.reserve(prefix_lengths.size());
+    for (const int prefix_length : prefix_lengths)
+        networks.push_back(cursors.take(address::block_size(prefix_length)));
+    return networks;
+}
+
 Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> requirements, PlanOptions options)
 {
     Plan plan;
@@ -215,7 +226,7 @@ Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> re
         if (needed[i])
             order.push_back(quint64(*needed[i]) << 32 | quint64(i));
     }
-    // A tree's level comes sorted already.
+    // A list written largest first needs no sort.
     if (!std::is_sorted(order.begin(), order.end()))
         std::sort(order.begin(), order.end());
 

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace netcalc::vlsm {
@@ -75,6 +76,13 @@ HostRange host_range(address::CidrBlock block);
 // itself (read_pool sees to that). Time O(n log n) in the requirements
 // plus O(n log b) in the pool's blocks.
 Plan make_plan(std::vector<address::CidrBlock> pool, std::vector<Requirement> requirements, PlanOptions options);
+
+// The networks of blocks of `prefix_lengths` (largest first: never
+// shorter than the one before) placed one after another as make_plan
+// places its sorted requirements, none for one that fits nowhere. `pool`
+// must not overlap itself.
+std::vector<std::optional<quint32>> place_largest_first(
+    const std::vector<address::CidrBlock>& pool, std::span<const int> prefix_lengths);
 
 // The prefix length of the largest free block left, or none when the pool
 // is full.

@@ -5,6 +5,8 @@
 #include "core/vlsm/plan.h"
 #include "core/vlsm/tree_planner.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::vlsm {
@@ -77,9 +79,14 @@ QString exact_percent_text(Uint128 part, Uint128 whole)
     return address::decimal_text(permille / 10) + u'.' + QChar(u'0' + int(permille % 10)) + u'%';
 }
 
-TreeCells::TreeCells(const TreePlan& plan)
-    : m_plan(&plan), m_children_units(plan.subnets.size(), 0), m_has_children(plan.subnets.size(), false)
+TreeCells::TreeCells(const TreePlan& plan) : m_plan(&plan)
 {
+    // A flat list has no children to count: nothing to make for it.
+    if (std::none_of(plan.requirements.begin(), plan.requirements.end(),
+            [](const TreeRequirement& requirement) { return requirement.parent.has_value(); }))
+        return;
+    m_children_units.assign(plan.subnets.size(), 0);
+    m_has_children.assign(plan.subnets.size(), false);
     const std::vector<std::optional<std::size_t>> of = subnet_of_requirement(plan);
     for (const TreeSubnet& subnet : plan.subnets) {
         const auto& parent = plan.requirements[subnet.requirement].parent;
@@ -141,7 +148,7 @@ QString TreeCells::placed_cell(std::size_t index, TreeColumn column) const
     }
     case C::Count64: return block_count_text(width, block.prefix_length, true);
     case C::Utilisation: {
-        if (m_has_children[index])
+        if (!m_has_children.empty() && m_has_children[index])
             return exact_percent_text(m_children_units[index], tree_units(width, block.prefix_length));
         if (asked.count == 0)
             return {};

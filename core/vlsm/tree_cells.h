@@ -70,7 +70,8 @@ private:
 
     const TreePlan* m_plan;
     // Per subnet, the sum of its children's blocks in units (addresses for
-    // IPv4, /64s for IPv6), and whether it has any.
+    // IPv4, /64s for IPv6), and whether it has any; both empty for a plan
+    // without children.
     std::vector<address::Uint128> m_children_units;
     std::vector<bool> m_has_children;
 };

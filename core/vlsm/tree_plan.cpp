@@ -269,9 +269,8 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
         if (!own && !children(i).empty()) {
             own = holding(i, length);
             // Unaligned children are no larger than aligned ones, so they
-            // fit whenever those do.
-            if (own)
-                before = holding(i, unaligned);
+            // fit whenever those do; unaligned, they are those.
+            before = own && options.align ? holding(i, unaligned) : own;
         }
         if (!own)
             continue;
@@ -279,7 +278,14 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
         length[i] = *own / step * step;
     }
 
-    std::vector<std::optional<TreeBlock>> placed(n);
+    // Where each requirement was placed: its block is its network at its
+    // length.
+    std::vector<Uint128> network(n, 0);
+    std::vector<bool> placed(n, false);
+    const auto place = [&](std::size_t i, Uint128 at) {
+        network[i] = at;
+        placed[i] = true;
+    };
     plan.subnets.reserve(n);
     // The top level.
     std::vector<std::size_t> order(top.begin(), top.end());
@@ -289,22 +295,24 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
         std::vector<address::CidrBlock> blocks;
         for (const TreeBlock& block : pool)
             blocks.push_back({quint32(block.network), block.prefix_length});
-        // Only the lengths and lines place them; the names stay here.
-        std::vector<Requirement> flat;
-        flat.reserve(order.size());
+        // Only the lengths place them, sorted already.
+        std::vector<int> lengths;
+        lengths.reserve(order.size());
         for (const std::size_t i : order)
-            flat.push_back({QString(), 0, requirements[i].line, length[i]});
-        const Plan flat_plan = make_plan(std::move(blocks), std::move(flat), {});
-        for (const PlannedSubnet& subnet : flat_plan.subnets)
-            placed[order[subnet.requirement]] = TreeBlock{subnet.block.network, subnet.block.prefix_length};
+            lengths.push_back(*length[i]);
+        const std::vector<std::optional<quint32>> at = place_largest_first(blocks, lengths);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (at[k])
+                place(order[k], *at[k]);
+        }
     } else {
         std::vector<Slots> containers;
         for (const TreeBlock& block : pool)
             containers.emplace_back(block, width, options.placement);
         for (const std::size_t i : order) {
             for (Slots& in : containers) {
-                if (const auto network = in.take(*length[i], width)) {
-                    placed[i] = TreeBlock{*network, *length[i]};
+                if (const auto at = in.take(*length[i], width)) {
+                    place(i, *at);
                     break;
                 }
             }
@@ -315,30 +323,32 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     // The top level's placed ones first, in the order placed, the first on
     // top of the stack.
     std::vector<std::size_t> stack = std::move(order);
-    std::stable_partition(stack.begin(), stack.end(), [&](std::size_t i) { return placed[i].has_value(); });
+    std::stable_partition(stack.begin(), stack.end(), [&](std::size_t i) { return bool(placed[i]); });
     std::reverse(stack.begin(), stack.end());
     while (!stack.empty()) {
         const std::size_t i = stack.back();
         stack.pop_back();
         if (!placed[i])
             continue;
-        plan.subnets.push_back({i, *placed[i], *unaligned[i], 0});
+        const TreeBlock block{network[i], *length[i]};
+        plan.subnets.push_back({i, block, *unaligned[i], 0});
         const std::span<const std::size_t> of_i = children(i);
         if (of_i.empty())
             continue;
         std::vector<std::size_t> kids(of_i.begin(), of_i.end());
         std::erase_if(kids, [&](std::size_t c) { return !length[c]; });
         sort_largest_first(kids, length);
-        Slots in(*placed[i], width, options.placement);
+        Slots in(block, width, options.placement);
         std::vector<std::size_t> done;
         for (const std::size_t c : kids) {
-            if (const auto network = in.take(*length[c], width)) {
-                placed[c] = TreeBlock{*network, *length[c]};
+            if (const auto at = in.take(*length[c], width)) {
+                place(c, *at);
                 done.push_back(c);
             }
         }
         stack.insert(stack.end(), done.rbegin(), done.rend());
     }
+    plan.unplaced.reserve(n - plan.subnets.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (!placed[i])
             plan.unplaced.push_back({i, length[i]});
@@ -362,7 +372,8 @@ std::vector<std::optional<std::size_t>> subnet_of_requirement(const TreePlan& pl
 void complete_tree_plan(TreePlan& plan)
 {
     const int width = plan.width;
-    const std::vector<std::optional<std::size_t>> of = subnet_of_requirement(plan);
+    // Each parent's subnet, looked up only when there are children.
+    std::vector<std::optional<std::size_t>> of;
     // How far each block can double: the block of each shorter length that
     // holds it must stay inside its parent (the pool's merged blocks at
     // the top) and hold no sibling.
@@ -385,10 +396,16 @@ void complete_tree_plan(TreePlan& plan)
         const std::span<std::size_t> group = siblings.of(parent);
         if (group.empty())
             continue;
-        std::sort(group.begin(), group.end(),
-            [&](std::size_t a, std::size_t b) { return plan.subnets[a].block.network < plan.subnets[b].block.network; });
+        // Packed into one block, a level comes in address order already.
+        const auto by_network = [&](std::size_t a, std::size_t b) {
+            return plan.subnets[a].block.network < plan.subnets[b].block.network;
+        };
+        if (!std::is_sorted(group.begin(), group.end(), by_network))
+            std::sort(group.begin(), group.end(), by_network);
         std::vector<std::pair<Uint128, Uint128>> inside;
         if (parent != top) {
+            if (of.empty())
+                of = subnet_of_requirement(plan);
             const TreeBlock& block = plan.subnets[*of[parent]].block;
             inside.emplace_back(block.network, last_address(block, width));
         } else {
@@ -440,7 +457,8 @@ std::vector<TreeBlock> free_within(const TreePlan& plan, std::optional<std::size
         if (plan.requirements[subnet.requirement].parent == parent)
             used.emplace_back(subnet.block.network, last_address(subnet.block, plan.width));
     }
-    std::sort(used.begin(), used.end());
+    if (!std::is_sorted(used.begin(), used.end()))
+        std::sort(used.begin(), used.end());
     // Each used block lies in one merged run; what is between them is free.
     std::vector<std::pair<Uint128, Uint128>> joined;
     auto u = used.begin();

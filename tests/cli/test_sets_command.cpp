@@ -26,6 +26,7 @@ private slots:
         write(u"private.txt"_s, "10.0.0.0/8\n172.16.0.0/12\n192.168.0.0/16 # RFC 1918\nfc00::/7\n");
         write(u"a.txt"_s, "10.0.0.0/24\n10.0.1.0-10.0.1.255\nhost 10.0.2.1\n");
         write(u"b.txt"_s, "10.0.0.128/25\n\n10.0.2.0/30, 10.0.1.7\n10.0.0.1/33\n");
+        write(u"none.txt"_s, "");
     }
 
     void answers_data();
@@ -97,6 +98,19 @@ void TestSetsCommand::answers_data()
         << QStringList{u"a.txt"_s, u"and"_s, u"-"_s, u"--overlaps"_s} << "10.0.1.9\n::1\n10.0.0.0/23\n"_ba << 0
         << u"a.txt 第 1 行与 标准输入 第 3 行有共同地址\na.txt 第 2 行与 标准输入 第 1 行有共同地址\n"
            "a.txt 第 2 行与 标准输入 第 3 行有共同地址\n"_s
+        << QString();
+    // Cisco IOS Security Configuration Guide: Securing the Data Plane,
+    // Release 15.1, "Object Groups for ACLs": members "host A" and "A MASK",
+    // IPv4 only; Cisco ASA 5500 Series Configuration Guide using the CLI,
+    // 8.2, "Configuring Object Groups": network-object lines of both families.
+    QTest::newRow("a Cisco IOS group: the IPv4 members, the IPv6 block left out and said")
+        << QStringList{u"-"_s, u"or"_s, u"none.txt"_s, u"--format"_s, u"cisco"_s} << "10.0.0.0/8\n192.0.2.1\n2001:db8::/32\n"_ba << 1
+        << u"object-group network RESULT\n 10.0.0.0 255.0.0.0\n host 192.0.2.1\n"_s
+        << u"ipv4-toolkit：Cisco IOS 的 object-group network 只收 IPv4 地址，结果的 1 个 IPv6 块未写出\n"_s;
+    QTest::newRow("a Cisco ASA group of both families")
+        << QStringList{u"-"_s, u"or"_s, u"none.txt"_s, u"--format"_s, u"cisco-asa"_s, u"--name"_s, u"WEB_{1}"_s}
+        << "10.0.0.0/8\n2001:db8::1\n"_ba << 0
+        << u"object-group network WEB_{1}\n network-object 10.0.0.0 255.0.0.0\n network-object host 2001:db8::1\n"_s
         << QString();
     QTest::newRow("a Huawei address set named")
         << QStringList{u"a.txt"_s, u"minus"_s, u"b.txt"_s, u"--format"_s, u"huawei"_s, u"--name"_s, u"REST"_s}

@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(calculator.box_text(names::output), u"10.128.0.0/9"_s);
     }
 
-    // The names the vendors' references allow: Cisco ASA Series Firewall
+    // The names the vendors' references allow (the combo's "Cisco ASA" is its
+    // seventh choice): Cisco ASA Series Firewall
     // CLI Configuration Guide, "Objects for Access Control" (at most 64
     // characters: letters, digits and .!@#$%^&()-_{}); H3C Comware 7
     // Security Command Reference, "Object group commands" (1 to 31
@@ -143,10 +144,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("problem");
         const QString none;
-        QTest::newRow("cisco, 64 characters") << 3 << QString(64, u'a') << none;
-        QTest::newRow("cisco, 65 characters") << 3 << QString(65, u'a') << u"Cisco 地址组的名称最多 64 个字符"_s;
-        QTest::newRow("cisco, its signs") << 3 << u"VPN_{x}.(1)-!@#$%^&"_s << none;
-        QTest::newRow("cisco, a star") << 3 << u"VPN*"_s << u"Cisco 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("cisco asa, 64 characters") << 6 << QString(64, u'a') << none;
+        QTest::newRow("cisco asa, 65 characters") << 6 << QString(65, u'a') << u"Cisco ASA 地址组的名称最多 64 个字符"_s;
+        QTest::newRow("cisco asa, its signs") << 6 << u"VPN_{x}.(1)-!@#$%^&"_s << none;
+        QTest::newRow("cisco asa, a star") << 6 << u"VPN*"_s << u"Cisco ASA 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("cisco ios, a star") << 3 << u"VPN*"_s << none;
         QTest::newRow("h3c, 31 characters") << 5 << QString(31, u'b') << none;
         QTest::newRow("h3c, 32 characters") << 5 << QString(32, u'b') << u"H3C 地址组的名称最多 31 个字符"_s;
         QTest::newRow("huawei, a quote") << 4 << u"a\"b"_s << u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
@@ -177,9 +179,16 @@ private slots:
         QVERIFY(calculator.choose_format(3));
         auto* name = calculator.window()->find<netcalc::TextBox>(names::name);
         QVERIFY(calculator.recomputed([name] { name->setText(u"VPN_EXCLUDE"_s); }));
+        // Cisco IOS: IPv4 members only, the IPv6 block said to be left out.
+        QCOMPARE(calculator.box_text(names::output), u"object-group network VPN_EXCLUDE\n 192.0.2.0 255.255.255.128"_s);
+        QVERIFY(calculator.text_of(names::totals)
+                    .endsWith(u"\nCisco IOS 的 object-group network 只收 IPv4 地址，结果的 1 个 IPv6 块未写出"_s));
+        // Cisco ASA: network-object lines of both families.
+        QVERIFY(calculator.choose_format(6));
         QCOMPARE(calculator.box_text(names::output),
             u"object-group network VPN_EXCLUDE\n network-object 192.0.2.0 255.255.255.128\n"
             " network-object host 2001:db8::1"_s);
+        QVERIFY(!calculator.text_of(names::totals).contains(u"未写出"_s));
         QVERIFY(calculator.recomputed([name] { name->setText(u"two words"_s); }));
         QCOMPARE(calculator.box_text(names::output), QString());
         QVERIFY(calculator.text_of(names::totals).contains(u"地址组的名称"_s));

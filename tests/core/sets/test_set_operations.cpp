@@ -412,7 +412,12 @@ private slots:
         }
     }
 
-    // Each format as exact text. The object groups follow: Cisco ASA 5500
+    // Each format as exact text. The object groups follow: Cisco IOS
+    // Security Configuration Guide: Securing the Data Plane, Release 15.1,
+    // "Object Groups for ACLs" (in object-group network, "host" and a host
+    // address, or a network address and its mask; IPv4 only, as the IOS XE
+    // Zone-Based Policy Firewall guide's "Object Groups for ACLs" says, "IPv6
+    // is not supported"); Cisco ASA 5500
     // Series Configuration Guide using the CLI, 8.2, "Configuring Object
     // Groups" (network-object host / address mask); Huawei USG "address"
     // (address object view: "address [ id ] ipv4-address mask mask-len |
@@ -432,7 +437,11 @@ private slots:
         QTest::newRow("wireguard") << int(sets::Format::wireguard) << items
                                    << u"AllowedIPs = 10.0.0.0/8, 192.0.2.1/32, 2001:db8::/32, 2001:db9::1/128"_s;
         QTest::newRow("wireguard, nothing") << int(sets::Format::wireguard) << u""_s << u"AllowedIPs = "_s;
-        QTest::newRow("cisco") << int(sets::Format::cisco) << items
+        QTest::newRow("cisco ios: IPv4 members only") << int(sets::Format::cisco) << items
+                               << u"object-group network SERVERS\n 10.0.0.0 255.0.0.0\n host 192.0.2.1"_s;
+        QTest::newRow("cisco ios: only IPv6 left, nothing written") << int(sets::Format::cisco) << u"2001:db8::/32"_s
+                               << QString();
+        QTest::newRow("cisco asa") << int(sets::Format::cisco_asa) << items
                                << u"object-group network SERVERS\n network-object 10.0.0.0 255.0.0.0\n"
                                   " network-object host 192.0.2.1\n network-object 2001:db8::/32\n"
                                   " network-object host 2001:db9::1"_s;
@@ -459,12 +468,15 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal"); // empty: taken
-        QTest::newRow("cisco, its own punctuation") << int(sets::Format::cisco) << u"web_{1}.net-(a)"_s << QString();
-        QTest::newRow("cisco, 64 characters") << int(sets::Format::cisco) << QString(64, u'a') << QString();
-        QTest::newRow("cisco, 65 characters") << int(sets::Format::cisco) << QString(65, u'a')
-            << u"Cisco 地址组的名称最多 64 个字符"_s;
-        QTest::newRow("cisco, a slash") << int(sets::Format::cisco) << u"a/b"_s
-            << u"Cisco 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("cisco asa, its own punctuation") << int(sets::Format::cisco_asa) << u"web_{1}.net-(a)"_s << QString();
+        QTest::newRow("cisco asa, 64 characters") << int(sets::Format::cisco_asa) << QString(64, u'a') << QString();
+        QTest::newRow("cisco asa, 65 characters") << int(sets::Format::cisco_asa) << QString(65, u'a')
+            << u"Cisco ASA 地址组的名称最多 64 个字符"_s;
+        QTest::newRow("cisco asa, a slash") << int(sets::Format::cisco_asa) << u"a/b"_s
+            << u"Cisco ASA 地址组的名称只能含字母、数字和 .!@#$%^&()-_{}"_s;
+        QTest::newRow("cisco ios, a slash is a sign") << int(sets::Format::cisco) << u"a/b"_s << QString();
+        QTest::newRow("cisco ios, a blank") << int(sets::Format::cisco) << u"a b"_s
+            << u"地址组的名称应为一个词：ASCII 字母、数字或符号，不含空白、引号和“?”"_s;
         QTest::newRow("h3c, 31 characters, full-width folded") << int(sets::Format::h3c) << QString(30, u'b') + u"Ｂ"_s
             << QString();
         QTest::newRow("h3c, 32 characters") << int(sets::Format::h3c) << QString(32, u'b')
