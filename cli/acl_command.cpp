@@ -207,9 +207,9 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
         else
             write_text6(answer6, request, addresses6, streams.out);
     }
-    for (const address::BadLine& bad : bad_lines)
-        streams.complain_about_line(bad.line, bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text) + u"："_s + bad.reason));
-    return reader.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;
+    const qint64 bad_count = reader.bad_line_count() + lines.too_long_count();
+    complain_about_bad_lines(streams, bad_lines, bad_count);
+    return bad_count > 0 ? some_lines_bad : all_computed;
 }
 
 // The help names the search's default work.

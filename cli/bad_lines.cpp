@@ -56,6 +56,14 @@ QString input_name(const QString& operand)
     return operand == u"-" ? u"标准输入"_s : operand;
 }
 
+void complain_about_bad_lines(Streams& streams, std::span<const address::BadLine> listed, qint64 count)
+{
+    for (const address::BadLine& bad : listed)
+        streams.complain_about_line(bad.line, bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text) + u"："_s + bad.reason));
+    if (const qint64 unlisted = count - qint64(listed.size()); unlisted > 0)
+        streams.complain(u"另有 %1 行有错，未列出"_s.arg(unlisted));
+}
+
 void complain_about_bad_lines(Streams& streams, std::span<const InputBadLines> inputs)
 {
     for (const InputBadLines& input : inputs) {

@@ -37,4 +37,9 @@ QString input_name(const QString& operand);
 // then, when the input had more than it listed, "FILE：另有 N 行有错，未列出".
 void complain_about_bad_lines(Streams& streams, std::span<const InputBadLines> inputs);
 
+// The same for the one input of a subcommand: "第 N 行：“TEXT”：REASON" for
+// each of the `listed` lines, then "另有 N 行有错，未列出" when `count`, all
+// of its bad lines, is more.
+void complain_about_bad_lines(Streams& streams, std::span<const address::BadLine> listed, qint64 count);
+
 } // namespace netcalc::cli

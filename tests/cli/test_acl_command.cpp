@@ -77,6 +77,18 @@ private slots:
         QCOMPARE(run.err, u"ipv4-toolkit：第 2 行：超过 4096 字节\n"_s);
     }
 
+    // Bad lines past the 10,000 listed are counted, as every subcommand
+    // counts them, after the listed ones.
+    void bad_lines_beyond_those_listed_are_counted()
+    {
+        const auto run = run_program({u"acl"_s}, "10.0.0.1\n" + QByteArray("nonsense\n").repeated(10'002));
+        QCOMPARE(run.status, 1);
+        const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.size(), 10'001);
+        QVERIFY2(err.first().startsWith(u"ipv4-toolkit：第 2 行：“nonsense”："_s), qPrintable(err.first()));
+        QCOMPARE(err.last(), u"ipv4-toolkit：另有 2 行有错，未列出"_s);
+    }
+
     void json_answers()
     {
         QFETCH(QStringList, arguments);
