@@ -230,43 +230,51 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
     // Sizes bottom up: children come after their parents.
     const int step = options.align ? alignment_step(width) : 1;
     std::vector<std::optional<int>> length(n);
-    std::vector<int> unaligned(n, 0);
+    // What each node would take were nothing aligned: the same children,
+    // each at its own unaligned length.
+    std::vector<std::optional<int>> unaligned(n);
+    // The smallest block holding every sized child's block of `sizes`:
+    // their sum, each a power of two, rounded up to one; none when that is
+    // larger than the family.
+    const auto holding = [&](std::size_t i, const std::vector<std::optional<int>>& sizes) -> std::optional<int> {
+        Uint128 sum = 0;
+        bool whole = false; // the sum is 2^128, the whole IPv6 space
+        for (const std::size_t child : children(i)) {
+            if (!length[child])
+                continue;
+            const int bits = width - *sizes[child];
+            if (whole || (bits == 128 && sum != 0))
+                return std::nullopt;
+            if (bits == 128) {
+                whole = true;
+                continue;
+            }
+            const Uint128 add = Uint128(1) << bits;
+            if (sum <= ~Uint128(0) - add)
+                sum += add;
+            else if (sum == ~Uint128(0) - add + 1)
+                whole = true, sum = 0;
+            else
+                return std::nullopt;
+        }
+        if (whole)
+            return width == 128 ? std::optional<int>(0) : std::nullopt;
+        if (sum != 0 && bits_for(sum) <= width)
+            return width - bits_for(sum);
+        return std::nullopt;
+    };
     for (std::size_t i = n; i-- > 0;) {
         std::optional<int> own = own_prefix_length(requirements[i], width, options);
+        std::optional<int> before = own;
         if (!own && !children(i).empty()) {
-            // The smallest block holding every child's block: their sum,
-            // each a power of two, rounded up to one.
-            Uint128 sum = 0;
-            bool whole = false; // the sum is 2^128, the whole IPv6 space
-            bool too_large = false;
-            for (const std::size_t child : children(i)) {
-                if (!length[child])
-                    continue;
-                const int bits = width - *length[child];
-                if (whole || (bits == 128 && sum != 0)) {
-                    too_large = true;
-                } else if (bits == 128) {
-                    whole = true;
-                } else {
-                    const Uint128 add = Uint128(1) << bits;
-                    if (sum <= ~Uint128(0) - add)
-                        sum += add;
-                    else if (sum == ~Uint128(0) - add + 1)
-                        whole = true, sum = 0;
-                    else
-                        too_large = true;
-                }
-            }
-            if (too_large)
-                own = std::nullopt;
-            else if (whole)
-                own = width == 128 ? std::optional<int>(0) : std::nullopt;
-            else if (sum != 0 && bits_for(sum) <= width)
-                own = width - bits_for(sum);
+            own = holding(i, length);
+            // Unaligned children are no larger than aligned ones, so they
+            // fit whenever those do; unaligned, they are those.
+            before = own && options.align ? holding(i, unaligned) : own;
         }
         if (!own)
             continue;
-        unaligned[i] = *own;
+        unaligned[i] = before;
         length[i] = *own / step * step;
     }
 
@@ -323,7 +331,7 @@ TreePlan make_tree_plan(int width, std::vector<TreeBlock> pool, std::vector<Tree
         if (!placed[i])
             continue;
         const TreeBlock block{network[i], *length[i]};
-        plan.subnets.push_back({i, block, unaligned[i], 0});
+        plan.subnets.push_back({i, block, *unaligned[i], 0});
         const std::span<const std::size_t> of_i = children(i);
         if (of_i.empty())
             continue;

@@ -5,7 +5,9 @@
 #include "core/notation/blanks.h"
 #include "core/vlsm/plan_report.h"
 #include "core/vlsm/pool_reader.h"
+#include "core/vlsm/tree_cells.h"
 #include "core/vlsm/tree_reader.h"
+#include "core/vlsm/tree_summary.h"
 
 #include <algorithm>
 #include <array>
@@ -210,28 +212,15 @@ void write_tree_report(const TreePlannerResult& result, const std::function<void
     for (const TreeBlock& block : plan.free)
         free.append(tree_block_text(block, width));
     add(u"地址池空闲：%1"_s.arg(free.isEmpty() ? u"无"_s : free.join(u", "_s)));
-    // Counted in addresses for IPv4 and in /64s for IPv6.
-    const auto units = [&](int length) {
-        const int bits = v6 ? 64 - length : width - length;
-        return bits < 0 ? address::Uint128(0) : bits >= 128 ? ~address::Uint128(0) : address::Uint128(1) << bits;
-    };
-    address::Uint128 allocated = 0, cost = 0;
-    std::vector<bool> has_child(plan.requirements.size(), false);
+    address::Uint128 allocated = 0;
     for (const TreeSubnet& subnet : plan.subnets) {
-        const auto& parent = plan.requirements[subnet.requirement].parent;
-        if (parent)
-            has_child[*parent] = true;
-        else
-            allocated += units(subnet.block.prefix_length);
-    }
-    for (const TreeSubnet& subnet : plan.subnets) {
-        if (!has_child[subnet.requirement])
-            cost += units(subnet.block.prefix_length) - units(subnet.unaligned_length);
+        if (!plan.requirements[subnet.requirement].parent)
+            allocated += tree_units(width, subnet.block.prefix_length);
     }
     const QString unit = v6 ? u"个 /64"_s : u"个地址"_s;
     add(u"已分配：%1 %2"_s.arg(address::decimal_text(allocated), unit));
     if (plan.options.align)
-        add(u"对齐多占：%1 %2"_s.arg(address::decimal_text(cost), unit));
+        add(u"对齐多占：%1 %2"_s.arg(address::decimal_text(tree_alignment_cost(plan)), unit));
     for (const TreeUnplaced& left : plan.unplaced) {
         const TreeRequirement& r = plan.requirements[left.requirement];
         add(left.needed_prefix_length ? u"未分配：%1（需要 /%2）"_s.arg(r.path).arg(*left.needed_prefix_length)

@@ -97,24 +97,42 @@ QString tree_utilisation_text(const TreePlan& plan)
     return text;
 }
 
+Uint128 tree_alignment_cost(const TreePlan& plan)
+{
+    const std::vector<std::optional<std::size_t>> of = subnet_of_requirement(plan);
+    // What the blocks inside each subnet add to its own rounding; children
+    // come after their parents, so a subnet's is complete when it is reached.
+    std::vector<Uint128> inside(plan.subnets.size(), 0);
+    Uint128 cost = 0;
+    for (std::size_t s = plan.subnets.size(); s-- > 0;) {
+        const TreeSubnet& subnet = plan.subnets[s];
+        const Uint128 own = tree_units(plan.width, subnet.block.prefix_length)
+            - tree_units(plan.width, subnet.unaligned_length);
+        const auto& up = plan.requirements[subnet.requirement].parent;
+        if (!up) {
+            cost += own + inside[s];
+            continue;
+        }
+        const std::size_t parent = *of[*up];
+        // A parent sized by its children already counts their rounding.
+        const bool sized_by_children = !own_prefix_length(plan.requirements[*up], plan.width, plan.options);
+        inside[parent] += sized_by_children ? inside[s] : own + inside[s];
+    }
+    return cost;
+}
+
 QString tree_alignment_text(const TreePlan& plan)
 {
     if (!plan.options.align)
         return {};
-    const std::vector<bool> parent = parents_of(plan);
-    Uint128 cost = 0;
     std::size_t rounded = 0;
-    for (std::size_t s = 0; s < plan.subnets.size(); ++s) {
-        const TreeSubnet& subnet = plan.subnets[s];
-        if (parent[s] || subnet.unaligned_length == subnet.block.prefix_length)
-            continue;
-        ++rounded;
-        cost += tree_units(plan.width, subnet.block.prefix_length) - tree_units(plan.width, subnet.unaligned_length);
-    }
+    for (const TreeSubnet& subnet : plan.subnets)
+        rounded += subnet.unaligned_length != subnet.block.prefix_length;
     const QString step = plan.width == 128 ? u"半字节"_s : u"字节"_s;
     if (rounded == 0)
         return u"按%1对齐：没有块因对齐而变大"_s.arg(step);
-    return u"按%1对齐多占 %2 %3（%4 块对齐前更小）"_s.arg(step, address::decimal_text(cost), unit_text(plan.width))
+    return u"按%1对齐多占 %2 %3（%4 块对齐前更小）"_s
+        .arg(step, address::decimal_text(tree_alignment_cost(plan)), unit_text(plan.width))
         .arg(rounded);
 }
 

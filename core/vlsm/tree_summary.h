@@ -26,9 +26,17 @@ QString tree_allocation_text(const TreePlan& plan);
 // "末级子网", IPv6 counts "/64".
 QString tree_utilisation_text(const TreePlan& plan);
 
-// What rounding the lengths to the alignment step took beyond what the
-// blocks without children asked: "对齐多占 12 个 /64（4 块对齐前更小）";
-// empty when the plan is not aligned.
+// What aligning took of the pool beyond what the same tree takes
+// unaligned, in tree_units, each unit counted once: for each top-level
+// block its size less its unaligned size (for a parent sized by its
+// children, what those children would take unaligned, so their rounding is
+// in its own), plus what the blocks inside a block of a size of its own
+// round there (the same way, at every depth). 0 for an unaligned plan.
+address::Uint128 tree_alignment_cost(const TreePlan& plan);
+
+// The alignment's cost in words: "按半字节对齐多占 236 个 /64（2 块对齐前更
+// 小）", the blocks counted whose length was rounded; empty when the plan is
+// not aligned.
 QString tree_alignment_text(const TreePlan& plan);
 
 // "“仓库” 需要 /23，剩余最大空闲块为 /25" for each requirement not placed, in

@@ -391,8 +391,8 @@ private slots:
         QVERIFY2(summary.contains(u" 等，共 27 块\r\n已分配 65552 个 /64，空闲 4294901744 个，地址池共 4294967296 个\r\n"_s),
             qPrintable(summary));
         // 一号楼's /59 took a /56 (224 /64s more), 上海's /62 a /60 (12 more);
-        // a parent's rounding is room for its children, not counted.
-        QVERIFY2(summary.contains(u"按半字节对齐多占 12 个 /64（1 块对齐前更小）"_s), qPrintable(summary));
+        // 北京 keeps the /48 it asked for.
+        QVERIFY2(summary.contains(u"按半字节对齐多占 236 个 /64（2 块对齐前更小）"_s), qPrintable(summary));
     }
 
     // The alignment box follows the pool's family: octets for IPv4, off

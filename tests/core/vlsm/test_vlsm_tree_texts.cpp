@@ -98,6 +98,65 @@ private slots:
         QCOMPARE(netcalc::vlsm::tree_unplaced_texts(result.plan), texts);
     }
 
+    // What aligning costs, counted by hand, each unit once: a parent sized
+    // by its children is rounded from what they would take unaligned, so
+    // their rounding is in its own; inside a parent of a size of its own
+    // the children's rounding is added. Each row's length before aligning
+    // is what its tree would take unaligned.
+    void alignment_cost_data()
+    {
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("requirements");
+        QTest::addColumn<bool>("align");
+        QTest::addColumn<QString>("unaligned");
+        QTest::addColumn<QString>("text");
+        // Three /61s make a /59 (32 /64s); aligned, three /60s need a /58,
+        // which a nibble makes a /56: 256 - 32.
+        QTest::newRow("IPv6, the children's rounding in their parent's")
+            << u"2001:db8::/48"_s << u"北京\n  甲 8\n  乙 8\n  丙 8"_s << true << u"/59|/61|/61|/61"_s
+            << u"按半字节对齐多占 224 个 /64（4 块对齐前更小）"_s;
+        // 楼: a /25 and a /27 fit a /24; aligned, two /24s make a /23, an
+        // octet a /16: 65536 - 256; 丙's /28 a /24: 256 - 16.
+        QTest::newRow("IPv4, a parent and a network beside it")
+            << u"10.0.0.0/8"_s << u"楼\n  甲 100\n  乙 20\n丙 10"_s << true << u"/24|/25|/27|/28"_s
+            << u"按字节对齐多占 65520 个地址（4 块对齐前更小）"_s;
+        // P keeps its /56; inside it A's /61 takes a /60 (8 more) and B's
+        // /62 a /60 (12 more).
+        QTest::newRow("inside a parent of its own size")
+            << u"2001:db8::/48"_s << u"P /56\n  A 8\n  B 3"_s << true << u"|/61|/62"_s
+            << u"按半字节对齐多占 20 个 /64（2 块对齐前更小）"_s;
+        // T holds P's /61 and Q's /61 unaligned, a /60 (16); aligned, two
+        // /60s make a /59, a nibble a /56: 240; A's /62 takes a /60 inside
+        // P, which has its own size: 12 more.
+        QTest::newRow("a parent of its own size inside one sized by its children")
+            << u"2001:db8::/48"_s << u"T\n  P /61\n    A 3\n  Q 8"_s << true << u"/60|/61|/62|/61"_s
+            << u"按半字节对齐多占 252 个 /64（4 块对齐前更小）"_s;
+        QTest::newRow("only the parent rounded") << u"2001:db8::/48"_s << u"P\n  A 16\n  B /60"_s << true << u"/59||"_s
+                                         << u"按半字节对齐多占 224 个 /64（1 块对齐前更小）"_s;
+        QTest::newRow("already aligned") << u"2001:db8::/48"_s << u"A 16\nB /56"_s << true << u"|"_s
+                                         << u"按半字节对齐：没有块因对齐而变大"_s;
+        QTest::newRow("not aligned") << u"2001:db8::/48"_s << u"北京\n  甲 8\n  乙 8"_s << false << u"||"_s << QString();
+    }
+
+    void alignment_cost()
+    {
+        QFETCH(QString, pool);
+        QFETCH(QString, requirements);
+        QFETCH(bool, align);
+        QFETCH(QString, unaligned);
+        QFETCH(QString, text);
+        netcalc::vlsm::TreeOptions options;
+        options.align = align;
+        const auto result = netcalc::vlsm::plan_tree_from_text(pool, requirements, options);
+        QStringList before;
+        for (const netcalc::vlsm::TreeSubnet& subnet : result.plan.subnets)
+            before.append(subnet.unaligned_length == subnet.block.prefix_length
+                    ? QString()
+                    : u"/%1"_s.arg(subnet.unaligned_length));
+        QCOMPARE(before.join(u'|'), unaligned);
+        QCOMPARE(netcalc::vlsm::tree_alignment_text(result.plan), text);
+    }
+
     // A job asked to stop while the requirements are read has no plan.
     void a_stopped_plan_is_none()
     {
