@@ -23,6 +23,18 @@ void write_bad_line(JsonWriter& json, const address::BadLine& bad, std::optional
     json.end_object();
 }
 
+// What is said of one bad line: its text in quotes, then the reason; the
+// reason alone when the line has no text, or when the reason already ends
+// with the whole line (a reader that names the one item it could not read,
+// where that item is the line: "无法识别：router", not "“router”：无法识别：router").
+QString line_complaint(const address::BadLine& bad)
+{
+    const QString text = bad.text.trimmed();
+    if (text.isEmpty() || bad.reason.endsWith(u"："_s + text))
+        return bad.reason;
+    return quoted(text) + u"："_s + bad.reason;
+}
+
 } // namespace
 
 std::vector<address::BadLine> merged_bad_lines(std::span<const address::BadLine> refused, std::span<const address::BadLine> too_long)
@@ -59,7 +71,7 @@ QString input_name(const QString& operand)
 void complain_about_bad_lines(Streams& streams, std::span<const address::BadLine> listed, qint64 count)
 {
     for (const address::BadLine& bad : listed)
-        streams.complain_about_line(bad.line, bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text) + u"："_s + bad.reason));
+        streams.complain_about_line(bad.line, line_complaint(bad));
     if (const qint64 unlisted = count - qint64(listed.size()); unlisted > 0)
         streams.complain(u"另有 %1 行有错，未列出"_s.arg(unlisted));
 }
@@ -68,8 +80,7 @@ void complain_about_bad_lines(Streams& streams, std::span<const InputBadLines> i
 {
     for (const InputBadLines& input : inputs) {
         for (const address::BadLine& bad : input.lines) {
-            streams.complain_about_file_line(input_name(input.file), bad.line,
-                bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text.trimmed()) + u"："_s + bad.reason));
+            streams.complain_about_file_line(input_name(input.file), bad.line, line_complaint(bad));
         }
         const qint64 unlisted = input.count - qint64(input.lines.size());
         if (unlisted > 0)

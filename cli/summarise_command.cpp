@@ -210,10 +210,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
     while (const auto line = lines.next())
         reader.add_line(*line);
     BadLines bad{merged_bad_lines(reader.bad_lines(), lines.too_long()), reader.bad_line_count() + lines.too_long_count()};
-    for (const address::BadLine& line : bad.listed)
-        streams.complain_about_line(line.line, line.reason);
-    if (const qint64 unlisted = bad.count - qint64(bad.listed.size()); unlisted > 0)
-        streams.complain(u"另有 %1 行有错，未列出"_s.arg(unlisted));
+    complain_about_bad_lines(streams, bad.listed, bad.count);
     for (const notation::LineNote& note : reader.notes())
         streams.complain_about_line(note.line, note.text);
 

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(run.status, 1);
         const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(err.size(), 10'001);
-        QVERIFY2(err.first().startsWith(u"ipv4-toolkit：第 2 行：“nonsense”："_s), qPrintable(err.first()));
+        QVERIFY2(err.first().startsWith(u"ipv4-toolkit：第 2 行：无法识别：nonsense"_s), qPrintable(err.first()));
         QCOMPARE(err.last(), u"ipv4-toolkit：另有 2 行有错，未列出"_s);
     }
 

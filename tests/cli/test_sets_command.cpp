@@ -71,7 +71,7 @@ void TestSetsCommand::answers_data()
         << QStringList{u"a.txt"_s, u"xor"_s, u"b.txt"_s, u"--format=comma"_s} << QByteArray() << 1
         << u"10.0.0.0/25,10.0.1.0/30,10.0.1.4/31,10.0.1.6/32,10.0.1.8/29,10.0.1.16/28,10.0.1.32/27,10.0.1.64/26,"
            "10.0.1.128/25,10.0.2.0/32,10.0.2.2/31\n"_s
-        << u"ipv4-toolkit：b.txt：第 4 行：“10.0.0.1/33”：掩码长度应为 0 到 32：10.0.0.1/33\n"_s;
+        << u"ipv4-toolkit：b.txt：第 4 行：掩码长度应为 0 到 32：10.0.0.1/33\n"_s;
     QTest::newRow("intersection as JSON: the lines that overlap, a bad line named with its file, IPv6 absent")
         << QStringList{u"a.txt"_s, u"and"_s, u"b.txt"_s, u"--json"_s} << QByteArray() << 1
         << uR"({"ipv4":{"blocks":["10.0.0.128/25","10.0.1.7/32","10.0.2.1/32"],)"
@@ -80,7 +80,7 @@ void TestSetsCommand::answers_data()
            uR"("overlaps":[{"a_line":1,"b_line":1},{"a_line":2,"b_line":3},{"a_line":3,"b_line":3}],)"
            uR"("bad_lines":[{"file":"b.txt","line":4,"text":"10.0.0.1/33","reason":"掩码长度应为 0 到 32：10.0.0.1/33"}]})"
            "\n"_s
-        << u"ipv4-toolkit：b.txt：第 4 行：“10.0.0.1/33”：掩码长度应为 0 到 32：10.0.0.1/33\n"_s;
+        << u"ipv4-toolkit：b.txt：第 4 行：掩码长度应为 0 到 32：10.0.0.1/33\n"_s;
     QTest::newRow("an IPv6 family present but empty; the whole space counted exactly")
         << QStringList{u"--not"_s, u"-"_s, u"--json"_s} << "::/0\n0.0.0.0/1\n"_ba << 0
         << uR"({"ipv4":{"blocks":["128.0.0.0/1"],"ranges":[{"first":"128.0.0.0","last":"255.255.255.255"}],"addresses":"2147483648"},)"
@@ -119,7 +119,7 @@ void TestSetsCommand::answers_data()
            " address 2 10.0.1.4 mask 31\n address 3 10.0.1.6 mask 32\n address 4 10.0.1.8 mask 29\n"
            " address 5 10.0.1.16 mask 28\n address 6 10.0.1.32 mask 27\n address 7 10.0.1.64 mask 26\n"
            " address 8 10.0.1.128 mask 25\n"_s
-        << u"ipv4-toolkit：b.txt：第 4 行：“10.0.0.1/33”：掩码长度应为 0 到 32：10.0.0.1/33\n"_s;
+        << u"ipv4-toolkit：b.txt：第 4 行：掩码长度应为 0 到 32：10.0.0.1/33\n"_s;
 }
 
 void TestSetsCommand::answers()
@@ -194,7 +194,7 @@ void TestSetsCommand::bad_lines_beyond_those_listed_are_counted()
     QCOMPARE(run.out, u"10.0.0.0/8\n"_s);
     const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(err.size(), 10'001);
-    QCOMPARE(err.first(), u"ipv4-toolkit：bad.txt：第 2 行：“nonsense”：无法识别：nonsense"_s);
+    QCOMPARE(err.first(), u"ipv4-toolkit：bad.txt：第 2 行：无法识别：nonsense"_s);
     QCOMPARE(err.last(), u"ipv4-toolkit：bad.txt：另有 3 行有错，未列出"_s);
     QCOMPARE(run.status, 1);
 }

@@ -42,6 +42,13 @@ private slots:
                         u"  加入 10.1.0.0/24\n  加入 10.1.2.0/24\n\n"
                         u"输入 2 项，集合中 512 个地址；汇总为 1 条，加入 512 个地址。\n"_s
             << u"ipv4-toolkit：第 2 行：无法识别：router\nipv4-toolkit：第 3 行：10.1.3.9/24 含主机位，按 10.1.3.0/24 计\n"_s;
+        // A bad item among good ones: the line (which adds nothing) is quoted
+        // before the reason that names the item, which alone would not say
+        // where it stood.
+        QTest::newRow("a bad item among good ones: the line quoted")
+            << QStringList{u"summarize"_s, u"--single"_s} << QByteArray("10.1.1.0/24 router\n") << 1
+            << header + u"\n输入 0 项，集合中 0 个地址；汇总为 0 条，加入 0 个地址。\n"_s
+            << u"ipv4-toolkit：第 1 行：“10.1.1.0/24 router”：无法识别：router\n"_s;
         QTest::newRow("at most 2, with Cisco commands")
             << QStringList{u"summarise"_s, u"--max=2"_s, u"--commands"_s, u"cisco"_s, u"--name"_s, u"OUT"_s}
             << QByteArray("10.0.0.0/24 10.0.2.0/24\n10.9.0.0/24\n") << 0
