@@ -89,15 +89,16 @@ std::optional<ReadList> read_list_file(const QString& name, Streams& streams)
     return read;
 }
 
-void complain_about(std::span<const address::BadLine> bad_lines, Streams& streams, const QString& file = {})
+// The listed bad lines of the routes or, named by its file, of the list,
+// and how many more there were of `count` in all.
+void complain_about(std::span<const address::BadLine> bad_lines, qint64 count, Streams& streams, const QString& file = {})
 {
-    for (const address::BadLine& bad : bad_lines) {
-        const QString what = bad.text.isEmpty() ? bad.reason : QString(quoted(bad.text) + u"："_s + bad.reason);
-        if (file.isEmpty())
-            streams.complain_about_line(bad.line, what);
-        else
-            streams.complain_about_file_line(file, bad.line, what);
+    if (file.isEmpty()) {
+        complain_about_bad_lines(streams, bad_lines, count);
+        return;
     }
+    const InputBadLines input{file, {bad_lines.begin(), bad_lines.end()}, count};
+    complain_about_bad_lines(streams, std::span(&input, 1));
 }
 
 template <class F>
@@ -230,8 +231,8 @@ int run_match(InputLines& lines, const ListRequest& request, Streams& streams)
         write_matches<address::V6>(list6, routes.routes6(), nullptr, text);
         streams.out.write(text);
     }
-    complain_about(list_bad, streams, *request.match);
-    complain_about(route_bad, streams);
+    complain_about(list_bad, list->reader.bad_line_count() + list->too_long_count, streams, *request.match);
+    complain_about(route_bad, routes.bad_line_count() + lines.too_long_count(), streams);
     const bool bad = !list_bad.empty() || list->too_long_count > 0 || routes.bad_line_count() + lines.too_long_count() > 0;
     return bad ? some_lines_bad : all_computed;
 }
@@ -248,7 +249,7 @@ int run_shorten(InputLines& lines, const ListRequest& request, Streams& streams)
     const auto list6 = list->reader.list6();
     const auto routes = routes_to_shorten(list4.lines, list6.lines);
     if (!routes) {
-        complain_about(list_bad, streams, *request.shorten);
+        complain_about(list_bad, list->reader.bad_line_count() + list->too_long_count, streams, *request.shorten);
         streams.complain(too_many_to_shorten_text());
         return some_lines_bad;
     }
@@ -258,7 +259,7 @@ int run_shorten(InputLines& lines, const ListRequest& request, Streams& streams)
     if (!name)
         return streams.refuse(QString(u"列表的名字不能用于所选语法，请用 --name 另给一个："_s + name.reason()));
     const int status = write_answers(routes->routes4, routes->routes6, request, *name, list_bad, streams, list4.lines, list6.lines);
-    complain_about(list_bad, streams, *request.shorten);
+    complain_about(list_bad, list->reader.bad_line_count() + list->too_long_count, streams, *request.shorten);
     return status == all_computed && (!list_bad.empty() || list->too_long_count > 0) ? some_lines_bad : status;
 }
 
@@ -278,7 +279,7 @@ int run(InputLines& lines, const Settings& settings, Streams& streams)
     const auto bad_lines = merged_bad_lines(routes.bad_lines(), lines.too_long());
     const QString name = checked_list_name(request.dialect.value_or(device::Dialect{}), request.name).value();
     const int status = write_answers(routes.routes4(), routes.routes6(), request, name, bad_lines, streams);
-    complain_about(bad_lines, streams);
+    complain_about(bad_lines, routes.bad_line_count() + lines.too_long_count(), streams);
     if (status != all_computed)
         return status;
     return routes.bad_line_count() + lines.too_long_count() > 0 ? some_lines_bad : all_computed;

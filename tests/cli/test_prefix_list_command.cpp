@@ -112,6 +112,17 @@ private slots:
         QCOMPARE(run.err.section(u'\n', 0, 0), first_line);
     }
 
+    // Bad routes past the 10,000 listed are counted after the listed ones.
+    void bad_lines_beyond_those_listed_are_counted()
+    {
+        const auto run = run_program({u"prefix-list"_s}, "10.0.0.0/24\n" + QByteArray("nonsense\n").repeated(10'004));
+        QCOMPARE(run.status, 1);
+        const QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(err.size(), 10'001);
+        QVERIFY2(err.first().startsWith(u"ipv4-toolkit：第 2 行：“nonsense”："_s), qPrintable(err.first()));
+        QCOMPARE(err.last(), u"ipv4-toolkit：另有 4 行有错，未列出"_s);
+    }
+
 private:
     QTemporaryDir m_dir;
 };
