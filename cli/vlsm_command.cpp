@@ -4,7 +4,6 @@
 #include "cli/result_writer.h"
 #include "core/notation/number_text.h"
 #include "core/vlsm/plan_cells.h"
-#include "core/vlsm/plan_csv.h"
 #include "core/vlsm/plan_report.h"
 #include "core/vlsm/planner.h"
 #include "core/vlsm/tree_csv.h"
@@ -378,26 +377,23 @@ std::optional<QString> compute(Operands operands, const Settings& settings, Resu
             requirements += u'\n';
         requirements += operands[k];
     }
+    // The sheet is the window's, a tree's for every plan.
     if (vlsm::pool_width(operands[0]) == 128 || settings.has(u"sparse") || settings.has(u"align")
-        || !vlsm::is_flat_requirement_text(requirements))
+        || settings.has(u"csv") || !vlsm::is_flat_requirement_text(requirements))
         return compute_tree(operands[0], requirements, settings, out);
     if (const auto fault = pool_fault(operands[0]))
         return *fault;
     const vlsm::PlannerResult result = vlsm::plan_from_text(
         operands[0], requirements, {settings.has(u"p2p"), settings.value(u"growth").value_or(u"0"_s).toInt()});
 
-    if (out.json()) {
+    if (out.json())
         write_json(result, out);
-    } else if (settings.has(u"csv")) {
-        out.text_block(vlsm::plan_csv(result.plan)); // the window's file, byte for byte
-    } else {
+    else
         out.text_block(QString(vlsm::plan_report_lines(result).join(u'\n') + u'\n'));
-    }
     if (result.incomplete()) {
-        // The text report says it all already; beside JSON and CSV the
-        // standard error says why.
-        const bool text = !out.json() && !settings.has(u"csv");
-        out.incomplete(text ? QStringList() : complaints_of(result));
+        // The text report says it all already; beside JSON the standard
+        // error says why.
+        out.incomplete(out.json() ? complaints_of(result) : QStringList());
     }
     return std::nullopt;
 }

@@ -3,9 +3,8 @@
 #include "calculators/job_stop_token.h"
 #include "core/notation/number_text.h"
 #include "core/vlsm/plan.h"
-#include "core/vlsm/requirement_reader.h"
 #include "core/vlsm/tree_csv.h"
-#include "core/vlsm/tree_reader.h"
+#include "core/vlsm/tree_planner.h"
 #include "forms/job_runner.h"
 
 #include <QFile>
@@ -26,27 +25,8 @@ std::pair<int, QString> typed_growth(const QString& text)
 PlanOutcome compute_plan_outcome(const PlanInputs& inputs, const JobContext& job)
 {
     const work::StopToken stop = stop_token_of(job);
-    std::optional<vlsm::TreePlannerResult> result;
-    if (vlsm::pool_width(inputs.pool) == 32 && vlsm::is_flat_requirement_text(inputs.requirements)) {
-        // A flat IPv4 list is read as the flat planner reads it, where a
-        // name may come twice (two links "链路 2"); its plan is a tree of
-        // one level.
-        vlsm::RequirementInput flat = vlsm::read_requirements(inputs.requirements, stop);
-        if (stop.stop_requested())
-            return {};
-        vlsm::TreePoolInput pool = vlsm::read_tree_pool(inputs.pool);
-        std::vector<vlsm::TreeRequirement> requirements;
-        requirements.reserve(flat.requirements.size());
-        for (vlsm::Requirement& each : flat.requirements)
-            requirements.push_back({each.name, each.name, std::nullopt, 0, each.prefix_length, each.hosts, each.line});
-        result.emplace();
-        result->pool_problems = std::move(pool.problems);
-        result->pool_adjustments = std::move(pool.adjustments);
-        result->requirement_problems = std::move(flat.problems);
-        result->plan = vlsm::make_tree_plan(32, std::move(pool.blocks), std::move(requirements), inputs.options);
-    } else {
-        result = vlsm::plan_tree_from_text(inputs.pool, inputs.requirements, inputs.options, stop);
-    }
+    std::optional<vlsm::TreePlannerResult> result
+        = vlsm::plan_tree_from_text(inputs.pool, inputs.requirements, inputs.options, stop);
     if (!result)
         return {};
     return {std::make_shared<const vlsm::TreePlannerResult>(std::move(*result)), inputs.growth_problem, {}, {}, {}};

@@ -5,6 +5,7 @@
 #include "core/notation/blanks.h"
 #include "core/vlsm/plan_report.h"
 #include "core/vlsm/pool_reader.h"
+#include "core/vlsm/requirement_reader.h"
 #include "core/vlsm/tree_cells.h"
 #include "core/vlsm/tree_reader.h"
 #include "core/vlsm/tree_summary.h"
@@ -115,11 +116,26 @@ std::optional<TreePlannerResult> plan_tree_from_text(QStringView pool_text, QStr
     const int width = pool.width;
     result.pool_problems = std::move(pool.problems);
     result.pool_adjustments = std::move(pool.adjustments);
-    TreeInput requirements = read_tree_requirements(requirement_text, width, stop);
-    if (stop.stop_requested())
-        return std::nullopt;
-    result.requirement_problems = std::move(requirements.problems);
-    result.plan = make_tree_plan(width, std::move(pool.blocks), std::move(requirements.requirements), options);
+    std::vector<TreeRequirement> requirements;
+    if (width == 32 && is_flat_requirement_text(requirement_text)) {
+        // A flat IPv4 list is read as the flat planner reads it, where a
+        // name may come twice (two links "链路 2"); its plan is a tree of
+        // one level.
+        RequirementInput flat = read_requirements(requirement_text, stop);
+        if (stop.stop_requested())
+            return std::nullopt;
+        result.requirement_problems = std::move(flat.problems);
+        requirements.reserve(flat.requirements.size());
+        for (Requirement& each : flat.requirements)
+            requirements.push_back({each.name, each.name, std::nullopt, 0, each.prefix_length, each.hosts, each.line});
+    } else {
+        TreeInput tree = read_tree_requirements(requirement_text, width, stop);
+        if (stop.stop_requested())
+            return std::nullopt;
+        result.requirement_problems = std::move(tree.problems);
+        requirements = std::move(tree.requirements);
+    }
+    result.plan = make_tree_plan(width, std::move(pool.blocks), std::move(requirements), options);
     return result;
 }
 

@@ -48,7 +48,9 @@ struct TreePoolInput {
 TreePoolInput read_tree_pool(QStringView text);
 
 // Reads the pool (either family, as pool_width says) and the tree of
-// requirements and plans them.
+// requirements and plans them; an IPv4 list the flat planner reads
+// (is_flat_requirement_text) is read by read_requirements, a name given
+// twice two blocks, and planned as a tree of one level.
 TreePlannerResult plan_tree_from_text(QStringView pool_text, QStringView requirement_text, TreeOptions options);
 // The same for a window's background job: `stop` hears how far the reading
 // of the requirements is; once it asks to stop there is no plan.

@@ -126,16 +126,19 @@ private slots:
         QTest::addColumn<QString>("out_starts");
         QTest::addColumn<QString>("err");
 
-        const QString header = u"名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\n"_s;
+        // A flat list's sheet is the tree sheet of one level, as the window
+        // writes it.
+        const QString header
+            = u"层级,路径,名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址,可原地扩大次数\n"_s;
         QTest::newRow("CSV with growth")
             << QStringList{u"vlsm"_s, u"--csv"_s, u"--growth"_s, u"20"_s, u"10.0.0.0/24"_s, u"a=52"_s} << QByteArray()
-            << 0 << header + u"a,52,126,10.0.0.0/25,255.255.255.128,0.0.0.127,10.0.0.1,10.0.0.126,10.0.0.127\n"_s
+            << 0 << header + u"0,a,a,52,126,10.0.0.0/25,255.255.255.128,0.0.0.127,10.0.0.1,10.0.0.126,10.0.0.127,1\n"_s
             << u""_s;
         QTest::newRow("requirements from the standard input, a line each")
             << QStringList{u"vlsm"_s, u"--csv"_s, u"--growth=0"_s, u"10.0.0.0/24"_s}
             << QByteArray("\xe4\xba\x8c\xe6\xa5\xbc \xe4\xbc\x9a\xe8\xae\xae\xe5\xae\xa4 12\n\nb\t20\n") << 0
-            << header + u"b,20,30,10.0.0.0/27,255.255.255.224,0.0.0.31,10.0.0.1,10.0.0.30,10.0.0.31\n"
-                        u"二楼 会议室,12,14,10.0.0.32/28,255.255.255.240,0.0.0.15,10.0.0.33,10.0.0.46,10.0.0.47\n"_s
+            << header + u"0,b,b,20,30,10.0.0.0/27,255.255.255.224,0.0.0.31,10.0.0.1,10.0.0.30,10.0.0.31,0\n"
+                        u"0,二楼 会议室,二楼 会议室,12,14,10.0.0.32/28,255.255.255.240,0.0.0.15,10.0.0.33,10.0.0.46,10.0.0.47,1\n"_s
             << u""_s;
         QTest::newRow("a bad standard input line counts by its line")
             << QStringList{u"vlsm"_s, u"--csv"_s, u"10.0.0.0/30"_s, u"-"_s} << QByteArray("1\n\nzero 0\n") << 1
@@ -165,8 +168,8 @@ private slots:
             << u"ipv4-toolkit：地址池 “10.0.0.0”：缺少掩码长度或子网掩码\n请用 “ipv4-toolkit vlsm --help” 查看用法。\n"_s;
         QTest::newRow("a line too long: named, the rest planned")
             << QStringList{u"vlsm"_s, u"--csv"_s, u"10.0.0.0/24"_s} << QByteArray("a 2\n" + QByteArray(5000, 'x') + "\nb 2\n")
-            << 1 << header + u"a,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3\n"
-                             u"b,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7\n"_s
+            << 1 << header + u"0,a,a,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3,0\n"
+                             u"0,b,b,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7,0\n"_s
             << u"ipv4-toolkit：标准输入第 2 行：超过 4096 字节\n"_s;
         QTest::newRow("a dotted mask in an IPv6 pool is a bad line")
             << QStringList{u"vlsm"_s, u"2001:db8::/48"_s, u"机房=255.255.255.0"_s, u"a=1"_s} << QByteArray() << 1
@@ -253,8 +256,8 @@ private slots:
     {
         const Run run = run_program({u"vlsm"_s, u"--csv"_s, u"10.0.0.0/30"_s, u"=cmd 2"_s});
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.raw_out.startsWith("\xEF\xBB\xBF\xE5\x90\x8D\xE7\xA7\xB0,"), run.raw_out.constData());
-        QVERIFY2(run.raw_out.endsWith(",10.0.0.1,10.0.0.2,10.0.0.3\r\n"), run.raw_out.constData());
+        QVERIFY2(run.raw_out.startsWith("\xEF\xBB\xBF\xE5\xB1\x82\xE7\xBA\xA7,"), run.raw_out.constData());
+        QVERIFY2(run.raw_out.endsWith(",10.0.0.1,10.0.0.2,10.0.0.3,0\r\n"), run.raw_out.constData());
         QCOMPARE(run.raw_out.count("\r\n"), 2);
     }
 

@@ -473,7 +473,8 @@ private slots:
 
     // Exported and read back, the plan is the same: its table, and its
     // file byte for byte when exported again; the command line's check
-    // finds the file clean against the same pool.
+    // finds the file clean against the same pool, and its --csv of the
+    // same boxes is that file, byte for byte.
     void an_exported_plan_reads_back_the_same_data()
     {
         QTest::addColumn<QString>("pool"); // none: the boxes as the window opens
@@ -514,6 +515,14 @@ private slots:
             {u"vlsm"_s, u"--check"_s, first, window->require<netcalc::TextBox>(names::pool)->text()});
         QCOMPARE(check.err, QString());
         QCOMPARE(check.status, 0);
+        // The command line planning the same boxes writes the same file.
+        QStringList csv{u"vlsm"_s, u"--csv"_s, window->require<netcalc::TextBox>(names::pool)->text()};
+        if (sparse)
+            csv.insert(1, u"--sparse"_s);
+        const netcalc::test::Run same = netcalc::test::run_program(
+            csv, window->require<netcalc::MultiLineTextBox>(names::requirements)->text().toUtf8());
+        QCOMPARE(same.status, 0);
+        QCOMPARE(same.raw_out, netcalc::test::read_all(first));
         // Changing the boxes first: what shows after is the file's plan.
         QVERIFY(planner.replanned([&] { window->require<netcalc::MultiLineTextBox>(names::requirements)->setText(u"X 1"_s); }));
         bool answered = false;
