@@ -7,8 +7,8 @@
 
 namespace netcalc::vlsm {
 
-// The columns of a plan's subnet table, as the window, the CSV file and
-// the text report all show them.
+// The columns of a flat plan's subnet table, as its text report shows
+// them.
 enum class SubnetColumn {
     Name,
     HostsAsked,

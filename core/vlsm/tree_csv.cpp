@@ -2,7 +2,6 @@
 
 #include "core/ipv6/address6.h"
 #include "core/notation/blanks.h"
-#include "core/vlsm/plan_csv.h"
 #include "core/vlsm/pool_reader.h"
 #include "core/vlsm/tree_cells.h"
 #include "core/vlsm/tree_planner.h"
@@ -22,6 +21,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace netcalc::vlsm {
 namespace {
+
+// A cell as a CSV field: after a "'" when a spreadsheet would run it as a
+// formula, quoted when it holds a comma, a quote or a line end.
+QString csv_field(QString text)
+{
+    if (!text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' || text[0] == u'@'))
+        text.prepend(u'\'');
+    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+    if (!quote)
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
 
 // The fields of one line, split at `separator` outside quotes, trimmed and
 // without a formula-safe cell's quote mark: views of the line, or of
@@ -109,6 +122,16 @@ bool in_sheet(const TreeColumnSpec& spec)
 }
 
 } // namespace
+
+void append_csv_row(QString& csv, const QStringList& cells)
+{
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            csv += u',';
+        csv += csv_field(cells[i]);
+    }
+    csv += u"\r\n"_s;
+}
 
 QStringList tree_csv_titles(int width)
 {

@@ -5,11 +5,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace netcalc::vlsm {
 
-// A tree plan as a CSV file's text, as plan_csv writes a flat one (a byte
-// order mark, CR LF, fields quoted and formula-safe): one row a block,
+// Appends one row of a CSV file (RFC 4180) to `csv`: the cells separated
+// by commas, each quoted when it holds a comma, a quote or a line end and
+// written after a "'" when it begins with "=", "+", "-" or "@" (a name as
+// typed), so that a spreadsheet shows it as text and never runs it as a
+// formula, then CR LF.
+void append_csv_row(QString& csv, const QStringList& cells);
+
+// A tree plan as a CSV file's text, as the window exports it and the
+// subcommand prints it: a byte order mark (so that Excel in a Chinese
+// locale reads UTF-8), then append_csv_row's rows: one a block,
 // parents before their children, in the columns tree_csv_titles names:
 // level and path, then the plan table's columns (tree_columns) but the
 // length before alignment, the name as written and "可原地扩大次数" for how

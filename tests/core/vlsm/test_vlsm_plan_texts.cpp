@@ -2,7 +2,6 @@
 // report.
 
 #include "core/vlsm/plan_cells.h"
-#include "core/vlsm/plan_csv.h"
 #include "core/vlsm/plan_report.h"
 #include "tests/support/test_locale.h"
 
@@ -72,29 +71,6 @@ private slots:
             u"空闲地址块：192.168.10.115/32、192.168.10.116/30、192.168.10.120/29、192.168.10.128/25"_s);
         QCOMPARE(netcalc::vlsm::free_blocks_text(netcalc::vlsm::plan_from_text(u"10.0.0.0/31"_s, u"2"_s, {true, 0}).plan, 4),
             u"空闲地址块：无"_s);
-    }
-
-    void csv_quotes_what_needs_it()
-    {
-        const netcalc::vlsm::PlannerResult result
-            = netcalc::vlsm::plan_from_text(u"10.0.0.0/24"_s, u"a, b\t10\n\"q\"\t5\nplain 2"_s, {});
-        QCOMPARE(netcalc::vlsm::plan_csv(result.plan),
-            u"\uFEFF名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址\r\n"
-            u"\"a, b\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15\r\n"
-            u"\"\"\"q\"\"\",5,6,10.0.0.16/29,255.255.255.248,0.0.0.7,10.0.0.17,10.0.0.22,10.0.0.23\r\n"
-            u"plain,2,2,10.0.0.24/30,255.255.255.252,0.0.0.3,10.0.0.25,10.0.0.26,10.0.0.27\r\n"_s);
-    }
-
-    // A name a spreadsheet would run as a formula is written as text.
-    void csv_guards_formulas()
-    {
-        const netcalc::vlsm::PlannerResult result
-            = netcalc::vlsm::plan_from_text(u"10.0.0.0/24"_s, u"+cmd\t2\n-2+3\t2\n@SUM(A1)\t2\na-b\t2"_s, {});
-        QCOMPARE(netcalc::vlsm::plan_csv(result.plan).split(u"\r\n"_s).mid(1, 4),
-            QStringList({u"'+cmd,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3"_s,
-                u"'-2+3,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7"_s,
-                u"'@SUM(A1),2,2,10.0.0.8/30,255.255.255.252,0.0.0.3,10.0.0.9,10.0.0.10,10.0.0.11"_s,
-                u"a-b,2,2,10.0.0.12/30,255.255.255.252,0.0.0.3,10.0.0.13,10.0.0.14,10.0.0.15"_s}));
     }
 
     void report_lines()

@@ -46,6 +46,35 @@ class TestVlsmTreeCsv : public QObject
 private slots:
     void initTestCase() { netcalc::test::pin_locale(); }
 
+    // A flat IPv4 list's sheet: a field with a comma or a quote is quoted,
+    // the quote doubled; a name a spreadsheet would run as a formula is
+    // written after a "'" as text; CR LF after every row.
+    void the_sheet_quotes_and_guards_its_fields_data()
+    {
+        QTest::addColumn<QString>("requirements");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("quoted") << u"a, b\t10\n\"q\"\t5\nplain 2"_s
+                                << u"0,\"a, b\",\"a, b\",10,14,10.0.0.0/28,255.255.255.240,0.0.0.15,10.0.0.1,10.0.0.14,10.0.0.15,0\r\n"
+                                   u"0,\"\"\"q\"\"\",\"\"\"q\"\"\",5,6,10.0.0.16/29,255.255.255.248,0.0.0.7,10.0.0.17,10.0.0.22,10.0.0.23,0\r\n"
+                                   u"0,plain,plain,2,2,10.0.0.24/30,255.255.255.252,0.0.0.3,10.0.0.25,10.0.0.26,10.0.0.27,1\r\n"_s;
+        QTest::newRow("formulas as text")
+            << u"+cmd\t2\n-2+3\t2\n@SUM(A1)\t2\na-b\t2"_s
+            << u"0,'+cmd,'+cmd,2,2,10.0.0.0/30,255.255.255.252,0.0.0.3,10.0.0.1,10.0.0.2,10.0.0.3,0\r\n"
+               u"0,'-2+3,'-2+3,2,2,10.0.0.4/30,255.255.255.252,0.0.0.3,10.0.0.5,10.0.0.6,10.0.0.7,0\r\n"
+               u"0,'@SUM(A1),'@SUM(A1),2,2,10.0.0.8/30,255.255.255.252,0.0.0.3,10.0.0.9,10.0.0.10,10.0.0.11,0\r\n"
+               u"0,a-b,a-b,2,2,10.0.0.12/30,255.255.255.252,0.0.0.3,10.0.0.13,10.0.0.14,10.0.0.15,0\r\n"_s;
+    }
+
+    void the_sheet_quotes_and_guards_its_fields()
+    {
+        QFETCH(QString, requirements);
+        QFETCH(QString, rows);
+        const auto result = netcalc::vlsm::plan_tree_from_text(u"10.0.0.0/24"_s, requirements, {});
+        QCOMPARE(netcalc::vlsm::tree_plan_csv(result.plan),
+            u"\uFEFF层级,路径,名称,需求主机数,可用主机数,网络/前缀,掩码,通配符掩码,第一个主机,最后一个主机,广播地址,可原地扩大次数\r\n"_s
+                + rows);
+    }
+
     void random_plans_come_back_byte_for_byte_data()
     {
         QTest::addColumn<int>("width");
