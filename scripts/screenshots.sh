@@ -115,13 +115,14 @@ fill_prefixlist() {
 }
 
 # A three-level IPv6 plan typed into the planner in place of its example:
-# the pool (which has the focus), then the requirements six Tabs on, so
+# the pool (which has the focus), then the requirements five Tabs on (the
+# /31 box, for IPv4 pools only, is disabled by then and takes no focus), so
 # the tree's table, the strip's bands and the nibble alignment show.
 fill_vlsm() {
     local line
     xdotool key ctrl+a
     xdotool type --delay 2 2001:db8::/32
-    for _ in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4 5; do
         xdotool key Tab
     done
     xdotool key ctrl+a
