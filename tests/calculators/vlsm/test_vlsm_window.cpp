@@ -81,7 +81,6 @@ private slots:
         QFETCH(QString, networks);
         QFETCH(QString, broadcasts);
         VlsmPlanner planner;
-        netcalc::VlsmWindow* window = planner.window();
         QVERIFY(planner.plan(pool, requirements, point_to_point));
         QCOMPARE(planner.column_texts(3), networks);
         QCOMPARE(planner.column_texts(8), broadcasts);

@@ -11,9 +11,9 @@
 #include "core/vlsm/tree_plan.h"
 #include "core/vlsm/tree_planner.h"
 #include "core/vlsm/tree_reader.h"
+#include "tests/support/oracle.h"
 #include "tests/support/test_locale.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -277,17 +277,6 @@ void check_invariants(const TreePlan& plan)
         QCOMPARE(pieces.front().network, outer.front().network);
     }
     Q_UNUSED(of);
-}
-
-QString run(const QString& program, const QStringList& arguments, const QString& input)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input.toUtf8());
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return u"failed: "_s + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -587,8 +576,8 @@ private slots:
                         free.append(text_of(b, 128));
                     expected.append(free.join(u' ') + u'|' + counts.join(u' '));
                 }
-                const QString answer = run(python, {u"-c"_s, script}, lines);
-                QCOMPARE(answer.trimmed().split(u'\n'), expected);
+                const QString answer = netcalc::test::oracle_output(python, {u"-c"_s, script}, lines);
+                QCOMPARE(answer.split(u'\n'), expected);
             }
         }
     }
